@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/tolerancias.h"
@@ -269,10 +271,51 @@ private:
     std::vector<PontoCurva> amostras_;
 };
 
+// Pieces p and q that follow each other made one in p, where one arc (or
+// the chord) through their outer ends and the curve's point halfway stays
+// within `tolerancia` of the curve at sixteen points along them; the outer
+// ends stay where they were. False, p unchanged, where none does.
+bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, double tolerancia) {
+    PecaCurva juntas{Elemento{}, p.de, q.ate, p.a, q.b};
+    const PontoCurva m = P(juntas.de + (juntas.ate - juntas.de) / 2);
+    std::vector<PontoCurva> amostras;
+    for (int k = 1; k < 16; ++k) amostras.push_back(P(juntas.de + (juntas.ate - juntas.de) * k / 16));
+    double desvioCorda = 0;
+    for (const PontoCurva& s : amostras) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(s, juntas.a, juntas.b));
+    Elemento c;
+    if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && desvioDoCirculo(amostras, c) <= tolerancia) {
+        juntas.elemento = c;
+    } else if (desvioCorda <= tolerancia && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
+        juntas.elemento = reta(juntas.a, juntas.b);
+    } else {
+        return false;
+    }
+    p = juntas;
+    return true;
+}
+
+// Each piece whose chord is shorter than `menorPeca` made one with the
+// piece before it, or else with the one after it, where juntarPecas can;
+// one pass, each piece tried once.
+void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas, double menorPeca, double tolerancia) {
+    const auto curta = [menorPeca](const PecaCurva& p) { return std::hypot(p.b.x - p.a.x, p.b.y - p.a.y) < menorPeca; };
+    std::vector<PecaCurva> saida;
+    saida.reserve(pecas.size());
+    for (size_t i = 0; i < pecas.size(); ++i) {
+        PecaCurva atual = pecas[i];
+        const bool anteriorCurta = !saida.empty() && curta(saida.back());
+        if ((curta(atual) || anteriorCurta) && !saida.empty() && juntarPecas(P, saida.back(), atual, tolerancia)) continue;
+        if (curta(atual) && i + 1 < pecas.size() && juntarPecas(P, atual, pecas[i + 1], tolerancia)) ++i;
+        saida.push_back(atual);
+    }
+    pecas = std::move(saida);
+}
+
 }  // namespace
 
 bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
-                            bool fechada, double tolerancia, const std::function<bool(const Elemento&)>& guardar) {
+                            bool fechada, double tolerancia, double menorPeca,
+                            const std::function<bool(const Elemento&)>& guardar) {
     if (quebras.size() < 2) return true;
     Aproximacao aproximacao(P, std::max(std::fabs(tolerancia), 1e-12) / 2);
     const int32_t partes = std::max(1, divisoes);
@@ -291,6 +334,7 @@ bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>
             a = b;
         }
     }
+    if (menorPeca > 0) juntarPecasCurtas(P, pecas, menorPeca, std::max(std::fabs(tolerancia), 1e-12));
     for (const PecaCurva& p : pecas)
         if (!guardar(p.elemento)) return false;
     return true;

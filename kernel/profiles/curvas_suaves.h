@@ -24,10 +24,16 @@ using CurvaParametrica = std::function<PontoCurva(double)>;
 // at fifteen points along a first part and seven along a halved one; so the
 // pieces stay within the tolerance of the true curve. Their ends are points
 // of the curve itself; with `fechada` the last piece ends exactly where the
-// first starts. Returns false when `guardar`
-// refused a piece (the caller's limit): the pieces after it are not made.
+// first starts. A piece whose chord is shorter than `menorPeca` (the
+// joining tolerance of the profiles the pieces will be chained into, where a
+// piece that short makes the chain fork or close early) is made one with a
+// neighbour wherever one arc or line through both still lies within
+// `tolerancia` of the curve; 0 leaves every piece. Returns false when
+// `guardar` refused a piece (the caller's limit): the pieces after it are
+// not made.
 bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
-                            bool fechada, double tolerancia, const std::function<bool(const Elemento&)>& guardar);
+                            bool fechada, double tolerancia, double menorPeca,
+                            const std::function<bool(const Elemento&)>& guardar);
 
 // Why a spline cannot be read.
 enum class DefeitoSpline {

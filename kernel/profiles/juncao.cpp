@@ -26,7 +26,12 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
 // arcs of a smooth curve flattened within a fine tolerance agree that
 // closely with their neighbours, each going on from the one before (b
 // starts where a ends) or leading to it (b ends where a starts), instead of
-// lying over it. Arcs of one circle, or overlapping, are one circle's.
+// lying over it. Arcs of one circle, or overlapping, are one circle's; but
+// an arc that only leads to a (b ends where a starts) never goes on from a,
+// however closely the circles agree: the arcs about a vertex of a small
+// flattened ellipse agree within the geometric tolerance, and the chain
+// from one of them must not take the one before it as its next piece, which
+// closed the chain on its first arc.
 enum class VizinhoArco { mesmoCirculo, seguinte, anterior };
 
 // Whether a and b are arcs of one circle within the geometric tolerance.
@@ -36,17 +41,16 @@ bool umCirculo(const Elemento& a, const Elemento& b) {
 }
 
 VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
-    if (umCirculo(a, b)) return VizinhoArco::mesmoCirculo;
     Elemento inicioA, fimA, inicioB, fimB;
     obterPontoDoElemento(1, a, inicioA);
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
     obterPontoDoElemento(2, b, fimB);
-    if (calcularDistanciaEntrePontos(fimA, inicioB) <= t && calcularDistanciaEntrePontos(fimB, inicioA) > t)
-        return VizinhoArco::seguinte;
-    if (calcularDistanciaEntrePontos(fimB, inicioA) <= t && calcularDistanciaEntrePontos(fimA, inicioB) > t)
-        return VizinhoArco::anterior;
-    return VizinhoArco::mesmoCirculo;
+    const bool seguinte = calcularDistanciaEntrePontos(fimA, inicioB) <= t;
+    const bool anterior = calcularDistanciaEntrePontos(fimB, inicioA) <= t;
+    if (anterior && !seguinte) return VizinhoArco::anterior;
+    if (umCirculo(a, b)) return VizinhoArco::mesmoCirculo;
+    return seguinte && !anterior ? VizinhoArco::seguinte : VizinhoArco::mesmoCirculo;
 }
 
 // Whether a crossing s of a and b, which meet end to end within t, lies near

@@ -299,7 +299,19 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
         double t = tol;
         const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, t, true);
         if (n > 0) {
-            trimarNoPonto(a, b, (segunda_ && n > 1) ? s2 : s1, argumento);
+            Elemento p = (segunda_ && n > 1) ? s2 : s1;
+            // Circles that agree within the tolerance but are not one circle
+            // cross anywhere (two half arcs of a large circle, one end moved
+            // a little, crossed a quarter turn away): arcs that meet end to
+            // end join there.
+            if (mesmoCirculo) {
+                Elemento fimA, inicioB;
+                obterPontoDoElemento(2, a, fimA);
+                obterPontoDoElemento(1, b, inicioB);
+                if (calcularDistanciaEntrePontos(fimA, inicioB) <= tol && calcularDistanciaEntrePontos(p, fimA) > tol)
+                    p = calcularPontoMedio(fimA, inicioB);
+            }
+            trimarNoPonto(a, b, p, argumento);
         } else if (b.tipo == tipoPonto) {
             // A point off the element: the path jumps to it.
         } else if (!testarElementosDiferentes(a, b, true, toleranciaMesmoElemento)) {

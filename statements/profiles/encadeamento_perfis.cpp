@@ -39,6 +39,7 @@
 #include "platform/interacao.h"
 #include "statements/display/arvore_documento.h"
 #include "statements/display/visibilidade.h"
+#include "texts/caixa_erro.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -55,40 +56,6 @@ constexpr CodigoMensagem mensagemBifurca{2209, 4};
 constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
 constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 
-// Whether two consecutive entries' elements stand for the same piece of
-// the statement (so that the second adds nothing).
-bool mesmoElemento(const Elemento& a, const Elemento& b) {
-    constexpr double t = 0.0001;
-    if (a.tipo != b.tipo) return false;
-    // Two elements of the drawing on one carrier, the second going on from
-    // the first (the two halves of a circle, a side split in two) are two
-    // pieces of the outline, not one piece entered twice.
-    if ((a.tipo == tipoReta || a.tipo == tipoCirculo) && !a.nome.empty() && !b.nome.empty() && a.nome != b.nome) {
-        Elemento meioA, meioB;
-        obterPontoDoElemento(3, a, meioA);
-        obterPontoDoElemento(3, b, meioB);
-        if (calcularDistanciaEntrePontos(meioA, meioB) > toleranciaSistema) return false;
-    }
-    switch (a.tipo) {
-        case tipoVazio: return true;
-        case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
-        case tipoCirculo:
-            return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(a.x - b.x) <= t &&
-                   std::fabs(a.y - b.y) <= t;
-        default: break;
-    }
-    if (a.raio != 0 || b.raio != 0) {
-        // The signed distance and the direction together: a line and its
-        // reversed copy have both negated, so they are the same line.
-        const double sa = a.raio < 0 ? -1 : 1, sb = b.raio < 0 ? -1 : 1;
-        return std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(sa * a.y - sb * b.y) <= t &&
-               std::fabs(sa * a.x - sb * b.x) <= t;
-    }
-    return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
-}
-
-bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
-
 double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Elemento pontoDe(int32_t qual, const Elemento& e) {
@@ -97,6 +64,55 @@ Elemento pontoDe(int32_t qual, const Elemento& e) {
     p.tipo = tipoPonto;
     return p;
 }
+
+// Whether two consecutive entries' elements stand for the same piece of
+// the statement (so that the second adds nothing): a line or arc on the
+// other's carrier that lies over it end to end, either way. The carrier
+// alone is not enough: the neighbouring pieces of a flattened curve agree
+// that closely about its flattest and its sharpest points, and each is a
+// piece of its own (counted once, the second was left out of the profile
+// and named as an outline of its own).
+bool mesmoElemento(const Elemento& a, const Elemento& b) {
+    constexpr double t = 0.0001;
+    if (a.tipo != b.tipo) return false;
+    // Two elements of the drawing on one carrier, the second going on from
+    // the first (the two halves of a circle, a side split in two) are two
+    // pieces of the outline, not one piece entered twice, though their ends
+    // meet either way round.
+    if ((a.tipo == tipoReta || a.tipo == tipoCirculo) && !a.nome.empty() && !b.nome.empty() && a.nome != b.nome) {
+        Elemento meioA, meioB;
+        obterPontoDoElemento(3, a, meioA);
+        obterPontoDoElemento(3, b, meioB);
+        if (calcularDistanciaEntrePontos(meioA, meioB) > toleranciaSistema) return false;
+    }
+    bool mesmoPortador = false;
+    switch (a.tipo) {
+        case tipoVazio: return true;
+        case tipoPonto: return std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+        case tipoCirculo:
+            mesmoPortador = std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t && std::fabs(a.x - b.x) <= t &&
+                            std::fabs(a.y - b.y) <= t;
+            break;
+        default:
+            if (a.raio != 0 || b.raio != 0) {
+                // The signed distance and the direction together: a line and
+                // its reversed copy have both negated, so they are the same line.
+                const double sa = a.raio < 0 ? -1 : 1, sb = b.raio < 0 ? -1 : 1;
+                mesmoPortador = std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t &&
+                                std::fabs(sa * a.y - sb * b.y) <= t && std::fabs(sa * a.x - sb * b.x) <= t;
+            } else {
+                mesmoPortador = std::fabs(a.x - b.x) <= t && std::fabs(a.y - b.y) <= t;
+            }
+            break;
+    }
+    if (!mesmoPortador) return false;
+    const double juntas = toleranciaSistema;
+    const Elemento a1 = pontoDe(1, a), a2 = pontoDe(2, a), b1 = pontoDe(1, b), b2 = pontoDe(2, b);
+    return (distanciaPontos(a1, b1) <= juntas && distanciaPontos(a2, b2) <= juntas) ||
+           (distanciaPontos(a1, b2) <= juntas && distanciaPontos(a2, b1) <= juntas);
+}
+
+bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
 
 // The intersections of a and b; the count (0 to 2).
 int32_t intersecoes(const Elemento& a, const Elemento& b, double tolerancia, Elemento& s1, Elemento& s2) {
@@ -444,6 +460,11 @@ private:
 
     CodigoMensagem executarTexto(const std::string& texto, ModoLinha modo) {
         if (texto.empty()) return 0;
+        // The import says every chain it leaves out in its one box, those
+        // its own statements refuse among them (gravarPerfilDefinido): no
+        // box of theirs comes between.
+        std::optional<SuspensaoCaixasDeErro> semCaixas;
+        if (modo_ == ModoDefinicaoPerfil::listaImportada) semCaixas.emplace();
         // The drawing import runs inside its DXF statement: its lines are
         // composed by that statement and leave it as it was.
         if (interpretador.executandoLinha) return executarLinhaComposta(texto, modo);
@@ -491,18 +512,32 @@ private:
                 return;
             }
         }
-        if (executarTexto(linhaPerfil_, gravar_) != 0 || !lote()) return;
+        const bool importada = modo_ == ModoDefinicaoPerfil::listaImportada;
+        // An imported drawing's chain that its statements refuse is one more
+        // outline left out, named with their message (and the items it
+        // names); the import goes on with the others.
+        const auto recusada = [&] {
+            std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
+            if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
+            deixarCadeiaImportada(razao);
+        };
+        if (executarTexto(linhaPerfil_, gravar_) != 0) {
+            if (importada) recusada();
+            return;
+        }
+        if (!lote()) return;
         // A batch run leaves no closed profile turning clockwise, however
         // small.
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
-        if (calcularAreaPerfilEmEscala(perfilN()) < 0) executarTexto(nome + " = -" + nome, gravar_);
+        if (calcularAreaPerfilEmEscala(perfilN()) < 0 && executarTexto(nome + " = -" + nome, gravar_) != 0 && importada) {
+            recusada();
+            return;
+        }
         // An imported drawing's chain that is no sound outline leaves no
         // profile, and is named with the reason.
-        if (modo_ != ModoDefinicaoPerfil::listaImportada) return;
+        if (!importada) return;
         const Perfil& p = perfilN();
-        std::vector<std::string> nomes;
-        for (const std::string& n : nomesDaLinha(linhaPerfil_))
-            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);  // elements, not options
+        const std::vector<std::string> nomes = elementosDaLinha();
         const auto algum = [&nomes](const std::unordered_set<std::string>* conjunto) {
             return conjunto && std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return conjunto->count(n) > 0; });
         };
@@ -551,11 +586,26 @@ private:
         std::string razao = obterMensagemGeral(porque);
         if (porque != mensagemLinhasCruzam && algum(cruzados_ ? &cruzados_->porOutros : nullptr))
             razao += "; " + obterMensagemGeral(mensagemLinhasCruzam);
+        deixarCadeiaImportada(razao);
+    }
+
+    // The element names of the chain's statement, its options left aside.
+    std::vector<std::string> elementosDaLinha() const {
+        std::vector<std::string> nomes;
+        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+            if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);
+        return nomes;
+    }
+
+    // The imported chain left without a profile, named in the import's box
+    // by its first element and element count with `razao`.
+    void deixarCadeiaImportada(const std::string& razao) {
+        const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
+        const std::vector<std::string> nomes = elementosDaLinha();
         if (deixadosImportacao_)
             deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
                                            razao);
-        perfilN().elementosAtivos = 0;
-        perfilN().elementos.assign(1, Elemento{});
+        limparPerfilN();
         removerNoArvore(nome);
     }
 
@@ -804,7 +854,7 @@ private:
                     gravarPerfilDefinido();
                     bifurcou_ = false;
                     esvaziarRealce();
-                    pendentes_.retirarUsados(linhaPerfil_);
+                    retirarDaCadeia();
                     reiniciarCadeia();
                     iniciarCadeia();
                     continue;
@@ -931,7 +981,7 @@ private:
                 obterSinalDoSentido(elementoCorrente_, pontoDe(1, elementoCorrente_), pontoInicialCadeia_) != "-") {
                 juntarEntrada({primeira.elemento, "," + primeira.elemento.nome});
                 concluirPerfil();
-                if (lote()) pendentes_.retirarUsados(linhaPerfil_);
+                if (lote()) retirarDaCadeia();
                 return Seguir::proximoPerfil;
             }
         }
@@ -951,10 +1001,26 @@ private:
         marcaSegundaSolucao_.clear();
         concluirPerfil();
         if (!lote()) return Seguir::proximoPerfil;
-        pendentes_.retirarUsados(linhaPerfil_);
+        retirarDaCadeia();
         reiniciarCadeia();
         iniciarCadeia();
         return pendentes_.vazia() ? Seguir::proximoPerfil : Seguir::passo;
+    }
+
+    // The names of a batch's chain leave the list once it is through. A
+    // stored chain takes with it the elements its statement counts once with
+    // the one before them (they lie over a piece of the profile: the second
+    // half of a circle drawn as two arcs, which the statement makes whole),
+    // which would otherwise start a chain of their own and be named left out.
+    void retirarDaCadeia() {
+        pendentes_.retirarUsados(linhaPerfil_);
+        if (perfilN().elementosAtivos <= 0) return;
+        // Those comporLinhaPerfil leaves out of the statement.
+        for (size_t i = 2; i < entradas_.size(); ++i) {
+            const Elemento& e = entradas_[i].elemento;
+            if (e.tipo != tipoVazio && !e.nome.empty() && mesmoElemento(e, entradas_[i - 1].elemento))
+                pendentes_.retirar(e.nome.str());
+        }
     }
 
     bool naListaPendente(const std::string& nome) const { return !lote() || pendentes_.contem(nome); }
@@ -1480,7 +1546,13 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
     definicao.deixadosImportacao_ = &deixados;
     definicao.cruzados_ = &cruzados;
+    // The chains its statements refused are said in the box below: the
+    // import itself did not fail, and leaves no error behind.
+    const RegistroErro erroAntes = ultimoErro;
+    const int32_t erroTecnologiaAntes = estadoErroTecnologia.erroTecnologia;
     definicao.executar();
+    ultimoErro = erroAntes;
+    estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines
     // (centre lines, frames) would otherwise fill the screen.

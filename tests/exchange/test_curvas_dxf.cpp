@@ -1,7 +1,8 @@
 // Curves of drawings read as arcs and lines (ellipses, splines, circles and
 // bulges under unequal block scales): every piece measured against the true
-// curve, evaluated here by formulas of this file (the ellipse's parametric
-// form, a NURBS by the Cox-de Boor recursion of its basis functions), and
+// curve, evaluated by the tests' own formulas (the ellipse's parametric
+// form here, a NURBS by the Cox-de Boor recursion of its basis functions in
+// support/curvas_nurbs.h), and
 // the outlines' areas against the true ones (pi a b, or a fine numeric
 // integration of the true curve).
 #include <gtest/gtest.h>
@@ -23,15 +24,18 @@
 #include "support/ambiente_teste.h"
 #include "support/caixas_registradas.h"
 #include "support/codigos_teste.h"
+#include "support/curvas_nurbs.h"
 #include "support/sistema_teste.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 
 namespace {
 
-struct P2 {
-    double x = 0, y = 0;
-};
+using apoio::areaDaCurva;
+using apoio::comprimentoDaCurva;
+using apoio::Curva;
+using apoio::Nurbs;
+using apoio::P2;
 
 std::string num(double v) {
     char b[40];
@@ -51,46 +55,6 @@ std::string desenho(const std::vector<std::string>& entidades, const std::vector
     for (const std::string& s : entidades) t += s + "\n";
     return t + "0\nENDSEC\n0\nEOF\n";
 }
-
-// A curve of this file: its point at each parameter over a range.
-struct Curva {
-    std::function<P2(double)> ponto;
-    double t0 = 0, t1 = 1;
-};
-
-// A NURBS evaluated by its basis functions (Cox-de Boor recursion).
-struct Nurbs {
-    int p = 3;
-    std::vector<double> U;
-    std::vector<P2> C;
-    std::vector<double> W;  // empty: all 1
-
-    double base(size_t i, int k, double u) const {
-        if (k == 0) return U[i] <= u && u < U[i + 1] ? 1.0 : 0.0;
-        double r = 0;
-        const size_t j = i + static_cast<size_t>(k);
-        if (U[j] > U[i]) r += (u - U[i]) / (U[j] - U[i]) * base(i, k - 1, u);
-        if (U[j + 1] > U[i + 1]) r += (U[j + 1] - u) / (U[j + 1] - U[i + 1]) * base(i + 1, k - 1, u);
-        return r;
-    }
-    // The end of the range is taken a hair inside it, where the basis
-    // functions (open on the right) still sum to 1.
-    P2 em(double u) const {
-        const double u0 = U[static_cast<size_t>(p)], u1 = U[C.size()];
-        u = std::clamp(u, u0, u1 - 1e-13 * (u1 - u0));
-        double x = 0, y = 0, w = 0;
-        for (size_t i = 0; i < C.size(); ++i) {
-            const double n = base(i, p, u) * (W.empty() ? 1 : W[i]);
-            x += n * C[i].x;
-            y += n * C[i].y;
-            w += n;
-        }
-        return {x / w, y / w};
-    }
-    Curva curva() const {
-        return {[this](double u) { return em(u); }, U[static_cast<size_t>(p)], U[C.size()]};
-    }
-};
 
 // The distance from q to the curve: the nearest of a fine sampling, then a
 // golden-section search of the parameter about it.
@@ -128,40 +92,6 @@ struct Distancia {
         return std::min({dm, f1, f2});
     }
 };
-
-// Half the integral of x dy - y dx along the curve (for a closed curve the
-// area it encloses, signed), by a fine polygon refined once (Richardson).
-double areaDaCurva(const Curva& c, int n = 20000, const P2* origem = nullptr) {
-    // About the first point (or the origin given, common to the parts of
-    // one outline), so that far coordinates cancel nothing; the closing
-    // chord back to the first point adds nothing then.
-    const P2 o = origem ? *origem : c.ponto(c.t0);
-    auto poligono = [&](int m) {
-        double a = 0;
-        const P2 inicio = c.ponto(c.t0);
-        P2 p{inicio.x - o.x, inicio.y - o.y};
-        for (int i = 1; i <= m; ++i) {
-            const P2 r = c.ponto(c.t0 + (c.t1 - c.t0) * i / m);
-            const P2 q{r.x - o.x, r.y - o.y};
-            a += p.x * q.y - q.x * p.y;
-            p = q;
-        }
-        return a / 2;
-    };
-    const double a1 = poligono(n), a2 = poligono(2 * n);
-    return a2 + (a2 - a1) / 3;
-}
-
-double comprimentoDaCurva(const Curva& c, int n = 4000) {
-    double l = 0;
-    P2 p = c.ponto(c.t0);
-    for (int i = 1; i <= n; ++i) {
-        const P2 q = c.ponto(c.t0 + (c.t1 - c.t0) * i / n);
-        l += std::hypot(q.x - p.x, q.y - p.y);
-        p = q;
-    }
-    return l;
-}
 
 // The integral of x dy along one line or arc in its own direction; summed
 // over the pieces of a closed outline in any order, the area it encloses.

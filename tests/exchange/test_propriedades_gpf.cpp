@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "language/despacho.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/roteiro.h"
@@ -21,6 +22,7 @@
 #include "support/sistema_teste.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
+#include "vocabulary/celulas_palavras.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ using gerador::numero;
 struct Resultado {
     std::vector<double> areas;
     std::string caixa;
+    int caixas = 0;
 };
 
 class PropriedadesGPF : public ::testing::Test {
@@ -52,7 +55,7 @@ protected:
             if (p.elementosAtivos > 0) r.areas.push_back(std::fabs(apoio::areaDosElementos(p)));
         }
         for (const auto& registro : plataforma::roteiro::registros())
-            if (registro.tipo == "caixa") r.caixa += registro.texto + "\n";
+            if (registro.tipo == "caixa") r.caixa += registro.texto + "\n", ++r.caixas;
         return r;
     }
 };
@@ -74,18 +77,22 @@ int pecasNomeadas(const std::string& caixa) {
 }
 
 // Whether the profiles' areas are the expected ones, one for one, each
-// within 0.1 %; the failure said.
-::testing::AssertionResult mesmasAreas(std::vector<double> feitas, std::vector<double> esperadas) {
+// within 0.1 % or within its allowance from `folgas` (one for each expected
+// area, when given), whichever is wider; the failure said.
+::testing::AssertionResult mesmasAreas(std::vector<double> feitas, const std::vector<double>& esperadas,
+                                       const std::vector<double>& folgas = {}) {
+    std::vector<std::pair<double, double>> esperado;
+    for (size_t i = 0; i < esperadas.size(); ++i) esperado.push_back({esperadas[i], i < folgas.size() ? folgas[i] : 0});
     std::sort(feitas.begin(), feitas.end());
-    std::sort(esperadas.begin(), esperadas.end());
+    std::sort(esperado.begin(), esperado.end());
     std::string texto;
     for (double a : feitas) texto += " " + numero(a);
     texto += " against";
-    for (double a : esperadas) texto += " " + numero(a);
-    if (feitas.size() != esperadas.size())
-        return ::testing::AssertionFailure() << feitas.size() << " profiles for " << esperadas.size() << " outlines:" << texto;
+    for (const auto& [a, folga] : esperado) texto += " " + numero(a);
+    if (feitas.size() != esperado.size())
+        return ::testing::AssertionFailure() << feitas.size() << " profiles for " << esperado.size() << " outlines:" << texto;
     for (size_t i = 0; i < feitas.size(); ++i)
-        if (!(std::fabs(feitas[i] - esperadas[i]) <= esperadas[i] * 0.001))
+        if (!(std::fabs(feitas[i] - esperado[i].first) <= std::max(esperado[i].first * 0.001, esperado[i].second)))
             return ::testing::AssertionFailure() << "area " << i << " wrong:" << texto;
     return ::testing::AssertionSuccess();
 }
@@ -93,7 +100,7 @@ int pecasNomeadas(const std::string& caixa) {
 void verificar(const Resultado& r, const gerador::Desenho& d) {
     std::string formas;
     for (const std::string& n : d.nomes) formas += n + "; ";
-    EXPECT_TRUE(mesmasAreas(r.areas, d.areas)) << formas;
+    EXPECT_TRUE(mesmasAreas(r.areas, d.areas, d.folgas)) << formas;
     EXPECT_EQ(pecasNomeadas(r.caixa), d.pecasAbertas) << formas << "\n" << r.caixa;
 }
 
@@ -232,6 +239,46 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
     }
 }
 
+// A chain the PF statement refuses is one more outline left out: named in
+// the import's one box with the statement's message, no box of its own, no
+// profile of it, and the outline beside it still made. Two lines that meet
+// end to end nearly in line, as the chaining joined them, are refused today;
+// the triangle is refused by a PF statement made to refuse any chain that
+// names its first line, so that the case holds whatever PF comes to accept.
+TEST_F(PropriedadesGPF, ChainsThePFStatementRefusesAreNamedInTheImportsBox) {
+    const std::string quadrado = linha(0, 0, 10, 0) + linha(10, 0, 10, 10) + linha(10, 10, 0, 10) + linha(0, 10, 0, 0);
+    {
+        SCOPED_TRACE("two lines nearly in line");
+        const Resultado r = importar(desenho(quadrado + linha(445.60733080598231, -888.89686158618747, 463.64121338167223, -888.57358722715514) +
+                                             linha(481.97337155397622, -888.24458824210308, 463.6416877474968, -888.57113140255558)));
+        EXPECT_TRUE(mesmasAreas(r.areas, {100}));
+        EXPECT_EQ(r.caixas, 1) << r.caixa;
+        EXPECT_EQ(r.caixa.find(obterMensagemGeral(CodigoMensagem{2209, 1})), 0u) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r.caixa), 2) << r.caixa;
+    }
+    SCOPED_TRACE("a triangle the PF statement refuses");
+    const ManipuladorInstrucao pf = manipuladorRegistrado(kw::ELEM_PF);
+    struct Devolver {
+        ManipuladorInstrucao pf;
+        ~Devolver() { registrarInstrucao(kw::ELEM_PF, pf); }
+    } devolver{pf};
+    const CodigoMensagem recusa{49};
+    registrarInstrucao(kw::ELEM_PF, [pf, recusa](LinhaPrograma& l, ModoLinha modo) {
+        for (int32_t k = 1; k <= l.tokensEmUso; ++k)
+            if (l.token(k).texto == "L5" || l.token(k).texto == "-L5") {
+                reportarErro(recusa, l.texto.str(), "L5", "L5", true);
+                return recusa;
+            }
+        return pf(l, modo);
+    });
+    const Resultado r = importar(desenho(quadrado + linha(20, 0, 30, 0) + linha(30, 0, 25, 8) + linha(25, 8, 20, 0)));
+    EXPECT_TRUE(mesmasAreas(r.areas, {100}));
+    EXPECT_EQ(r.caixas, 1) << r.caixa;
+    EXPECT_NE(r.caixa.find("\nL5, 3: " + obterMensagemGeral(recusa) + " (L5)"), std::string::npos) << r.caixa;
+    EXPECT_EQ(ultimoErro.numeroErro, CodigoMensagem{0});
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, 1);
+}
+
 // Drawings the generator below found wrong, kept as they were drawn (the
 // generator's seeds draw other drawings once it has more forms): each gives
 // one profile of its true area for each of its closed outlines, and names
@@ -267,6 +314,33 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_935.dxf", "an outline that cannot close, trimmed by the clean-up into a sliver of an arc 0.00008 long: the "
                            "sliver, its ends within the tolerance, was taken for a circle and made a profile of no area",
          {0.18482991470496313, 0.25586812563377342, 1.9992334247949164}, 7},
+        {"gerado_curvas_7.dxf", "a small ELLIPSE: the arcs about a vertex agree within the geometric tolerance, and the "
+                                "chain took the one before its first arc for the next, closing on a whole circle",
+         {468.01856638567602, 3.2753006995311091, 0.2797991951446146, 0.13121689954535956}},
+        {"gerado_curvas_256.dxf", "an ELLIPSE whose neighbouring arcs agree that closely: the statement counted such an "
+                                  "arc once with the one before it, and the arc was named left out",
+         {2033.1212640815122, 57.33606669485328, 21.191565368905664, 2.9052077665069231}, 7},
+        {"gerado_curvas_22.dxf", "a SPLINE far from the origin read partly as lines nearly in line: the statement counted "
+                                 "such a line once with the one before it, and the line was named left out",
+         {471633414.26154375, 11989178.529582467, 72062.50656752623, 16555747.100476589}, 124},
+        {"gerado_curvas_324.dxf", "a circle of two half arcs of radius 123,000, one end 0.002 off: the statement joined "
+                                  "the arcs where their circles cross, a quarter turn away, and made no area",
+         {447790971294.41541, 47632641388.810608, 3545681.4572239015}},
+        {"gerado_curvas_199.dxf", "a small flat elliptic arc and its chord: pieces of the arc shorter than the joining "
+                                  "tolerance made the chain fork",
+         {0.13372112387132537}},
+        {"gerado_curvas_575.dxf", "a small ELLIPSE whose last piece was shorter than the joining tolerance: the chain "
+                                  "closed before it, and that arc alone became a profile",
+         {4.0773507647607135, 0.30461807172089517, 0.019885847259288169, 0.015902191103214971}},
+        {"gerado_curvas_159.dxf", "a circle as a POLYLINE of two half arcs whose ends meet both ways round: the "
+                                  "statement made the circle whole of the first, and the second was named left out",
+         {9511.1639260817956, 541.34429336684423, 86.615086938703115, 47.780461077948544}, 6},
+        // The flattened curve's sharpest point keeps a piece shorter than
+        // the joining tolerance: the outline is closed without it (its area
+        // within the measure), and the piece is named, not cut as a part.
+        {"gerado_curvas_147.dxf", "a very flat small ELLIPSE: an arc of its sharp end shorter than the joining "
+                                  "tolerance was left over and cut as a circle",
+         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}, 1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
@@ -303,7 +377,7 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
         uint64_t primeira, quantas;
         int pecasMaximas;
     };
-    const Lote lotes[] = {{1, 60, 200}, {1001, 3, 20000}};
+    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}};
     for (const Lote& lote : lotes)
         for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
             SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));
@@ -315,3 +389,4 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
 }
 
 }  // namespace
+

@@ -8,7 +8,8 @@
 // outline into the request's circle and says what it wrote. A new form (an
 // ELLIPSE, a SPLINE) is one function of the type `Escrever` and one row of
 // `formas()`; the drawing picks among the rows, so every drawing after that
-// may hold it.
+// may hold it. The curves (ELLIPSE, SPLINE) take their area from the true
+// curve, worked out here too, and allow the reader's geometric tolerance.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/curvas_nurbs.h"
 
 namespace gerador {
 
@@ -257,6 +260,11 @@ struct Escrito {
     double area = 0;
     double raioInterno = 0;
     int pecas = 0;
+    // How far the area of pieces that follow a curve within the geometric
+    // tolerance may lie from the true one (that tolerance times the
+    // outline's length); 0 for outlines of lines and arcs, whose area the
+    // relative measure alone judges.
+    double folgaArea = 0;
 };
 
 // A form: false when it cannot write what is asked (an open circle).
@@ -426,6 +434,220 @@ inline bool escreverCirculo(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     return true;
 }
 
+// ------------------------------------------------------------ curves
+// The geometric tolerance the reader keeps to a true curve it flattens.
+constexpr double toleranciaCurva = 0.0001;
+
+// An ellipse about (cx, cy): semi-axes a and b, the major axis turned by
+// `giro`, its minor axis a quarter turn counter-clockwise from it, or
+// clockwise when its normal points down (the entity seen from below).
+struct Elipse {
+    double cx = 0, cy = 0, a = 1, b = 1, giro = 0;
+    bool deBaixo = false;
+    apoio::P2 em(double t) const {
+        const double u = a * std::cos(t), v = (deBaixo ? -1 : 1) * b * std::sin(t);
+        return {cx + u * std::cos(giro) - v * std::sin(giro), cy + u * std::sin(giro) + v * std::cos(giro)};
+    }
+    // The length of its arc from parameter s over `delta`, by fine steps.
+    double comprimento(double s, double delta) const {
+        return apoio::comprimentoDaCurva({[this](double t) { return em(t); }, s, s + delta}, 2000);
+    }
+};
+
+inline void escreverEntidadeElipse(std::string& t, const Elipse& e, double s, double fim) {
+    par(t, 0, "ELLIPSE");
+    par(t, 8, "0");
+    par(t, 10, numero(e.cx));
+    par(t, 20, numero(e.cy));
+    par(t, 11, numero(e.a * std::cos(e.giro)));
+    par(t, 21, numero(e.a * std::sin(e.giro)));
+    par(t, 40, numero(e.b / e.a));
+    par(t, 41, numero(s));
+    par(t, 42, numero(fim));
+    if (e.deBaixo) {
+        par(t, 210, "0");
+        par(t, 220, "0");
+        par(t, 230, "-1");
+    }
+}
+
+// An ellipse filling the request's circle, of any ratio and turn, facing
+// either way; false when it would come out narrower than the shortest piece.
+inline bool elipseAoAcaso(Aleatorio& g, const Pedido& pedido, Elipse& e) {
+    e.cx = pedido.cx;
+    e.cy = pedido.cy;
+    e.a = pedido.raio * g.uniforme(0.5, 1);
+    e.b = e.a * (g.sorte(0.1) ? 1 : g.logUniforme(0.05, 1));
+    e.giro = g.uniforme(0, 2 * pi);
+    e.deBaixo = g.sorte(0.3);
+    return e.b >= pedido.menorPeca;
+}
+
+// A whole ELLIPSE, started at any parameter.
+inline bool escreverElipse(Aleatorio& g, const Pedido& pedido, Escrito& e) {
+    Elipse el;
+    if (pedido.aberto || !elipseAoAcaso(g, pedido, el)) return false;
+    const double s = g.sorte(0.3) ? 0 : g.uniforme(-pi, 2 * pi);
+    escreverEntidadeElipse(e.dxf, el, s, s + 2 * pi);
+    e.area = pi * el.a * el.b;
+    e.raioInterno = el.b * 0.97;
+    e.pecas = 1;
+    e.folgaArea = toleranciaCurva * el.comprimento(0, 2 * pi);
+    return true;
+}
+
+// A LINE from p to q, its ends each moved by up to `d`.
+inline void escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, apoio::P2 q, double d) {
+    const auto [x1, y1] = perturbado(g, p.x, p.y, d);
+    const auto [x2, y2] = perturbado(g, q.x, q.y, d);
+    const bool trocar = g.sorte(0.5);
+    par(t, 0, "LINE");
+    par(t, 8, "0");
+    par(t, 10, numero(trocar ? x2 : x1));
+    par(t, 20, numero(trocar ? y2 : y1));
+    par(t, 11, numero(trocar ? x1 : x2));
+    par(t, 21, numero(trocar ? y1 : y2));
+}
+
+// An elliptic arc of any range (its end parameter written past 2 pi or
+// wrapped below its start) closed by its chord, or by two lines through the
+// ellipse's centre (a sector); the lines' ends up to half the join
+// perturbation off the arc's.
+inline bool escreverArcoEliptico(Aleatorio& g, const Pedido& pedido, Escrito& e) {
+    Elipse el;
+    if (pedido.aberto || !elipseAoAcaso(g, pedido, el)) return false;
+    const double s = g.uniforme(0, 2 * pi), delta = g.uniforme(0.3, 2 * pi - 0.3);
+    const bool setor = g.sorte(0.4);
+    // A segment of a flat ellipse cut off near its ends is thinner than the
+    // shortest piece.
+    if (!setor && el.b * (1 - std::cos(std::min(delta, pi) / 2)) < pedido.menorPeca) return false;
+    const double fim = g.sorte(0.5) ? s + delta : std::fmod(s + delta, 2 * pi);
+    escreverEntidadeElipse(e.dxf, el, s, fim);
+    const apoio::P2 p = el.em(s), q = el.em(s + delta), c{el.cx, el.cy};
+    const double d = pedido.perturbacao / 2;
+    double corda = 0;
+    if (setor) {
+        escreverLinhaPerturbada(g, e.dxf, q, c, d);
+        escreverLinhaPerturbada(g, e.dxf, c, p, d);
+        corda = std::hypot(q.x - c.x, q.y - c.y) + std::hypot(p.x - c.x, p.y - c.y);
+        e.area = el.a * el.b / 2 * delta;
+        e.pecas = 3;
+    } else {
+        escreverLinhaPerturbada(g, e.dxf, q, p, d);
+        corda = std::hypot(q.x - p.x, q.y - p.y);
+        e.area = el.a * el.b / 2 * (delta - std::sin(delta));
+        // A disc round the centre lies inside when the arc is the greater
+        // part: as far as the chord, in the ellipse's unit circle.
+        e.raioInterno = delta > pi + 0.2 ? el.b * std::fabs(std::cos(delta / 2)) * 0.97 : 0;
+        e.pecas = 2;
+    }
+    e.folgaArea = toleranciaCurva * (el.comprimento(s, delta) + corda);
+    return true;
+}
+
+// A closed spline round the request's centre: control points at angles in
+// order and radii at random, of degree 2 or 3, either uniform and periodic
+// (its first points again at the end), or clamped and closed by its first
+// point repeated with knots unevenly spaced, maybe rational; or an open
+// clamped one closed by a LINE back to its start. Its area by the curve
+// evaluated here; false when the curve does not go round the centre once
+// (it could cross itself).
+inline bool escreverSpline(Aleatorio& g, const Pedido& pedido, Escrito& e) {
+    if (pedido.aberto) return false;
+    apoio::Nurbs nurbs;
+    nurbs.p = g.inteiro(2, 3);
+    // Control points no closer than the shortest piece, so that the curve
+    // keeps its turns apart by more than the joining tolerance.
+    const int n = std::min({std::max(5, pedido.pecasMaximas), static_cast<int>(std::lround(g.logUniforme(5, 40))),
+                            static_cast<int>(0.6 * pedido.raio * 2 * pi / (4 * pedido.menorPeca))});
+    if (n < 5) return false;
+    const double inicio = g.uniforme(0, 2 * pi), r0 = g.uniforme(0.6, 1);
+    std::vector<apoio::P2> pontos;
+    for (int i = 0; i < n; ++i) {
+        const double ang = inicio + 2 * pi * i / n, r = pedido.raio * (g.sorte(0.3) ? r0 : g.uniforme(0.6, 1));
+        pontos.push_back({pedido.cx + r * std::cos(ang), pedido.cy + r * std::sin(ang)});
+    }
+    const int tipo = g.inteiro(0, 3);  // periodic, clamped closed, rational clamped closed, open and a LINE
+    int flags = 0;
+    nurbs.C = pontos;
+    if (tipo == 0) {
+        for (int i = 0; i < nurbs.p; ++i) nurbs.C.push_back(pontos[static_cast<size_t>(i)]);
+        for (size_t i = 0; i < nurbs.C.size() + static_cast<size_t>(nurbs.p) + 1; ++i) nurbs.U.push_back(static_cast<double>(i));
+        flags = 3;
+    } else {
+        if (tipo != 3) nurbs.C.push_back(pontos[0]);
+        const size_t m = nurbs.C.size();
+        const double escalaNos = g.logUniforme(0.01, 100);
+        for (int i = 0; i <= nurbs.p; ++i) nurbs.U.push_back(0);
+        double u = 0;
+        for (size_t i = 1; i < m - static_cast<size_t>(nurbs.p); ++i) nurbs.U.push_back(u += escalaNos * g.uniforme(0.2, 2));
+        u += escalaNos * g.uniforme(0.2, 2);
+        for (int i = 0; i <= nurbs.p; ++i) nurbs.U.push_back(u);
+        if (tipo == 2) {
+            for (size_t i = 0; i < m; ++i) nurbs.W.push_back(g.uniforme(0.3, 3));
+            nurbs.W.back() = nurbs.W.front();
+            flags |= 4;
+        }
+        flags |= tipo == 3 ? 0 : 1;
+    }
+    flags |= g.sorte(0.5) ? 8 : 0;
+    // The curve must wind once round the centre, each step turning the same
+    // way, and keep clear of it.
+    const apoio::Curva curva = nurbs.curva();
+    constexpr int passos = 2000;
+    double giro = 0, perto = 1e300;
+    double anterior = 0;
+    for (int i = 0; i <= passos; ++i) {
+        const apoio::P2 q = curva.ponto(curva.t0 + (curva.t1 - curva.t0) * i / passos);
+        const double ang = std::atan2(q.y - pedido.cy, q.x - pedido.cx);
+        perto = std::min(perto, std::hypot(q.x - pedido.cx, q.y - pedido.cy));
+        if (i > 0) {
+            double passo = ang - anterior;
+            if (passo > pi) passo -= 2 * pi;
+            if (passo < -pi) passo += 2 * pi;
+            if (passo <= 0) return false;
+            giro += passo;
+        }
+        anterior = ang;
+    }
+    if (std::fabs(giro - 2 * pi) > (tipo == 3 ? 2 * pi / n * 2 : 1e-6)) return false;
+    if (perto * 0.97 < pedido.menorPeca) return false;
+    if (tipo == 3 && std::hypot(curva.ponto(curva.t1).x - curva.ponto(curva.t0).x,
+                                curva.ponto(curva.t1).y - curva.ponto(curva.t0).y) < 4 * pedido.menorPeca)
+        return false;
+    par(e.dxf, 0, "SPLINE");
+    par(e.dxf, 8, "0");
+    par(e.dxf, 70, std::to_string(flags));
+    par(e.dxf, 71, std::to_string(nurbs.p));
+    par(e.dxf, 72, std::to_string(nurbs.U.size()));
+    par(e.dxf, 73, std::to_string(nurbs.C.size()));
+    for (double u : nurbs.U) par(e.dxf, 40, numero(u));
+    for (double w : nurbs.W) par(e.dxf, 41, numero(w));
+    for (const apoio::P2& c : nurbs.C) {
+        par(e.dxf, 10, numero(c.x));
+        par(e.dxf, 20, numero(c.y));
+        par(e.dxf, 30, "0");
+    }
+    double fecho = 0;
+    e.pecas = 1;
+    if (tipo == 3) {
+        const apoio::P2 a = curva.ponto(curva.t0), b = curva.ponto(curva.t1);
+        escreverLinhaPerturbada(g, e.dxf, b, a, pedido.perturbacao / 2);
+        fecho = std::hypot(b.x - a.x, b.y - a.y);
+        e.pecas = 2;
+    }
+    // About the centre, so that far coordinates cancel nothing; the closing
+    // line adds the triangle its chord makes with the centre.
+    const apoio::P2 centro{pedido.cx, pedido.cy};
+    e.area = std::fabs(apoio::areaDaCurva(curva, 20000, &centro) +
+                       (tipo == 3 ? ((curva.ponto(curva.t1).x - centro.x) * (curva.ponto(curva.t0).y - centro.y) -
+                                     (curva.ponto(curva.t0).x - centro.x) * (curva.ponto(curva.t1).y - centro.y)) / 2
+                                  : 0));
+    e.raioInterno = tipo == 3 ? 0 : perto * 0.97;
+    e.folgaArea = toleranciaCurva * (apoio::comprimentoDaCurva(curva) + fecho);
+    return true;
+}
+
 struct Forma {
     const char* nome;
     Escrever escrever;
@@ -438,6 +660,9 @@ inline const std::vector<Forma>& formas() {
         {"LWPOLYLINE", escreverPolilinhaLeve},
         {"POLYLINE", escreverPolilinha},
         {"CIRCLE", escreverCirculo},
+        {"ELLIPSE", escreverElipse},
+        {"elliptic arc closed by lines", escreverArcoEliptico},
+        {"SPLINE", escreverSpline},
     };
     return tabela;
 }
@@ -456,6 +681,7 @@ struct Limites {
 struct Desenho {
     std::string dxf;
     std::vector<double> areas;      // of the closed outlines
+    std::vector<double> folgas;     // each one's Escrito::folgaArea
     int pecasAbertas = 0;           // of the outlines that cannot close
     std::vector<std::string> nomes; // the form of each outline, to tell a failure
 };
@@ -484,6 +710,7 @@ inline void desenharDentro(Aleatorio& g, Desenho& d, const Limites& l, const Ped
         return;
     }
     d.areas.push_back(e.area);
+    d.folgas.push_back(e.folgaArea);
     if (profundidade >= 2) return;
     // One hole round the same centre, or two side by side.
     const int furos = g.inteiro(0, 2);
