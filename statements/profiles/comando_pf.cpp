@@ -304,6 +304,8 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
             // cross anywhere (two half arcs of a large circle, one end moved
             // a little, crossed a quarter turn away): arcs that meet end to
             // end join there.
+            const bool mesmoCirculo = a.tipo == tipoCirculo && b.tipo == tipoCirculo &&
+                                      !testarElementosDiferentes(a, b, true, toleranciaMesmoElemento);
             if (mesmoCirculo) {
                 Elemento fimA, inicioB;
                 obterPontoDoElemento(2, a, fimA);

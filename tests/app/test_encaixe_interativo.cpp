@@ -496,7 +496,7 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     const bool falta = documentoAtual.tabelaPecas.at(1).colocadas < 48;
     const auto& r = roteiro::registros();
     const auto avisos = std::count_if(r.begin(), r.end(), [](const roteiro::Registro& x) {
-        return x.tipo == "caixa" && x.texto.find(obterMensagemGeral(CodigoMensagem{2204, 6})) == 0;
+        return x.tipo == "caixa" && x.texto.find(": " + obterMensagemGeral(CodigoMensagem{2204, 6})) == 0;
     });
     EXPECT_EQ(avisos, falta ? 1 : 0);
 }
@@ -737,7 +737,7 @@ TEST_F(EncaixeTeste, APartPlacedWhileTheNestingWindowIsOpenIsDrawnAtOnce) {
             const auto& r = roteiro::registros();
             const auto ultima = std::find_if(r.rbegin(), r.rend(), [](const roteiro::Registro& x) { return x.tipo == "caixa"; });
             ASSERT_TRUE(ultima != r.rend());
-            EXPECT_EQ(ultima->texto.find(obterMensagemGeral(CodigoMensagem{2204, 6})), 0u) << ultima->texto;
+            EXPECT_EQ(ultima->texto.find(": " + obterMensagemGeral(CodigoMensagem{2204, 6})), 0u) << ultima->texto;
         }
         ASSERT_FALSE(novos.empty());
         // Nothing placed once the window closed that was not there while it showed.
