@@ -40,6 +40,11 @@ namespace {
 void limparSessaoNasJanelas() {
     // A split point of the last program is no point of the next.
     elementosDestacados.clear();
+    // Nor is the emphasis of its picks: left on, it would be drawn over the
+    // next program, and Zoom All, which fits the emphasised picks while
+    // there are any, would fit picks that are gone.
+    realceAtivo = 0;
+    perfilRealcado = Perfil{};
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
     EstadoJanela& janela = estadoJanela();

@@ -134,6 +134,28 @@ TEST_F(EsbocoTeste, ZoomAllTakesInACircleProfileStandingAlone) {
     }
 }
 
+// The emphasis of a profile picked in the tree does not outlive its
+// program: after File > Open, Zoom All frames the new drawing, not the pick
+// that is gone (it framed nothing at all, and the view stayed where it was).
+TEST_F(EsbocoTeste, APickEmphasisedInTheLastProgramDoesNotSteerZoomAll) {
+    JanelaPrincipal& j = abrir(escreverPrograma("longe.kvc", "P1 = X1000, Y1000\r\nPF1, PFRET, B100, H50, P1\r\n"));
+    j.janela.arvore().clicarNo(estadoJanela().TreeView1.localizar("PF1"));
+    ASSERT_NE(realceAtivo, 0);
+    const std::string outro = escreverPrograma("perto.kvc", "P1 = X0, Y0\r\nPF1, PFRET, B120, H60, P1\r\n");
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, outro, nullptr});
+    j.arquivoClick("r2");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(realceAtivo, 0);
+    clicarVista(j, "r4");
+    const Vista& v = vistas[0];
+    EXPECT_NEAR(v.limiteXMin, 0, 1e-3);
+    EXPECT_NEAR(v.limiteXMax, 120, 1e-3);
+    EXPECT_NEAR(v.limiteYMin, 0, 1e-3);
+    EXPECT_NEAR(v.limiteYMax, 60, 1e-3);
+}
+
 // Zoom All frames the flange's ring (radius 80 about the origin) with a fifth
 // more height; Zoom- shows twice the area; the one-shot buttons spring back
 // and the end-point toggle keeps its state.
