@@ -102,6 +102,13 @@ Vista vistaDaJanela(const Vista& antes, double x1, double y1, double x2, double 
     v.centroY = static_cast<float>((y1 + y2) / 2);
     return v;
 }
+// The extents Zoom All found: the drawing's box.
+void esperarLimites(const Vista& v, double xMin, double xMax, double yMin, double yMax) {
+    EXPECT_NEAR(v.limiteXMin, xMin, 1e-3);
+    EXPECT_NEAR(v.limiteXMax, xMax, 1e-3);
+    EXPECT_NEAR(v.limiteYMin, yMin, 1e-3);
+    EXPECT_NEAR(v.limiteYMax, yMax, 1e-3);
+}
 void esperarVista(const Vista& obtida, const Vista& esperada, const std::string& caso) {
     const double tolerancia = 1e-4 * std::max(1.0, static_cast<double>(esperada.altura));
     EXPECT_NEAR(obtida.altura, esperada.altura, tolerancia) << caso;
@@ -120,10 +127,7 @@ TEST_F(EsbocoTeste, ZoomAllTakesInACircleProfileStandingAlone) {
     j.janela.caixaTeclado().digitarEConfirmar("PF2, CIR, D40, X100, Y30");
     clicarVista(j, "r4");
     const Vista& v = vistas[0];
-    EXPECT_NEAR(v.limiteXMin, 0, 1e-3);
-    EXPECT_NEAR(v.limiteXMax, 120, 1e-3);
-    EXPECT_NEAR(v.limiteYMin, 0, 1e-3);
-    EXPECT_NEAR(v.limiteYMax, 60, 1e-3);
+    esperarLimites(v, 0, 120, 0, 60);
     // The circle's outermost points lie inside the surface.
     for (const auto& [x, y] : {std::pair{120.0, 30.0}, {80.0, 30.0}, {100.0, 50.0}, {100.0, 10.0}}) {
         const double px = converterXParaTela(x), py = converterYParaTela(y);
@@ -150,10 +154,7 @@ TEST_F(EsbocoTeste, APickEmphasisedInTheLastProgramDoesNotSteerZoomAll) {
     EXPECT_EQ(realceAtivo, 0);
     clicarVista(j, "r4");
     const Vista& v = vistas[0];
-    EXPECT_NEAR(v.limiteXMin, 0, 1e-3);
-    EXPECT_NEAR(v.limiteXMax, 120, 1e-3);
-    EXPECT_NEAR(v.limiteYMin, 0, 1e-3);
-    EXPECT_NEAR(v.limiteYMax, 60, 1e-3);
+    esperarLimites(v, 0, 120, 0, 60);
 }
 
 // Zoom All frames the flange's ring (radius 80 about the origin) with a fifth
