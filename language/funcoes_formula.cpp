@@ -218,16 +218,23 @@ double pedirValorCalculadora(const std::string& textoInicial, const std::string&
     return lerValorDecimal(digitado);
 }
 
-int32_t obterPecaDoPerfil(const std::string& referencia) {
-    const double v = lerValorAposNome(referencia);
-    if (!std::isfinite(v) || v < 1 || v >= valorAusente) return 0;
-    const int32_t n = static_cast<int32_t>(arredondarParaPar(v));
+namespace {
+
+// The part profile n belongs to, 0 for none. The part statement records its
+// number in the profile's cut order (a hole adds a tenth).
+int32_t pecaDoPerfil(int32_t n) {
     if (!existePerfil(n)) return 0;
-    // The part statement records its number in the profile's cut order (a
-    // hole adds a tenth).
     const double ordem = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)].ordem;
     const long peca = arredondarParaPar(ordem);
     return peca > 0 && peca < INT32_MAX ? static_cast<int32_t>(peca) : 0;
+}
+
+}  // namespace
+
+int32_t obterPecaDoPerfil(const std::string& referencia) {
+    const double v = lerValorAposNome(referencia);
+    if (!std::isfinite(v) || v < 1 || v >= valorAusente) return 0;
+    return pecaDoPerfil(static_cast<int32_t>(arredondarParaPar(v)));
 }
 
 namespace {
@@ -251,51 +258,63 @@ void incluirPerfisInternos(std::string& lista) {
     if (pf.empty()) return;
     const Documento& d = documentoAtual;
     const auto folha = [](const Perfil& p) { return maiusculas(aparar(p.nome)) == "BLANK"; };
-    // 1 named by the list, 2 added to it.
+    // The stored profiles only (the table is sparse: a program may store one
+    // profile under a high number), in number order, with their state: 1
+    // named by the list, 2 added to it. The stored boxes, filed once, keep
+    // the search to the profiles that may lie inside each outline; the
+    // containment itself is measured on the outlines. A sheet outline has
+    // no box here.
     constexpr char listado = 1, acrescentado = 2;
-    std::vector<char> nomeado(static_cast<size_t>(std::max<int32_t>(d.maiorNumeroPerfil, 0)) + 1, 0);
+    std::vector<int32_t> numeros;
+    std::vector<CaixaIndice> caixas;
+    for (auto [k, p] : d.tabelaPerfis.faixa(1, d.maiorNumeroPerfil)) {
+        if (!existePerfil(static_cast<int32_t>(k))) continue;
+        numeros.push_back(static_cast<int32_t>(k));
+        caixas.push_back(folha(p) ? CaixaIndice{1, 1, 0, 0} : CaixaIndice{p.xMin, p.yMin, p.xMax, p.yMax});
+    }
+    std::vector<char> nomeado(numeros.size(), 0);
+    const auto posicao = [&numeros](int32_t n) -> std::ptrdiff_t {
+        const auto i = std::lower_bound(numeros.begin(), numeros.end(), n);
+        return i != numeros.end() && *i == n ? i - numeros.begin() : -1;
+    };
     std::vector<int32_t> contornos;
     for (int32_t i = 0; i <= ultima && i < static_cast<int32_t>(partes.size()); ++i) {
         const std::string& parte = partes[static_cast<size_t>(i)];
         const double v = lerValorAposNome(parte);
         if (!std::isfinite(v) || v < 1 || v >= valorAusente || lerNomeAntesOperador(parte) != pf) continue;
-        const int32_t n = static_cast<int32_t>(arredondarParaPar(v));
-        if (!existePerfil(n) || static_cast<size_t>(n) >= nomeado.size() || nomeado[static_cast<size_t>(n)]) continue;
-        nomeado[static_cast<size_t>(n)] = listado;
-        contornos.push_back(n);
+        const std::ptrdiff_t j = posicao(static_cast<int32_t>(arredondarParaPar(v)));
+        if (j < 0 || nomeado[static_cast<size_t>(j)]) continue;
+        nomeado[static_cast<size_t>(j)] = listado;
+        contornos.push_back(numeros[static_cast<size_t>(j)]);
     }
     if (contornos.empty()) return;
-    // The stored boxes, filed once, keep the search to the profiles that may
-    // lie inside each outline; the containment itself is measured on the
-    // outlines. A profile not stored, or a sheet outline, has no box here.
-    std::vector<CaixaIndice> caixas(nomeado.size(), CaixaIndice{1, 1, 0, 0});
-    for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k) {
-        const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
-        if (existePerfil(k) && !folha(p)) caixas[static_cast<size_t>(k)] = {p.xMin, p.yMin, p.xMax, p.yMax};
-    }
     IndiceCaixas indice(caixas);
     for (int32_t n : contornos) {
         Perfil externo = d.tabelaPerfis[static_cast<size_t>(n)];
         if (folha(externo) || calcularAreaPerfil(externo) == 0) continue;
         calcularCaixaPerfil(externo);
-        const int32_t peca = obterPecaDoPerfil(pf + std::to_string(n));
+        const CantosDoContorno cantos = prepararCantosDoContorno(externo, 1);
+        const int32_t peca = pecaDoPerfil(n);
         constexpr double folga = 0.01;
         const CaixaIndice caixa{externo.xMin - folga, externo.yMin - folga, externo.xMax + folga, externo.yMax + folga};
-        indice.consultar(caixa, [&](int32_t k) {
-            const CaixaIndice& c = caixas[static_cast<size_t>(k)];
-            if (nomeado[static_cast<size_t>(k)] || c.xMin < caixa.xMin || c.xMax > caixa.xMax || c.yMin < caixa.yMin ||
+        indice.consultar(caixa, [&](int32_t j) {
+            const CaixaIndice& c = caixas[static_cast<size_t>(j)];
+            if (nomeado[static_cast<size_t>(j)] || c.xMin < caixa.xMin || c.xMax > caixa.xMax || c.yMin < caixa.yMin ||
                 c.yMax > caixa.yMax)
                 return;
-            const int32_t dono = obterPecaDoPerfil(pf + std::to_string(k));
+            const int32_t k = numeros[static_cast<size_t>(j)];
+            const int32_t dono = pecaDoPerfil(k);
             if (dono != 0 && dono != peca) return;
-            Perfil interno = d.tabelaPerfis[static_cast<size_t>(k)];
-            if (calcularAreaPerfil(interno) == 0 || !testarPerfilDentroDePerfil(interno, externo, false, true)) return;
-            nomeado[static_cast<size_t>(k)] = acrescentado;
+            const Perfil& guardado = d.tabelaPerfis[static_cast<size_t>(k)];
+            if (calcularAreaPerfil(guardado) == 0) return;
+            Perfil interno = guardado;
+            if (!testarPerfilDentroDePerfil(interno, externo, false, true, &cantos)) return;
+            nomeado[static_cast<size_t>(j)] = acrescentado;
         });
     }
     std::string acrescimo;
-    for (int32_t k = 1; k < static_cast<int32_t>(nomeado.size()); ++k)
-        if (nomeado[static_cast<size_t>(k)] == acrescentado) acrescimo += ", " + pf + std::to_string(k);
+    for (size_t j = 0; j < numeros.size(); ++j)
+        if (nomeado[j] == acrescentado) acrescimo += ", " + pf + std::to_string(numeros[j]);
     if (!acrescimo.empty()) lista = aparar(lista).empty() ? acrescimo.substr(2) : lista + acrescimo;
 }
 

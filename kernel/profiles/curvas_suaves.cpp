@@ -313,10 +313,10 @@ void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas,
 
 }  // namespace
 
-bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
+void aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
                             bool fechada, double tolerancia, double menorPeca,
-                            const std::function<bool(const Elemento&)>& guardar) {
-    if (quebras.size() < 2) return true;
+                            const std::function<void(const Elemento&)>& guardar) {
+    if (quebras.size() < 2) return;
     Aproximacao aproximacao(P, std::max(std::fabs(tolerancia), 1e-12) / 2);
     const int32_t partes = std::max(1, divisoes);
     std::vector<PecaCurva> pecas;
@@ -335,9 +335,7 @@ bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>
         }
     }
     if (menorPeca > 0) juntarPecasCurtas(P, pecas, menorPeca, std::max(std::fabs(tolerancia), 1e-12));
-    for (const PecaCurva& p : pecas)
-        if (!guardar(p.elemento)) return false;
-    return true;
+    for (const PecaCurva& p : pecas) guardar(p.elemento);
 }
 
 DefeitoSpline CurvaNURBS::montar(const DadosSpline& dados, CurvaNURBS& curva) {

@@ -28,12 +28,10 @@ using CurvaParametrica = std::function<PontoCurva(double)>;
 // joining tolerance of the profiles the pieces will be chained into, where a
 // piece that short makes the chain fork or close early) is made one with a
 // neighbour wherever one arc or line through both still lies within
-// `tolerancia` of the curve; 0 leaves every piece. Returns false when
-// `guardar` refused a piece (the caller's limit): the pieces after it are
-// not made.
-bool aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
+// `tolerancia` of the curve; 0 leaves every piece.
+void aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
                             bool fechada, double tolerancia, double menorPeca,
-                            const std::function<bool(const Elemento&)>& guardar);
+                            const std::function<void(const Elemento&)>& guardar);
 
 // Why a spline cannot be read.
 enum class DefeitoSpline {
@@ -79,7 +77,6 @@ public:
     // The distinct knots from the start to the end: the curve may turn
     // sharply only there.
     std::vector<double> quebras() const;
-    int32_t grau() const { return grau_; }
 
 private:
     int32_t grau_ = 3;

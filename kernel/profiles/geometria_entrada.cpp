@@ -283,6 +283,14 @@ std::vector<Elemento> montarEntrada(const Perfil& perfil, int32_t n, const Entra
 
 double comprimentoDe(const Elemento& e) { return elementoComComprimento(e) ? medirComprimentoDoElemento(e) : 0; }
 
+// An arc's angles as the point test reads them, the lesser first.
+void angulosDoTraco(const Elemento& e, double& a1, double& a2) {
+    a1 = e.inicio, a2 = e.fim;
+    normalizarAngulos(a1, a2, e.raio);
+    normalizarAngulos(a1, a2, e.raio);
+    if (a1 > a2) std::swap(a1, a2);
+}
+
 // The box of the points the point test finds on a line or an arc (before
 // its tolerance): a line between its ends, an arc over the angles that test
 // reads, with the quadrant points it passes. False for other kinds and for
@@ -301,10 +309,8 @@ bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa, const double* pontas = 
         caixa = {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
     } else if (e.tipo == tipoCirculo) {
         const double r = std::fabs(e.raio);
-        double a1 = e.inicio, a2 = e.fim;
-        normalizarAngulos(a1, a2, e.raio);
-        normalizarAngulos(a1, a2, e.raio);
-        if (a1 > a2) std::swap(a1, a2);
+        double a1 = 0, a2 = 0;
+        angulosDoTraco(e, a1, a2);
         if (!std::isfinite(a1) || !std::isfinite(a2) || a2 - a1 >= 2 * std::numbers::pi) {
             caixa = {e.x - r, e.y - r, e.x + r, e.y + r};
         } else {
@@ -1086,10 +1092,8 @@ bool pecaDoTraco(const Elemento& e, std::array<double, 7>& p) {
         obterCoordenadasDoElemento(1, e, p[1], p[2]);
         obterCoordenadasDoElemento(2, e, p[3], p[4]);
     } else if (e.tipo == tipoCirculo) {
-        double a1 = e.inicio, a2 = e.fim;
-        normalizarAngulos(a1, a2, e.raio);
-        normalizarAngulos(a1, a2, e.raio);
-        if (a1 > a2) std::swap(a1, a2);
+        double a1 = 0, a2 = 0;
+        angulosDoTraco(e, a1, a2);
         if (!(a2 - a1 < 2 * std::numbers::pi)) a1 = 0, a2 = 2 * std::numbers::pi;
         p = {1, e.x, e.y, std::fabs(e.raio), a1, a2, 0};
     } else {

@@ -200,24 +200,26 @@ void Formulario::redimensionar(int largura, int altura) {
 int Formulario::larguraSugerida() const { return dados_->janela ? dados_->janela->sizeHint().width() : 0; }
 int Formulario::alturaSugerida() const { return dados_->janela ? dados_->janela->sizeHint().height() : 0; }
 int Formulario::larguraMinima() const { return dados_->janela ? dados_->janela->minimumSizeHint().width() : 0; }
-void Formulario::ajustarTamanho() {
-    QWidget* j = dados_->janela;
-    if (!j) return;
-    // A form never shown is polished and laid out first, so that its first
-    // size is the one every later showing gets: its layouts learn of a
-    // changed control through posted requests that a hidden form does not
-    // process, so every size is asked afresh (a window manager shows the
-    // form at the size asked for before it is shown).
+// A form never shown has not laid its controls out yet, and its layouts
+// learn of a changed control through posted requests that a hidden form does
+// not process: every control is polished and every size asked afresh.
+static void disporDeNovo(QWidget* j) {
     j->ensurePolished();
     for (QWidget* w : j->findChildren<QWidget*>()) {
         w->ensurePolished();
         w->updateGeometry();
     }
     for (QLayout* l : j->findChildren<QLayout*>()) l->invalidate();
-    if (QLayout* l = j->layout()) {
-        l->invalidate();
-        l->activate();
-    }
+    if (QLayout* l = j->layout()) l->activate();
+}
+
+void Formulario::ajustarTamanho() {
+    QWidget* j = dados_->janela;
+    if (!j) return;
+    // Laid out first, so that the first size is the one every later showing
+    // gets (a window manager shows the form at the size asked for before it
+    // is shown).
+    disporDeNovo(j);
     j->adjustSize();
     const QSize precisa = j->sizeHint().expandedTo(j->minimumSizeHint());
     if (j->width() < precisa.width() || j->height() < precisa.height()) j->resize(j->size().expandedTo(precisa));
@@ -329,15 +331,7 @@ bool Formulario::gravarCaptura(const std::string& arquivo) const {
     QWidget* j = dados_->janela;
     if (!j) return false;
     if (!j->isVisible()) {
-        // A form never shown has not laid its controls out yet, and its
-        // layouts learn of a changed control through posted requests that
-        // a hidden form does not process: every size is asked afresh.
-        for (QWidget* w : j->findChildren<QWidget*>()) w->updateGeometry();
-        for (QLayout* l : j->findChildren<QLayout*>()) l->invalidate();
-        if (QLayout* l = j->layout()) {
-            l->invalidate();
-            l->activate();
-        }
+        disporDeNovo(j);
         j->resize(j->size().expandedTo(j->sizeHint()).expandedTo(j->minimumSizeHint()));
     }
     return j->grab().save(qs(arquivo), "PNG");

@@ -228,10 +228,7 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     // Enter in a box confirms what it holds: it presses no button (the
     // first button of the window would take it as its own, and the colour
     // dialog would open over a scale being typed).
-    for (QPushButton* b : d.dialogo.findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    for (QPushButton* b : d.dialogo.findChildren<QPushButton*>()) b->setAutoDefault(false);
     d.escala->setObjectName(QStringLiteral("escalaImpressao"));
     QObject::connect(d.escala, &QLineEdit::editingFinished, [this] {
         if (aoConfirmarEscala) aoConfirmarEscala();

@@ -985,11 +985,8 @@ private:
         // No piece shorter than the joining tolerance where a longer one
         // serves: such pieces of a small ellipse made its chain fork, or
         // close a piece early and leave the last one as a profile of its own.
-        const auto guardar = [this](const Elemento& peca) {
-            guardarNoDesenho(peca);
-            return true;
-        };
-        aproximarCurvaPorArcos(curva, quebras, divisoes, fechada, toleranciaGeometrica, toleranciaSistema, guardar);
+        aproximarCurvaPorArcos(curva, quebras, divisoes, fechada, toleranciaGeometrica, toleranciaSistema,
+                               [this](const Elemento& peca) { guardarNoDesenho(peca); });
     }
 
     bool lerSolido(Cursor& c, Par& par) {

@@ -378,12 +378,10 @@ private:
         limparPerfilN();
         removerNoArvore(entradas_[0].texto);
         linhaPerfil_.clear();
-        esvaziarRealce();
-        resultado_ = 1;
-        restaurarBotoes();
-        restaurarPaleta();
-        return Seguir::fimComando;
+        return abandonarPorTroca();
     }
+    // The same once the window holds another program: nothing of this one's
+    // chain is touched there.
     Seguir abandonarPorTroca() {
         esvaziarRealce();
         resultado_ = 1;
@@ -1386,6 +1384,18 @@ void apararGeometriaVisivel(ModoLinha modo) {
 
 namespace {
 
+// A circle drawn whole: it has no ends to join or to be crossed at.
+bool circuloCompleto(const Elemento& e) {
+    return e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
+}
+
+// Whether p, a point on e, lies away from both of e's ends (anywhere on a
+// whole circle).
+bool longeDasPontas(const Elemento& p, const Elemento& e) {
+    return circuloCompleto(e) || (distanciaPontos(p, pontoDe(1, e)) > toleranciaSistema &&
+                                  distanciaPontos(p, pontoDe(2, e)) > toleranciaSistema);
+}
+
 // The outlines as drawn: the selectable lines and circles joined where an
 // end of one lies within the joining tolerance of an end of another, by
 // their ends filed in cells of that size. Each element gets its outline's
@@ -1401,7 +1411,7 @@ public:
         };
         for (size_t i = 0; i < elementos.size(); ++i) {
             const Elemento& e = *elementos[i];
-            if (e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9) continue;
+            if (circuloCompleto(e)) continue;
             for (int32_t qual : {1, 2}) {
                 const Elemento p = pontoDe(qual, e);
                 if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e15 || std::fabs(p.y) > 1e15) continue;
@@ -1448,13 +1458,6 @@ Cruzamentos elementosCruzados() {
     GradeElementos grade;
     grade.construir(0);
     std::vector<GradeElementos::Item> perto;
-    const auto completo = [](const Elemento& e) {
-        return e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
-    };
-    const auto longeDasPontas = [&](const Elemento& p, const Elemento& e) {
-        return completo(e) || (distanciaPontos(p, pontoDe(1, e)) > toleranciaSistema &&
-                               distanciaPontos(p, pontoDe(2, e)) > toleranciaSistema);
-    };
     const auto emendados = [](const Elemento& a, const Elemento& b) {
         for (int32_t i : {1, 2})
             for (int32_t j : {1, 2})
@@ -1516,8 +1519,7 @@ void anotarCruzamentosRestantes(Cruzamentos& c) {
         double distancia = 0;
         if (!testarPontoNoElemento(toleranciaSistema, p, e, distancia) || std::fabs(distancia) > toleranciaSistema)
             return false;
-        if (e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9) return true;
-        return distanciaPontos(p, pontoDe(1, e)) > toleranciaSistema && distanciaPontos(p, pontoDe(2, e)) > toleranciaSistema;
+        return longeDasPontas(p, e);
     };
     for (const Cruzamentos::Par& par : c.pares) {
         const Elemento* a = elemento(par.tabelaA, par.a);

@@ -616,14 +616,14 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
-        if (existePerfil(n) && n <= copias.guardado) nomeados.push_back(n);
+        const bool existe = existePerfil(n) && n <= copias.guardado;
+        if (existe) nomeados.push_back(n);
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         // The drawn profile's element names describe its own elements: the
         // copy's are written afresh when it is stored, and carried through
         // the offset each would be copied again at every step. Without a
         // kerf the copy is stored as it is, its second list with it.
-        const bool existe = existePerfil(n) && n <= copias.guardado;
         Perfil copia = !existe ? Perfil{} : o.deslocamento != 0 ? copiaParaKerf(d.tabelaPerfis[em(n)]) : d.tabelaPerfis[em(n)];
         copia.elementosAtivos = std::min<int32_t>(copia.elementosAtivos, static_cast<int32_t>(copia.elementos.size()));
         if (o.deslocamento == 0)

@@ -420,8 +420,7 @@ void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
     const std::string nome = indice >= 1 && indice <= 8 ? aparar(lista[static_cast<size_t>(indice) - 1]) : "";
     if (nome.empty() || !plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);
-        // A file that is gone leaves the list.
-        retirarArquivoRecente(nome);
+        // A file that is gone leaves the list as the menu is brought up to date.
         atualizarMenuRecentes();
         return;
     }

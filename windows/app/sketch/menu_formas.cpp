@@ -470,12 +470,10 @@ struct LeituraForma {
     bool representavel = true;       // false: the dialog would lose or change part of the line
 };
 
-// What the reader of `forma` fills from the line `cabeca` followed by
-// `argumento`, beyond what it fills from `cabeca` alone: the rows that show
-// that argument.
-std::vector<size_t> linhasDoArgumento(const Forma& forma, const std::string& cabeca, const Respostas& base,
-                                      const std::string& argumento) {
-    const Respostas r = forma.ler(cabeca + ", " + argumento);
+// What the reader filled (`r`) from the line's head followed by one
+// argument, beyond what it fills from the head alone (`base`): the rows that
+// show that argument.
+std::vector<size_t> linhasDoArgumento(const Respostas& r, const Respostas& base) {
     std::vector<size_t> linhas;
     for (size_t i = 1; i < r.size() && i < 20; ++i)
         if (!r[i].empty() && (i >= base.size() || r[i] != base[i])) linhas.push_back(i);
@@ -513,13 +511,14 @@ LeituraForma lerLinhaForma(const Forma& forma, const std::string& instrucao) {
     const std::string cabeca = palavraChave(kw::ELEM_PF) + "1, " + aparar(partes[1]);
     const Respostas base = forma.ler(cabeca);
     const std::string pontoProva = palavraChave(kw::ELEM_P) + "1";
-    for (size_t i : linhasDoArgumento(forma, cabeca, base, pontoProva))
-        if (forma.ler(cabeca + ", " + pontoProva)[i] == pontoProva) l.indicePonto = i;
+    const Respostas comPontoProva = forma.ler(cabeca + ", " + pontoProva);
+    for (size_t i : linhasDoArgumento(comPontoProva, base))
+        if (comPontoProva[i] == pontoProva) l.indicePonto = i;
     std::string x, y;
     bool comPonto = false;
     for (const std::string& argumento : argumentosEscritos(instrucao)) {
-        const std::vector<size_t> linhas = linhasDoArgumento(forma, cabeca, base, argumento);
-        const Respostas sozinho = linhas.empty() ? Respostas{} : forma.ler(cabeca + ", " + argumento);
+        const Respostas sozinho = forma.ler(cabeca + ", " + argumento);
+        const std::vector<size_t> linhas = linhasDoArgumento(sozinho, base);
         for (size_t i : linhas) {
             // The row shows what the word alone gives it, or holds it as one
             // item of its list: a second word for a row of one value (D10,
