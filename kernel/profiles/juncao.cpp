@@ -31,13 +31,32 @@ bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
 // however closely the circles agree: the arcs about a vertex of a small
 // flattened ellipse agree within the geometric tolerance, and the chain
 // from one of them must not take the one before it as its next piece, which
-// closed the chain on its first arc.
-enum class VizinhoArco { mesmoCirculo, seguinte, anterior };
+// closed the chain on its first arc. Arcs whose circles agree but that
+// neither meet end to end nor lie over each other are apart: the pieces of
+// a small flattened curve two or more apart agree that closely, and an
+// arc taken for one circle with the chain's last one took the place of the
+// piece between them, which was left out.
+enum class VizinhoArco { mesmoCirculo, seguinte, anterior, separados };
 
 // Whether a and b are arcs of one circle within the geometric tolerance.
 bool umCirculo(const Elemento& a, const Elemento& b) {
     const double mesmo = std::max(std::fabs(toleranciaGeometrica), 1e-9);
     return a.tipo == tipoCirculo && b.tipo == tipoCirculo && !testarElementosDiferentes(a, b, true, mesmo);
+}
+
+// Whether one of the arcs lies partly over the other: a point of either
+// (its ends or its middle) within t of the other one.
+bool sobrepostos(double t, const Elemento& a, const Elemento& b) {
+    const auto sobre = [t](const Elemento& de, const Elemento& em) {
+        for (const int32_t qual : {1, 2, 3}) {
+            Elemento p;
+            obterPontoDoElemento(qual, de, p);
+            double distancia = 0;
+            if (testarPontoNoElemento(t, p, em, distancia) && std::fabs(distancia) <= t) return true;
+        }
+        return false;
+    };
+    return sobre(b, a) || sobre(a, b);
 }
 
 VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
@@ -50,7 +69,9 @@ VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
     const bool anterior = calcularDistanciaEntrePontos(fimB, inicioA) <= t;
     if (anterior && !seguinte) return VizinhoArco::anterior;
     if (umCirculo(a, b)) return VizinhoArco::mesmoCirculo;
-    return seguinte && !anterior ? VizinhoArco::seguinte : VizinhoArco::mesmoCirculo;
+    if (seguinte && !anterior) return VizinhoArco::seguinte;
+    if (!seguinte && !anterior && !sobrepostos(t, a, b)) return VizinhoArco::separados;
+    return VizinhoArco::mesmoCirculo;
 }
 
 // Whether a crossing s of a and b, which meet end to end within t, lies near
@@ -72,8 +93,10 @@ bool pertoDasPontas(double t, const Elemento& a, const Elemento& b, const Elemen
 }
 
 // Where b, which starts within t of a's end, joins a: the crossing of their
-// carriers when it lies near both ends (then it lies on both, and the two
-// meet exactly), else halfway between the two ends.
+// carriers nearest the ends among those that lie near both (then it lies on
+// both, and the two meet exactly), else halfway between the two ends. Two
+// small circles cross twice within t of the ends: the pieces about the sharp
+// end of a small flattened ellipse, trimmed at the far crossing, crossed.
 Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
     Elemento fimA, inicioB, s1, s2;
     obterPontoDoElemento(2, a, fimA);
@@ -81,22 +104,30 @@ Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
     int32_t mascara = 0;
     double tolerancia = t;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, true, false, true);
+    const Elemento* melhor = nullptr;
+    double menor = 0;
     for (int32_t k = 0; k < n && k < 2; ++k) {
         const Elemento& s = k == 0 ? s1 : s2;
-        if (pertoDasPontas(t, a, b, s)) return s;
+        if (!pertoDasPontas(t, a, b, s)) continue;
+        const double d = calcularDistanciaEntrePontos(s, fimA) + calcularDistanciaEntrePontos(s, inicioB);
+        if (!melhor || d < menor) melhor = &s, menor = d;
     }
-    return calcularPontoMedio(fimA, inicioB);
+    return melhor ? *melhor : calcularPontoMedio(fimA, inicioB);
 }
 
 // Whether b starts where a ends (within t) and does not lie back over a:
-// its middle is off a.
+// its middle is off a. The middle of a piece shorter than twice t lies
+// within t of a's end however it runs: b is then measured by its own size
+// (the two pieces about the sharp end of a small flattened ellipse lie on
+// one circle, and the second was taken for the first drawn again).
 bool pecaSeguinte(double t, const Elemento& a, const Elemento& b) {
     Elemento fimA, inicioB, meioB;
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
     obterPontoDoElemento(3, b, meioB);
     double distancia = 0;
-    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && !testarPontoNoElemento(t, meioB, a, distancia);
+    const double sobre = std::min(t, medirComprimentoDoElemento(b) / 4);
+    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && !testarPontoNoElemento(sobre, meioB, a, distancia);
 }
 
 }  // namespace
@@ -117,6 +148,9 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
         }
         if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) {
             const VizinhoArco v = vizinhoArco(t, a, b);
+            // Arcs apart: an import joins ends only, so they do not join;
+            // a pick keeps taking them for one circle.
+            if (v == VizinhoArco::separados) return pelasPontas ? 0 : 5;
             if (v == VizinhoArco::mesmoCirculo) return 5;
             if (v == VizinhoArco::anterior) return 0;
         }

@@ -468,6 +468,41 @@ TEST(JuncaoElementos, CodesOfTheWaysTwoElementsMeet) {
     EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, reta(0, 5, 10, 5), p1, p2), 0);    // parallel
 }
 
+// The pieces of a small flattened curve as an import joins them (by their
+// ends): pieces that follow each other join where they meet, pieces apart
+// do not join, however closely their circles agree.
+TEST(JuncaoElementos, PiecesOfASmallCurveJoinWhereTheyMeetInAnImport) {
+    Elemento p1, p2;
+    // The two pieces about a sharp end: one circle, each piece shorter than
+    // the tolerance (they were taken for one arc drawn twice).
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, arco(0, 0, 0.01, 150, 180), arco(0, 0, 0.01, 180, 210), p1, p2, true), 1);
+    EXPECT_NEAR(p1.x, -0.01, 1e-12);
+    EXPECT_NEAR(p1.y, 0, 1e-12);
+    // Two pieces with a third between them: their circles agree within the
+    // tolerance, but they neither meet nor lie over each other. A pick still
+    // takes them for one circle.
+    const Elemento a = arco(0, 0, 1, 0, 10), b = arco(0.002, 0, 1.001, 30, 40);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, b, p1, p2, true), 0);
+    EXPECT_EQ(calcularIntersecaoConcordancia(0.01, a, b, p1, p2, false), 5);
+    // Circles of radius 0.005, 0.004 apart, cross at P = (0.002, 0.00458)
+    // and at its mirror 0.0092 away, both within the tolerance of the ends:
+    // the pieces join at P, where they meet, whichever way they turn.
+    const double py = std::sqrt(0.005 * 0.005 - 0.002 * 0.002);
+    const double graus = 180 / piSistema, emC1 = std::atan2(py, 0.002) * graus, emC2 = std::atan2(py, -0.002) * graus;
+    for (const double lado : {1.0, -1.0}) {
+        SCOPED_TRACE(lado);
+        Elemento c1 = lado > 0 ? arco(0, 0, 0.005, 0, emC1) : arco(0, 0, -0.005, 0, -emC1);
+        Elemento c2 = lado > 0 ? arco(0.004, 0, 0.005, emC2, 200) : arco(0.004, 0, -0.005, -emC2, -200);
+        normalizarAngulosArco(c1);
+        normalizarAngulosArco(c2);
+        const int32_t codigo = calcularIntersecaoConcordancia(0.01, c1, c2, p1, p2, true);
+        EXPECT_TRUE(codigo == 1 || codigo == 2) << codigo;
+        const Elemento& juncao = codigo == 2 ? p2 : p1;
+        EXPECT_NEAR(juncao.x, 0.002, 1e-9);
+        EXPECT_NEAR(juncao.y, lado * py, 1e-9);
+    }
+}
+
 // Contour levels of nested profiles: an outer square, two holes, an island
 // in the first hole.
 class NiveisContornos : public AmbientePerfis {
