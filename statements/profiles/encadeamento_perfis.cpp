@@ -910,7 +910,8 @@ private:
     std::optional<Seguir> testesFechamento() {
         const EntradaDefinicaoPerfil& primeira = entradas_[1];
         const Elemento fimCorrente = pontoDe(2, elementoCorrente_);
-        if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_) {
+        const double ateInicio = distanciaPontos(fimCorrente, pontoInicialCadeia_);
+        if (ateInicio <= toleranciaLigacao_ && !(lote() && pendenteMaisPerto(fimCorrente, ateInicio))) {
             Elemento s1, s2;
             const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
             marcaSegundaSolucao_.clear();
@@ -984,6 +985,45 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // Whether an element still pending, other than the chain's first, has
+    // an end nearer `fim` than `distancia` is: a batch's chain whose end
+    // comes back within the joining tolerance of its start closes there
+    // only when nothing goes on from its end more nearly. The last pieces of
+    // a flattened curve are that short about its sharp ends: closed at once,
+    // the chain left the last of them out, named as an outline of its own.
+    bool pendenteMaisPerto(const Elemento& fim, double distancia) {
+        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        if (!(distancia > margem)) return false;
+        const Documento& d = documentoAtual;
+        const auto perto = [&](const Elemento& e, int32_t tipo) {
+            if (e.tipo != tipo || e.numero == 0 || e.nome == elementoCorrente_.nome || e.nome == entradas_[1].elemento.nome)
+                return false;
+            if (!naListaPendente(e.nome.str()) || jaNaCadeia(e.nome) || !testarElementoVisivel(e)) return false;
+            if (!(medirComprimentoDoElemento(e) > toleranciaGeometrica)) return false;
+            return std::min(distanciaPontos(pontoDe(1, e), fim), distanciaPontos(pontoDe(2, e), fim)) < distancia - margem;
+        };
+        std::vector<GradeElementos::Item> itens;
+        if (!grade_.atual(0.1)) grade_.construir(0.1);
+        if (grade_.vizinhos(elementoCorrente_, itens)) {
+            for (const GradeElementos::Item& item : itens) {
+                if (!noArvoreMarcado(item.tabela == 0 ? "l" : "c")) continue;
+                const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
+                if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
+                if (perto(tab[static_cast<size_t>(item.indice)], item.tabela == 0 ? tipoReta : tipoCirculo)) return true;
+            }
+            return false;
+        }
+        for (const int32_t t : {0, 1}) {
+            if (!noArvoreMarcado(t == 0 ? "l" : "c")) continue;
+            const TabelaElementos& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+            const int32_t ultimo = t == 0 ? d.numLinhas : d.numCirculos;
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < tab.size(); ++i)
+                if (perto(tab[static_cast<size_t>(i)], t == 0 ? tipoReta : tipoCirculo)) return true;
+        }
+        return false;
     }
 
     // The first element picked again beyond its junction: the repeated entry
