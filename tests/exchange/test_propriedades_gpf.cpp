@@ -335,12 +335,19 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_159.dxf", "a circle as a POLYLINE of two half arcs whose ends meet both ways round: the "
                                   "statement made the circle whole of the first, and the second was named left out",
          {9511.1639260817956, 541.34429336684423, 86.615086938703115, 47.780461077948544}, 6},
-        // The flattened curve's sharpest point keeps a piece shorter than
-        // the joining tolerance: the outline is closed without it (its area
-        // within the measure), and the piece is named, not cut as a part.
         {"gerado_curvas_147.dxf", "a very flat small ELLIPSE: an arc of its sharp end shorter than the joining "
-                                  "tolerance was left over and cut as a circle",
-         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}, 1},
+                                  "tolerance was left over and cut as a circle, later named left out",
+         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}},
+        {"gerado_curvas_2348.dxf", "two small ELLIPSEs nearly circles: the arc two pieces on, whose circle agrees with "
+                                   "the chain's last within the joining tolerance, was taken for it, and the piece "
+                                   "between was named left out",
+         {0.34920652841186423, 0.01408695302269514, 0.0021101246788745552, 0.021467950804599102}, 17},
+        {"gerado_curvas_859.dxf", "a flat elliptic arc and its chord, the arc ending by its sharp end in a piece "
+                                  "shorter than the joining tolerance: the chain closed on the chord one piece early",
+         {0.54872771606887172}},
+        {"gerado_curvas_3604.dxf", "a closed SPLINE whose last piece is shorter than the joining tolerance: the chain "
+                                   "closed one piece early and named the last",
+         {0.096209588357171735}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
