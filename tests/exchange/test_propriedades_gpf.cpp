@@ -123,6 +123,13 @@ std::string polilinhaLeve(const std::vector<gerador::Vertice>& v) {
     }
     return t;
 }
+// An ELLIPSE about (x, y), its major axis's end at (ax, ay) from there, seen
+// from below (its normal pointing down).
+std::string elipseDeBaixo(double x, double y, double ax, double ay, double razao, double s, double e) {
+    return "0\nELLIPSE\n8\n0\n10\n" + numero(x) + "\n20\n" + numero(y) + "\n11\n" + numero(ax) + "\n21\n" +
+           numero(ay) + "\n40\n" + numero(razao) + "\n41\n" + numero(s) + "\n42\n" + numero(e) +
+           "\n210\n0\n220\n0\n230\n-1\n";
+}
 std::string desenho(const std::string& entidades) { return "0\nSECTION\n2\nENTITIES\n" + entidades + "0\nENDSEC\n0\nEOF\n"; }
 
 // A circle of n sides whose radius waves: 50 (1 + 0.1 sin 7a).
@@ -218,6 +225,14 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
          {CodigoMensagem{2209, 5}}},
         {"bow tie drawn as one closed LWPOLYLINE", polilinhaLeve({{0, 0, 0}, {30, 10, 0}, {30, 0, 0}, {0, 10, 0}}), {}, 4,
          {CodigoMensagem{2209, 5}}},
+        // Started at an end of its minor axis, the ellipse is cut into pieces
+        // symmetric about its sharp ends: the two there, shorter than the
+        // joining tolerance, lie on one circle, and the second was taken for
+        // the first drawn again; the chain ended there, in three outlines.
+        {"small ELLIPSE started at an end of its minor axis",
+         elipseDeBaixo(-0.0855157692400486, -0.0630216038704119, 0.0788479338099187, -0.012665721156476, 0.868642887179131,
+                       M_PI / 2, 5 * M_PI / 2),
+         {M_PI * (std::pow(0.0788479338099187, 2) + std::pow(0.012665721156476, 2)) * 0.868642887179131}, 0, {}},
         // Neighbouring sides so nearly parallel that their carriers met
         // nowhere: the outline was split, "its ends do not meet".
         {"wavy circle of 5,000 vertices", polilinhaLeve(circuloOndulado(5000)), {areaDe(circuloOndulado(5000))}, 0, {}},
