@@ -341,6 +341,15 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_147.dxf", "a very flat small ELLIPSE: an arc of its sharp end shorter than the joining "
                                   "tolerance was left over and cut as a circle",
          {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}, 1},
+        // A piece of a flattened curve shorter than the joining tolerance
+        // has both ends within it of its neighbour's end.
+        {"gerado_curvas_1796.dxf", "a small elliptic sector: the arc's last piece, shorter than the joining tolerance, "
+                                   "was taken from its far end, as near the line's end as the piece before it: the "
+                                   "chain forked there and the sector got no profile",
+         {5.2353937902911474, 1.0262690731049338, 0.016704862330133262}},
+        {"gerado_curvas_1246.dxf", "a flat elliptic arc closed by its chord: a piece about its sharp end, shorter than "
+                                   "the joining tolerance, was taken the wrong way round and the chain forked",
+         {95.942757130098727, 0.50666261870142781}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
