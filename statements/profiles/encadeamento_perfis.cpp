@@ -910,7 +910,8 @@ private:
     std::optional<Seguir> testesFechamento() {
         const EntradaDefinicaoPerfil& primeira = entradas_[1];
         const Elemento fimCorrente = pontoDe(2, elementoCorrente_);
-        if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_) {
+        if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_ &&
+            !pecaAntesDoInicio(fimCorrente)) {
             Elemento s1, s2;
             const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
             marcaSegundaSolucao_.clear();
@@ -1040,6 +1041,38 @@ private:
         return true;
     }
     double melhorFolga_ = 0;
+
+    // Whether a batch's chain, its end `fim` back within the tolerance of
+    // its start, has still a piece pending that lies between the two: one
+    // that goes on from the chain's end and ends at its start, each nearer
+    // than the end is to the start. The last piece of a small curve's
+    // flattening is shorter than the tolerance: closed before it, the chain
+    // left it out, and it was named as an outline of its own.
+    bool pecaAntesDoInicio(const Elemento& fim) {
+        if (!lote()) return false;
+        const double folga = distanciaPontos(fim, pontoInicialCadeia_);
+        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        if (folga <= margem) return false;
+        if (!grade_.atual(0.1)) grade_.construir(0.1);
+        std::vector<GradeElementos::Item> perto;
+        if (!grade_.vizinhos(elementoCorrente_, perto)) return false;
+        const Documento& d = documentoAtual;
+        for (const GradeElementos::Item& item : perto) {
+            const TabelaElementos& tabela = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+            const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
+            if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tabela.size()) continue;
+            const Elemento& e = tabela[static_cast<size_t>(item.indice)];
+            if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero == 0 || e.nome == elementoCorrente_.nome ||
+                !naListaPendente(e.nome.str()) || jaNaCadeia(e.nome) || !testarElementoVisivel(e))
+                continue;
+            Elemento p1, p2;
+            const int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoCorrente_, e, p1, p2, true);
+            if (c != 1 && c != 2 && c != -1 && c != -2) continue;
+            const Elemento de = pontoDe(c > 0 ? 1 : 2, e), ate = pontoDe(c > 0 ? 2 : 1, e);
+            if (distanciaPontos(fim, de) + distanciaPontos(ate, pontoInicialCadeia_) < folga - margem) return true;
+        }
+        return false;
+    }
 
 public:
     // Where a batch of an imported drawing names the chains it leaves out,

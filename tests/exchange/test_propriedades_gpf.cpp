@@ -336,11 +336,11 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                   "statement made the circle whole of the first, and the second was named left out",
          {9511.1639260817956, 541.34429336684423, 86.615086938703115, 47.780461077948544}, 6},
         // The flattened curve's sharpest point keeps a piece shorter than
-        // the joining tolerance: the outline is closed without it (its area
-        // within the measure), and the piece is named, not cut as a part.
+        // the joining tolerance: the outline takes it in before it closes,
+        // and it is not cut as a part.
         {"gerado_curvas_147.dxf", "a very flat small ELLIPSE: an arc of its sharp end shorter than the joining "
                                   "tolerance was left over and cut as a circle",
-         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}, 1},
+         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}},
         // A piece of a flattened curve shorter than the joining tolerance
         // has both ends within it of its neighbour's end.
         {"gerado_curvas_1796.dxf", "a small elliptic sector: the arc's last piece, shorter than the joining tolerance, "
@@ -350,6 +350,10 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_1246.dxf", "a flat elliptic arc closed by its chord: a piece about its sharp end, shorter than "
                                    "the joining tolerance, was taken the wrong way round and the chain forked",
          {95.942757130098727, 0.50666261870142781}},
+        {"gerado_curvas_2023.dxf", "a small flat elliptic arc closed by its chord: the arc's first piece is shorter "
+                                   "than the joining tolerance, and the chain, once past a fork about the sharp end, "
+                                   "closed before it and named it left out",
+         {0.062162591943693203}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
