@@ -354,6 +354,11 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                    "than the joining tolerance, and the chain, once past a fork about the sharp end, "
                                    "closed before it and named it left out",
          {0.062162591943693203}},
+        {"gerado_curvas_3488.dxf", "an elliptic arc of a nearly round ellipse closed by a line: two of its pieces "
+                                   "that follow each other lie on one circle within the geometric tolerance, the "
+                                   "second was taken off uncounted, the chain ended there, and that piece was named "
+                                   "nowhere",
+         {0.25765848456775697, 0.0072599256243901546, 0.015818409397976997}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
