@@ -183,9 +183,16 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
     obterPontoDoElemento(2, b, fimB);
+    // A piece shorter than the tolerance has both ends within it of a's
+    // end: it follows a from the end that lies nearer, so that the short
+    // piece at the end of a flattened curve is not taken the wrong way
+    // round (which made the chain fork there, the nearer end's
+    // neighbour standing as near as the piece's far end).
+    const double folgaInicio = calcularDistanciaEntrePontos(fimA, inicioB);
+    const bool comeca = folgaInicio <= t && !(calcularDistanciaEntrePontos(fimA, fimB) < folgaInicio);
     if (n <= 0) {
         if (!pelasPontas) return 0;
-        if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) {
+        if (comeca) {
             p1 = p2 = juncaoDasPontas(t, a, b);
             return 1;
         }
@@ -200,7 +207,7 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     p2 = s2;
     const double d1 = calcularDistanciaEntrePontos(s1, fimA);
     const double d2 = calcularDistanciaEntrePontos(s2, fimA);
-    if (calcularDistanciaEntrePontos(fimA, inicioB) <= t) {
+    if (comeca) {
         // The import and the profile statement join a crossing far from the
         // ends where the ends meet: trimmed there, one element would turn
         // round or lose most of itself.

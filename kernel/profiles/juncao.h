@@ -9,7 +9,9 @@
 //   0  no usable junction (same name, same element other than two arcs, a
 //      point off the other element, carriers apart, or a crossing outside);
 //   1, 2  b starts where a ends, at the first or the second point;
-//   -1, -2  b ends where a ends (b is to be taken reversed);
+//   -1, -2  b ends where a ends (b is to be taken reversed); where both of
+//      b's ends lie within t of a's end (b shorter than the tolerance), the
+//      nearer one is where b joins;
 //   3, 4  a crossing inside both elements at the first or the second point;
 //   5  two arcs of one circle running the same way.
 // `p1` and `p2` receive the intersection points (both the same when there is

@@ -1081,6 +1081,18 @@ private:
     }
     double melhorFolga_ = 0;
 
+    // Whether arc b starts where arc a ends (within the joining tolerance),
+    // does not end back where a starts, and does not lie over a: its middle
+    // lies off a by more than the geometric tolerance (the middle of a short
+    // piece lies within the joining tolerance of a's end).
+    bool arcoSeguinte(const Elemento& a, const Elemento& b) const {
+        if (distanciaPontos(pontoDe(2, a), pontoDe(1, b)) > toleranciaLigacao_ ||
+            distanciaPontos(pontoDe(2, b), pontoDe(1, a)) <= toleranciaLigacao_)
+            return false;
+        double distancia = 0;
+        return !testarPontoNoElemento(std::max(std::fabs(toleranciaGeometrica), 1e-9), pontoDe(3, b), a, distancia);
+    }
+
 public:
     // Where a batch of an imported drawing names the chains it leaves out,
     // and the elements that lines crossed before the clean-up.
@@ -1103,6 +1115,15 @@ private:
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2, lote());
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
+            // An arc of the same circle that goes on from the chain's end is
+            // its next piece in a batch: the neighbouring arcs of a curve
+            // flattened finely agree on one circle within the geometric
+            // tolerance, and such an arc, taken off the list uncounted, ended
+            // the chain and was left out of every profile without a word.
+            if (c == 5 && lote() && arcoSeguinte(elementoAnterior_, candidato)) {
+                p1 = p2 = calcularPontoMedio(pontoDe(2, elementoAnterior_), pontoDe(1, candidato));
+                c = 1;
+            }
             if (c == 1 || c == 2 || c == -1 || c == -2) {
                 const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
                 if (std::any_of(contados.begin(), contados.end(), duplica)) {

@@ -363,6 +363,24 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_3604.dxf", "a closed SPLINE whose last piece is shorter than the joining tolerance: the chain "
                                    "closed one piece early and named the last",
          {0.096209588357171735}},
+        // A piece of a flattened curve shorter than the joining tolerance
+        // has both ends within it of its neighbour's end.
+        {"gerado_curvas_1796.dxf", "a small elliptic sector: the arc's last piece, shorter than the joining tolerance, "
+                                   "was taken from its far end, as near the line's end as the piece before it: the "
+                                   "chain forked there and the sector got no profile",
+         {5.2353937902911474, 1.0262690731049338, 0.016704862330133262}},
+        {"gerado_curvas_1246.dxf", "a flat elliptic arc closed by its chord: a piece about its sharp end, shorter than "
+                                   "the joining tolerance, was taken the wrong way round and the chain forked",
+         {95.942757130098727, 0.50666261870142781}},
+        {"gerado_curvas_2023.dxf", "a small flat elliptic arc closed by its chord: the arc's first piece is shorter "
+                                   "than the joining tolerance, and the chain, once past a fork about the sharp end, "
+                                   "closed before it and named it left out",
+         {0.062162591943693203}},
+        {"gerado_curvas_3488.dxf", "an elliptic arc of a nearly round ellipse closed by a line: two of its pieces "
+                                   "that follow each other lie on one circle within the geometric tolerance, the "
+                                   "second was taken off uncounted, the chain ended there, and that piece was named "
+                                   "nowhere",
+         {0.25765848456775697, 0.0072599256243901546, 0.015818409397976997}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);

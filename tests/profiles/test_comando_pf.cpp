@@ -503,6 +503,33 @@ TEST(JuncaoElementos, PiecesOfASmallCurveJoinWhereTheyMeetInAnImport) {
     }
 }
 
+// A piece shorter than the tolerance has both ends within it of the first
+// element's end: it follows from the end that lies nearer, whichever end
+// that is, as the end pieces of a small flattened curve must.
+TEST(JuncaoElementos, APieceShorterThanTheToleranceFollowsFromItsNearerEnd) {
+    const Elemento a = reta(0, 0, 10, 0);
+    // Each piece has one end on a's end (10, 0) and the other 0.009 off it.
+    const struct {
+        const char* nome;
+        Elemento b;
+        bool invertida;
+    } casos[] = {
+        {"line ending on a's end", reta(10.0045, 0.0078, 10, 0), true},
+        {"line starting on a's end", reta(10, 0, 10.0045, 0.0078), false},
+        {"arc ending on a's end", arco(10.009, 0, 0.009, 120, 180), true},
+        {"arc starting on a's end", arco(10.009, 0, -0.009, 180, 120), false},
+        {"arc ending on a's end, crossing a", arco(10, -0.0045, 0.0045, 270, 90), true},
+    };
+    for (const auto& caso : casos)
+        for (const bool pelasPontas : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (pelasPontas ? ", by the ends" : ""));
+            Elemento p1, p2;
+            const int32_t codigo = calcularIntersecaoConcordancia(0.01, a, caso.b, p1, p2, pelasPontas);
+            if (caso.invertida) EXPECT_TRUE(codigo == -1 || codigo == -2) << codigo;
+            else EXPECT_TRUE(codigo == 1 || codigo == 2) << codigo;
+        }
+}
+
 // Contour levels of nested profiles: an outer square, two holes, an island
 // in the first hole.
 class NiveisContornos : public AmbientePerfis {

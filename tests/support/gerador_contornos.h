@@ -262,7 +262,8 @@ struct Escrito {
     int pecas = 0;
     // How far the area of pieces that follow a curve within the geometric
     // tolerance may lie from the true one (that tolerance times the
-    // outline's length); 0 for outlines of lines and arcs, whose area the
+    // outline's length, and the ends' moves times the length of the lines
+    // that close a curve); 0 for outlines of lines and arcs, whose area the
     // relative measure alone judges.
     double folgaArea = 0;
 };
@@ -541,7 +542,10 @@ inline bool escreverArcoEliptico(Aleatorio& g, const Pedido& pedido, Escrito& e)
         e.raioInterno = delta > pi + 0.2 ? el.b * std::fabs(std::cos(delta / 2)) * 0.97 : 0;
         e.pecas = 2;
     }
-    e.folgaArea = toleranciaCurva * (el.comprimento(s, delta) + corda);
+    // The lines' ends moved by up to d each move the area by up to d times
+    // their length: no small part of a thin segment, whose area is small
+    // next to its chord.
+    e.folgaArea = toleranciaCurva * (el.comprimento(s, delta) + corda) + d * corda;
     return true;
 }
 
