@@ -608,8 +608,8 @@ private:
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
         const std::vector<std::string> nomes = elementosDaLinha();
         if (deixadosImportacao_)
-            deixadosImportacao_->push_back((nomes.empty() ? nome : primeiroNomeado(nomes)) + ", " + std::to_string(nomes.size()) + ": " +
-                                           razao);
+            deixadosImportacao_->push_back((nomes.empty() ? nome : primeiroNomeado(nomes)) + ", " +
+                                           std::to_string(nomes.size()) + ": " + razao);
         limparPerfilN();
         removerNoArvore(nome);
     }
@@ -746,14 +746,16 @@ private:
     // (the run back could close there, on an outline the first run found
     // open) is left as it is.
     bool deveVoltarPelaCadeia() const {
-        if (modo_ != ModoDefinicaoPerfil::listaImportada || !inicioIda_.empty() || contagemLigacoes_ != 0 || contagem() < 1)
+        if (modo_ != ModoDefinicaoPerfil::listaImportada || !inicioIda_.empty() || contagemLigacoes_ != 0 ||
+            contagem() < 1)
             return false;
         const Elemento fim = pontoDe(2, elementoCorrente_);
         if (distanciaPontos(fim, pontoInicialCadeia_) <= toleranciaLigacao_) return false;
         for (size_t i = 1; i + 1 < entradas_.size(); ++i) {
             const Elemento& e = entradas_[i].elemento;
             if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
-            if (distanciaPontos(fim, pontoDe(1, e)) <= toleranciaLigacao_ || distanciaPontos(fim, pontoDe(2, e)) <= toleranciaLigacao_)
+            if (distanciaPontos(fim, pontoDe(1, e)) <= toleranciaLigacao_ ||
+                distanciaPontos(fim, pontoDe(2, e)) <= toleranciaLigacao_)
                 return false;
         }
         return true;
@@ -763,7 +765,8 @@ private:
         const std::string nome = ultima.elemento.nome.str();
         // The entry ends ",name" or ",-name" (reversed in the chain).
         const size_t virgula = ultima.texto.rfind(',');
-        const bool invertida = virgula != std::string::npos && virgula + 1 < ultima.texto.size() && ultima.texto[virgula + 1] == '-';
+        const bool invertida =
+            virgula != std::string::npos && virgula + 1 < ultima.texto.size() && ultima.texto[virgula + 1] == '-';
         const std::string inicio = entradas_[1].elemento.nome.str();
         reiniciarCadeia();
         Elemento e = ultima.elemento;
