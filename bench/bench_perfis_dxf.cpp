@@ -14,6 +14,7 @@
 #include "bench/ambiente_bench.h"
 #include "bench/entidades_dxf_bench.h"
 #include "model/documento.h"
+#include "platform/roteiro.h"
 #include "windows/editor/execucao_programa.h"
 
 namespace {
@@ -124,6 +125,39 @@ BENCHMARK(BM_DesenhoAchatadoLido)->Arg(20)->Arg(200)->Unit(benchmark::kMilliseco
 
 void BM_PerfisDeDesenhoAchatado(benchmark::State& estado) { executarDesenhoAchatado(estado, true); }
 BENCHMARK(BM_PerfisDeDesenhoAchatado)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// One outline that cannot close: a zigzag of n LINEs, its middle one written
+// first, so that the chaining starts there, meets the far end, and runs the
+// whole outline once more from that end back to the other.
+std::string zigueZague(int32_t n) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    const auto lado = [&t](int32_t i) { linha(t, 3.0 * i, 5.0 * (i % 2), 3.0 * (i + 1), 5.0 * ((i + 1) % 2)); };
+    lado(n / 2);
+    for (int32_t i = 0; i < n; ++i)
+        if (i != n / 2) lado(i);
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const std::filesystem::path arquivo = ambiente_bench::instalar() / "zigue.dxf";
+    ambiente_bench::escrever(arquivo, zigueZague(n));
+    ambiente_bench::Instalacao instalacao("zigue", "DXF, \"" + arquivo.string() + "\", NDT, GPF\r\n");
+    // The outline is named in the import's box, once a run.
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    for (int32_t k = 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
+        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0)
+            estado.SkipWithError("an open outline became a profile");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_PerfisDeOutlineAberto)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

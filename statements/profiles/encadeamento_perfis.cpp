@@ -595,14 +595,21 @@ private:
         return nomes;
     }
 
+    // The element an imported chain is named by: the one it started from,
+    // also when it was run backwards from its far end.
+    std::string primeiroNomeado(const std::vector<std::string>& nomes) const {
+        if (!inicioIda_.empty() && std::find(nomes.begin(), nomes.end(), inicioIda_) != nomes.end()) return inicioIda_;
+        return nomes.front();
+    }
+
     // The imported chain left without a profile, named in the import's box
     // by its first element and element count with `razao`.
     void deixarCadeiaImportada(const std::string& razao) {
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
         const std::vector<std::string> nomes = elementosDaLinha();
         if (deixadosImportacao_)
-            deixadosImportacao_->push_back((nomes.empty() ? nome : nomes.front()) + ", " + std::to_string(nomes.size()) + ": " +
-                                           razao);
+            deixadosImportacao_->push_back((nomes.empty() ? nome : primeiroNomeado(nomes)) + ", " +
+                                           std::to_string(nomes.size()) + ": " + razao);
         limparPerfilN();
         removerNoArvore(nome);
     }
@@ -725,7 +732,59 @@ private:
         marcaSentido_.clear();
         juntarEntrada({e, "," + nome});
         pontoInicialCadeia_ = pontoDe(1, e);
+        inicioIda_.clear();
+        primeiraInvertida_ = false;
     }
+
+    // An imported chain starts at the first name still pending, which may
+    // lie anywhere along an outline that cannot close: run one way only, it
+    // left the pieces before that name to a chain of their own, and the box
+    // named one outline on two lines. A chain that stops with no way on and
+    // its ends apart is therefore run once more, from its far end backwards,
+    // over itself and on past where it started. A chain that forked, whose
+    // ends meet, or whose far end comes near another of its own elements
+    // (the run back could close there, on an outline the first run found
+    // open) is left as it is.
+    bool deveVoltarPelaCadeia() const {
+        if (modo_ != ModoDefinicaoPerfil::listaImportada || !inicioIda_.empty() || contagemLigacoes_ != 0 ||
+            contagem() < 1)
+            return false;
+        const Elemento fim = pontoDe(2, elementoCorrente_);
+        if (distanciaPontos(fim, pontoInicialCadeia_) <= toleranciaLigacao_) return false;
+        for (size_t i = 1; i + 1 < entradas_.size(); ++i) {
+            const Elemento& e = entradas_[i].elemento;
+            if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+            if (distanciaPontos(fim, pontoDe(1, e)) <= toleranciaLigacao_ ||
+                distanciaPontos(fim, pontoDe(2, e)) <= toleranciaLigacao_)
+                return false;
+        }
+        return true;
+    }
+    void voltarPelaCadeia() {
+        const EntradaDefinicaoPerfil ultima = entradas_.back();
+        const std::string nome = ultima.elemento.nome.str();
+        // The entry ends ",name" or ",-name" (reversed in the chain).
+        const size_t virgula = ultima.texto.rfind(',');
+        const bool invertida =
+            virgula != std::string::npos && virgula + 1 < ultima.texto.size() && ultima.texto[virgula + 1] == '-';
+        const std::string inicio = entradas_[1].elemento.nome.str();
+        reiniciarCadeia();
+        Elemento e = ultima.elemento;
+        inverterElemento(e);
+        e.nome = nome;
+        elementoCorrente_ = e;
+        marcaSentido_.clear();
+        juntarEntrada({e, (invertida ? "," : ",-") + nome});
+        pontoInicialCadeia_ = pontoDe(1, e);
+        inicioIda_ = inicio;
+        primeiraInvertida_ = !invertida;
+    }
+    // The element the chain started from before it was run backwards: the
+    // box names the outline by it, as it would have without the second run.
+    std::string inicioIda_;
+    // Whether the chain runs its first element against its stored direction
+    // (only a chain run backwards does).
+    bool primeiraInvertida_ = false;
 
     // ------------------------------------------------------------ profile start
     bool iniciarPerfil() {
@@ -846,6 +905,10 @@ private:
                         // its last chain ended.
                         return modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro ? Seguir::proximoPerfil
                                                                                    : Seguir::fimComando;
+                    }
+                    if (deveVoltarPelaCadeia()) {
+                        voltarPelaCadeia();
+                        continue;
                     }
                     comporLinha();
                     bifurcou_ = contagemLigacoes_ >= 2;
@@ -1124,6 +1187,15 @@ private:
                 p1 = p2 = calcularPontoMedio(pontoDe(2, elementoAnterior_), pontoDe(1, candidato));
                 c = 1;
             }
+            // A batch's chain that meets its first element the other way
+            // round from the way the chain runs it has come back to where it
+            // left that element, its second vertex, not to its start: that
+            // is no way on and closes nothing (an open outline whose last end
+            // nears that vertex took its first element twice and was named
+            // with one piece more).
+            if (lote() && (c == 1 || c == 2 || c == -1 || c == -2) && contagem() >= 2 &&
+                candidato.nome == entradas_[1].elemento.nome && (c < 0) != primeiraInvertida_)
+                return;
             if (c == 1 || c == 2 || c == -1 || c == -2) {
                 const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
                 if (std::any_of(contados.begin(), contados.end(), duplica)) {

@@ -115,8 +115,8 @@ std::string arco(double x, double y, double r, double a1, double a2) {
 std::string circulo(double x, double y, double r) {
     return "0\nCIRCLE\n8\n0\n10\n" + numero(x) + "\n20\n" + numero(y) + "\n40\n" + numero(r) + "\n";
 }
-std::string polilinhaLeve(const std::vector<gerador::Vertice>& v) {
-    std::string t = "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(v.size()) + "\n70\n1\n";
+std::string polilinhaLeve(const std::vector<gerador::Vertice>& v, bool fechada = true) {
+    std::string t = "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(v.size()) + "\n70\n" + (fechada ? "1" : "0") + "\n";
     for (const gerador::Vertice& p : v) {
         t += "10\n" + numero(p.x) + "\n20\n" + numero(p.y) + "\n";
         if (p.bojo != 0) t += "42\n" + numero(p.bojo) + "\n";
@@ -216,6 +216,12 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
              linha(152.1187811111, 37.3612430556, 152.1165855556, 37.3548416667) +
              linha(152.1165855556, 37.3548416667, 152.1150458333, 37.3500158333),
          {}, 5, {CodigoMensagem{2209, 2}}},
+        // The last end within the joining tolerance of the joint after the
+        // first piece: the chain took its first piece again, reversed, and
+        // named one piece more than was drawn.
+        {"four LINEs, the last ending 0.007 off the joint of the first two",
+         linha(0, 0, 10, 0) + linha(10, 0, 5, 10) + linha(5, 10, 20, 10) + linha(20, 10, 10.006, 0.004), {}, 4,
+         {CodigoMensagem{2209, 2}}},
         // The trim makes the centre mark two diameters: no half disc of the
         // hole is cut, and the box says why.
         {"hole with its centre mark", circulo(0, 0, 10) + linha(-12, 0, 12, 0) + linha(0, -12, 0, 12), {}, 3,
@@ -251,6 +257,38 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasNomeadas) << r.caixa;
         for (const CodigoMensagem& razao : caso.razoes)
             EXPECT_NE(r.caixa.find(obterMensagemGeral(razao)), std::string::npos) << r.caixa;
+    }
+}
+
+// An outline that cannot close is one line of the box, all its pieces
+// under the element its chain started from, whichever piece that is: the
+// chain starts at the first line of the drawing (every arc comes after the
+// lines), which may lie anywhere along the outline, and the pieces before
+// it were named apart as an outline of their own.
+TEST_F(PropriedadesGPF, AnOutlineThatCannotCloseIsNamedOnOneLine) {
+    const struct {
+        const char* nome;
+        std::string entidades;
+        const char* linha;  // the box's line of the outline
+    } casos[] = {
+        {"open LWPOLYLINE whose first piece is an arc",
+         polilinhaLeve({{0, 0, 0.4}, {10, 0, 0}, {20, 8, 0}, {30, 0, 0}, {40, 8, 0}}, false), "L1, 4: "},
+        {"open LWPOLYLINE of arcs but the middle piece",
+         polilinhaLeve({{0, 0, 0.3}, {10, 0, -0.2}, {20, 8, 0}, {30, 0, 0.5}, {40, 8, 0}}, false), "L1, 4: "},
+        {"LINEs, the middle one written first", linha(10, 0, 20, 8) + linha(0, 0, 10, 0) + linha(30, 0, 20, 8), "L1, 3: "},
+        {"a lone ARC and a LINE from its start", arco(0, 0, 10, 0, 90) + linha(10, 0, 20, -5), "L1, 2: "},
+        // Run backwards, the chain's far end comes 0.007 off the joint of
+        // its first two pieces: it took its first piece again, closed on it
+        // and left the last piece out without a word.
+        {"LINEs whose first end nears the joint of the last two, the third written first",
+         linha(-5, 0, 10, 0) + linha(10.005, 0.005, 0, 10) + linha(0, 10, -5, 0) + linha(10, 0, 20, 10), "L1, 4: "},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Resultado r = importar(desenho(caso.entidades));
+        EXPECT_TRUE(r.areas.empty());
+        EXPECT_EQ(r.caixa, obterMensagemGeral(CodigoMensagem{2209, 1}) + "\n" + caso.linha +
+                               obterMensagemGeral(CodigoMensagem{2209, 2}) + "\n");
     }
 }
 
@@ -381,6 +419,10 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                    "second was taken off uncounted, the chain ended there, and that piece was named "
                                    "nowhere",
          {0.25765848456775697, 0.0072599256243901546, 0.015818409397976997}},
+        {"gerado_curvas_263.dxf", "an open star of sharp points whose last end comes within the joining tolerance "
+                                  "of the joint after its first piece: the chain took its first piece again, reversed, "
+                                  "and the box named one piece more than was drawn",
+         {0.050764230644753591, 0.0052349736531394908}, 107},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
