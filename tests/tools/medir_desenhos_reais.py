@@ -115,6 +115,22 @@ def pedacos_da_entidade(e, pedacos):
             pedacos_da_entidade(filho, pedacos)
 
 
+def area_do_laco(laco):
+    """The area a closed outline of (x, y, bulge) vertices encloses: the
+    polygon of its vertices plus each bulged span's segment."""
+    area = 0.0
+    for k, (x0, y0, b) in enumerate(laco):
+        x1, y1, _ = laco[(k + 1) % len(laco)]
+        area += (x0 * y1 - x1 * y0) / 2
+        if b:
+            theta = 4 * math.atan(b)
+            corda = math.hypot(x1 - x0, y1 - y0)
+            if corda > 0:
+                r = corda / (2 * math.sin(theta / 2))
+                area += r * r * (theta - math.sin(theta)) / 2
+    return abs(area)
+
+
 def lacos_do_desenho(caminho):
     """The closed outlines of the drawing, each a list of (x, y, bulge)
     vertices, and the number of open chains."""
@@ -180,7 +196,9 @@ def lacos_do_desenho(caminho):
             lacos.append([tuple(v) for v in cadeia[:-1]])
         else:
             abertos += 1
-    return lacos, abertos
+    # A chain that goes somewhere and comes back the same way (a polyline of
+    # two vertices flagged closed) encloses nothing: it is no outline.
+    return [l for l in lacos if area_do_laco(l) > JUNTA * JUNTA], abertos
 
 
 # --- The cut ----------------------------------------------------------------
