@@ -1017,11 +1017,16 @@ private:
             guardarSegmento(vertices.back().x, vertices.back().y, vertices[0].x, vertices[0].y, vertices.back().bojo);
     }
 
+    // A polyline's flags are its own: one that leaves code 70 out is open, as
+    // the file format has it, whatever the polyline before it was. Exporters
+    // of R12 files write no flags for open polylines, and an inherited closed
+    // bit would add a closing side the drawing does not have.
     bool lerPolilinha(Cursor& c, Par& par) {
         bool tem;
+        double flags = 0;
         while ((tem = proximo(c, par)) && par.codigo != 0)
-            if (par.codigo == 70) w(70) = numero(par);
-        const bool fechada = (static_cast<int64_t>(w(70)) & 1) != 0;
+            if (par.codigo == 70) w(70) = flags = numero(par);
+        const bool fechada = (static_cast<int64_t>(flags) & 1) != 0;
         std::vector<Vertice> vertices;
         while (tem && par.valor == "VERTEX") {
             w(42) = 0;
@@ -1041,6 +1046,7 @@ private:
 
     bool lerPolilinhaLeve(Cursor& c, Par& par) {
         bool tem;
+        double flags = 0;
         vertices_.clear();
         while ((tem = proximo(c, par)) && par.codigo != 0) {
             switch (par.codigo) {
@@ -1057,11 +1063,11 @@ private:
                     if (!vertices_.empty()) vertices_.back().bojo = w(42);
                     break;
                 case 30: w(30) = comprimento(par); break;
-                case 70: w(70) = numero(par); break;
+                case 70: w(70) = flags = numero(par); break;
                 default: break;
             }
         }
-        guardarCadeia(vertices_, (static_cast<int64_t>(w(70)) & 1) != 0);
+        guardarCadeia(vertices_, (static_cast<int64_t>(flags) & 1) != 0);
         return tem;
     }
     std::vector<Vertice> vertices_;  // kept between polylines to spare allocations

@@ -149,6 +149,36 @@ TEST_F(LeituraDXF, PolylinesWithBulges) {
     EXPECT_EQ(circulos().size(), c);
 }
 
+TEST_F(LeituraDXF, PolylineWithoutFlagsIsOpenAfterAClosedOne) {
+    // Exporters of old R12 files leave code 70 out of open polylines: such a
+    // polyline is open (the file format's default), never closed because the
+    // polyline before it was; a closing segment would add a part to the cut
+    // that the drawing does not hold.
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> aberta;
+    };
+    const Caso casos[] = {
+        {"POLYLINE",
+         {"0", "POLYLINE", "66", "1", "0", "VERTEX", "10", "20", "20", "0", "0", "VERTEX", "10", "30", "20", "0",
+          "0", "VERTEX", "10", "30", "20", "10", "0", "SEQEND"}},
+        {"LWPOLYLINE", {"0", "LWPOLYLINE", "90", "3", "10", "20", "20", "0", "10", "30", "20", "0", "10", "30", "20", "10"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        std::vector<std::string> corpo = {"0", "POLYLINE", "66", "1", "70", "1", "0", "VERTEX", "10", "0", "20", "0",
+                                          "0", "VERTEX", "10", "10", "20", "0", "0", "VERTEX", "10", "10", "20", "10",
+                                          "0", "SEQEND"};
+        corpo.insert(corpo.end(), caso.aberta.begin(), caso.aberta.end());
+        const size_t antes = retas().size();
+        ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
+        // Three sides of the closed triangle, two of the open polyline.
+        ASSERT_EQ(retas().size(), antes + 5);
+        EXPECT_PONTO(inicio(retas().back()), 30, 0);
+        EXPECT_PONTO(fim(retas().back()), 30, 10);
+    }
+}
+
 TEST_F(LeituraDXF, EllipseSolidAndSpline) {
     // Ratio 1 from 0 to 2 pi: 33 arcs on the circle of radius 4.
     ASSERT_EQ(ler(dxf(entidades({"0", "ELLIPSE", "10", "0", "20", "0", "11", "4", "21", "0", "40", "1", "41", "0",

@@ -115,6 +115,20 @@ def pedacos_da_entidade(e, pedacos):
             pedacos_da_entidade(filho, pedacos)
 
 
+def sem_largura(laco):
+    """True when the outline's vertices lie on one straight line and no span
+    is bulged: the chain goes there and back and encloses nothing (a
+    crossing outline whose lobes cancel out still has width)."""
+    if any(b for _, _, b in laco):
+        return False
+    x0, y0, _ = laco[0]
+    x1, y1, _ = max(laco, key=lambda v: math.hypot(v[0] - x0, v[1] - y0))
+    d = math.hypot(x1 - x0, y1 - y0)
+    if d == 0:
+        return True
+    return all(abs((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0)) / d <= JUNTA for x, y, _ in laco)
+
+
 def lacos_do_desenho(caminho):
     """The closed outlines of the drawing, each a list of (x, y, bulge)
     vertices, and the number of open chains."""
@@ -180,7 +194,17 @@ def lacos_do_desenho(caminho):
             lacos.append([tuple(v) for v in cadeia[:-1]])
         else:
             abertos += 1
-    return lacos, abertos
+    # A chain that goes somewhere and comes back the same way (a polyline of
+    # two vertices flagged closed) encloses nothing: it is no outline. An
+    # outline drawn twice over (the same vertices, either way round) is one
+    # outline: the import keeps one of the copies.
+    unicos, vistos = [], set()
+    for laco in lacos:
+        chave_laco = frozenset((round(x, 6), round(y, 6), round(abs(b), 9)) for x, y, b in laco)
+        if not sem_largura(laco) and chave_laco not in vistos:
+            vistos.add(chave_laco)
+            unicos.append(laco)
+    return unicos, abertos
 
 
 # --- The cut ----------------------------------------------------------------
