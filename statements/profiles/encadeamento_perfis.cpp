@@ -910,7 +910,8 @@ private:
     std::optional<Seguir> testesFechamento() {
         const EntradaDefinicaoPerfil& primeira = entradas_[1];
         const Elemento fimCorrente = pontoDe(2, elementoCorrente_);
-        if (distanciaPontos(fimCorrente, pontoInicialCadeia_) <= toleranciaLigacao_) {
+        const double folgaFecho = distanciaPontos(fimCorrente, pontoInicialCadeia_);
+        if (folgaFecho <= toleranciaLigacao_ && !(lote() && continuaMaisPerto(folgaFecho))) {
             Elemento s1, s2;
             const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
             marcaSegundaSolucao_.clear();
@@ -1040,6 +1041,33 @@ private:
         return true;
     }
     double melhorFolga_ = 0;
+
+    // Whether an element the chain has not taken goes on from its end
+    // nearer than its start lies. The parts of a small outline that do not
+    // follow each other can come within the joining tolerance (the notches
+    // of a star 0.16 across lie 0.0075 apart): closing there would cut the
+    // outline short, through a notch, and leave the points between as a
+    // sliver of their own. A batch closes only where no other piece meets
+    // the chain's end nearer; the search is the continuation's own, its
+    // state kept as it was.
+    bool continuaMaisPerto(double folgaFecho) {
+        const Elemento anterior = elementoAnterior_, corrente = elementoCorrente_;
+        const std::string sentido = marcaSentido_, segunda = marcaSegundaSolucao_;
+        const int32_t ligacoes = contagemLigacoes_;
+        const double melhor = melhorFolga_;
+        elementoAnterior_ = elementoCorrente_;
+        contagemLigacoes_ = 0;
+        procurarContinuacao();
+        const bool maisPerto =
+            contagemLigacoes_ > 0 && melhorFolga_ < folgaFecho - std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        elementoAnterior_ = anterior;
+        elementoCorrente_ = corrente;
+        marcaSentido_ = sentido;
+        marcaSegundaSolucao_ = segunda;
+        contagemLigacoes_ = ligacoes;
+        melhorFolga_ = melhor;
+        return maisPerto;
+    }
 
 public:
     // Where a batch of an imported drawing names the chains it leaves out,

@@ -170,6 +170,17 @@ std::string ladosPerturbados(int n, double raio, double cx, double cy, double pe
 }
 double areaPoligono(int n, double raio) { return n / 2.0 * raio * raio * std::sin(2 * M_PI / n); }
 
+// A star of `pontas` points of radius `raio`, its notches at `interno`,
+// starting at a notch.
+std::vector<gerador::Vertice> estrela(int pontas, double raio, double interno) {
+    std::vector<gerador::Vertice> v;
+    for (int i = 0; i < 2 * pontas; ++i) {
+        const double a = M_PI * i / pontas, r = i % 2 ? raio : interno;
+        v.push_back({r * std::cos(a), r * std::sin(a), 0});
+    }
+    return v;
+}
+
 // Drawings that were found wrong, by users and by the generator below: each
 // gives its profiles of these areas and names this many pieces left out,
 // with the reason where it matters.
@@ -228,6 +239,11 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         // inverse of profile direction"): the outline got no profile.
         {"circle of 5,000 LINEs far out, ends 0.0025 off", ladosPerturbados(5000, 500, 20000, -3000, 0.0025),
          {areaPoligono(5000, 500)}, 0, {}},
+        // A star 0.16 across whose notches lie 0.0075 apart, its sides 0.05
+        // long: back at the notch before its start, the chain closed there,
+        // across the last point, and that point became a sliver of its own.
+        {"star of 25 points 0.16 across, notches 0.0075 apart", polilinhaLeve(estrela(25, 0.08, 0.03)),
+         {areaDe(estrela(25, 0.08, 0.03))}, 0, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -335,12 +351,17 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         {"gerado_curvas_159.dxf", "a circle as a POLYLINE of two half arcs whose ends meet both ways round: the "
                                   "statement made the circle whole of the first, and the second was named left out",
          {9511.1639260817956, 541.34429336684423, 86.615086938703115, 47.780461077948544}, 6},
+        {"gerado_curvas_629.dxf", "a star 0.16 across, its notches 0.0075 apart: the chain closed at the notch before its "
+                                  "start instead of taking the point between, which became a sliver profile of its own",
+         {1.3569839877345127, 0.12635734015109745, 0.0075989339671772684, 0.0060228511369110702}},
         // The flattened curve's sharpest point keeps a piece shorter than
-        // the joining tolerance: the outline is closed without it (its area
-        // within the measure), and the piece is named, not cut as a part.
+        // the joining tolerance: the chain's end lies within the tolerance
+        // of its start before that piece, but the piece goes on from it
+        // nearer, so the chain takes it and the outline is whole; nothing is
+        // left over, to be named or cut as a part.
         {"gerado_curvas_147.dxf", "a very flat small ELLIPSE: an arc of its sharp end shorter than the joining "
                                   "tolerance was left over and cut as a circle",
-         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}, 1},
+         {66.520192959962088, 16.684589740333053, 0.16481834573340876, 1.2518869680880396}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
