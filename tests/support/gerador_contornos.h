@@ -229,6 +229,39 @@ inline Contorno retanguloArredondado(Aleatorio& g, int) {
     return c;
 }
 
+// The tolerance within which the import joins the ends of pieces.
+constexpr double toleranciaLigacao = 0.01;
+
+// Whether two vertices of the outline, scaled by `escala`, lie within `d`
+// of each other: ends of pieces that do not meet, which the import cannot
+// tell from a join where they lie within its tolerance (a star of
+// thousands of points a few tenths across, its tips 0.00025 apart). A
+// drawing meant for cutting keeps them apart: its joins are known only to
+// that tolerance, and no cut tells points that close apart; the shape is
+// drawn again with fewer pieces. By cells of the distance's size, so that
+// an outline of many thousand pieces is checked in time that grows with
+// its size.
+inline bool pontasProximas(const Contorno& c, double escala, double d) {
+    std::vector<std::pair<std::pair<long long, long long>, size_t>> celulas;
+    const auto celula = [&](const Vertice& v, long long dx, long long dy) {
+        return std::make_pair(static_cast<long long>(std::floor(v.x * escala / d)) + dx,
+                              static_cast<long long>(std::floor(v.y * escala / d)) + dy);
+    };
+    for (size_t i = 0; i < c.v.size(); ++i) celulas.push_back({celula(c.v[i], 0, 0), i});
+    std::sort(celulas.begin(), celulas.end());
+    for (size_t i = 0; i < c.v.size(); ++i)
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy) {
+                const auto chave = celula(c.v[i], dx, dy);
+                auto k = std::lower_bound(celulas.begin(), celulas.end(), std::make_pair(chave, size_t{0}));
+                for (; k != celulas.end() && k->first == chave; ++k) {
+                    const Vertice& w = c.v[k->second];
+                    if (k->second != i && std::hypot(w.x - c.v[i].x, w.y - c.v[i].y) * escala <= d) return true;
+                }
+            }
+    return false;
+}
+
 // ------------------------------------------------------------ writing
 inline std::string numero(double v) {
     char b[40];
@@ -271,8 +304,9 @@ struct Escrito {
 using Escrever = bool (*)(Aleatorio&, const Pedido&, Escrito&);
 
 // A shape of the vertex kinds above, turned, maybe reversed, started at any
-// vertex, scaled into the request's circle with its pieces long enough.
-// False when even few pieces come out too short.
+// vertex, scaled into the request's circle with its pieces long enough and
+// the ends of those that do not meet apart. False when even few pieces
+// come out too short or too close.
 inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida) {
     using Forma = Contorno (*)(Aleatorio&, int);
     const Forma formas[] = {poligonoComBojos, duasPecas, circuloOndulado, estrela, retanguloArredondado};
@@ -287,6 +321,7 @@ inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida)
         std::rotate(c.v.begin(), c.v.begin() + static_cast<std::ptrdiff_t>(inicio), c.v.end());
         const double escala = pedido.raio / alcances(c).second;
         if (menorCorda(c) * escala < pedido.menorPeca) continue;
+        if (pontasProximas(c, escala, toleranciaLigacao + pedido.perturbacao)) continue;
         for (Vertice& v : c.v) v = {pedido.cx + v.x * escala, pedido.cy + v.y * escala, v.bojo};
         saida = c;
         return true;
