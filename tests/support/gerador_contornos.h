@@ -262,6 +262,53 @@ inline bool pontasProximas(const Contorno& c, double escala, double d) {
     return false;
 }
 
+// The nearest a point comes to a piece, by its chords of a 32nd of it.
+inline double distanciaAPeca(double x, double y, const Vertice& a, const Vertice& b) {
+    double menor = 1e300;
+    auto anterior = pontoDaPeca(a, b, 0);
+    for (int k = 1; k <= 32; ++k) {
+        const auto atual = pontoDaPeca(a, b, k / 32.0);
+        const double dx = atual.first - anterior.first, dy = atual.second - anterior.second;
+        const double comprimento2 = dx * dx + dy * dy;
+        const double t = comprimento2 > 0
+                             ? std::clamp(((x - anterior.first) * dx + (y - anterior.second) * dy) / comprimento2, 0.0, 1.0)
+                             : 0.0;
+        menor = std::min(menor, std::hypot(anterior.first + t * dx - x, anterior.second + t * dy - y));
+        anterior = atual;
+    }
+    return menor;
+}
+
+// The direction a piece leaves its start (t 0) or reaches its end (t 1) in.
+inline double direcaoNaPonta(const Vertice& a, const Vertice& b, double t) {
+    const double passo = t == 0 ? 1e-6 : -1e-6;
+    const auto p = pontoDaPeca(a, b, t), q = pontoDaPeca(a, b, t + passo);
+    return t == 0 ? std::atan2(q.second - p.second, q.first - p.first) : std::atan2(p.second - q.second, p.first - q.first);
+}
+
+// Whether two neighbouring pieces run together: the middle of one, scaled
+// by `escala`, lies within `d` of the other, as the sides of a spike
+// narrower than the tolerance do for half their length; or they meet at a
+// point sharper than `agudo` (radians), which the import, measuring
+// directions to its tolerance, takes for one line drawn back over itself.
+inline bool pecasJuntas(const Contorno& c, double escala, double d, double agudo) {
+    const size_t n = c.v.size();
+    if (n < 3) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const Vertice& a = c.v[i];
+        const Vertice& b = c.v[(i + 1) % n];
+        const auto [mx, my] = pontoDaPeca(a, b, 0.5);
+        const Vertice& antes = c.v[(i + n - 1) % n];
+        const Vertice& depois = c.v[(i + 2) % n];
+        if (distanciaAPeca(mx, my, antes, a) * escala <= d || distanciaAPeca(mx, my, b, depois) * escala <= d) return true;
+        // The angle between the way back along the piece before and the
+        // way on along this one.
+        const double volta = std::remainder(direcaoNaPonta(antes, a, 1) + pi - direcaoNaPonta(a, b, 0), 2 * pi);
+        if (std::fabs(volta) < agudo) return true;
+    }
+    return false;
+}
+
 // ------------------------------------------------------------ writing
 inline std::string numero(double v) {
     char b[40];
@@ -304,9 +351,9 @@ struct Escrito {
 using Escrever = bool (*)(Aleatorio&, const Pedido&, Escrito&);
 
 // A shape of the vertex kinds above, turned, maybe reversed, started at any
-// vertex, scaled into the request's circle with its pieces long enough and
-// the ends of those that do not meet apart. False when even few pieces
-// come out too short or too close.
+// vertex, scaled into the request's circle with its pieces long enough, the
+// ends of those that do not meet apart and no neighbours running together.
+// False when even few pieces come out too short or too close.
 inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida) {
     using Forma = Contorno (*)(Aleatorio&, int);
     const Forma formas[] = {poligonoComBojos, duasPecas, circuloOndulado, estrela, retanguloArredondado};
@@ -321,7 +368,9 @@ inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida)
         std::rotate(c.v.begin(), c.v.begin() + static_cast<std::ptrdiff_t>(inicio), c.v.end());
         const double escala = pedido.raio / alcances(c).second;
         if (menorCorda(c) * escala < pedido.menorPeca) continue;
-        if (pontasProximas(c, escala, toleranciaLigacao + pedido.perturbacao)) continue;
+        if (pontasProximas(c, escala, toleranciaLigacao + pedido.perturbacao) ||
+            pecasJuntas(c, escala, toleranciaLigacao + pedido.perturbacao, 2 * toleranciaLigacao))
+            continue;
         for (Vertice& v : c.v) v = {pedido.cx + v.x * escala, pedido.cy + v.y * escala, v.bojo};
         saida = c;
         return true;
