@@ -580,8 +580,10 @@ inline bool escreverElipse(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     return true;
 }
 
-// A LINE from p to q, its ends each moved by up to `d`.
-inline void escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, apoio::P2 q, double d) {
+// A LINE from p to q, its ends each moved by up to `d`; the ends as written,
+// from p's to q's.
+inline std::pair<apoio::P2, apoio::P2> escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, apoio::P2 q,
+                                                               double d) {
     const auto [x1, y1] = perturbado(g, p.x, p.y, d);
     const auto [x2, y2] = perturbado(g, q.x, q.y, d);
     const bool trocar = g.sorte(0.5);
@@ -591,6 +593,15 @@ inline void escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, a
     par(t, 20, numero(trocar ? y2 : y1));
     par(t, 11, numero(trocar ? x1 : x2));
     par(t, 21, numero(trocar ? y1 : y2));
+    return {{x1, y1}, {x2, y2}};
+}
+
+// The signed area swept from `c` along a path of straight steps.
+inline double areaDoCaminho(const std::vector<apoio::P2>& caminho, apoio::P2 c) {
+    double a = 0;
+    for (size_t i = 0; i + 1 < caminho.size(); ++i)
+        a += ((caminho[i].x - c.x) * (caminho[i + 1].y - c.y) - (caminho[i + 1].x - c.x) * (caminho[i].y - c.y)) / 2;
+    return a;
 }
 
 // An elliptic arc of any range (its end parameter written past 2 pi or
@@ -610,16 +621,22 @@ inline bool escreverArcoEliptico(Aleatorio& g, const Pedido& pedido, Escrito& e)
     const apoio::P2 p = el.em(s), q = el.em(s + delta), c{el.cx, el.cy};
     const double d = pedido.perturbacao / 2;
     double corda = 0;
+    // The area is the drawing's as written: the sector the arc sweeps
+    // about the centre, and the path back from its end to its start along
+    // the lines, their ends where they were moved to. A line's end moved
+    // across a long chord of a thin segment changes the area by more than
+    // the measure allows.
+    const double sentido = el.deBaixo ? -1 : 1;
     if (setor) {
-        escreverLinhaPerturbada(g, e.dxf, q, c, d);
-        escreverLinhaPerturbada(g, e.dxf, c, p, d);
+        const auto [q1, c1] = escreverLinhaPerturbada(g, e.dxf, q, c, d);
+        const auto [c2, p2] = escreverLinhaPerturbada(g, e.dxf, c, p, d);
         corda = std::hypot(q.x - c.x, q.y - c.y) + std::hypot(p.x - c.x, p.y - c.y);
-        e.area = el.a * el.b / 2 * delta;
+        e.area = std::fabs(sentido * el.a * el.b / 2 * delta + areaDoCaminho({q, q1, c1, c2, p2, p}, c));
         e.pecas = 3;
     } else {
-        escreverLinhaPerturbada(g, e.dxf, q, p, d);
+        const auto [q1, p1] = escreverLinhaPerturbada(g, e.dxf, q, p, d);
         corda = std::hypot(q.x - p.x, q.y - p.y);
-        e.area = el.a * el.b / 2 * (delta - std::sin(delta));
+        e.area = std::fabs(sentido * el.a * el.b / 2 * delta + areaDoCaminho({q, q1, p1, p}, c));
         // A disc round the centre lies inside when the arc is the greater
         // part: as far as the chord, in the ellipse's unit circle.
         e.raioInterno = delta > pi + 0.2 ? el.b * std::fabs(std::cos(delta / 2)) * 0.97 : 0;
@@ -714,19 +731,18 @@ inline bool escreverSpline(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     }
     double fecho = 0;
     e.pecas = 1;
+    // About the centre, so that far coordinates cancel nothing; the closing
+    // line adds what the path back along it, its ends as written, sweeps.
+    const apoio::P2 centro{pedido.cx, pedido.cy};
+    double areaFecho = 0;
     if (tipo == 3) {
         const apoio::P2 a = curva.ponto(curva.t0), b = curva.ponto(curva.t1);
-        escreverLinhaPerturbada(g, e.dxf, b, a, pedido.perturbacao / 2);
+        const auto [b1, a1] = escreverLinhaPerturbada(g, e.dxf, b, a, pedido.perturbacao / 2);
         fecho = std::hypot(b.x - a.x, b.y - a.y);
+        areaFecho = areaDoCaminho({b, b1, a1, a}, centro);
         e.pecas = 2;
     }
-    // About the centre, so that far coordinates cancel nothing; the closing
-    // line adds the triangle its chord makes with the centre.
-    const apoio::P2 centro{pedido.cx, pedido.cy};
-    e.area = std::fabs(apoio::areaDaCurva(curva, 20000, &centro) +
-                       (tipo == 3 ? ((curva.ponto(curva.t1).x - centro.x) * (curva.ponto(curva.t0).y - centro.y) -
-                                     (curva.ponto(curva.t0).x - centro.x) * (curva.ponto(curva.t1).y - centro.y)) / 2
-                                  : 0));
+    e.area = std::fabs(apoio::areaDaCurva(curva, 20000, &centro) + areaFecho);
     e.raioInterno = tipo == 3 ? 0 : perto * 0.97;
     e.folgaArea = toleranciaCurva * (apoio::comprimentoDaCurva(curva) + fecho);
     return true;
