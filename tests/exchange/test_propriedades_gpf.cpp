@@ -244,6 +244,12 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         // across the last point, and that point became a sliver of its own.
         {"star of 25 points 0.16 across, notches 0.0075 apart", polilinhaLeve(estrela(25, 0.08, 0.03)),
          {areaDe(estrela(25, 0.08, 0.03))}, 0, {}},
+        // Products of coordinates of 1e6 round off 1e-4 of a tiny outline's
+        // area of 0.001: measured about the origin, it came out wrong.
+        {"triangle of sides 0.05, 1.3e6 from the origin",
+         polilinhaLeve({{957386.3 + 0, -885105.7 + 0, 0}, {957386.3 + 0.0433, -885105.7 + 0.025, 0},
+                        {957386.3 + 0, -885105.7 + 0.05, 0}}),
+         {areaDe({{0, 0, 0}, {0.0433, 0.025, 0}, {0, 0.05, 0}})}, 0, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -398,7 +404,10 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
         uint64_t primeira, quantas;
         int pecasMaximas;
     };
-    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}};
+    // 1232 writes a flat elliptic arc whose chord's ends, moved, change its
+    // area by 0.18 %; 1721 a star whose points, at 20,000 pieces, came
+    // within the joining tolerance of each other.
+    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}, {1232, 1, 200}, {1721, 1, 20000}};
     for (const Lote& lote : lotes)
         for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
             SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));
