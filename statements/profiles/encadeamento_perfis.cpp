@@ -973,8 +973,8 @@ private:
     std::optional<Seguir> testesFechamento() {
         const EntradaDefinicaoPerfil& primeira = entradas_[1];
         const Elemento fimCorrente = pontoDe(2, elementoCorrente_);
-        const double ateInicio = distanciaPontos(fimCorrente, pontoInicialCadeia_);
-        if (ateInicio <= toleranciaLigacao_ && !(lote() && pendenteMaisPerto(fimCorrente, ateInicio))) {
+        const double folgaFecho = distanciaPontos(fimCorrente, pontoInicialCadeia_);
+        if (folgaFecho <= toleranciaLigacao_ && !(lote() && continuaMaisPerto(folgaFecho))) {
             Elemento s1, s2;
             const int32_t k = intersecoes(entradas_.back().elemento, primeira.elemento, 0.01, s1, s2);
             marcaSegundaSolucao_.clear();
@@ -1050,44 +1050,6 @@ private:
         return std::nullopt;
     }
 
-    // Whether an element still pending, other than the chain's first, has
-    // an end nearer `fim` than `distancia` is: a batch's chain whose end
-    // comes back within the joining tolerance of its start closes there
-    // only when nothing goes on from its end more nearly. The last pieces of
-    // a flattened curve are that short about its sharp ends: closed at once,
-    // the chain left the last of them out, named as an outline of its own.
-    bool pendenteMaisPerto(const Elemento& fim, double distancia) {
-        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
-        if (!(distancia > margem)) return false;
-        const Documento& d = documentoAtual;
-        const auto perto = [&](const Elemento& e, int32_t tipo) {
-            if (e.tipo != tipo || e.numero == 0 || e.nome == elementoCorrente_.nome || e.nome == entradas_[1].elemento.nome)
-                return false;
-            if (!naListaPendente(e.nome.str()) || jaNaCadeia(e.nome) || !testarElementoVisivel(e)) return false;
-            if (!(medirComprimentoDoElemento(e) > toleranciaGeometrica)) return false;
-            return std::min(distanciaPontos(pontoDe(1, e), fim), distanciaPontos(pontoDe(2, e), fim)) < distancia - margem;
-        };
-        std::vector<GradeElementos::Item> itens;
-        if (!grade_.atual(0.1)) grade_.construir(0.1);
-        if (grade_.vizinhos(elementoCorrente_, itens)) {
-            for (const GradeElementos::Item& item : itens) {
-                if (!noArvoreMarcado(item.tabela == 0 ? "l" : "c")) continue;
-                const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
-                const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
-                if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
-                if (perto(tab[static_cast<size_t>(item.indice)], item.tabela == 0 ? tipoReta : tipoCirculo)) return true;
-            }
-            return false;
-        }
-        for (const int32_t t : {0, 1}) {
-            if (!noArvoreMarcado(t == 0 ? "l" : "c")) continue;
-            const TabelaElementos& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
-            const int32_t ultimo = t == 0 ? d.numLinhas : d.numCirculos;
-            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < tab.size(); ++i)
-                if (perto(tab[static_cast<size_t>(i)], t == 0 ? tipoReta : tipoCirculo)) return true;
-        }
-        return false;
-    }
 
     // The first element picked again beyond its junction: the repeated entry
     // goes and the statement closes at that junction. A batch goes on with
@@ -1154,6 +1116,33 @@ private:
             return false;
         double distancia = 0;
         return !testarPontoNoElemento(std::max(std::fabs(toleranciaGeometrica), 1e-9), pontoDe(3, b), a, distancia);
+    }
+
+    // Whether an element the chain has not taken goes on from its end
+    // nearer than its start lies. The parts of a small outline that do not
+    // follow each other can come within the joining tolerance (the notches
+    // of a star 0.16 across lie 0.0075 apart): closing there would cut the
+    // outline short, through a notch, and leave the points between as a
+    // sliver of their own. A batch closes only where no other piece meets
+    // the chain's end nearer; the search is the continuation's own, its
+    // state kept as it was.
+    bool continuaMaisPerto(double folgaFecho) {
+        const Elemento anterior = elementoAnterior_, corrente = elementoCorrente_;
+        const std::string sentido = marcaSentido_, segunda = marcaSegundaSolucao_;
+        const int32_t ligacoes = contagemLigacoes_;
+        const double melhor = melhorFolga_;
+        elementoAnterior_ = elementoCorrente_;
+        contagemLigacoes_ = 0;
+        procurarContinuacao();
+        const bool maisPerto =
+            contagemLigacoes_ > 0 && melhorFolga_ < folgaFecho - std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        elementoAnterior_ = anterior;
+        elementoCorrente_ = corrente;
+        marcaSentido_ = sentido;
+        marcaSegundaSolucao_ = segunda;
+        contagemLigacoes_ = ligacoes;
+        melhorFolga_ = melhor;
+        return maisPerto;
     }
 
 public:

@@ -177,6 +177,17 @@ std::string ladosPerturbados(int n, double raio, double cx, double cy, double pe
 }
 double areaPoligono(int n, double raio) { return n / 2.0 * raio * raio * std::sin(2 * M_PI / n); }
 
+// A star of `pontas` points of radius `raio`, its notches at `interno`,
+// starting at a notch.
+std::vector<gerador::Vertice> estrela(int pontas, double raio, double interno) {
+    std::vector<gerador::Vertice> v;
+    for (int i = 0; i < 2 * pontas; ++i) {
+        const double a = M_PI * i / pontas, r = i % 2 ? raio : interno;
+        v.push_back({r * std::cos(a), r * std::sin(a), 0});
+    }
+    return v;
+}
+
 // Drawings that were found wrong, by users and by the generator below: each
 // gives its profiles of these areas and names this many pieces left out,
 // with the reason where it matters.
@@ -249,6 +260,17 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         // inverse of profile direction"): the outline got no profile.
         {"circle of 5,000 LINEs far out, ends 0.0025 off", ladosPerturbados(5000, 500, 20000, -3000, 0.0025),
          {areaPoligono(5000, 500)}, 0, {}},
+        // A star 0.16 across whose notches lie 0.0075 apart, its sides 0.05
+        // long: back at the notch before its start, the chain closed there,
+        // across the last point, and that point became a sliver of its own.
+        {"star of 25 points 0.16 across, notches 0.0075 apart", polilinhaLeve(estrela(25, 0.08, 0.03)),
+         {areaDe(estrela(25, 0.08, 0.03))}, 0, {}},
+        // Products of coordinates of 1e6 round off 1e-4 of a tiny outline's
+        // area of 0.001: measured about the origin, it came out wrong.
+        {"triangle of sides 0.05, 1.3e6 from the origin",
+         polilinhaLeve({{957386.3 + 0, -885105.7 + 0, 0}, {957386.3 + 0.0433, -885105.7 + 0.025, 0},
+                        {957386.3 + 0, -885105.7 + 0.05, 0}}),
+         {areaDe({{0, 0, 0}, {0.0433, 0.025, 0}, {0, 0.05, 0}})}, 0, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -423,6 +445,9 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                   "of the joint after its first piece: the chain took its first piece again, reversed, "
                                   "and the box named one piece more than was drawn",
          {0.050764230644753591, 0.0052349736531394908}, 107},
+        {"gerado_curvas_629.dxf", "a star 0.16 across, its notches 0.0075 apart: the chain closed at the notch before its "
+                                  "start instead of taking the point between, which became a sliver profile of its own",
+         {1.3569839877345127, 0.12635734015109745, 0.0075989339671772684, 0.0060228511369110702}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
@@ -459,7 +484,10 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
         uint64_t primeira, quantas;
         int pecasMaximas;
     };
-    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}};
+    // 1232 writes a flat elliptic arc whose chord's ends, moved, change its
+    // area by 0.18 %; 1721 a star whose points, at 20,000 pieces, came
+    // within the joining tolerance of each other.
+    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}, {1232, 1, 200}, {1721, 1, 20000}};
     for (const Lote& lote : lotes)
         for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
             SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));

@@ -229,6 +229,86 @@ inline Contorno retanguloArredondado(Aleatorio& g, int) {
     return c;
 }
 
+// The tolerance within which the import joins the ends of pieces.
+constexpr double toleranciaLigacao = 0.01;
+
+// Whether two vertices of the outline, scaled by `escala`, lie within `d`
+// of each other: ends of pieces that do not meet, which the import cannot
+// tell from a join where they lie within its tolerance (a star of
+// thousands of points a few tenths across, its tips 0.00025 apart). A
+// drawing meant for cutting keeps them apart: its joins are known only to
+// that tolerance, and no cut tells points that close apart; the shape is
+// drawn again with fewer pieces. By cells of the distance's size, so that
+// an outline of many thousand pieces is checked in time that grows with
+// its size.
+inline bool pontasProximas(const Contorno& c, double escala, double d) {
+    std::vector<std::pair<std::pair<long long, long long>, size_t>> celulas;
+    const auto celula = [&](const Vertice& v, long long dx, long long dy) {
+        return std::make_pair(static_cast<long long>(std::floor(v.x * escala / d)) + dx,
+                              static_cast<long long>(std::floor(v.y * escala / d)) + dy);
+    };
+    for (size_t i = 0; i < c.v.size(); ++i) celulas.push_back({celula(c.v[i], 0, 0), i});
+    std::sort(celulas.begin(), celulas.end());
+    for (size_t i = 0; i < c.v.size(); ++i)
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy) {
+                const auto chave = celula(c.v[i], dx, dy);
+                auto k = std::lower_bound(celulas.begin(), celulas.end(), std::make_pair(chave, size_t{0}));
+                for (; k != celulas.end() && k->first == chave; ++k) {
+                    const Vertice& w = c.v[k->second];
+                    if (k->second != i && std::hypot(w.x - c.v[i].x, w.y - c.v[i].y) * escala <= d) return true;
+                }
+            }
+    return false;
+}
+
+// The nearest a point comes to a piece, by its chords of a 32nd of it.
+inline double distanciaAPeca(double x, double y, const Vertice& a, const Vertice& b) {
+    double menor = 1e300;
+    auto anterior = pontoDaPeca(a, b, 0);
+    for (int k = 1; k <= 32; ++k) {
+        const auto atual = pontoDaPeca(a, b, k / 32.0);
+        const double dx = atual.first - anterior.first, dy = atual.second - anterior.second;
+        const double comprimento2 = dx * dx + dy * dy;
+        const double t = comprimento2 > 0
+                             ? std::clamp(((x - anterior.first) * dx + (y - anterior.second) * dy) / comprimento2, 0.0, 1.0)
+                             : 0.0;
+        menor = std::min(menor, std::hypot(anterior.first + t * dx - x, anterior.second + t * dy - y));
+        anterior = atual;
+    }
+    return menor;
+}
+
+// The direction a piece leaves its start (t 0) or reaches its end (t 1) in.
+inline double direcaoNaPonta(const Vertice& a, const Vertice& b, double t) {
+    const double passo = t == 0 ? 1e-6 : -1e-6;
+    const auto p = pontoDaPeca(a, b, t), q = pontoDaPeca(a, b, t + passo);
+    return t == 0 ? std::atan2(q.second - p.second, q.first - p.first) : std::atan2(p.second - q.second, p.first - q.first);
+}
+
+// Whether two neighbouring pieces run together: the middle of one, scaled
+// by `escala`, lies within `d` of the other, as the sides of a spike
+// narrower than the tolerance do for half their length; or they meet at a
+// point sharper than `agudo` (radians), which the import, measuring
+// directions to its tolerance, takes for one line drawn back over itself.
+inline bool pecasJuntas(const Contorno& c, double escala, double d, double agudo) {
+    const size_t n = c.v.size();
+    if (n < 3) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const Vertice& a = c.v[i];
+        const Vertice& b = c.v[(i + 1) % n];
+        const auto [mx, my] = pontoDaPeca(a, b, 0.5);
+        const Vertice& antes = c.v[(i + n - 1) % n];
+        const Vertice& depois = c.v[(i + 2) % n];
+        if (distanciaAPeca(mx, my, antes, a) * escala <= d || distanciaAPeca(mx, my, b, depois) * escala <= d) return true;
+        // The angle between the way back along the piece before and the
+        // way on along this one.
+        const double volta = std::remainder(direcaoNaPonta(antes, a, 1) + pi - direcaoNaPonta(a, b, 0), 2 * pi);
+        if (std::fabs(volta) < agudo) return true;
+    }
+    return false;
+}
+
 // ------------------------------------------------------------ writing
 inline std::string numero(double v) {
     char b[40];
@@ -272,8 +352,9 @@ struct Escrito {
 using Escrever = bool (*)(Aleatorio&, const Pedido&, Escrito&);
 
 // A shape of the vertex kinds above, turned, maybe reversed, started at any
-// vertex, scaled into the request's circle with its pieces long enough.
-// False when even few pieces come out too short.
+// vertex, scaled into the request's circle with its pieces long enough, the
+// ends of those that do not meet apart and no neighbours running together.
+// False when even few pieces come out too short or too close.
 inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida) {
     using Forma = Contorno (*)(Aleatorio&, int);
     const Forma formas[] = {poligonoComBojos, duasPecas, circuloOndulado, estrela, retanguloArredondado};
@@ -288,6 +369,9 @@ inline bool contornoAoAcaso(Aleatorio& g, const Pedido& pedido, Contorno& saida)
         std::rotate(c.v.begin(), c.v.begin() + static_cast<std::ptrdiff_t>(inicio), c.v.end());
         const double escala = pedido.raio / alcances(c).second;
         if (menorCorda(c) * escala < pedido.menorPeca) continue;
+        if (pontasProximas(c, escala, toleranciaLigacao + pedido.perturbacao) ||
+            pecasJuntas(c, escala, toleranciaLigacao + pedido.perturbacao, 2 * toleranciaLigacao))
+            continue;
         for (Vertice& v : c.v) v = {pedido.cx + v.x * escala, pedido.cy + v.y * escala, v.bojo};
         saida = c;
         return true;
@@ -497,8 +581,10 @@ inline bool escreverElipse(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     return true;
 }
 
-// A LINE from p to q, its ends each moved by up to `d`.
-inline void escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, apoio::P2 q, double d) {
+// A LINE from p to q, its ends each moved by up to `d`; the ends as written,
+// from p's to q's.
+inline std::pair<apoio::P2, apoio::P2> escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, apoio::P2 q,
+                                                               double d) {
     const auto [x1, y1] = perturbado(g, p.x, p.y, d);
     const auto [x2, y2] = perturbado(g, q.x, q.y, d);
     const bool trocar = g.sorte(0.5);
@@ -508,6 +594,15 @@ inline void escreverLinhaPerturbada(Aleatorio& g, std::string& t, apoio::P2 p, a
     par(t, 20, numero(trocar ? y2 : y1));
     par(t, 11, numero(trocar ? x1 : x2));
     par(t, 21, numero(trocar ? y1 : y2));
+    return {{x1, y1}, {x2, y2}};
+}
+
+// The signed area swept from `c` along a path of straight steps.
+inline double areaDoCaminho(const std::vector<apoio::P2>& caminho, apoio::P2 c) {
+    double a = 0;
+    for (size_t i = 0; i + 1 < caminho.size(); ++i)
+        a += ((caminho[i].x - c.x) * (caminho[i + 1].y - c.y) - (caminho[i + 1].x - c.x) * (caminho[i].y - c.y)) / 2;
+    return a;
 }
 
 // An elliptic arc of any range (its end parameter written past 2 pi or
@@ -527,16 +622,22 @@ inline bool escreverArcoEliptico(Aleatorio& g, const Pedido& pedido, Escrito& e)
     const apoio::P2 p = el.em(s), q = el.em(s + delta), c{el.cx, el.cy};
     const double d = pedido.perturbacao / 2;
     double corda = 0;
+    // The area is the drawing's as written: the sector the arc sweeps
+    // about the centre, and the path back from its end to its start along
+    // the lines, their ends where they were moved to. A line's end moved
+    // across a long chord of a thin segment changes the area by more than
+    // the measure allows.
+    const double sentido = el.deBaixo ? -1 : 1;
     if (setor) {
-        escreverLinhaPerturbada(g, e.dxf, q, c, d);
-        escreverLinhaPerturbada(g, e.dxf, c, p, d);
+        const auto [q1, c1] = escreverLinhaPerturbada(g, e.dxf, q, c, d);
+        const auto [c2, p2] = escreverLinhaPerturbada(g, e.dxf, c, p, d);
         corda = std::hypot(q.x - c.x, q.y - c.y) + std::hypot(p.x - c.x, p.y - c.y);
-        e.area = el.a * el.b / 2 * delta;
+        e.area = std::fabs(sentido * el.a * el.b / 2 * delta + areaDoCaminho({q, q1, c1, c2, p2, p}, c));
         e.pecas = 3;
     } else {
-        escreverLinhaPerturbada(g, e.dxf, q, p, d);
+        const auto [q1, p1] = escreverLinhaPerturbada(g, e.dxf, q, p, d);
         corda = std::hypot(q.x - p.x, q.y - p.y);
-        e.area = el.a * el.b / 2 * (delta - std::sin(delta));
+        e.area = std::fabs(sentido * el.a * el.b / 2 * delta + areaDoCaminho({q, q1, p1, p}, c));
         // A disc round the centre lies inside when the arc is the greater
         // part: as far as the chord, in the ellipse's unit circle.
         e.raioInterno = delta > pi + 0.2 ? el.b * std::fabs(std::cos(delta / 2)) * 0.97 : 0;
@@ -634,19 +735,18 @@ inline bool escreverSpline(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     }
     double fecho = 0;
     e.pecas = 1;
+    // About the centre, so that far coordinates cancel nothing; the closing
+    // line adds what the path back along it, its ends as written, sweeps.
+    const apoio::P2 centro{pedido.cx, pedido.cy};
+    double areaFecho = 0;
     if (tipo == 3) {
         const apoio::P2 a = curva.ponto(curva.t0), b = curva.ponto(curva.t1);
-        escreverLinhaPerturbada(g, e.dxf, b, a, pedido.perturbacao / 2);
+        const auto [b1, a1] = escreverLinhaPerturbada(g, e.dxf, b, a, pedido.perturbacao / 2);
         fecho = std::hypot(b.x - a.x, b.y - a.y);
+        areaFecho = areaDoCaminho({b, b1, a1, a}, centro);
         e.pecas = 2;
     }
-    // About the centre, so that far coordinates cancel nothing; the closing
-    // line adds the triangle its chord makes with the centre.
-    const apoio::P2 centro{pedido.cx, pedido.cy};
-    e.area = std::fabs(apoio::areaDaCurva(curva, 20000, &centro) +
-                       (tipo == 3 ? ((curva.ponto(curva.t1).x - centro.x) * (curva.ponto(curva.t0).y - centro.y) -
-                                     (curva.ponto(curva.t0).x - centro.x) * (curva.ponto(curva.t1).y - centro.y)) / 2
-                                  : 0));
+    e.area = std::fabs(apoio::areaDaCurva(curva, 20000, &centro) + areaFecho);
     e.raioInterno = tipo == 3 ? 0 : perto * 0.97;
     e.folgaArea = toleranciaCurva * (apoio::comprimentoDaCurva(curva) + fecho);
     return true;
