@@ -7,6 +7,7 @@
 
 #include <utility>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -1405,7 +1406,10 @@ public:
     explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos) : pai_(elementos.size()) {
         for (size_t i = 0; i < pai_.size(); ++i) pai_[i] = i;
         const double celula = std::max(toleranciaSistema, 1e-9);
-        std::unordered_map<uint64_t, std::vector<std::pair<size_t, Elemento>>> celulas;
+        // Each end as its element and its point alone: a copy of the whole
+        // record per end would carry its name and weigh five times as much.
+        std::unordered_map<uint64_t, std::vector<std::pair<size_t, std::array<double, 2>>>> celulas;
+        celulas.reserve(2 * elementos.size());
         const auto chave = [](int64_t cx, int64_t cy) {
             return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy);
         };
@@ -1422,9 +1426,9 @@ public:
                         const auto achado = celulas.find(chave(cx + dx, cy + dy));
                         if (achado == celulas.end()) continue;
                         for (const auto& [j, q] : achado->second)
-                            if (distanciaPontos(p, q) <= toleranciaSistema) unir(i, j);
+                            if (std::hypot(p.x - q[0], p.y - q[1]) <= toleranciaSistema) unir(i, j);
                     }
-                celulas[chave(cx, cy)].push_back({i, p});
+                celulas[chave(cx, cy)].push_back({i, {p.x, p.y}});
             }
         }
     }
