@@ -225,8 +225,10 @@ public:
         lugares.erase(lugares.begin());
     }
     // Every name of a profile statement leaves.
-    void retirarUsados(const std::string& linhaPerfil) {
-        for (const std::string& nome : nomesDaLinha(linhaPerfil)) retirar(nome);
+    void retirarUsados(const std::string& linhaPerfil) { retirarUsados(nomesDaLinha(linhaPerfil)); }
+    // Every name of `nomes` (nomesDaLinha of a statement) leaves.
+    void retirarUsados(const std::vector<std::string>& nomes) {
+        for (const std::string& nome : nomes) retirar(nome);
     }
     void limpar() { definir(""); }
 
@@ -398,6 +400,9 @@ private:
     std::unordered_map<std::string, int32_t> naCadeia_;
     int32_t n_ = 0;
     std::string marcaFechado_, marcaSegundaSolucao_, linhaPerfil_;
+    // The names nomesDaLinhaPerfil read last, and the text it read them from.
+    std::optional<std::vector<std::string>> nomesLidos_;
+    std::string linhaLida_;
     Elemento elementoCorrente_, elementoAnterior_, pontoInicialCadeia_;
     double toleranciaLigacao_ = 0.01;
     std::string marcaSentido_;
@@ -505,7 +510,7 @@ private:
         if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
             if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
             if (calcularAreaPerfil(perfilN()) == 0) {
-                for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
+                for (const std::string& nome : nomesDaLinhaPerfil()) deixados_.push_back(nome);
                 limparPerfilN();
                 removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
                 return;
@@ -543,7 +548,7 @@ private:
         // A chain the chaining closed carries the closing word; the profile
         // table's own test of a closed outline takes ends 0.1 apart as
         // meeting, which a chain of pieces shorter than that passes open.
-        const std::vector<std::string> itens = nomesDaLinha(linhaPerfil_);
+        const std::vector<std::string>& itens = nomesDaLinhaPerfil();
         // One element closes by itself: a circle, or an arc whose ends meet
         // because it turns nearly a whole round; a sliver of an arc, whose
         // ends meet because it is shorter than the tolerance, closes nothing.
@@ -588,10 +593,20 @@ private:
         deixarCadeiaImportada(razao);
     }
 
+    // nomesDaLinha of the chain's statement, read once for the statement's
+    // text as it stands: its test, its storing and the pending list all ask.
+    const std::vector<std::string>& nomesDaLinhaPerfil() {
+        if (!nomesLidos_ || linhaLida_ != linhaPerfil_) {
+            nomesLidos_ = nomesDaLinha(linhaPerfil_);
+            linhaLida_ = linhaPerfil_;
+        }
+        return *nomesLidos_;
+    }
+
     // The element names of the chain's statement, its options left aside.
-    std::vector<std::string> elementosDaLinha() const {
+    std::vector<std::string> elementosDaLinha() {
         std::vector<std::string> nomes;
-        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+        for (const std::string& n : nomesDaLinhaPerfil())
             if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);
         return nomes;
     }
@@ -706,7 +721,7 @@ private:
     // a statement waiting is stored first.
     void iniciarCadeia() {
         if (!linhaPerfil_.empty()) {
-            pendentes_.retirarUsados(linhaPerfil_);
+            pendentes_.retirarUsados(nomesDaLinhaPerfil());
             comporLinha();
             gravarPerfilDefinido();
             reiniciarCadeia();
@@ -1012,7 +1027,7 @@ private:
     // half of a circle drawn as two arcs, which the statement makes whole),
     // which would otherwise start a chain of their own and be named left out.
     void retirarDaCadeia() {
-        pendentes_.retirarUsados(linhaPerfil_);
+        pendentes_.retirarUsados(nomesDaLinhaPerfil());
         if (perfilN().elementosAtivos <= 0) return;
         // Those comporLinhaPerfil leaves out of the statement.
         for (size_t i = 2; i < entradas_.size(); ++i) {
