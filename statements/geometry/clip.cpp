@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -949,7 +948,9 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     double d = 0.01;
     bool mesmoSentido = true;
     std::vector<int32_t> numeros[2];
-    std::unordered_set<int32_t> listados[2];
+    // Whether each number is listed already, by number: a flag a number
+    // takes no node of its own, as it would in a set.
+    std::vector<bool> listados[2];
     const Documento& doc = documentoAtual;
     for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token token = linha.token(k);
@@ -972,7 +973,12 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
         // In practice only elements of the current layer are merged.
         if (slot->layer != doc.numeroLayerAtual) continue;
         // Each element once, in the order first written.
-        if (listados[tipo == tipoReta ? 0 : 1].insert(n).second) numeros[tipo == tipoReta ? 0 : 1].push_back(n);
+        std::vector<bool>& listado = listados[tipo == tipoReta ? 0 : 1];
+        if (n < 0) continue;
+        if (static_cast<size_t>(n) >= listado.size()) listado.resize(std::max(static_cast<size_t>(n) + 1, 2 * listado.size()));
+        if (listado[static_cast<size_t>(n)]) continue;
+        listado[static_cast<size_t>(n)] = true;
+        numeros[tipo == tipoReta ? 0 : 1].push_back(n);
     }
 
     ProgressoEncerrado progresso;
@@ -1009,9 +1015,11 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
         return Portador{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t}};
     };
     std::vector<Portador> portadores[2];
-    for (int32_t grupo = 0; grupo < 2; ++grupo)
+    for (int32_t grupo = 0; grupo < 2; ++grupo) {
+        portadores[grupo].reserve(numeros[grupo].size());
         for (const int32_t n : numeros[grupo])
             portadores[grupo].push_back(portador(*elementoDaTabela(grupo == 0 ? tipoReta : tipoCirculo, n), 1, 1));
+    }
     std::vector<GradeDeCaixas<3>> grades;
     for (int32_t grupo = 0; grupo < 2; ++grupo) grades.emplace_back(portadores[grupo]);
     std::vector<int32_t> vizinhos;
