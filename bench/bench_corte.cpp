@@ -270,6 +270,28 @@ void BM_CorteDePecasComFechadura(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDePecasComFechadura)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// N plates 28 x 18, each side drawn as 25 short lines, on a grid of 30 by
+// 20: neighbours 2 apart, cut by one statement with a kerf and lead-ins.
+// Every lead is measured against the outline pieces of the neighbours near
+// it, which should cost the same for every part however many there are.
+void BM_CorteComFolgaEntreVizinhas(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_vizinhas", "");
+    cortarPecas(estado, "TOOL, D1.2, PLASMA", "CUT1 = ALL, OFF0.6, RGT, LINE0.5", [](int32_t k, double x, double y) {
+        constexpr int pedacos = 25;
+        const std::array<std::array<double, 2>, 4> cantos = {{{x, y}, {x + 28, y}, {x + 28, y + 18}, {x, y + 18}}};
+        std::vector<std::array<double, 2>> v;
+        for (size_t c = 0; c < cantos.size(); ++c) {
+            const auto& a = cantos[c];
+            const auto& b = cantos[(c + 1) % cantos.size()];
+            for (int j = 0; j < pedacos; ++j)
+                v.push_back({a[0] + (b[0] - a[0]) * j / pedacos, a[1] + (b[1] - a[1]) * j / pedacos});
+        }
+        Perfil p = poligonoBench(v);
+        guardarPerfil(k + 1, p, "PF");
+    });
+}
+BENCHMARK(BM_CorteComFolgaEntreVizinhas)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // N parts of 20 elements, each with a drawing point 0.5 beside its left
 // edge, cut by one typed statement that takes them all: each profile's entry
 // looks for the stored entry of its profile and for the drawing points near

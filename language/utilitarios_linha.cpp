@@ -127,21 +127,6 @@ std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero
 
 std::string apararBrancos(const std::string& texto) { return std::string(apararBrancosVista(texto)); }
 
-void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaPalavra,
-                           std::vector<size_t>& fimAparado) {
-    const size_t n = texto.size();
-    fimDaPalavra.assign(n + 1, n);
-    fimAparado.assign(n + 1, 0);
-    auto terminaPalavra = [](char c) {
-        return c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9');
-    };
-    for (size_t i = n; i-- > 0;) fimDaPalavra[i] = terminaPalavra(texto[i]) ? i : fimDaPalavra[i + 1];
-    for (size_t i = 0; i < n; ++i) {
-        const char c = texto[i];
-        fimAparado[i + 1] = c == ' ' || c == '\t' || c == '\0' ? fimAparado[i] : i + 1;
-    }
-}
-
 size_t maiorPalavraInstrucaoTexto() {
     // Kept until the keyword table is built again.
     static size_t maior = 0;
@@ -183,20 +168,27 @@ size_t DivisorInstrucoes::fimDaInstrucao(size_t inicio) {
     if (p == nenhum) return nenhum;
     if (!comentario_) comentario_ = posicaoComentario(linha_);
     if (*comentario_ != nenhum && *comentario_ < p) return nenhum;
-    if (!fimDaPalavra_) {
-        fimDaPalavra_.emplace();
-        fimAparado_.emplace();
-        prepararFinsDePalavra(linha_, **fimDaPalavra_, **fimAparado_);
-    }
-    // The word is trimmed at its end; a word longer than every keyword of the
-    // text statements cannot be one, so the test is not even made (on a line
-    // of many statements without the word's end characters the word runs to
-    // the end of the line, and testing it each time was quadratic).
+    // The word runs from `inicio` to its first "'", "=", ",", "-", digit or
+    // "(" (or the line's end), less its trailing blanks, tabs and NULs. A
+    // word longer than every keyword of the text statements cannot be one:
+    // the walk stops as soon as the word is that long, and the test is not
+    // even made. So each statement reads no more of the line than the
+    // longest keyword and the blanks within it, however long the line (on a
+    // line of many statements without the word's end characters the word
+    // runs to the end of the line, and reading or testing it whole each
+    // time was quadratic).
     const size_t n = linha_.size();
+    const size_t maior = maiorPalavraInstrucaoTexto();
     size_t b = inicio;
     while (b < n && (linha_[b] == ' ' || linha_[b] == '\t')) ++b;
-    const size_t e = (**fimAparado_)[(**fimDaPalavra_)[inicio]];
-    if (e > b && e - b <= maiorPalavraInstrucaoTexto() && testarInstrucaoTexto(linha_.substr(inicio, e - inicio)))
-        return nenhum;
+    size_t e = inicio;  // just past the word's last character that is not blank
+    for (size_t i = inicio; i < n; ++i) {
+        const char c = linha_[i];
+        if (c == '\'' || c == '=' || c == ',' || c == '-' || c == '(' || (c >= '0' && c <= '9')) break;
+        if (c == ' ' || c == '\t' || c == '\0') continue;
+        e = i + 1;
+        if (e - b > maior) break;
+    }
+    if (e > b && e - b <= maior && testarInstrucaoTexto(linha_.substr(inicio, e - inicio))) return nenhum;
     return p;
 }

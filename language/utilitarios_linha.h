@@ -33,13 +33,6 @@ std::string extrairTextoDaLinha(const std::string& linha, int32_t cortarNoNumero
 // Without leading blanks and tabs, and without trailing blanks, tabs and NULs.
 std::string apararBrancos(const std::string& texto);
 
-// For splitting a line at its ";" without reading it again for each piece:
-// fimDaPalavra[i] the position from i on where the word of the text-statement
-// test stops (the first "'", "=", ",", "-", digit or "("; the length when
-// none), fimAparado[i] the end of text[0..i) without its trailing blanks,
-// tabs and NULs. Both hold length + 1 entries.
-void prepararFinsDePalavra(const std::string& texto, std::vector<size_t>& fimDaPalavra,
-                           std::vector<size_t>& fimAparado);
 // The length of the longest keyword of the text statements: a longer word
 // cannot name one.
 size_t maiorPalavraInstrucaoTexto();
@@ -53,8 +46,9 @@ size_t primeiroForaDeAspas(std::string_view texto, char alvo, size_t de, size_t 
 size_t primeiroSeparadorInstrucao(std::string_view texto, size_t inicio);
 
 // Where the statements of one line end. A line is read once however many
-// statements it holds: the comment's place and the word ends of the
-// text-statement test are prepared at the first ";" met (most lines hold none).
+// statements it holds: the comment's place is found at the first ";" met
+// (most lines hold none), and each statement's word for the text-statement
+// test is read no further than the longest keyword.
 class DivisorInstrucoes {
 public:
     explicit DivisorInstrucoes(const std::string& linha) : linha_(linha) {}
@@ -67,5 +61,4 @@ public:
 private:
     const std::string& linha_;
     std::optional<size_t> comentario_;
-    std::optional<BufferReutilizado<std::vector<size_t>>> fimDaPalavra_, fimAparado_;
 };

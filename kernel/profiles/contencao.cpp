@@ -10,6 +10,7 @@
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/emprestimo_linha.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
@@ -454,17 +455,35 @@ void IndiceRaio::candidatos(const Elemento& p, std::vector<int32_t>& saida) cons
     }
 }
 
+namespace {
+
+// The lists of the self-crossing test: a drawing's import asks it of every
+// outline, and lists of its own for each would take fresh memory from the
+// allocator (and the system) every time. A set grown beyond
+// limiteListasCruzamento (an outline of some 10,000 elements) is given back
+// once its outline is done, so no more than that stays held.
+constexpr size_t limiteListasCruzamento = size_t{1} << 20;
+thread_local ListasGrade listasCruzamento;
+void devolverListasCruzamento(ListasGrade& listas) {
+    if (listas.bytes() > limiteListasCruzamento) listas.liberar();
+}
+
+}  // namespace
+
 bool testarPerfilCruzaASiMesmo(const Perfil& p) {
     const int32_t n = emUso(p);
     if (n < 3) return false;
-    std::vector<CaixaIndice> caixas;
+    const EmprestimoDaLinha<ListasGrade> emprestimo(listasCruzamento, devolverListasCruzamento);
+    std::vector<CaixaIndice>& caixas = (*emprestimo).caixas;
+    caixas.clear();
     caixas.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         Elemento e = p.elementos[static_cast<size_t>(i)];
         calcularCaixaElemento(e);
         caixas.push_back({e.xMin, e.yMin, e.xMax, e.yMax});
     }
-    IndiceCaixas indice(caixas);
+    IndiceCaixas& indice = (*emprestimo).indice;
+    indice.indexar(caixas);
     bool cruza = false;
     for (int32_t i = 0; i < n && !cruza; ++i) {
         const Elemento& a = p.elementos[static_cast<size_t>(i)];

@@ -1152,19 +1152,33 @@ FolgaEntrePecas::FolgaEntrePecas(std::span<const int32_t> perfis, double folga) 
     std::vector<CaixaIndice> caixas;
     plataforma::reservarPreparado(caixas, perfis.size());
     plataforma::reservarPreparado(perfis_, perfis.size());
+    plataforma::reservarPreparado(inicioPecas_, perfis.size() + 1);
+    size_t elementos = 0;
+    for (int32_t n : perfis)
+        if (n >= 1 && static_cast<size_t>(n) < tabela.size()) elementos += static_cast<size_t>(emUso(tabela[static_cast<size_t>(n)]));
+    plataforma::reservarPreparado(caixasPecas_, elementos);
+    inicioPecas_.push_back(0);
     for (int32_t n : perfis) {
         if (n < 1 || static_cast<size_t>(n) >= tabela.size()) continue;
         const Perfil& p = tabela[static_cast<size_t>(n)];
         CaixaIndice caixa = caixaVazia;
+        const size_t primeira = caixasPecas_.size();
         for (int32_t i = 0; i < emUso(p); ++i) {
             CaixaIndice c;
             if (elementoComComprimento(p.elementos[static_cast<size_t>(i)]) &&
                 caixaDoTraco(p.elementos[static_cast<size_t>(i)], c))
                 juntar(caixa, c);
+            else
+                c = caixaVazia;
+            caixasPecas_.push_back(c);
         }
-        if (!(caixa.xMin <= caixa.xMax)) continue;
+        if (!(caixa.xMin <= caixa.xMax)) {
+            caixasPecas_.resize(primeira);
+            continue;
+        }
         caixas.push_back(caixa);
         perfis_.push_back(n);
+        inicioPecas_.push_back(caixasPecas_.size());
     }
     indice_.indexar(caixas);
 }
@@ -1197,11 +1211,10 @@ bool FolgaEntrePecas::leadsLivres(const std::vector<Elemento>& lista) {
             const int32_t n = perfis_[static_cast<size_t>(k)];
             if (n == proprio_) return;
             const Perfil& p = tabela[static_cast<size_t>(n)];
-            for (int32_t i = 0; i < emUso(p); ++i) {
-                const Elemento& e = p.elementos[static_cast<size_t>(i)];
-                CaixaIndice c;
+            const size_t inicio = inicioPecas_[static_cast<size_t>(k)];
+            for (size_t j = inicio; j < inicioPecas_[static_cast<size_t>(k) + 1]; ++j) {
                 std::array<double, 7> peca;
-                if (elementoComComprimento(e) && caixaDoTraco(e, c) && seEncontram(c, busca) && pecaDoTraco(e, peca))
+                if (seEncontram(caixasPecas_[j], busca) && pecaDoTraco(p.elementos[j - inicio], peca))
                     perto_.push_back(peca);
             }
         });

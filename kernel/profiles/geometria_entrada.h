@@ -71,9 +71,10 @@ private:
 // outlines of the listed profiles other than the one being entered (within
 // a thousandth): a lead cut with the kerf of a cut whose half is `folga`
 // never reaches into a neighbouring part. A place whose lead comes nearer
-// is passed over like one whose lead crosses its own contour. The profiles
-// are read from the profile table at each question, and must keep their
-// elements while this lives. With `folga` 0 it asks nothing.
+// is passed over like one whose lead crosses its own contour. The boxes of
+// the profiles' outline pieces are worked out once, when this is made; the
+// profiles are read from the profile table at each question, and must keep
+// their elements while this lives. With `folga` 0 it asks nothing.
 class FolgaEntrePecas {
 public:
     FolgaEntrePecas(std::span<const int32_t> perfis, double folga);
@@ -89,6 +90,11 @@ public:
 private:
     std::vector<int32_t> perfis_;      // the numbers, one per indexed box
     IndiceCaixas indice_;              // the boxes of their outlines
+    // The box of each element of theirs, profile after profile (an empty
+    // box for an element the clearance does not measure), and where each
+    // indexed profile's boxes start, then their end.
+    std::vector<CaixaIndice> caixasPecas_;
+    std::vector<size_t> inicioPecas_;
     double folga_ = 0;
     int32_t proprio_ = 0;
     FolgaEntrePecas* anterior_ = nullptr;

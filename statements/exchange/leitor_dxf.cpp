@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -734,6 +735,17 @@ private:
         return std::fabs(p - q) <= 1e-12 * (p + q) && std::fabs(r) <= 1e-12 * (p + q);
     }
 
+    // The pieces an elliptic arc that sweeps `varredura` radians of its
+    // parameter is followed in: one every sixteenth of a half turn, closer
+    // as the ellipse is flatter (`razao`, its minor axis over its major, 1
+    // for a circle), at most 4096; none when the drawing could not hold
+    // them.
+    static std::optional<int32_t> divisoesDoArco(double varredura, double razao) {
+        const double divisoes = std::trunc(varredura / ((piSistema / 16) / razao)) + 1;
+        if (divisoes > static_cast<double>(limiteElementosDXF)) return std::nullopt;
+        return static_cast<int32_t>(std::min(divisoes, 4096.0));
+    }
+
     // A circle or arc carried through inserts scaled unequally is an
     // elliptic arc: followed as the ELLIPSE entity is, point by point
     // through the mapping, in the arc's own direction (which a mirror among
@@ -759,8 +771,8 @@ private:
             anotar(foraDosLimites);
             return;
         }
-        const double divisoes = std::trunc(varredura / ((piSistema / 16) / std::min(1.0, razao))) + 1;
-        if (divisoes > static_cast<double>(limiteElementosDXF)) {
+        const std::optional<int32_t> divisoes = divisoesDoArco(varredura, std::min(1.0, razao));
+        if (!divisoes) {
             anotar(foraDosLimites);
             return;
         }
@@ -770,7 +782,7 @@ private:
                 const double angulo = inicio + sentido * t;
                 return PontoCurva{x + r * std::cos(angulo), y + r * std::sin(angulo)};
             },
-            {0, varredura}, static_cast<int32_t>(std::min(divisoes, 4096.0)), completo);
+            {0, varredura}, *divisoes, completo);
     }
 
     static Elemento pontoDo(const Elemento& e, double angulo) {
@@ -954,8 +966,8 @@ private:
         // start runs through parameter 0, and an end equal to the start is
         // the whole ellipse.
         if (e <= s) e += doisPiSistema * std::ceil((s - e) / doisPiSistema + (e == s ? 1 : 0));
-        const double divisoes = std::trunc((e - s) / ((piSistema / 16) / k)) + 1;
-        if (divisoes > static_cast<double>(limiteElementosDXF)) falhar(linhaEntidade_, "ELLIPSE");
+        const std::optional<int32_t> divisoes = divisoesDoArco(e - s, k);
+        if (!divisoes) falhar(linhaEntidade_, "ELLIPSE");
         // Once round at most; a range that goes round to within rounding of
         // its start closes exactly.
         const bool fechada = e - s >= doisPiSistema * (1 - 1e-12);
@@ -966,7 +978,7 @@ private:
                 const double cu = a * std::cos(t), sv = b * std::sin(t);
                 return PontoCurva{xc + cu * ux + sv * vx, yc + cu * uy + sv * vy};
             },
-            {s, e}, static_cast<int32_t>(std::min(divisoes, 4096.0)), fechada);
+            {s, e}, *divisoes, fechada);
         return tem;
     }
 

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -595,6 +593,15 @@ namespace {
 // few cells, so that a drawing of short sides with a few long lines or big
 // circles among them offers those only to the queries near them. A box that
 // is not finite is offered to every query.
+//
+// The cells are one flat table, open addressed and sized once, each slot a
+// cell's 64-bit mark and its run in one shared list of box numbers: a
+// look-up reads a slot and a run, where a table of a node and a list per
+// cell would send every look-up through pieces of memory of their own and
+// cost the allocator two blocks a cell. A large drawing's grid outgrows the
+// processor's caches, and then those scattered reads, not the tests, would
+// set the time. Two cells whose marks agree share a run: their boxes are
+// offered to both cells' queries, and the callers' own tests decide.
 template <size_t D>
 class GradeDeCaixas {
 public:
@@ -621,6 +628,11 @@ public:
             inicio_[d] = menor;
             passo_[d] = std::isfinite(passo) && passo > 0 ? passo : 1.0;
         }
+        // Each box's grid and how many boxes each cell holds first; then the
+        // runs are laid out one after another and filled from the last box
+        // back, so that each run lists its boxes in their order.
+        std::vector<int8_t> nivelDe(n, -1);
+        size_t visitas = 0;
         for (size_t i = 0; i < n; ++i) {
             std::array<int64_t, D> de{}, ate{};
             int32_t nivel = 0;
@@ -629,9 +641,35 @@ public:
                 grandes_.push_back(static_cast<int32_t>(i));
                 continue;
             }
+            nivelDe[i] = static_cast<int8_t>(nivel);
             membros_[static_cast<size_t>(nivel)].push_back(static_cast<int32_t>(i));
+            size_t celulas = 1;
+            for (size_t d = 0; d < D; ++d) celulas *= static_cast<size_t>(ate[d] - de[d] + 1);
+            visitas += celulas;
+        }
+        // At most two thirds of the slots are ever taken.
+        size_t tamanho = 16;
+        while (2 * tamanho < 3 * visitas) tamanho *= 2;
+        celulas_.resize(tamanho);
+        for (size_t i = 0; i < n; ++i) {
+            if (nivelDe[i] < 0) continue;
+            std::array<int64_t, D> de{}, ate{};
+            faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
+            percorrer(de, ate, [&](const std::array<int64_t, D>& k) { ++celulaParaGuardar(marca(k, nivelDe[i])).quantidade; });
+        }
+        uint32_t total = 0;
+        for (Celula& c : celulas_) {
+            total += c.quantidade;
+            c.inicio = total;
+        }
+        caixasDasCelulas_.resize(total);
+        for (size_t i = n; i-- > 0;) {
+            if (nivelDe[i] < 0) continue;
+            std::array<int64_t, D> de{}, ate{};
+            faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
             percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                celulas_[chave(k, nivel)].push_back(static_cast<int32_t>(i));
+                Celula* c = celulaGuardada(marca(k, nivelDe[i]));
+                caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
             });
         }
     }
@@ -655,38 +693,59 @@ public:
                 continue;
             }
             percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                if (const auto achada = celulas_.find(chave(k, nivel)); achada != celulas_.end())
-                    for (const int32_t i : achada->second) acrescentar(i);
+                if (const Celula* c = celulaGuardada(marca(k, nivel)))
+                    for (uint32_t j = c->inicio; j < c->inicio + c->quantidade; ++j) acrescentar(caixasDasCelulas_[j]);
             });
         }
         for (const int32_t i : grandes_) acrescentar(i);
     }
 
 private:
-    using Celula = std::array<int64_t, D + 1>;  // the cell, then its grid
-    struct HashCelula {
-        size_t operator()(const Celula& c) const {
-            // Each coordinate mixed in whole (splitmix64's finaliser), so
-            // that neighbouring cells fall into unrelated buckets.
-            uint64_t h = 0;
-            for (const int64_t k : c) {
-                h += static_cast<uint64_t>(k) + 0x9e3779b97f4a7c15ull;
-                h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-                h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-                h ^= h >> 31;
-            }
-            return static_cast<size_t>(h);
-        }
+    // A slot of the table: a cell's mark and its run; a slot that holds no
+    // box is free.
+    struct Celula {
+        uint64_t marca = 0;
+        uint32_t inicio = 0;
+        uint32_t quantidade = 0;
     };
     static constexpr int64_t maiorFaixa = 64;      // cells a box may span and still be filed
     static constexpr int64_t maiorConsulta = 4096;  // cells a query visits before it walks the grid's boxes
     static constexpr int32_t niveis = 16;           // grids, each four times coarser than the one before
 
-    static Celula chave(const std::array<int64_t, D>& k, int32_t nivel) {
-        Celula c{};
-        for (size_t d = 0; d < D; ++d) c[d] = k[d];
-        c[D] = nivel;
-        return c;
+    // The mark of cell `k` of grid `nivel`: each coordinate, then the grid,
+    // mixed in whole (splitmix64's finaliser), so that neighbouring cells
+    // fall into unrelated slots.
+    static uint64_t marca(const std::array<int64_t, D>& k, int32_t nivel) {
+        uint64_t h = 0;
+        const auto misturar = [&h](int64_t v) {
+            h += static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ull;
+            h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+            h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+            h ^= h >> 31;
+        };
+        for (const int64_t v : k) misturar(v);
+        misturar(nivel);
+        return h;
+    }
+
+    // The slot of the cell of mark `m`, or null when no box lies in it.
+    const Celula* celulaGuardada(uint64_t m) const {
+        const size_t mascara = celulas_.size() - 1;
+        for (size_t s = static_cast<size_t>(m) & mascara;; s = (s + 1) & mascara) {
+            const Celula& celula = celulas_[s];
+            if (celula.quantidade == 0) return nullptr;
+            if (celula.marca == m) return &celula;
+        }
+    }
+    Celula* celulaGuardada(uint64_t m) { return const_cast<Celula*>(std::as_const(*this).celulaGuardada(m)); }
+
+    // The slot of the cell of mark `m`, taken when it is free.
+    Celula& celulaParaGuardar(uint64_t m) {
+        const size_t mascara = celulas_.size() - 1;
+        size_t s = static_cast<size_t>(m) & mascara;
+        while (celulas_[s].quantidade != 0 && celulas_[s].marca != m) s = (s + 1) & mascara;
+        celulas_[s].marca = m;
+        return celulas_[s];
     }
 
     static bool finita(const Caixa& c) {
@@ -733,7 +792,8 @@ private:
     }
 
     std::array<double, D> inicio_{}, passo_{};
-    std::unordered_map<Celula, std::vector<int32_t>, HashCelula> celulas_;
+    std::vector<Celula> celulas_;            // the table, its size a power of two
+    std::vector<int32_t> caixasDasCelulas_;  // every cell's run, one after another
     std::array<std::vector<int32_t>, niveis> membros_;
     std::vector<int32_t> grandes_;
     std::vector<uint32_t> marca_;
@@ -749,6 +809,7 @@ GradeDeCaixas<2>::Caixa caixaDoElemento(const Elemento& e) {
 CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     elementosAjustados = 0;
     std::vector<Elemento> lista;
+    lista.reserve(static_cast<size_t>(std::max(linha.tokensEmUso - 1, 0)));
     for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         const Token& token = linha.token(k);
         const int32_t tipo = tipoDoToken(token);
@@ -887,7 +948,9 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     double d = 0.01;
     bool mesmoSentido = true;
     std::vector<int32_t> numeros[2];
-    std::unordered_set<int32_t> listados[2];
+    // Whether each number is listed already, by number: a flag a number
+    // takes no node of its own, as it would in a set.
+    std::vector<bool> listados[2];
     const Documento& doc = documentoAtual;
     for (int32_t k = 2; k <= linha.tokensEmUso; ++k) {
         Token token = linha.token(k);
@@ -910,7 +973,12 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
         // In practice only elements of the current layer are merged.
         if (slot->layer != doc.numeroLayerAtual) continue;
         // Each element once, in the order first written.
-        if (listados[tipo == tipoReta ? 0 : 1].insert(n).second) numeros[tipo == tipoReta ? 0 : 1].push_back(n);
+        std::vector<bool>& listado = listados[tipo == tipoReta ? 0 : 1];
+        if (n < 0) continue;
+        if (static_cast<size_t>(n) >= listado.size()) listado.resize(std::max(static_cast<size_t>(n) + 1, 2 * listado.size()));
+        if (listado[static_cast<size_t>(n)]) continue;
+        listado[static_cast<size_t>(n)] = true;
+        numeros[tipo == tipoReta ? 0 : 1].push_back(n);
     }
 
     ProgressoEncerrado progresso;
@@ -947,9 +1015,11 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
         return Portador{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t}};
     };
     std::vector<Portador> portadores[2];
-    for (int32_t grupo = 0; grupo < 2; ++grupo)
+    for (int32_t grupo = 0; grupo < 2; ++grupo) {
+        portadores[grupo].reserve(numeros[grupo].size());
         for (const int32_t n : numeros[grupo])
             portadores[grupo].push_back(portador(*elementoDaTabela(grupo == 0 ? tipoReta : tipoCirculo, n), 1, 1));
+    }
     std::vector<GradeDeCaixas<3>> grades;
     for (int32_t grupo = 0; grupo < 2; ++grupo) grades.emplace_back(portadores[grupo]);
     std::vector<int32_t> vizinhos;

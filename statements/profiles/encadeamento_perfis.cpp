@@ -7,6 +7,7 @@
 
 #include <utility>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -224,8 +225,10 @@ public:
         lugares.erase(lugares.begin());
     }
     // Every name of a profile statement leaves.
-    void retirarUsados(const std::string& linhaPerfil) {
-        for (const std::string& nome : nomesDaLinha(linhaPerfil)) retirar(nome);
+    void retirarUsados(const std::string& linhaPerfil) { retirarUsados(nomesDaLinha(linhaPerfil)); }
+    // Every name of `nomes` (nomesDaLinha of a statement) leaves.
+    void retirarUsados(const std::vector<std::string>& nomes) {
+        for (const std::string& nome : nomes) retirar(nome);
     }
     void limpar() { definir(""); }
 
@@ -262,7 +265,8 @@ public:
         tamanhoCirculos_ = d.tabelaCirculos.size();
         itens_.clear();
         sempre_.clear();
-        std::vector<CaixaIndice> caixas;
+        caixas_.clear();
+        std::vector<CaixaIndice>& caixas = caixas_;
         const auto juntar = [&](const TabelaElementos& t, int32_t ultimo, int32_t tabela) {
             for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
                 const Elemento& e = t[static_cast<size_t>(i)];
@@ -280,7 +284,11 @@ public:
         };
         juntar(d.tabelaLinhas, d.numLinhas, 0);
         juntar(d.tabelaCirculos, d.numCirculos, 1);
-        indice_ = std::make_unique<IndiceCaixas>(caixas);
+        // Built again in the memory of the last one: the chaining builds it
+        // anew whenever a stored profile adds elements, and a fresh index of
+        // a large drawing would take and fill fresh pages each time.
+        if (!indice_) indice_ = std::make_unique<IndiceCaixas>();
+        indice_->indexar(caixas);
     }
 
     bool atual(double margem) const {
@@ -306,6 +314,7 @@ public:
 private:
     std::unique_ptr<IndiceCaixas> indice_;
     std::vector<Item> itens_, sempre_;
+    std::vector<CaixaIndice> caixas_;
     double margem_ = 0;
     int32_t numLinhas_ = -1, numCirculos_ = -1;
     size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
@@ -397,6 +406,9 @@ private:
     std::unordered_map<std::string, int32_t> naCadeia_;
     int32_t n_ = 0;
     std::string marcaFechado_, marcaSegundaSolucao_, linhaPerfil_;
+    // The names nomesDaLinhaPerfil read last, and the text it read them from.
+    std::optional<std::vector<std::string>> nomesLidos_;
+    std::string linhaLida_;
     Elemento elementoCorrente_, elementoAnterior_, pontoInicialCadeia_;
     double toleranciaLigacao_ = 0.01;
     std::string marcaSentido_;
@@ -504,7 +516,7 @@ private:
         if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
             if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
             if (calcularAreaPerfil(perfilN()) == 0) {
-                for (const std::string& nome : nomesDaLinha(linhaPerfil_)) deixados_.push_back(nome);
+                for (const std::string& nome : nomesDaLinhaPerfil()) deixados_.push_back(nome);
                 limparPerfilN();
                 removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
                 return;
@@ -542,7 +554,7 @@ private:
         // A chain the chaining closed carries the closing word; the profile
         // table's own test of a closed outline takes ends 0.1 apart as
         // meeting, which a chain of pieces shorter than that passes open.
-        const std::vector<std::string> itens = nomesDaLinha(linhaPerfil_);
+        const std::vector<std::string>& itens = nomesDaLinhaPerfil();
         // One element closes by itself: a circle, or an arc whose ends meet
         // because it turns nearly a whole round; a sliver of an arc, whose
         // ends meet because it is shorter than the tolerance, closes nothing.
@@ -587,10 +599,20 @@ private:
         deixarCadeiaImportada(razao);
     }
 
+    // nomesDaLinha of the chain's statement, read once for the statement's
+    // text as it stands: its test, its storing and the pending list all ask.
+    const std::vector<std::string>& nomesDaLinhaPerfil() {
+        if (!nomesLidos_ || linhaLida_ != linhaPerfil_) {
+            nomesLidos_ = nomesDaLinha(linhaPerfil_);
+            linhaLida_ = linhaPerfil_;
+        }
+        return *nomesLidos_;
+    }
+
     // The element names of the chain's statement, its options left aside.
-    std::vector<std::string> elementosDaLinha() const {
+    std::vector<std::string> elementosDaLinha() {
         std::vector<std::string> nomes;
-        for (const std::string& n : nomesDaLinha(linhaPerfil_))
+        for (const std::string& n : nomesDaLinhaPerfil())
             if (std::isdigit(static_cast<unsigned char>(n.back()))) nomes.push_back(n);
         return nomes;
     }
@@ -712,7 +734,7 @@ private:
     // a statement waiting is stored first.
     void iniciarCadeia() {
         if (!linhaPerfil_.empty()) {
-            pendentes_.retirarUsados(linhaPerfil_);
+            pendentes_.retirarUsados(nomesDaLinhaPerfil());
             comporLinha();
             gravarPerfilDefinido();
             reiniciarCadeia();
@@ -1076,7 +1098,7 @@ private:
     // half of a circle drawn as two arcs, which the statement makes whole),
     // which would otherwise start a chain of their own and be named left out.
     void retirarDaCadeia() {
-        pendentes_.retirarUsados(linhaPerfil_);
+        pendentes_.retirarUsados(nomesDaLinhaPerfil());
         if (perfilN().elementosAtivos <= 0) return;
         // Those comporLinhaPerfil leaves out of the statement.
         for (size_t i = 2; i < entradas_.size(); ++i) {
@@ -1521,34 +1543,42 @@ bool longeDasPontas(const Elemento& p, const Elemento& e) {
 // The outlines as drawn: the selectable lines and circles joined where an
 // end of one lies within the joining tolerance of an end of another, by
 // their ends filed in cells of that size. Each element gets its outline's
-// representative.
+// representative. The ends are one list sorted by cell, so that the ends
+// near one are a few runs of it found by halving, not a node and a list per
+// cell scattered through memory.
 class OutlinesDesenhados {
 public:
     explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos) : pai_(elementos.size()) {
         for (size_t i = 0; i < pai_.size(); ++i) pai_[i] = i;
         const double celula = std::max(toleranciaSistema, 1e-9);
-        std::unordered_map<uint64_t, std::vector<std::pair<size_t, Elemento>>> celulas;
-        const auto chave = [](int64_t cx, int64_t cy) {
-            return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy);
+        struct Ponta {
+            int64_t cx, cy;
+            size_t elemento;
+            double x, y;
         };
+        std::vector<Ponta> pontas;
+        pontas.reserve(2 * elementos.size());
         for (size_t i = 0; i < elementos.size(); ++i) {
             const Elemento& e = *elementos[i];
             if (circuloCompleto(e)) continue;
             for (int32_t qual : {1, 2}) {
                 const Elemento p = pontoDe(qual, e);
                 if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e15 || std::fabs(p.y) > 1e15) continue;
-                const auto cx = static_cast<int64_t>(std::floor(p.x / celula));
-                const auto cy = static_cast<int64_t>(std::floor(p.y / celula));
-                for (int64_t dx = -1; dx <= 1; ++dx)
-                    for (int64_t dy = -1; dy <= 1; ++dy) {
-                        const auto achado = celulas.find(chave(cx + dx, cy + dy));
-                        if (achado == celulas.end()) continue;
-                        for (const auto& [j, q] : achado->second)
-                            if (distanciaPontos(p, q) <= toleranciaSistema) unir(i, j);
-                    }
-                celulas[chave(cx, cy)].push_back({i, p});
+                pontas.push_back({static_cast<int64_t>(std::floor(p.x / celula)),
+                                  static_cast<int64_t>(std::floor(p.y / celula)), i, p.x, p.y});
             }
         }
+        const auto antes = [](const Ponta& a, const Ponta& b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; };
+        std::sort(pontas.begin(), pontas.end(), antes);
+        // Every two ends within the tolerance, each pair seen from both
+        // sides: which joins first does not change the outlines.
+        for (const Ponta& p : pontas)
+            for (int64_t dx = -1; dx <= 1; ++dx) {
+                const Ponta de{p.cx + dx, p.cy - 1, 0, 0, 0}, ate{p.cx + dx, p.cy + 1, 0, 0, 0};
+                auto q = std::lower_bound(pontas.begin(), pontas.end(), de, antes);
+                for (; q != pontas.end() && !antes(ate, *q); ++q)
+                    if (std::hypot(p.x - q->x, p.y - q->y) <= toleranciaSistema) unir(p.elemento, q->elemento);
+            }
     }
     size_t representante(size_t i) {
         while (pai_[i] != i) i = pai_[i] = pai_[pai_[i]];
@@ -1565,13 +1595,18 @@ Cruzamentos elementosCruzados() {
     const Documento& d = documentoAtual;
     // The selectable elements, in the grid's order (lines, then circles).
     std::vector<const Elemento*> elementos;
-    std::unordered_map<const Elemento*, size_t> posicao;
+    // Each element's place in that list by its table (0 lines, 1 circles)
+    // and index; none for those left out.
+    constexpr size_t fora = static_cast<size_t>(-1);
+    std::array<std::vector<size_t>, 2> posicao;
     for (const auto* tabela : {&d.tabelaLinhas, &d.tabelaCirculos}) {
         const int32_t ultimo = tabela == &d.tabelaLinhas ? d.numLinhas : d.numCirculos;
+        std::vector<size_t>& lugares = posicao[tabela == &d.tabelaLinhas ? 0 : 1];
+        lugares.assign(std::min(tabela->size(), static_cast<size_t>(std::max(ultimo, 0)) + 1), fora);
         for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < tabela->size(); ++i) {
             const Elemento& e = (*tabela)[static_cast<size_t>(i)];
             if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
-            posicao[&e] = elementos.size();
+            lugares[static_cast<size_t>(i)] = elementos.size();
             elementos.push_back(&e);
         }
     }
@@ -1591,11 +1626,11 @@ Cruzamentos elementosCruzados() {
         const Elemento& e = *elementos[i];
         if (!grade.vizinhos(e, perto)) continue;
         for (const GradeElementos::Item& item : perto) {
-            const TabelaElementos& tabela = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
-            const auto achado = posicao.find(&tabela[static_cast<size_t>(item.indice)]);
+            const std::vector<size_t>& lugares = posicao[static_cast<size_t>(item.tabela)];
+            const size_t j = static_cast<size_t>(item.indice) < lugares.size() ? lugares[static_cast<size_t>(item.indice)] : fora;
             // Each pair once.
-            if (achado == posicao.end() || achado->second <= i) continue;
-            const Elemento& outro = *elementos[achado->second];
+            if (j == fora || j <= i) continue;
+            const Elemento& outro = *elementos[j];
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = toleranciaSistema;
@@ -1605,7 +1640,7 @@ Cruzamentos elementosCruzados() {
             };
             if (!((k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && cruza(s2, mascaraS2EmA, mascaraS2EmB))))
                 continue;
-            const size_t a = outlines.representante(i), b = outlines.representante(achado->second);
+            const size_t a = outlines.representante(i), b = outlines.representante(j);
             // Two pieces that meet end to end may cross near their joint
             // when the drawing's joins are off by less than the joining
             // tolerance and they meet at a sharp angle: that is the joint.

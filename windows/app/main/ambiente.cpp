@@ -32,8 +32,9 @@ int32_t aguardarProcesso(int32_t& identificador) {
     return codigo;
 }
 
-void atualizarMenuArquivosRecentes() {
-    const ListaRecentes lista = lerListaRecentes();
+void atualizarMenuArquivosRecentes() { mostrarArquivosRecentes(lerListaRecentes()); }
+
+void mostrarArquivosRecentes(const ListaRecentes& lista) {
     // Reached from the editor's open and save (gravarArquivoRecente), which
     // hold no window state: the one state.
     EstadoJanela& janela = estadoJanela();

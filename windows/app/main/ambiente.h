@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "windows/editor/regras_editor.h"
+
 // Starts an external program by its path with an argument vector (never
 // through a shell; see plataforma::iniciarProcesso). True with the process
 // identifier in `identificador`; false when it could not be started, after
@@ -27,6 +29,9 @@ int32_t aguardarProcesso(int32_t& identificador);
 // entry i is shown exactly when the editor's entry i is, with its caption;
 // the separator is shown when any entry is.
 void atualizarMenuArquivosRecentes();
+// The same for `lista`, the list as the store holds it now (as
+// lerListaRecentes would read it), for a caller that has it at hand.
+void mostrarArquivosRecentes(const ListaRecentes& lista);
 
 // The section index of the dialogs: rows 0 to numNomesComandos, each a
 // section key and a keyword-table row (text). Built by
