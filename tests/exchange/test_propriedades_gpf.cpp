@@ -419,6 +419,11 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                    "second was taken off uncounted, the chain ended there, and that piece was named "
                                    "nowhere",
          {0.25765848456775697, 0.0072599256243901546, 0.015818409397976997}},
+        {"gerado_curvas_3800.dxf", "a very flat small elliptic sector: about the sharp end, a piece shorter than the "
+                                   "joining tolerance, met backwards, lies on the carrier of the piece before it within "
+                                   "that tolerance and was taken from its far end, as near as the piece after it: the "
+                                   "chain forked there and the sector got no profile",
+         {1986.9918436305118, 103.58198407381192, 8.7083985376260618, 0.10720895723006751}, 125},
         {"gerado_curvas_263.dxf", "an open star of sharp points whose last end comes within the joining tolerance "
                                   "of the joint after its first piece: the chain took its first piece again, reversed, "
                                   "and the box named one piece more than was drawn",
