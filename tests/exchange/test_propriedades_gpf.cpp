@@ -452,6 +452,9 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                    "that tolerance and was taken from its far end, as near as the piece after it: the "
                                    "chain forked there and the sector got no profile",
          {1986.9918436305118, 103.58198407381192, 8.7083985376260618, 0.10720895723006751}, 125},
+        {"gerado_curvas_17585.dxf", "a thin lens of two ARCs about 0.06 long, 1e5 from the origin: its profile was "
+                                    "right, but the area measured about the origin lost 0.2 % in rounding",
+         {0.041332967092600287, 0.0022780899807873008, 0.00025236606507928415}, 5},
         {"gerado_curvas_263.dxf", "an open star of sharp points whose last end comes within the joining tolerance "
                                   "of the joint after its first piece: the chain took its first piece again, reversed, "
                                   "and the box named one piece more than was drawn",

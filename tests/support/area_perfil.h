@@ -14,6 +14,10 @@ namespace apoio {
 
 inline double areaDosElementos(const Perfil& p) {
     double a = 0;
+    // About the first element's start: a small outline 1e5 from the origin
+    // would lose its area in the rounding of products of that size.
+    double ox = 0, oy = 0;
+    if (p.elementosAtivos > 0) obterCoordenadasDoElemento(1, p.elementos[0], ox, oy);
     for (int32_t i = 0; i < p.elementosAtivos; ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         const Elemento& seguinte = p.elementos[static_cast<size_t>((i + 1) % p.elementosAtivos)];
@@ -21,6 +25,7 @@ inline double areaDosElementos(const Perfil& p) {
         obterCoordenadasDoElemento(1, e, sx, sy);
         obterCoordenadasDoElemento(2, e, fx, fy);
         obterCoordenadasDoElemento(1, seguinte, px, py);
+        sx -= ox, sy -= oy, fx -= ox, fy -= oy, px -= ox, py -= oy;
         // The element and the gap to the next one's start: a closed polygon,
         // whose area does not depend on where the origin lies (the gaps
         // between elements times coordinates of 1e4 would weigh otherwise).
