@@ -119,15 +119,20 @@ Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
 // its middle is off a. The middle of a piece shorter than twice t lies
 // within t of a's end however it runs: b is then measured by its own size
 // (the two pieces about the sharp end of a small flattened ellipse lie on
-// one circle, and the second was taken for the first drawn again).
+// one circle, and the second was taken for the first drawn again). A piece
+// shorter than t has both ends within it of a's end: it starts there only
+// when its start is the nearer end.
 bool pecaSeguinte(double t, const Elemento& a, const Elemento& b) {
-    Elemento fimA, inicioB, meioB;
+    Elemento fimA, inicioB, fimB, meioB;
     obterPontoDoElemento(2, a, fimA);
     obterPontoDoElemento(1, b, inicioB);
+    obterPontoDoElemento(2, b, fimB);
     obterPontoDoElemento(3, b, meioB);
     double distancia = 0;
     const double sobre = std::min(t, medirComprimentoDoElemento(b) / 4);
-    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && !testarPontoNoElemento(sobre, meioB, a, distancia);
+    const double folga = calcularDistanciaEntrePontos(fimA, inicioB);
+    return folga <= t && !(calcularDistanciaEntrePontos(fimA, fimB) < folga) &&
+           !testarPontoNoElemento(sobre, meioB, a, distancia);
 }
 
 }  // namespace
@@ -145,6 +150,18 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
         if (pelasPontas && pecaSeguinte(t, a, b)) {
             p1 = p2 = juncaoDasPontas(t, a, b);
             return 1;
+        }
+        // The same, b drawn the other way: the pieces about the sharp end
+        // of a small flattened ellipse, met backwards, agree within t, and
+        // the one there, taken from its far end, stood as near as the piece
+        // after it, and the chain forked.
+        if (pelasPontas) {
+            Elemento invertido = b;
+            inverterElemento(invertido);
+            if (pecaSeguinte(t, a, invertido)) {
+                p1 = p2 = juncaoDasPontas(t, a, invertido);
+                return -1;
+            }
         }
         if (a.tipo == tipoCirculo && b.tipo == tipoCirculo) {
             const VizinhoArco v = vizinhoArco(t, a, b);

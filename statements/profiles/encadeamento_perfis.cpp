@@ -1692,7 +1692,14 @@ void anotarCruzamentosRestantes(Cruzamentos& c) {
     }
 }
 
+namespace {
+std::vector<std::string> deixadosUltimaImportacao;
+}
+
+const std::vector<std::string>& contornosDeixadosNaImportacao() { return deixadosUltimaImportacao; }
+
 int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
+    deixadosUltimaImportacao.clear();
     // The chaining takes what the tree shows: the import's elements, still
     // waiting in the journal, get their nodes first.
     publicarAlteracoes();
@@ -1712,6 +1719,7 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     definicao.executar();
     ultimoErro = erroAntes;
     estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
+    deixadosUltimaImportacao = deixados;
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines
     // (centre lines, frames) would otherwise fill the screen.

@@ -106,5 +106,9 @@ void apararGeometriaVisivel(ModoLinha modo);
 
 // The profiles of the drawing an import has just read: its selectable lines
 // and circles merged and trimmed, then chained (listaImportada); the chains
-// left out are said once in a box. 0.
+// left out are said once in a box, the first 20 by name. 0.
 int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela);
+// Every outline the last chaining of an imported drawing left out, as the
+// box's lines name them ("L5, 3: why"), also those past the ones the box
+// shows; empty before any.
+const std::vector<std::string>& contornosDeixadosNaImportacao();

@@ -16,6 +16,7 @@
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/roteiro.h"
+#include "statements/profiles/encadeamento_perfis.h"
 #include "support/ambiente_teste.h"
 #include "support/area_perfil.h"
 #include "support/gerador_contornos.h"
@@ -29,12 +30,28 @@ namespace {
 using gerador::numero;
 
 // What an import left: the areas of its profiles (by the independent
-// formula) and the text of its box, if any.
+// formula), the text of its box, if any, and every outline it left out (the
+// box names only the first ones).
 struct Resultado {
     std::vector<double> areas;
     std::string caixa;
     int caixas = 0;
+    std::vector<std::string> deixados;
 };
+
+// Whether the box names the outlines left out as the import's list has
+// them: its first lines one for one, then "... (N)" with N the count of them
+// all when there are more.
+::testing::AssertionResult caixaDaLista(const Resultado& r) {
+    if (r.deixados.empty()) return r.caixa.empty() ? ::testing::AssertionSuccess()
+                                                   : ::testing::AssertionFailure() << "a box and no outline left out";
+    std::string esperado = obterMensagemGeral(CodigoMensagem{2209, 1});
+    constexpr size_t mostrados = 20;
+    for (size_t i = 0; i < r.deixados.size() && i < mostrados; ++i) esperado += "\n" + r.deixados[i];
+    if (r.deixados.size() > mostrados) esperado += "\n... (" + std::to_string(r.deixados.size()) + ")";
+    if (r.caixa == esperado + "\n") return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the box\n" << r.caixa << "against\n" << esperado;
+}
 
 class PropriedadesGPF : public ::testing::Test {
 protected:
@@ -56,22 +73,23 @@ protected:
         }
         for (const auto& registro : plataforma::roteiro::registros())
             if (registro.tipo == "caixa") r.caixa += registro.texto + "\n", ++r.caixas;
+        r.deixados = contornosDeixadosNaImportacao();
+        if (r.caixas <= 1) EXPECT_TRUE(caixaDaLista(r));
         return r;
     }
 };
 
-// The pieces the box names, summed over its lines ("L5, 3: why").
-int pecasNomeadas(const std::string& caixa) {
+// The pieces of the outlines left out, summed over every one of them ("L5,
+// 3: why"), also those the box leaves unnamed past its first lines.
+int pecasNomeadas(const Resultado& r) {
     int soma = 0;
-    size_t p = 0;
-    while ((p = caixa.find(", ", p)) != std::string::npos) {
-        const size_t dois = caixa.find(": ", p);
-        const size_t fim = caixa.find('\n', p);
-        if (dois != std::string::npos && dois < fim) {
-            const std::string n = caixa.substr(p + 2, dois - p - 2);
-            if (!n.empty() && std::all_of(n.begin(), n.end(), ::isdigit)) soma += std::stoi(n);
-        }
-        p = fim == std::string::npos ? caixa.size() : fim;
+    for (const std::string& deixado : r.deixados) {
+        const size_t virgula = deixado.find(", "), dois = deixado.find(": ");
+        EXPECT_TRUE(virgula != std::string::npos && dois != std::string::npos && virgula < dois) << deixado;
+        if (virgula == std::string::npos || dois == std::string::npos || dois < virgula) continue;
+        const std::string n = deixado.substr(virgula + 2, dois - virgula - 2);
+        EXPECT_TRUE(!n.empty() && std::all_of(n.begin(), n.end(), ::isdigit)) << deixado;
+        if (!n.empty() && std::all_of(n.begin(), n.end(), ::isdigit)) soma += std::stoi(n);
     }
     return soma;
 }
@@ -101,7 +119,7 @@ void verificar(const Resultado& r, const gerador::Desenho& d) {
     std::string formas;
     for (const std::string& n : d.nomes) formas += n + "; ";
     EXPECT_TRUE(mesmasAreas(r.areas, d.areas, d.folgas)) << formas;
-    EXPECT_EQ(pecasNomeadas(r.caixa), d.pecasAbertas) << formas << "\n" << r.caixa;
+    EXPECT_EQ(pecasNomeadas(r), d.pecasAbertas) << formas << "\n" << r.caixa;
 }
 
 // DXF entities of the table cases below.
@@ -131,6 +149,13 @@ std::string elipseDeBaixo(double x, double y, double ax, double ay, double razao
            "\n210\n0\n220\n0\n230\n-1\n";
 }
 std::string desenho(const std::string& entidades) { return "0\nSECTION\n2\nENTITIES\n" + entidades + "0\nENDSEC\n0\nEOF\n"; }
+
+// n LINEs of 10 one above the other, 3 apart: n outlines that cannot close.
+std::string linhasSoltas(int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += linha(0, 3 * i, 10, 3 * i);
+    return t;
+}
 
 // A circle of n sides whose radius waves: 50 (1 + 0.1 sin 7a).
 std::vector<gerador::Vertice> circuloOndulado(int n) {
@@ -227,6 +252,9 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
              linha(152.1187811111, 37.3612430556, 152.1165855556, 37.3548416667) +
              linha(152.1165855556, 37.3548416667, 152.1150458333, 37.3500158333),
          {}, 5, {CodigoMensagem{2209, 2}}},
+        // More outlines left out than the box names: every piece is still
+        // counted, those past the box's last line too.
+        {"twenty-five loose LINEs", linhasSoltas(25), {}, 25, {CodigoMensagem{2209, 2}}},
         // The last end within the joining tolerance of the joint after the
         // first piece: the chain took its first piece again, reversed, and
         // named one piece more than was drawn.
@@ -276,7 +304,7 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
         SCOPED_TRACE(caso.nome);
         const Resultado r = importar(desenho(caso.entidades));
         EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
-        EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasNomeadas) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r), caso.pecasNomeadas) << r.caixa;
         for (const CodigoMensagem& razao : caso.razoes)
             EXPECT_NE(r.caixa.find(obterMensagemGeral(razao)), std::string::npos) << r.caixa;
     }
@@ -329,7 +357,7 @@ TEST_F(PropriedadesGPF, ChainsThePFStatementRefusesAreNamedInTheImportsBox) {
         EXPECT_TRUE(mesmasAreas(r.areas, {100}));
         EXPECT_EQ(r.caixas, 1) << r.caixa;
         EXPECT_EQ(r.caixa.find(obterMensagemGeral(CodigoMensagem{2209, 1})), 0u) << r.caixa;
-        EXPECT_EQ(pecasNomeadas(r.caixa), 2) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r), 2) << r.caixa;
     }
     SCOPED_TRACE("a triangle the PF statement refuses");
     const ManipuladorInstrucao pf = manipuladorRegistrado(kw::ELEM_PF);
@@ -441,6 +469,14 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
                                    "second was taken off uncounted, the chain ended there, and that piece was named "
                                    "nowhere",
          {0.25765848456775697, 0.0072599256243901546, 0.015818409397976997}},
+        {"gerado_curvas_3800.dxf", "a very flat small elliptic sector: about the sharp end, a piece shorter than the "
+                                   "joining tolerance, met backwards, lies on the carrier of the piece before it within "
+                                   "that tolerance and was taken from its far end, as near as the piece after it: the "
+                                   "chain forked there and the sector got no profile",
+         {1986.9918436305118, 103.58198407381192, 8.7083985376260618, 0.10720895723006751}, 125},
+        {"gerado_curvas_17585.dxf", "a thin lens of two ARCs about 0.06 long, 1e5 from the origin: its profile was "
+                                    "right, but the area measured about the origin lost 0.2 % in rounding",
+         {0.041332967092600287, 0.0022780899807873008, 0.00025236606507928415}, 5},
         {"gerado_curvas_263.dxf", "an open star of sharp points whose last end comes within the joining tolerance "
                                   "of the joint after its first piece: the chain took its first piece again, reversed, "
                                   "and the box named one piece more than was drawn",
@@ -453,7 +489,7 @@ TEST_F(PropriedadesGPF, GeneratedDrawingsFoundWrongStayRight) {
         SCOPED_TRACE(std::string(caso.arquivo) + ": " + caso.porque);
         const Resultado r = importar(lerArquivo(std::string(ORVANE_TEST_DATA) + "/gpf/" + caso.arquivo));
         EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
-        EXPECT_EQ(pecasNomeadas(r.caixa), caso.pecasAbertas) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r), caso.pecasAbertas) << r.caixa;
         if (caso.pecasAbertas == 0) EXPECT_EQ(r.caixa, "");
     }
 }

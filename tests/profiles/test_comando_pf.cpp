@@ -507,13 +507,24 @@ TEST(JuncaoElementos, PiecesOfASmallCurveJoinWhereTheyMeetInAnImport) {
 // element's end: it follows from the end that lies nearer, whichever end
 // that is, as the end pieces of a small flattened curve must.
 TEST(JuncaoElementos, APieceShorterThanTheToleranceFollowsFromItsNearerEnd) {
-    const Elemento a = reta(0, 0, 10, 0);
-    // Each piece has one end on a's end (10, 0) and the other 0.009 off it.
+    // Each piece has one end on a's end ((10, 0) for the line) and the other
+    // up to 0.009 off it.
     const struct {
         const char* nome;
         Elemento b;
         bool invertida;
+        Elemento a = reta(0, 0, 10, 0);
+        bool soPelasPontas = false;  // a pick takes two such arcs for one circle
     } casos[] = {
+        // Two pieces about the sharp end of a small flattened ellipse, met
+        // backwards (a runs from its end back to its start): their circles
+        // agree within the tolerance, and an import joins them by their ends.
+        {"arc on a's circle within the tolerance, ending on a's end",
+         arco(0.002991696, 0.005589139, 0.00373977838, -28.946755292, 26.634132112), true,
+         arco(0.00157188, 0.003923384, -0.00581847004, 76.220034136, 35.059270921), true},
+        {"arc on a's circle within the tolerance, starting on a's end",
+         arco(0.002991696, 0.005589139, -0.00373977838, 26.634132112, -28.946755292), false,
+         arco(0.00157188, 0.003923384, -0.00581847004, 76.220034136, 35.059270921), true},
         {"line ending on a's end", reta(10.0045, 0.0078, 10, 0), true},
         {"line starting on a's end", reta(10, 0, 10.0045, 0.0078), false},
         {"arc ending on a's end", arco(10.009, 0, 0.009, 120, 180), true},
@@ -522,9 +533,10 @@ TEST(JuncaoElementos, APieceShorterThanTheToleranceFollowsFromItsNearerEnd) {
     };
     for (const auto& caso : casos)
         for (const bool pelasPontas : {false, true}) {
+            if (caso.soPelasPontas && !pelasPontas) continue;
             SCOPED_TRACE(std::string(caso.nome) + (pelasPontas ? ", by the ends" : ""));
             Elemento p1, p2;
-            const int32_t codigo = calcularIntersecaoConcordancia(0.01, a, caso.b, p1, p2, pelasPontas);
+            const int32_t codigo = calcularIntersecaoConcordancia(0.01, caso.a, caso.b, p1, p2, pelasPontas);
             if (caso.invertida) EXPECT_TRUE(codigo == -1 || codigo == -2) << codigo;
             else EXPECT_TRUE(codigo == 1 || codigo == 2) << codigo;
         }
