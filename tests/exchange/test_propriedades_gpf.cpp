@@ -522,8 +522,9 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
     };
     // 1232 writes a flat elliptic arc whose chord's ends, moved, change its
     // area by 0.18 %; 1721 a star whose points, at 20,000 pieces, came
-    // within the joining tolerance of each other.
-    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}, {1232, 1, 200}, {1721, 1, 20000}};
+    // within the joining tolerance of each other; 11871 a small hole holding
+    // two islands, one 0.0079 from the hole's outline.
+    const Lote lotes[] = {{1, 140, 200}, {1001, 3, 20000}, {1232, 1, 200}, {1721, 1, 20000}, {11871, 1, 200}};
     for (const Lote& lote : lotes)
         for (uint64_t semente = lote.primeira; semente < lote.primeira + lote.quantas; ++semente) {
             SCOPED_TRACE("seed " + std::to_string(semente) + ", pieces up to " + std::to_string(lote.pecasMaximas));

@@ -816,9 +816,17 @@ inline void desenharDentro(Aleatorio& g, Desenho& d, const Limites& l, const Ped
     d.areas.push_back(e.area);
     d.folgas.push_back(e.folgaArea);
     if (profundidade >= 2) return;
-    // One hole round the same centre, or two side by side.
-    const int furos = g.inteiro(0, 2);
+    // One hole round the same centre, or two side by side. A drawing meant
+    // for cutting keeps its outlines apart by more than the joining
+    // tolerance: two holes side by side leave a tenth of the inner radius
+    // to the outline round them, one hole at least three tenths, so a
+    // small outline takes fewer holes, or none, where that web would be
+    // narrower than twice the tolerance.
     const double ri = e.raioInterno;
+    int furos = g.inteiro(0, 2);
+    const double almaMinima = 0.02;
+    if (furos == 2 && 0.1 * ri <= almaMinima) furos = 1;
+    if (furos == 1 && 0.3 * ri <= almaMinima) furos = 0;
     const double a = g.uniforme(0, 2 * pi);
     for (int k = 0; k < furos; ++k) {
         Pedido filho = pedido;
