@@ -564,6 +564,11 @@ private:
         CodigoMensagem porque = 0;
         if (algum(cruzados_ ? &cruzados_->proprios : nullptr)) {
             porque = mensagemCruzaSe;
+        } else if (circulo && contagem() == 1 && algum(cruzados_ ? &cruzados_->porOutros : nullptr)) {
+            // A circle drawn whole that lines of another outline cross (a
+            // hole and its centre mark) is left out wherever they cross it,
+            // so the box asks for their layer to be hidden.
+            porque = mensagemLinhasCruzam;
         } else if (cruzadaPorOutra()) {
             // A profile that turns where another outline's line crossed an
             // element and was trimmed to end on it (a hole and its centre
@@ -1172,8 +1177,17 @@ private:
         // The continuations counted so far: a duplicate drawn over one of
         // them (an outline drawn twice) is the same way on, not a choice.
         std::vector<Elemento> contados;
+        // A circle drawn whole is an outline by itself in a batch: its start
+        // and end are only where its angles begin, so a line that ends
+        // there (the stroke of a marker, a centre line) is no way on from
+        // it nor into it, as it is not where the line ends anywhere else on
+        // the circle.
+        const auto inteiro = [](const Elemento& e) {
+            return e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
+        };
         const auto testar = [&](const Elemento& candidato) {
             if (candidato.tipo == tipoPonto) return;
+            if (lote() && (inteiro(candidato) || inteiro(elementoAnterior_))) return;
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2, lote());
