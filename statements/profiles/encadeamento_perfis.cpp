@@ -564,10 +564,11 @@ private:
         CodigoMensagem porque = 0;
         if (algum(cruzados_ ? &cruzados_->proprios : nullptr)) {
             porque = mensagemCruzaSe;
-        } else if (circulo && contagem() == 1 && algum(cruzados_ ? &cruzados_->porOutros : nullptr)) {
+        } else if (circulo && contagem() == 1 && cruzadoPorLinhas(nomes)) {
             // A circle drawn whole that lines of another outline cross (a
             // hole and its centre mark) is left out wherever they cross it,
-            // so the box asks for their layer to be hidden.
+            // so the box asks for their layer to be hidden; circles that
+            // touch it (holes side by side) leave it whole.
             porque = mensagemLinhasCruzam;
         } else if (cruzadaPorOutra()) {
             // A profile that turns where another outline's line crossed an
@@ -590,6 +591,19 @@ private:
         if (porque != mensagemLinhasCruzam && algum(cruzados_ ? &cruzados_->porOutros : nullptr))
             razao += "; " + obterMensagemGeral(mensagemLinhasCruzam);
         deixarCadeiaImportada(razao);
+    }
+
+    // Whether lines of other outlines crossed the one element named, and the
+    // clean-up left them ending on it or running through it.
+    bool cruzadoPorLinhas(const std::vector<std::string>& nomes) const {
+        if (!cruzados_ || nomes.size() != 1 || !cruzados_->porOutros.count(nomes[0])) return false;
+        const std::string reta = palavraChave(kw::ELEM_L);
+        const auto [de, ate] = cruzados_->restantes.equal_range(nomes[0]);
+        return std::any_of(de, ate, [&reta](const auto& par) {
+            const std::string& outro = par.second;
+            return outro.size() > reta.size() && outro.compare(0, reta.size(), reta) == 0 &&
+                   std::isdigit(static_cast<unsigned char>(outro[reta.size()]));
+        });
     }
 
     // The element names of the chain's statement, its options left aside.
