@@ -576,6 +576,12 @@ private:
         CodigoMensagem porque = 0;
         if (algum(cruzados_ ? &cruzados_->proprios : nullptr)) {
             porque = mensagemCruzaSe;
+        } else if (circulo && contagem() == 1 && cruzadoPorLinhas(nomes)) {
+            // A circle drawn whole that lines of another outline cross (a
+            // hole and its centre mark) is left out wherever they cross it,
+            // so the box asks for their layer to be hidden; circles that
+            // touch it (holes side by side) leave it whole.
+            porque = mensagemLinhasCruzam;
         } else if (cruzadaPorOutra()) {
             // A profile that turns where another outline's line crossed an
             // element and was trimmed to end on it (a hole and its centre
@@ -607,6 +613,19 @@ private:
             linhaLida_ = linhaPerfil_;
         }
         return *nomesLidos_;
+    }
+
+    // Whether lines of other outlines crossed the one element named, and the
+    // clean-up left them ending on it or running through it.
+    bool cruzadoPorLinhas(const std::vector<std::string>& nomes) const {
+        if (!cruzados_ || nomes.size() != 1 || !cruzados_->porOutros.count(nomes[0])) return false;
+        const std::string reta = palavraChave(kw::ELEM_L);
+        const auto [de, ate] = cruzados_->restantes.equal_range(nomes[0]);
+        return std::any_of(de, ate, [&reta](const auto& par) {
+            const std::string& outro = par.second;
+            return outro.size() > reta.size() && outro.compare(0, reta.size(), reta) == 0 &&
+                   std::isdigit(static_cast<unsigned char>(outro[reta.size()]));
+        });
     }
 
     // The element names of the chain's statement, its options left aside.
@@ -1183,8 +1202,17 @@ private:
         // The continuations counted so far: a duplicate drawn over one of
         // them (an outline drawn twice) is the same way on, not a choice.
         std::vector<Elemento> contados;
+        // A circle drawn whole is an outline by itself in a batch: its start
+        // and end are only where its angles begin, so a line that ends
+        // there (the stroke of a marker, a centre line) is no way on from
+        // it nor into it, as it is not where the line ends anywhere else on
+        // the circle.
+        const auto inteiro = [](const Elemento& e) {
+            return e.tipo == tipoCirculo && std::fabs(std::fabs(e.fim - e.inicio) - doisPiSistema) < 1e-9;
+        };
         const auto testar = [&](const Elemento& candidato) {
             if (candidato.tipo == tipoPonto) return;
+            if (lote() && (inteiro(candidato) || inteiro(elementoAnterior_))) return;
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2, lote());

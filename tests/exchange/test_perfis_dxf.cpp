@@ -222,4 +222,53 @@ TEST_F(PerfisDeDesenho, ACircleOfTwoHalfArcsGoesRoundOnce) {
     EXPECT_NEAR(areaDosElementos(*perfis()[0]), M_PI * 400, 0.01);
 }
 
+// A circle drawn whole stays one profile of its area whatever ends on it:
+// a stroke that ends on it where its angles begin (angle 0) is named alone,
+// as one ending anywhere else on it is, and so is the inner stroke of a
+// marker drawn as one open polyline of two half circles round a cross. A
+// centre mark that crosses it leaves it out, turned as it may be.
+TEST_F(PerfisDeDesenho, AWholeCircleStaysAProfileWhereverAStrokeEndsOnIt) {
+    const std::string circulo = "0\nCIRCLE\n8\n0\n10\n950\n20\n2700\n40\n3\n";
+    const auto linha = [](double x1, double y1, double x2, double y2) {
+        return "0\nLINE\n8\n0\n10\n" + numero(x1) + "\n20\n" + numero(y1) + "\n11\n" + numero(x2) + "\n21\n" +
+               numero(y2) + "\n";
+    };
+    const std::string marca =
+        "0\nLWPOLYLINE\n8\n0\n90\n8\n70\n0\n10\n947\n20\n2700\n42\n1\n10\n953\n20\n2700\n"
+        "10\n951.5\n20\n2700\n42\n0.41421356\n10\n950\n20\n2701.5\n10\n950\n20\n2698.5\n42\n-0.41421356\n"
+        "10\n948.5\n20\n2700\n10\n947\n20\n2700\n42\n-1\n10\n953\n20\n2700\n";
+    struct Caso {
+        const char* nome;
+        std::string entidades;
+        int nomeados;  // elements named in the box
+        bool circuloDeixado = false;  // the circle is named too, and makes no profile
+    };
+    const Caso casos[] = {
+        {"stroke at angle 0", circulo + linha(953, 2700, 951.5, 2700), 1},
+        {"stroke at 90 degrees", circulo + linha(950, 2703, 950, 2701.5), 1},
+        {"diameter from angle 0", circulo + linha(953, 2700, 947, 2700), 1},
+        {"marker of one open polyline", marca, 5},
+        {"marker drawn twice over", marca + marca, 5},
+        // The circle and the two diameters the trim leaves of the mark.
+        {"centre mark through angle 0", circulo + linha(946, 2700, 954, 2700) + linha(950, 2696, 950, 2704), 3, true},
+        {"centre mark turned 45 degrees", circulo + linha(947, 2697, 953, 2703) + linha(947, 2703, 953, 2697), 3, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        documentoAtual = Documento{};
+        plataforma::roteiro::limpar();
+        plataforma::roteiro::responderCaixa(1);
+        importar("0\nSECTION\n2\nENTITIES\n" + c.entidades + "0\nENDSEC\n0\nEOF\n");
+        ASSERT_EQ(perfis().size(), c.circuloDeixado ? 0u : 1u);
+        if (!c.circuloDeixado) EXPECT_NEAR(std::fabs(areaDosElementos(*perfis()[0])), M_PI * 9, 1e-6);
+        std::string caixa;
+        for (const auto& registro : plataforma::roteiro::registros())
+            if (registro.tipo == "caixa") caixa = registro.texto;
+        int nomeados = 0;
+        for (size_t p = caixa.find('\n'); p != std::string::npos; p = caixa.find('\n', p + 1))
+            nomeados += std::atoi(caixa.c_str() + caixa.find(", ", p) + 2);
+        EXPECT_EQ(nomeados, c.nomeados) << caixa;
+    }
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ against those outlines by medir_percurso's own formulas:
 
 Exit status 0 when every case holds; each case's outcome is printed.
 """
+import collections
 import math
 import os
 import subprocess
@@ -129,6 +130,23 @@ def sem_largura(laco):
     return all(abs((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0)) / d <= JUNTA for x, y, _ in laco)
 
 
+def vai_e_volta(laco):
+    """True when the outline goes somewhere and comes back over the same
+    spans: each span is walked once each way (a marker drawn as an open
+    polyline and drawn again over itself on another layer, chained end to
+    end). Its area is nothing; no tool can cut round it."""
+    n = len(laco)
+
+    def ponto(v):
+        return round(v[0] / JUNTA), round(v[1] / JUNTA)
+
+    vaos = collections.Counter()
+    for k in range(n):
+        a, b = laco[k], laco[(k + 1) % n]
+        vaos[(ponto(a), ponto(b), round(a[2], 6))] += 1
+    return all(vaos[(q, p, -b if b else 0.0)] == m for (p, q, b), m in vaos.items())
+
+
 def lacos_do_desenho(caminho):
     """The closed outlines of the drawing, each a list of (x, y, bulge)
     vertices, and the number of open chains."""
@@ -195,13 +213,14 @@ def lacos_do_desenho(caminho):
         else:
             abertos += 1
     # A chain that goes somewhere and comes back the same way (a polyline of
-    # two vertices flagged closed) encloses nothing: it is no outline. An
-    # outline drawn twice over (the same vertices, either way round) is one
-    # outline: the import keeps one of the copies.
+    # two vertices flagged closed, a polyline and its copy walked back over
+    # it) encloses nothing: it is no outline. An outline drawn twice over
+    # (the same vertices, either way round) is one outline: the import keeps
+    # one of the copies.
     unicos, vistos = [], set()
     for laco in lacos:
         chave_laco = frozenset((round(x, 6), round(y, 6), round(abs(b), 9)) for x, y, b in laco)
-        if not sem_largura(laco) and chave_laco not in vistos:
+        if not sem_largura(laco) and not vai_e_volta(laco) and chave_laco not in vistos:
             vistos.add(chave_laco)
             unicos.append(laco)
     return unicos, abertos

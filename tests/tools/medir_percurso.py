@@ -46,6 +46,7 @@ The drawing comes from NAME.percurso (JSON) beside the program:
 Outlines are sorted into parts and holes by containment. Exit status 0 when
 every check holds; the first failures are printed.
 """
+import heapq
 import json
 import math
 import os
@@ -272,11 +273,41 @@ def caixa_segmento(seg):
     return cx - r, cy - r, cx + r, cy + r
 
 
+def pedacos_segmento(seg, lado):
+    """Boxes that together hold every point of a line or arc element, each
+    about `lado` long, so that a long element is filed only in the cells it
+    runs through (a short arc of a large circle, or a long line across the
+    drawing, would otherwise fill a box of hundreds of cells). An arc's
+    piece is the box of its ends widened by its sagitta: the piece leaves its
+    chord by no more than that. An ellipse is one box."""
+    if seg[0] == 'L':
+        (x0, y0), (x1, y1) = seg[1], seg[2]
+        n = max(1, int(math.hypot(x1 - x0, y1 - y0) / lado))
+        pts = [(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n) for k in range(n + 1)]
+        folga = 0.0
+    elif seg[0] == 'A':
+        _, _, r, a0, varredura = seg
+        n = max(1, int(abs(varredura) * r / lado))
+        pts = [ponto_no_arco(seg, a0 + varredura * k / n) for k in range(n + 1)]
+        folga = r * (1 - math.cos(min(math.pi, abs(varredura) / n / 2)))
+    else:
+        return [caixa_segmento(seg)]
+    return [(min(p[0], q[0]) - folga, min(p[1], q[1]) - folga, max(p[0], q[0]) + folga, max(p[1], q[1]) + folga)
+            for p, q in zip(pts, pts[1:])]
+
+
 class IndiceSegmentos:
-    """The outline elements in square cells of side `lado`, so that the
-    nearest one to a point is found among the cells round it: the search
-    widens until an element lies within its reach, so the answer is the
-    distance to the nearest element, as a walk over all of them gives."""
+    """The outline elements in square cells of side `lado`, and the cells in
+    coarser grids above them (each cell holding four of the grid below), so
+    that the nearest element to a point is found by walking the cells in the
+    order of their distance from it, down from the coarsest grid, until no
+    cell left can hold an element nearer than the nearest found: the answer
+    is the distance to the nearest element, as a walk over all of them gives,
+    and a point far from every outline costs a few cells per grid, not every
+    cell of the square round it. An element is filed in the cells of its
+    pieces' boxes (`pedacos_segmento`), so every point of it lies in a cell
+    it is filed in; an element whose box spans too many cells (a large
+    ellipse) is measured for every point."""
 
     def __init__(self, segs, lado):
         self.segs = segs
@@ -284,32 +315,71 @@ class IndiceSegmentos:
         self.celulas = {}
         self.grandes = []
         for k, s in enumerate(segs):
-            x0, y0, x1, y1 = caixa_segmento(s)
-            c0, c1 = math.floor(x0 / lado), math.floor(x1 / lado)
-            l0, l1 = math.floor(y0 / lado), math.floor(y1 / lado)
-            if (c1 - c0 + 1) * (l1 - l0 + 1) > 64:
+            cels = set()
+            for x0, y0, x1, y1 in pedacos_segmento(s, lado):
+                c0, c1 = math.floor(x0 / lado), math.floor(x1 / lado)
+                l0, l1 = math.floor(y0 / lado), math.floor(y1 / lado)
+                if (c1 - c0 + 1) * (l1 - l0 + 1) > 64:
+                    cels = None
+                    break
+                cels.update((c, l) for c in range(c0, c1 + 1) for l in range(l0, l1 + 1))
+            if cels is None:
                 self.grandes.append(k)
                 continue
-            for c in range(c0, c1 + 1):
-                for l in range(l0, l1 + 1):
-                    self.celulas.setdefault((c, l), []).append(k)
+            for cel in cels:
+                self.celulas.setdefault(cel, []).append(k)
+        # The occupied cells of each grid, the finest first, up to a grid of
+        # a few cells.
+        self.niveis = [set(self.celulas)]
+        while len(self.niveis[-1]) > 4 and len(self.niveis) < 60:
+            self.niveis.append({(c >> 1, l >> 1) for c, l in self.niveis[-1]})
 
     def distancia(self, x, y):
-        alcance = self.lado
-        while True:
-            c0, c1 = math.floor((x - alcance) / self.lado), math.floor((x + alcance) / self.lado)
-            l0, l1 = math.floor((y - alcance) / self.lado), math.floor((y + alcance) / self.lado)
-            if (c1 - c0 + 1) * (l1 - l0 + 1) > 4 * len(self.celulas) + 64:
-                return min(distancia_segmento(s, x, y) for s in self.segs)
-            vistos = set(self.grandes)
-            for c in range(c0, c1 + 1):
-                for l in range(l0, l1 + 1):
-                    vistos.update(self.celulas.get((c, l), ()))
-            perto = min((distancia_segmento(self.segs[k], x, y) for k in vistos), default=math.inf)
-            # Every element within the reach has a box in the cells visited.
-            if perto <= alcance:
-                return perto
-            alcance *= 2
+        segs, lado = self.segs, self.lado
+        vistos = set(self.grandes)
+        # The cells round the point first: a point near an outline (most
+        # samples of a cut) is answered from them when what they give is
+        # nearer than any cell outside them can be, and otherwise every
+        # coarser cell farther than what they give is passed over.
+        c0, l0 = math.floor(x / lado), math.floor(y / lado)
+        for c in range(c0 - 2, c0 + 3):
+            for l in range(l0 - 2, l0 + 3):
+                vistos.update(self.celulas.get((c, l), ()))
+        perto = min((distancia_segmento(segs[k], x, y) for k in vistos), default=math.inf)
+        fora = min(x - (c0 - 2) * lado, (c0 + 3) * lado - x, y - (l0 - 2) * lado, (l0 + 3) * lado - y)
+        if perto <= fora:
+            return perto
+        fila = []
+        topo = len(self.niveis) - 1
+        for c, l in self.niveis[topo]:
+            fila.append((self.alcance_celula(topo, c, l, x, y), topo, c, l))
+        heapq.heapify(fila)
+        while fila:
+            minimo, nivel, c, l = heapq.heappop(fila)
+            if minimo >= perto:
+                break
+            if nivel == 0:
+                for k in self.celulas[(c, l)]:
+                    if k not in vistos:
+                        vistos.add(k)
+                        perto = min(perto, distancia_segmento(segs[k], x, y))
+                continue
+            abaixo = self.niveis[nivel - 1]
+            for dc in (0, 1):
+                for dl in (0, 1):
+                    filho = (2 * c + dc, 2 * l + dl)
+                    if filho in abaixo:
+                        d = self.alcance_celula(nivel - 1, *filho, x, y)
+                        if d < perto:
+                            heapq.heappush(fila, (d, nivel - 1, *filho))
+        return perto
+
+    def alcance_celula(self, nivel, c, l, x, y):
+        """How near (x, y) anything in the cell of that grid can be."""
+        lado = self.lado * (1 << nivel)
+        dx = max(c * lado - x, 0.0, x - (c + 1) * lado)
+        dy = max(l * lado - y, 0.0, y - (l + 1) * lado)
+        return math.hypot(dx, dy)
 
 
 class Desenho:
