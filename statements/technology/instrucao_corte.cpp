@@ -555,10 +555,10 @@ ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32
         const Perfil& perfil = tabela[em(n)];
         bool fechado;
         if (perfilListadoEmOrdem(perfil)) {
-            fechado = calcularAreaPerfil(perfil) != 0;
+            fechado = calcularAreaPerfilEmEscala(perfil) != 0;
         } else {
             Perfil medida = copiarGeometriaPerfil(perfil);
-            fechado = testarPerfilFechado(medida) && calcularAreaPerfil(medida) != 0;
+            fechado = testarPerfilFechado(medida) && calcularAreaPerfilEmEscala(medida) != 0;
         }
         if (fechado) fechados.push_back(n);
     }
@@ -636,7 +636,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             continue;
         }
         if (v < 0) inverterSentidoPerfil(copia);
-        if (const int32_t* sentido = sentidos.achar(n); sentido && calcularAreaPerfil(copia) * *sentido < 0)
+        if (const int32_t* sentido = sentidos.achar(n); sentido && calcularAreaPerfilEmEscala(copia) * *sentido < 0)
             inverterSentidoPerfil(copia);
         lacos.clear();
         if (o.deslocamento == 0) {
@@ -649,7 +649,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             }
             // The source's area orders the loops of a split path only: a
             // path of one loop (nearly every part) needs no measure of it.
-            if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfil(copia));
+            if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfilEmEscala(copia));
             if (o.cantos > 1 && !o.marcacao)
                 for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -557,7 +558,9 @@ TEST_F(InstrucaoCorte, TheEndStatementFindsTheEntriesOfItsLineInTheFile) {
 // plate (10, 10)-(110, 70) holds the hole (30, 30)-(50, 50), which holds the
 // island (36, 36)-(44, 44); every end and middle of each contour's sides is
 // measured against the drawn rectangles. A hole named twice is cut twice,
-// and is a hole both times: it is not held by its own twin.
+// and is a hole both times: it is not held by its own twin. The same drawing
+// in metres (every length a thousandth, the hole's area below 0.001) is cut
+// the same way: a small hole is still a hole.
 TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
     const struct {
         const char* linha;
@@ -574,14 +577,25 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
         {"CUT1 = PF2, PF1, -PF2, PF3, PF2, OFF1, RGT, NOT", 1, 3},
     };
     struct Retangulo { double x0, y0, x1, y1; };
-    const Retangulo placa{10, 10, 110, 70}, furo{30, 30, 50, 50}, ilha{36, 36, 44, 44};
+    for (const double k : {1.0, 0.001})
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.linha);
+        const auto n = [k](double v) {
+            char texto[32];
+            std::snprintf(texto, sizeof texto, "%.9g", v * k);
+            return std::string(texto);
+        };
+        std::string linha = caso.linha;
+        linha.replace(linha.find("OFF1"), 4, "OFF" + n(1));
+        SCOPED_TRACE(linha);
+        const Retangulo placa{10 * k, 10 * k, 110 * k, 70 * k}, furo{30 * k, 30 * k, 50 * k, 50 * k},
+            ilha{36 * k, 36 * k, 44 * k, 44 * k};
         TearDown();
         iniciar(2);
-        executar({"P1 = X10, Y10", "P2 = X30, Y30", "P3 = X36, Y36", "PF1, PFRET, B100, H60, P1",
-                  "PF2, PFRET, B20, H20, P2", "PF3, PFRET, B8, H8, P3", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
-        ASSERT_EQ(executarLinha(caso.linha, ModoLinha::executar), 0) << ultimaCaixa();
+        for (const std::string& l : std::vector<std::string>{"P1 = X" + n(10) + ", Y" + n(10), "P2 = X" + n(30) + ", Y" + n(30), "P3 = X" + n(36) + ", Y" + n(36),
+                  "PF1, PFRET, B" + n(100) + ", H" + n(60) + ", P1", "PF2, PFRET, B" + n(20) + ", H" + n(20) + ", P2",
+                  "PF3, PFRET, B" + n(8) + ", H" + n(8) + ", P3", "BLANK, W1000, H500, DP5", "TOOL, D" + n(2) + ", LASER"})
+            ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
+        ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << ultimaCaixa();
         const auto cortes = registros(1);
         ASSERT_EQ(cortes.size(), static_cast<size_t>(2 + caso.vezesFuro));
         std::vector<int> vistos(3, 0);
@@ -592,7 +606,7 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
                 if (e.marcaEntrada != 'G') xMin = std::min({xMin, e.inicioA[0], e.fimA[0]});
             // Told apart by where their paths start on the left: round the
             // plate, in the hole, round the island.
-            const int qual = xMin < 20 ? 0 : xMin < 32 ? 1 : 2;
+            const int qual = xMin < 20 * k ? 0 : xMin < 32 * k ? 1 : 2;
             ++vistos[static_cast<size_t>(qual)];
             const Retangulo& r = qual == 0 ? placa : qual == 1 ? furo : ilha;
             const double lado = qual == 0 ? caso.ladoPlaca : qual == 1 ? -1 : 1;
@@ -603,7 +617,7 @@ TEST_F(InstrucaoCorte, AHoleIsCutWithItsKerfInsideIt) {
                     const double y = e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1]);
                     // Every point lies the kerf away; round a sharp outer
                     // corner up to (1, 1) off the drawn corner.
-                    const double d = lado * apoio::distanciaAoRetangulo(x, y, r.x0, r.y0, r.x1, r.y1);
+                    const double d = lado * apoio::distanciaAoRetangulo(x, y, r.x0, r.y0, r.x1, r.y1) / k;
                     EXPECT_GE(d, 1 - 2e-4) << qual << ": " << x << ", " << y;
                     EXPECT_LE(d, (lado > 0 ? std::sqrt(2.0) : 1) + 2e-4) << qual << ": " << x << ", " << y;
                 }

@@ -47,7 +47,8 @@ import medir_percurso as mp  # noqa: E402
 
 # Drawings a metre across are followed every 0.02 mm (a path of lines and
 # arcs comes no nearer between two samples than the samples' spacing lets it).
-mp.PASSO = 0.02
+PASSO = 0.02
+mp.PASSO = PASSO
 
 JUNTA = 0.01        # ends this near join (the import's joining tolerance)
 CORDA = 0.0002      # how far the chords of an ellipse or a spline leave it
@@ -250,6 +251,10 @@ def medir_caso(ferramenta, pasta_dados, nome, kerf, esperados, hoje, estado):
                                    timeout=TEMPO)
         except subprocess.TimeoutExpired:
             return [f'the run did not end in {TEMPO} s'], 0
+        # A path is followed finely enough that a lead crossing an outline
+        # has a sample nearer to it than kerf/2 (drawn in metres, a kerf of
+        # 0.005 is crossed between two samples 0.02 apart).
+        mp.PASSO = min(PASSO, kerf / 5)
         cortes = mp.contornos(mp.ler_iso(iso)) if os.path.exists(iso) else []
     if estado != 'ok':
         if len(cortes) != hoje:

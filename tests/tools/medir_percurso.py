@@ -519,8 +519,15 @@ def medir(desenho, cortes, distancias, folga, esperados):
                           f'({dentro[0][0]:.4f}, {dentro[0][1]:.4f})')
         fim = c[-1]
         # A pocket path ends where its outermost pass began, anywhere before
-        # its last millimetre; a plain contour where its first half began.
-        antes = c[:max(1, len(c) - int(1 / PASSO))] if desenho.bolsoes else c[:max(1, len(c) // 2)]
+        # its last millimetre; a plain contour on its lead or the first half
+        # of its way round. The way round starts where the lead brings the
+        # path to kerf/2: a lead longer than the contour (a default lead in a
+        # drawing of small parts) does not count in its halves.
+        if desenho.bolsoes:
+            antes = c[:max(1, len(c) - int(1 / PASSO))]
+        else:
+            inicio = next((i for i, d in enumerate(dc) if abs(d - folga) <= TOLERANCIA), 0)
+            antes = c[:max(1, inicio + (len(c) - inicio) // 2)]
         if min(math.hypot(fim[0] - x, fim[1] - y) for x, y in antes) > 0.01:
             falhas.append(f'contour {k} does not close: it ends at ({fim[0]:.4f}, {fim[1]:.4f})')
     if desenho.bolsoes:
