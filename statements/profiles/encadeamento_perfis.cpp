@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -174,34 +175,58 @@ std::vector<std::string> nomesDaLinha(const std::string& linhaPerfil) {
 // starts the next chain, a name used by a stored profile leaves (its first
 // occurrence), and whether a name is still there is answered at once, so
 // that a drawing of many thousand elements is chained in time that grows
-// with its size, not with its square.
+// with its size, not with its square. A name is looked up on every
+// neighbour the chaining weighs, so the short names a drawing's elements
+// carry (a table's letter and a number) are packed into one integer and
+// found in a flat open table, without hashing a string or following a node
+// per look-up; a longer name goes to an ordinary map. The occurrences of a
+// name are linked through the list in their order.
 class ListaPendente {
 public:
     void definir(const std::string& lista) {
         nomes_.clear();
         vivos_.clear();
-        posicoes_.clear();
+        proximo_.clear();
+        grupos_.clear();
+        longos_.clear();
         primeiro_ = 0;
         total_ = 0;
+        std::vector<std::string> lidos;
         size_t inicio = 0;
         while (inicio <= lista.size()) {
             size_t fim = lista.find(',', inicio);
             if (fim == std::string::npos) fim = lista.size();
-            const std::string nome = aparar(lista.substr(inicio, fim - inicio));
-            if (!nome.empty()) {
-                posicoes_[nome].push_back(nomes_.size());
-                nomes_.push_back(nome);
-                vivos_.push_back(true);
-                ++total_;
-            }
+            std::string nome = aparar(lista.substr(inicio, fim - inicio));
+            if (!nome.empty()) lidos.push_back(std::move(nome));
             inicio = fim + 1;
+        }
+        size_t capacidade = 16;
+        while (capacidade < 2 * lidos.size()) capacidade *= 2;
+        vagas_.assign(capacidade, Vaga{});
+        nomes_.reserve(lidos.size());
+        vivos_.reserve(lidos.size());
+        proximo_.reserve(lidos.size());
+        for (std::string& nome : lidos) {
+            const uint32_t i = static_cast<uint32_t>(nomes_.size());
+            uint32_t& grupo = grupoPara(nome);
+            if (grupo == semGrupo) {
+                grupo = static_cast<uint32_t>(grupos_.size());
+                grupos_.push_back({i, i});
+            } else {
+                proximo_[grupos_[grupo].cauda] = i;
+                grupos_[grupo].cauda = i;
+            }
+            proximo_.push_back(fimDaCorrente);
+            nomes_.push_back(std::move(nome));
+            vivos_.push_back(true);
+            ++total_;
         }
     }
     bool vazia() const { return total_ == 0; }
     bool contem(const std::string& nome) const {
-        const auto achado = posicoes_.find(nome);
-        if (achado == posicoes_.end()) return false;
-        for (size_t i : achado->second)
+        const uint32_t grupo = achar(nome);
+        if (grupo == semGrupo) return false;
+        for (uint32_t i = grupos_[grupo].cabeca; i != fimDaCorrente; i = proximo_[i])
             if (vivos_[i]) return true;
         return false;
     }
@@ -216,13 +241,13 @@ public:
     }
     // The first occurrence alive of `nome` leaves.
     void retirar(const std::string& nome) {
-        const auto achado = posicoes_.find(nome);
-        if (achado == posicoes_.end()) return;
-        std::vector<size_t>& lugares = achado->second;
-        while (!lugares.empty() && !vivos_[lugares.front()]) lugares.erase(lugares.begin());
-        if (lugares.empty()) return;
-        matar(lugares.front());
-        lugares.erase(lugares.begin());
+        const uint32_t grupo = achar(nome);
+        if (grupo == semGrupo) return;
+        uint32_t& cabeca = grupos_[grupo].cabeca;
+        while (cabeca != fimDaCorrente && !vivos_[cabeca]) cabeca = proximo_[cabeca];
+        if (cabeca == fimDaCorrente) return;
+        matar(cabeca);
+        cabeca = proximo_[cabeca];
     }
     // Every name of a profile statement leaves.
     void retirarUsados(const std::string& linhaPerfil) { retirarUsados(nomesDaLinha(linhaPerfil)); }
@@ -233,13 +258,71 @@ public:
     void limpar() { definir(""); }
 
 private:
+    static constexpr uint32_t semGrupo = UINT32_MAX;
+    static constexpr uint32_t fimDaCorrente = UINT32_MAX;
+    // The occurrences of one name: the first that may still be alive (those
+    // before it have left) and the last.
+    struct Grupo {
+        uint32_t cabeca, cauda;
+    };
+    struct Vaga {
+        uint64_t chave = 0;  // 0: empty; a packed name is never 0
+        uint32_t grupo = semGrupo;
+    };
+
+    // A name of up to seven bytes as one integer: its bytes and its length,
+    // so that two names pack alike only when they are equal; 0 when longer.
+    static uint64_t empacotar(const std::string& nome) {
+        if (nome.empty() || nome.size() > 7) return 0;
+        uint64_t chave = static_cast<uint64_t>(nome.size()) << 56;
+        for (size_t k = 0; k < nome.size(); ++k)
+            chave |= static_cast<uint64_t>(static_cast<unsigned char>(nome[k])) << (8 * k);
+        return chave;
+    }
+    static size_t espalhar(uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xbf58476d1ce4e5b9ull;
+        x ^= x >> 27;
+        x *= 0x94d049bb133111ebull;
+        x ^= x >> 31;
+        return static_cast<size_t>(x);
+    }
+    // The group slot of `nome`, made (holding semGrupo) when new.
+    uint32_t& grupoPara(const std::string& nome) {
+        const uint64_t chave = empacotar(nome);
+        if (chave == 0) return longos_.try_emplace(nome, semGrupo).first->second;
+        const size_t mascara = vagas_.size() - 1;
+        for (size_t v = espalhar(chave) & mascara;; v = (v + 1) & mascara) {
+            if (vagas_[v].chave == chave) return vagas_[v].grupo;
+            if (vagas_[v].chave == 0) {
+                vagas_[v].chave = chave;
+                return vagas_[v].grupo;
+            }
+        }
+    }
+    uint32_t achar(const std::string& nome) const {
+        const uint64_t chave = empacotar(nome);
+        if (chave == 0) {
+            const auto achado = longos_.find(nome);
+            return achado == longos_.end() ? semGrupo : achado->second;
+        }
+        if (vagas_.empty()) return semGrupo;
+        const size_t mascara = vagas_.size() - 1;
+        for (size_t v = espalhar(chave) & mascara;; v = (v + 1) & mascara) {
+            if (vagas_[v].chave == chave) return vagas_[v].grupo;
+            if (vagas_[v].chave == 0) return semGrupo;
+        }
+    }
     void matar(size_t i) {
         vivos_[i] = false;
         --total_;
     }
     std::vector<std::string> nomes_;
     std::vector<bool> vivos_;
-    std::unordered_map<std::string, std::vector<size_t>> posicoes_;
+    std::vector<uint32_t> proximo_;
+    std::vector<Grupo> grupos_;
+    std::vector<Vaga> vagas_;
+    std::unordered_map<std::string, uint32_t> longos_;
     size_t primeiro_ = 0;
     size_t total_ = 0;
 };
