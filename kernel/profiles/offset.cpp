@@ -36,9 +36,15 @@ constexpr double varreduraMaximaCanto = piSistema + piSistema / 180;
 constexpr double distanciaJuncao = 0.005;       // parallels that already meet
 constexpr double distanciaExtremo = 0.001;      // a cut point this near an end splits nothing
 constexpr double comprimentoMinimoPedaco = 0.01;
+// The longest side whose parallel the joints of its two corner arcs can
+// trim away: each takes up to the joint distance, and a piece no longer
+// than the shortest kept is dropped.
+constexpr double ladoSumido = 2 * distanciaJuncao + comprimentoMinimoPedaco;
 constexpr double margemDistancia = 0.001;
 constexpr double toleranciaMesmoSuporte = 0.001;
 constexpr char marcaCanto = 'Z';
+// A corner arc that the sharp corners leave round, while they are built.
+constexpr char marcaRedondo = 'R';
 constexpr int32_t tipoPontoComoReta = 81;  // a line kind whose box is its point
 
 Elemento ponto(double x, double y) { return criarPontoXYZ(x, y, 0); }
@@ -1368,6 +1374,40 @@ struct MemoriaOffset {
     }
 };
 
+// Whether the element keeps running its way once its start (`qual` 1) or
+// end (2) moves to `p`: a line must not turn back past its other end, and
+// an arc's sweep must not jump by more than half a turn. Where the two
+// parallels of a joint are a line nearly tangent to a short corner arc,
+// both of their crossings lie within the joint distance, one on each side
+// of the arc; an arc whose other end an earlier joint has already moved
+// could take the crossing behind it and become nearly a whole circle,
+// which the clearance test then drops, leaving a gap in the parallel.
+bool mantemSentido(const Elemento& e, int32_t qual, const Elemento& p) {
+    // A move within the tolerance turns nothing back that is kept (and an
+    // arc of no size has no direction to keep).
+    if (distancia(p, xyDo(qual, e)) <= toleranciaGeometrica) return true;
+    if (tipoComoReta(e.tipo)) {
+        const double t = p.x * e.y + p.y * e.x;
+        return qual == 1 ? t < e.fim : t > e.inicio;
+    }
+    if (e.tipo != tipoCirculo) return true;
+    double inicio = e.inicio, fim = e.fim;
+    normalizarAngulos(inicio, fim, e.raio);
+    const double varredura = std::fabs(fim - inicio);
+    const double angulo = std::atan2(p.y - e.y, p.x - e.x);
+    // The new sweep, taken in the arc's direction of travel from the end
+    // that stays.
+    double nova = qual == 1 ? fim - angulo : angulo - inicio;
+    if (e.raio < 0) nova = -nova;
+    nova = std::fmod(nova, doisPiSistema);
+    if (nova < 0) nova += doisPiSistema;
+    return std::fabs(nova - varredura) <= piSistema;
+}
+
+bool juncaoMantemSentido(const Elemento& a, const Elemento& b, const Elemento& p) {
+    return mantemSentido(a, 2, p) && mantemSentido(b, 1, p);
+}
+
 // Trims the raw parallels `q` (every entry in use) against the source that
 // `mem.fonte` holds: `q` becomes the pieces, and `mem.pontasPecas` their ends
 // as pontasDe gives them.
@@ -1398,11 +1438,17 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
         } else if (candidato2) {
             juncao = &x.x2;
         } else {
-            const Xy fim = xyDo(2, q[static_cast<size_t>(i)]);
-            if (dentroDe(fim, xyDo(1, q[static_cast<size_t>(j)]), distanciaJuncao)) {
-                const double d1 = distancia(x.x1, fim), d2 = distancia(x.x2, fim);
-                if (d1 <= distanciaJuncao) juncao = x.n >= 2 && d2 < d1 ? &x.x2 : &x.x1;
-                else if (x.n >= 2 && d2 <= distanciaJuncao) juncao = &x.x2;
+            const Elemento& a = q[static_cast<size_t>(i)];
+            const Elemento& b = q[static_cast<size_t>(j)];
+            const Xy fim = xyDo(2, a);
+            if (dentroDe(fim, xyDo(1, b), distanciaJuncao)) {
+                // Of the crossings near the joint, the nearer one that
+                // leaves both pieces running their way.
+                const double d1 = distancia(x.x1, fim), d2 = x.n >= 2 ? distancia(x.x2, fim) : INFINITY;
+                const bool v1 = d1 <= distanciaJuncao && juncaoMantemSentido(a, b, x.x1);
+                const bool v2 = d2 <= distanciaJuncao && juncaoMantemSentido(a, b, x.x2);
+                if (v1 && !(v2 && d2 < d1)) juncao = &x.x1;
+                else if (v2) juncao = &x.x2;
             }
         }
         if (!juncao) continue;
@@ -1596,8 +1642,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
 
 // Whether a piece comes closer to the source than the distance: its ends
 // (`pontas`, as pontasDe gives them) and middle tested with a full circle of
-// radius d, then its crossings with the source's contour elements. Inlined into the clearance pass, its one
-// caller, which asks it for every piece.
+// radius d, then its crossings with the source's contour elements. Inlined
+// into the clearance pass, which asks it for every piece.
 [[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
     const Xy pontos[3] = {pontas.inicio, pontas.fim, xyDo(3, e)};
     if (fonte.umaCaminhada) {
@@ -1799,9 +1845,130 @@ Elemento retaEntre(const Elemento& p, const Elemento& q) {
     return r;
 }
 
-void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
+// Whether a corner turning by |giro| is chamfered: between 99 and 178.2
+// degrees.
+bool chanfrarGiro(double giro) { return giro > 1.1 * meioPiSistema && giro < 0.99 * piSistema; }
+
+// The chamfer line of a corner at `quina` about the arc `arco`: tangent to
+// the circle of √2 times the arc's radius at the foot of the corner.
+Elemento linhaChanfro(const Elemento& arco, const Elemento& quina) {
+    Elemento circulo = arco;
+    circulo.raio = arco.raio * std::sqrt(2.0);
+    Elemento f;
+    projetarPontoNoElemento(quina, circulo, f);
+    return tangenteNoPonto(circulo, ponto(f.x, f.y));
+}
+
+// Whether the point lies out from the corner arcs' centres, on the side
+// of their middles: where a corner built on them belongs.
+bool adianteDoCanto(const Elemento& primeiro, const Elemento& ultimo, const Elemento& x) {
+    const Elemento m1 = pontoDo(3, primeiro), m2 = pontoDo(3, ultimo);
+    const double ux = (m1.x - primeiro.x) + (m2.x - ultimo.x), uy = (m1.y - primeiro.y) + (m2.y - ultimo.y);
+    const double cx = (primeiro.x + ultimo.x) / 2, cy = (primeiro.y + ultimo.y) / 2;
+    return (x.x - cx) * ux + (x.y - cy) * uy > 0;
+}
+
+// Whether the line keeps the offset's distance from the corner arc's
+// centre (the arc is 0.0001 wider than the distance).
+bool longeDoCentro(const Elemento& linha, const Elemento& arco) {
+    return distanciaAoSegmento(arco, pontoDo(1, linha), pontoDo(2, linha)) >=
+           std::fabs(arco.raio) - raioArcoCanto - 1e-9;
+}
+
+// What a sharp corner adds must keep the offset's distance from the whole
+// source, as every piece of the parallel does: otherwise the corner stays
+// round. A corner between arcs, or a tip near another part of the outline,
+// can reach into the distance of a side other than its own.
+struct GuardaCanto {
+    double d;
+    PerfilFonte& fonte;
+    bool livre(const Elemento& peca) const {
+        if (!fonte.perfil || comprimento(peca) <= toleranciaGeometrica) return true;
+        return !condenado(peca, pontasDe(peca), d, fonte);
+    }
+    // The stretch that moving the start (`qual` 1) or end (2) of `e` to
+    // `p` adds, when it adds one: the element keeps running its way and
+    // the stretch keeps the distance.
+    bool ponta(const Elemento& e, int32_t qual, const Elemento& p) const {
+        if (!mantemSentido(e, qual, p)) return false;
+        const Elemento ponta = pontoDo(qual, e);
+        bool cresce;
+        if (tipoComoReta(e.tipo)) {
+            const double t = p.x * e.y + p.y * e.x;
+            cresce = qual == 2 ? t > e.fim : t < e.inicio;
+        } else if (e.tipo == tipoCirculo) {
+            double delta = std::atan2(p.y - e.y, p.x - e.x) - std::atan2(ponta.y - e.y, ponta.x - e.x);
+            if ((qual == 2) != (e.raio >= 0)) delta = -delta;
+            cresce = std::remainder(delta, doisPiSistema) > 0;
+        } else {
+            return true;
+        }
+        if (!cresce) return true;
+        Elemento trecho = e;
+        ajustarInicio(trecho, qual == 2 ? ponta : p);
+        ajustarFim(trecho, qual == 2 ? p : ponta);
+        return livre(trecho);
+    }
+    // Whether a corner may end `a` at `pa` and start `b` at `pb`.
+    bool vizinhos(const Elemento& a, const Elemento& b, const Elemento& pa, const Elemento& pb) const {
+        return ponta(a, 2, pa) && ponta(b, 1, pb);
+    }
+};
+
+// The sharp corner of the corner arcs from `primeiro`'s start to
+// `ultimo`'s end (one arc, or two in a row): the tangent at the start runs
+// to where it crosses the tangent at the end, chamfered as one corner.
+// Of two arcs, the chamfer keeps the √2 radius from the centre farther
+// towards the corner, so that it stays clear of both. False, with nothing
+// added, when the tangents do not cross or cross behind the corner.
+bool esquinaPelasTangentes(const Elemento& primeiro, const Elemento& ultimo, const GuardaCanto& guarda,
+                           std::vector<Elemento>& saida) {
+    const Elemento p1 = pontoDo(1, primeiro), p2 = pontoDo(2, ultimo);
+    Elemento t1 = tangenteNoPonto(primeiro, p1), t2 = tangenteNoPonto(ultimo, p2), x;
+    if (!cruzarRetas(t1, t2, x)) return false;
+    // Arcs stretched past half a turn have end tangents that cross behind
+    // the corner: they stay round, which keeps the distance.
+    if (!adianteDoCanto(primeiro, ultimo, x)) return false;
+    const double cx = (primeiro.x + ultimo.x) / 2, cy = (primeiro.y + ultimo.y) / 2;
+    const bool chanfrar = chanfrarGiro(std::fabs(calcularAnguloEntreElementos(t1, t2)));
+    ajustarInicio(t1, p1);
+    ajustarFim(t1, x);
+    ajustarInicio(t2, x);
+    ajustarFim(t2, p2);
+    bool chanfro = false;
+    Elemento t3;
+    if (chanfrar) {
+        auto adiante = [&](const Elemento& c) { return (c.x - cx) * (x.x - cx) + (c.y - cy) * (x.y - cy); };
+        t3 = linhaChanfro(adiante(ultimo) > adiante(primeiro) ? ultimo : primeiro, x);
+        Elemento a, b;
+        if (cruzarRetas(t1, t3, a) && cruzarRetas(t3, t2, b)) {
+            ajustarFim(t1, a);
+            ajustarInicio(t3, a);
+            ajustarFim(t3, b);
+            ajustarInicio(t2, b);
+            chanfro = true;
+        }
+    }
+    for (const Elemento* l : {&t1, &t2, chanfro ? &t3 : nullptr})
+        if (l && !guarda.livre(*l)) return false;
+    t1.marcaTrabalho = t2.marcaTrabalho = t3.marcaTrabalho = 0;
+    saida.push_back(std::move(t1));
+    if (chanfro) saida.push_back(std::move(t3));
+    saida.push_back(std::move(t2));
+    return true;
+}
+
+void cantosVivos(std::vector<Elemento>& q, bool fechado, double d, MemoriaOffset& mem) {
+    const GuardaCanto guarda{d, mem.fonte};
     auto ehCanto = [&q](size_t i) { return q[i].marcaTrabalho == marcaCanto; };
-    // 1. Two corner pieces in a row become one line.
+    // 1. Two corner pieces in a row become one line from the first's start
+    // to the second's end, where that line keeps the distance from both
+    // corners (two rounds meeting across a neck narrower than the kerf).
+    // The line would cut inside the distance, by up to the sagitta of the
+    // whole turn, where the rounds bulge out between its ends. Two corners
+    // of the ends of one side too short to leave a parallel between the
+    // joints then become one sharp corner built from their outer tangents;
+    // any other two stay round.
     if (fechado && q.size() >= 3 && ehCanto(q.size() - 1) && ehCanto(0) && !ehCanto(1))
         std::rotate(q.begin(), q.end() - 1, q.end());
     auto par = [&](size_t i) {
@@ -1818,8 +1985,18 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         for (size_t i = 0; i < q.size(); ++i) {
             if (par(i)) {
                 Elemento r = retaEntre(pontoDo(1, q[i]), pontoDo(2, q[i + 1]));
-                r.marcaTrabalho = 0;
-                nova.push_back(r);
+                const bool vizinhos = distancia(q[i], q[i + 1]) <= ladoSumido;
+                if (longeDoCentro(r, q[i]) && longeDoCentro(r, q[i + 1]) && guarda.livre(r)) {
+                    r.marcaTrabalho = 0;
+                    nova.push_back(std::move(r));
+                } else if (!vizinhos || !esquinaPelasTangentes(q[i], q[i + 1], guarda, nova)) {
+                    // Rounds that no straight corner keeps clear of the
+                    // part stay rounds.
+                    for (size_t k : {i, i + 1}) {
+                        q[k].marcaTrabalho = marcaRedondo;
+                        nova.push_back(std::move(q[k]));
+                    }
+                }
                 ++i;
             } else {
                 nova.push_back(std::move(q[i]));
@@ -1827,6 +2004,23 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         }
         mem.elementos.devolver(q);
         q = std::move(nova);
+        // So does the rest of their run of corners: a corner beside a round
+        // would take it for a side of its own and stretch it to meet.
+        const size_t n = q.size();
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (size_t i = 0; i < n; ++i) {
+                if (!ehCanto(i)) continue;
+                const bool antes = (i > 0 || fechado) && q[(i + n - 1) % n].marcaTrabalho == marcaRedondo;
+                const bool depois = (i + 1 < n || fechado) && q[(i + 1) % n].marcaTrabalho == marcaRedondo;
+                if (antes || depois) {
+                    q[i].marcaTrabalho = marcaRedondo;
+                    mudou = true;
+                }
+            }
+        }
+        for (Elemento& e : q)
+            if (e.marcaTrabalho == marcaRedondo) e.marcaTrabalho = 0;
     }
     // 2. Corner arcs become sharp corners, chamfered between 99 and 178.2
     // degrees of turn. The corner lies where the neighbouring parallels
@@ -1850,76 +2044,61 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
             // Only the corner's neighbours change below, never the corner.
             const Elemento& e = q[i];
             const Elemento p1 = pontoDo(1, e), p2 = pontoDo(2, e);
-            Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
-            if (!cruzarRetas(t1, t2, x)) continue;
-            trocado[i] = 1;
-            const double giro = std::fabs(calcularAnguloEntreElementos(t1, t2));
-            const bool chanfrar = giro > 1.1 * meioPiSistema && giro < 0.99 * piSistema;
-            // The chamfer line: tangent to the circle of √2 times the arc's
-            // radius at the foot of the corner.
-            auto linhaChanfro = [&e](const Elemento& quina) {
-                Elemento circulo = e;
-                circulo.raio = e.raio * std::sqrt(2.0);
-                Elemento f;
-                projetarPontoNoElemento(quina, circulo, f);
-                return tangenteNoPonto(circulo, ponto(f.x, f.y));
-            };
             const bool temVizinhos = m >= 3 && (fechado || (i > 0 && i + 1 < m));
             const size_t ia = (i + m - 1) % m, ib = (i + 1) % m;
-            if (temVizinhos && ia != ib && !ehCanto(ia) && !ehCanto(ib) && q[ia].tipo != tipoPonto &&
-                q[ib].tipo != tipoPonto && dentroDe(xyDo(2, q[ia]), p1, margemDistancia) &&
-                dentroDe(xyDo(1, q[ib]), p2, margemDistancia)) {
+            const bool juntos = temVizinhos && ia != ib && !ehCanto(ia) && !ehCanto(ib) && q[ia].tipo != tipoPonto &&
+                                q[ib].tipo != tipoPonto && dentroDe(xyDo(2, q[ia]), p1, margemDistancia) &&
+                                dentroDe(xyDo(1, q[ib]), p2, margemDistancia);
+            Elemento t1 = tangenteNoPonto(e, p1), t2 = tangenteNoPonto(e, p2), x;
+            const bool cruzam = cruzarRetas(t1, t2, x);
+            // The joints may have stretched the arc past its neighbours at
+            // both ends (by about sqrt(0.0002 / d) radians each): at a tip
+            // of nearly half a turn its end tangents cross behind the
+            // corner, and the corner turns as its neighbours do.
+            if (juntos && (!cruzam || !adianteDoCanto(e, e, x))) {
+                t1 = tangenteNoPonto(q[ia], pontoDo(2, q[ia]));
+                t2 = tangenteNoPonto(q[ib], pontoDo(1, q[ib]));
+                if (!cruzarRetas(t1, t2, x)) continue;
+            } else if (!cruzam) {
+                continue;
+            }
+            trocado[i] = 1;
+            const bool chanfrar = chanfrarGiro(std::fabs(calcularAnguloEntreElementos(t1, t2)));
+            if (juntos) {
                 Elemento& a = q[ia];
                 Elemento& b = q[ib];
                 Elemento quina;
-                // The end tangents lean a little (the arc is 0.0001 wider
-                // than the distance), more so at a sharp tip: the true corner
-                // lies near their crossing, well within half its distance
-                // from the arc's centre.
+                // Neighbours that are arcs meet near their tangents'
+                // crossing: the true corner lies well within half its
+                // distance from the arc's centre.
                 const double alcance =
                     std::max(10 * margemDistancia, 0.5 * std::hypot(x.x - e.x, x.y - e.y));
                 if (cruzarPerto(a, b, x, alcance, quina)) {
-                    if (!chanfrar) {
+                    if (!chanfrar && guarda.vizinhos(a, b, quina, quina)) {
                         ajustarFim(a, quina);
                         ajustarInicio(b, quina);
                         continue;
                     }
                     // The chamfer meets both sides between the corner and
                     // the arc's centre.
-                    Elemento t3 = linhaChanfro(quina), xa, xb;
-                    const double ate = 2 * std::hypot(quina.x - e.x, quina.y - e.y) + alcance;
-                    if (cruzarPerto(a, t3, quina, ate, xa) && cruzarPerto(t3, b, quina, ate, xb)) {
-                        ajustarFim(a, xa);
-                        ajustarInicio(t3, xa);
-                        ajustarFim(t3, xb);
-                        ajustarInicio(b, xb);
-                        t3.marcaTrabalho = 0;
-                        trocas.push_back(std::move(t3));
-                        continue;
+                    if (chanfrar) {
+                        Elemento t3 = linhaChanfro(e, quina), xa, xb;
+                        const double ate = 2 * std::hypot(quina.x - e.x, quina.y - e.y) + alcance;
+                        if (cruzarPerto(a, t3, quina, ate, xa) && cruzarPerto(t3, b, quina, ate, xb)) {
+                            ajustarInicio(t3, xa);
+                            ajustarFim(t3, xb);
+                            if (guarda.vizinhos(a, b, xa, xb) && guarda.livre(t3)) {
+                                ajustarFim(a, xa);
+                                ajustarInicio(b, xb);
+                                t3.marcaTrabalho = 0;
+                                trocas.push_back(std::move(t3));
+                                continue;
+                            }
+                        }
                     }
                 }
             }
-            ajustarInicio(t1, p1);
-            ajustarFim(t1, x);
-            ajustarInicio(t2, x);
-            ajustarFim(t2, p2);
-            bool chanfro = false;
-            Elemento t3;
-            if (chanfrar) {
-                t3 = linhaChanfro(x);
-                Elemento a, b;
-                if (cruzarRetas(t1, t3, a) && cruzarRetas(t3, t2, b)) {
-                    ajustarFim(t1, a);
-                    ajustarInicio(t3, a);
-                    ajustarFim(t3, b);
-                    ajustarInicio(t2, b);
-                    chanfro = true;
-                }
-            }
-            t1.marcaTrabalho = t2.marcaTrabalho = t3.marcaTrabalho = 0;
-            trocas.push_back(std::move(t1));
-            if (chanfro) trocas.push_back(std::move(t3));
-            trocas.push_back(std::move(t2));
+            if (!esquinaPelasTangentes(e, e, guarda, trocas)) trocado[i] = 0;
         }
         limites[m] = trocas.size();
         std::vector<Elemento> nova = mem.elementos.tomar(m * 2);
@@ -2277,9 +2456,13 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     if (total > 0 && servicosPerfis::progresso) servicosPerfis::progresso(0, 0);
     pedacos.resize(mantidos);
     mem.pontasPecas.resize(mantidos);
-    fonte.perfil = nullptr;
-    mem.elementos.devolver(p.elementos);
+    // The source stays until the sharp corners have tested what they add.
+    auto soltarFonte = [&] {
+        fonte.perfil = nullptr;
+        mem.elementos.devolver(p.elementos);
+    };
     if (pedacos.empty()) {
+        soltarFonte();
         mem.elementos.devolver(pedacos);
         return true;
     }
@@ -2291,6 +2474,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     if (fechado && !comEntradas) {
         if (!separarEmLacos(pedacos, mem.pontasPecas.data(), lacos, mem)) {
             lacos.clear();
+            soltarFonte();
             return false;
         }
     } else {
@@ -2303,8 +2487,9 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
         Perfil r = perfilComElementos(std::move(laco));
         encadearElementosPerfil(r, distanciaEncadeamento);
         laco = tirarElementos(r);
-        if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado, mem);
+        if (!doisArcos && !laco.empty() && semArredondamento) cantosVivos(laco, fechado, d, mem);
     }
+    soltarFonte();
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "support/area_poligono.h"
 #include "apoio_perfis.h"
+#include "geometria_independente.h"
 #include "texts/listas.h"
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo.h"
@@ -38,64 +39,30 @@ namespace {
 // ---- Independent geometry: the element records decoded here, not by the
 // kernel. ----
 
-struct Ponto2 {
-    double x, y;
-};
-
-Ponto2 pontoEm(const Elemento& e, double t) {
-    if (e.tipo == tipoCirculo) {
-        const double a = e.inicio + (e.fim - e.inicio) * t;
-        const double r = std::fabs(e.raio);
-        return {e.x + r * std::cos(a), e.y + r * std::sin(a)};
-    }
-    const double s = e.inicio + (e.fim - e.inicio) * t;
-    return {e.raio * e.x + s * e.y, -e.raio * e.y + s * e.x};
-}
-
-double distanciaSegmento(Ponto2 p, Ponto2 a, Ponto2 b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-// Distance from p to an arc: to its circle when the direction of p lies in
-// the sweep, else to the nearer end.
-double distanciaArco(Ponto2 p, const Elemento& e) {
-    const double r = std::fabs(e.raio);
-    const double a = std::atan2(p.y - e.y, p.x - e.x);
-    const double varredura = e.fim - e.inicio;  // signed
-    double delta = (varredura >= 0 ? a - e.inicio : e.inicio - a);
-    delta = std::fmod(delta, 2 * piSistema);
-    if (delta < 0) delta += 2 * piSistema;
-    if (delta <= std::fabs(varredura) + 1e-12) return std::fabs(std::hypot(p.x - e.x, p.y - e.y) - r);
-    const Ponto2 s = pontoEm(e, 0), f = pontoEm(e, 1);
-    return std::min(std::hypot(p.x - s.x, p.y - s.y), std::hypot(p.x - f.x, p.y - f.y));
-}
-
-double distanciaAoPerfil(Ponto2 p, const Perfil& perfil) {
-    double menor = 1e300;
-    for (int32_t i = 0; i < perfil.elementosAtivos; ++i) {
-        const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        menor = std::min(menor, e.tipo == tipoCirculo ? distanciaArco(p, e)
-                                                      : distanciaSegmento(p, pontoEm(e, 0), pontoEm(e, 1)));
-    }
-    return menor;
-}
+using geometriaIndependente::distanciaArco;
+using geometriaIndependente::distanciaAoPerfil;
+using geometriaIndependente::distanciaSegmento;
+using geometriaIndependente::Ponto2;
+using geometriaIndependente::pontoEm;
 
 // Green's theorem element by element: the sum over closed loops is their
-// signed area whatever the order of the elements.
+// signed area whatever the order of the elements. It is taken about the
+// first element's start: the 0.0001 steps beside corner arcs would
+// otherwise each weigh as much as their distance from the origin.
 double areaGreen(const Perfil& perfil) {
+    if (perfil.elementosAtivos < 1) return 0;
+    const Ponto2 o = pontoEm(perfil.elementos[0], 0);
     double soma = 0;
     for (int32_t i = 0; i < perfil.elementosAtivos; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         const Ponto2 a = pontoEm(e, 0), b = pontoEm(e, 1);
+        const double ax = a.x - o.x, ay = a.y - o.y, bx = b.x - o.x, by = b.y - o.y;
         if (e.tipo != tipoCirculo) {
-            soma += (a.x * b.y - b.x * a.y) / 2;
+            soma += (ax * by - bx * ay) / 2;
             continue;
         }
-        const double r = std::fabs(e.raio), t0 = e.inicio, t1 = e.fim;
-        soma += (r * (e.x * (std::sin(t1) - std::sin(t0)) - e.y * (std::cos(t1) - std::cos(t0))) + r * r * (t1 - t0)) / 2;
+        const double r = std::fabs(e.raio), t0 = e.inicio, t1 = e.fim, cx = e.x - o.x, cy = e.y - o.y;
+        soma += (r * (cx * (std::sin(t1) - std::sin(t0)) - cy * (std::cos(t1) - std::cos(t0))) + r * r * (t1 - t0)) / 2;
     }
     return soma;
 }
@@ -380,6 +347,127 @@ TEST_F(Offset, OutlinesOfManyShortSidesOffsetAtTheDistanceWithTheirArea) {
                                           : areaOffsetPoligono(forma.v, d);
                 EXPECT_NEAR(areaGreen(r), area, 2e-4 * perimetro(forma.v));
             }
+    }
+}
+
+// The outward parallel of an outline whose sides are shorter than the
+// distance and turn by a few degrees at each corner: each corner arc is
+// shorter than the joint distance, so a line nearly tangent to it crosses
+// its circle twice within that distance, once on each side of the arc.
+// Every parallel must stay one closed chain of the area the sides, the
+// corner sectors and the kites of the concave corners give.
+void esperarParaleloSemFalhas(const Perfil& fonte, const std::vector<std::pair<double, double>>& v, double d) {
+    for (const bool vivos : {false, true}) {
+        SCOPED_TRACE(std::string("distance ") + std::to_string(d) + (vivos ? " sharp" : " rounded"));
+        std::vector<Perfil> lacos;
+        ASSERT_FALSE(calcularLacosParalelos(fonte, d, lacos, vivos));
+        ASSERT_EQ(lacos.size(), 1u);
+        const Perfil& r = lacos[0];
+        for (int32_t i = 0; i < r.elementosAtivos; ++i) {
+            const Ponto2 fim = pontoEm(r.elementos[static_cast<size_t>(i)], 1);
+            const Ponto2 seguinte = pontoEm(r.elementos[static_cast<size_t>((i + 1) % r.elementosAtivos)], 0);
+            ASSERT_LT(std::hypot(fim.x - seguinte.x, fim.y - seguinte.y), 1.5e-4) << "gap after element " << i;
+        }
+        double menor = 1e300;
+        for (int32_t i = 0; i < r.elementosAtivos; ++i)
+            for (int k = 0; k <= 4; ++k)
+                menor = std::min(menor, distanciaAoPerfil(pontoEm(r.elementos[static_cast<size_t>(i)], k / 4.0), fonte));
+        // Two sharp corners about a side shorter than the tolerance make one
+        // straight corner, which may come inside the distance by less than
+        // the tolerance.
+        EXPECT_NEAR(menor, std::fabs(d), vivos ? toleranciaGeometrica : 2e-4);
+        // Outward, the sharp parallel of a polygon is a polygon: every corner
+        // is built, none left round.
+        if (vivos)
+            for (int32_t i = 0; i < r.elementosAtivos; ++i)
+                EXPECT_EQ(r.elementos[static_cast<size_t>(i)].tipo, tipoReta) << "element " << i;
+        // Corner arcs stand 0.0001 wider than the distance: their sectors
+        // add up to 0.0001 x 2 pi |d|, and as much again where they meet
+        // the sides.
+        const double area = areaOffsetPoligono(v, d);
+        const double folga = 1e-4 * (perimetro(v) + 4 * piSistema * std::fabs(d));
+        if (vivos) EXPECT_GE(areaGreen(r), area - folga);
+        else EXPECT_NEAR(areaGreen(r), area, folga);
+    }
+}
+
+TEST_F(Offset, SidesShorterThanTheDistanceLeaveNoGapInTheParallel) {
+    // A letter's outline from a real map drawing, as the import chains its
+    // lines (sine, cosine, distance, start and end abscissae): ends that
+    // meet to within 1e-14, sides of 0.013 to 0.12.
+    const double lados[][5] = {
+    {-0.42580701746093835, -0.9048140051308998, 2.890271430916421, -18.339465087358416, -18.262265796008045},
+    {-0.44721359549996903, -0.8944271909999103, 2.4549620383801614, -18.325861025843487, -18.261547238674638},
+    {-0.4788453262868729, -0.8778992843676421, 1.8017574297309231, -18.337519361261553, -18.286035095577756},
+    {-0.600000000000007, -0.7999999999999948, -0.8439644000001589, -18.355194199999993, -18.314104199999996},
+    {-0.640181334596282, -0.7682238338105132, -1.7807363372958882, -18.246853609703756, -18.21476270219088},
+    {-0.9284766908852427, -0.3713906763541452, -10.228016778061189, -15.17683449385305, -15.154706851660535},
+    {-1, 0, -15.124792, -10.272202, -10.255767},
+    {-0.7071067811865476, 0.7071067811865476, -17.94676537920526, 3.4429205952668296, 3.4603536058502042},
+    {-0.5999999999999861, 0.8000000000000104, -17.277022799999894, 5.9636304000003, 6.0047204000003},
+    {-0.6247020004520639, 0.7808632470741529, -17.456198297816947, 5.461990968388883, 5.514609656941525},
+    {-0.6368797604159326, 0.7709631448860212, -17.540593545212907, 5.239976790289756, 5.36255722831312},
+    {-0.6246927299452707, 0.7808706635247128, -17.4542076213702, 5.63738221654345, 5.690001685963048},
+    {-0.341738054474257, 0.939795244786943, -14.71295636807713, 10.979726671790091, 11.02781906239401},
+    {0.5546534640786142, 0.8320814472066983, 0.1676289395077717, 18.386292687309222, 18.401107342823273},
+    {0.948683298050514, 0.316227766016838, 11.430315071724404, 14.421399668481907, 14.43439346738754},
+    {0.9805696594779828, 0.19617120816071013, 13.131690301549616, 12.905909773288695, 12.92686086003855},
+    {0.9980516332553124, -0.06239340795631582, 16.012535175118074, 9.11831718637745, 9.18418952986089},
+    {0.9938832430186391, -0.11043595087992403, 16.436678665688465, 8.40156207572798, 8.475976249142727},
+    {0.9823398617978848, -0.1871053070410146, 17.043951336459813, 7.177064197614906, 7.264902432991079},
+    {0.9789811630551885, -0.20395068615503756, 17.16622142408992, 6.971079341883961, 7.07180957421269}};
+    std::vector<Elemento> elementos;
+    std::vector<std::pair<double, double>> v;
+    for (const auto& l : lados) {
+        Elemento e;
+        e.tipo = tipoReta;
+        std::tie(e.x, e.y, e.raio, e.inicio, e.fim) = std::tie(l[0], l[1], l[2], l[3], l[4]);
+        const Ponto2 p = pontoEm(e, 0);
+        v.push_back({p.x, p.y});
+        elementos.push_back(e);
+    }
+    const Perfil letra = perfilDe(elementos);
+    for (const double d : {0.005, 0.01, 0.015, 0.02, 0.025, 0.03, 0.04, 0.06, 0.1})
+        esperarParaleloSemFalhas(letra, v, d);
+    // A corner of 60 degrees cut by a short bevel, and a tip of 161 degrees
+    // of turn: the bevel's parallel vanishes between the joints of its
+    // corner arcs, and at a small distance the tip's arc is stretched past
+    // half a turn.
+    for (const double bisel : {0.0005, 0.002, 0.009, 0.02}) {
+        const double c = std::cos(piSistema / 6), s = std::sin(piSistema / 6);
+        std::vector<std::pair<double, double>> ponta = {{0, 0}, {100, 0}, {100 + bisel * c, bisel * s}};
+        ponta.push_back({ponta[2].first + 50 * s, ponta[2].second + 50 * c});
+        for (const double d : {0.005, 0.02, 0.1, 1.0}) {
+            SCOPED_TRACE("bevel " + std::to_string(bisel));
+            esperarParaleloSemFalhas(poligonoFechado(ponta), ponta, d);
+        }
+    }
+    // The same class drawn at random: convex outlines of 8 to 60 sides
+    // about a small ellipse, their ends moved by up to 1e-13 apart as a
+    // joined import leaves them, offset out by about a side.
+    std::mt19937_64 gerador(20261217);
+    std::uniform_real_distribution<double> uniforme(0, 1);
+    for (int32_t caso = 0; caso < 300; ++caso) {
+        SCOPED_TRACE("random outline " + std::to_string(caso));
+        const int32_t n = 8 + static_cast<int32_t>(uniforme(gerador) * 53);
+        const double a = 0.05 + uniforme(gerador) * 0.5, b = a * (0.3 + 0.7 * uniforme(gerador));
+        const double cx = uniforme(gerador) * 200, cy = uniforme(gerador) * 200;
+        std::vector<double> angulos;
+        for (int32_t k = 0; k < n; ++k) angulos.push_back(uniforme(gerador) * 2 * piSistema);
+        std::sort(angulos.begin(), angulos.end());
+        std::vector<std::pair<double, double>> pontos;
+        for (const double t : angulos) pontos.push_back({cx + a * std::cos(t), cy + b * std::sin(t)});
+        auto mexido = [&](double x) { return x + (uniforme(gerador) - 0.5) * 2e-13; };
+        std::vector<Elemento> lista;
+        for (size_t k = 0; k < pontos.size(); ++k) {
+            const auto& p = pontos[k];
+            const auto& q = pontos[(k + 1) % pontos.size()];
+            lista.push_back(reta(mexido(p.first), mexido(p.second), mexido(q.first), mexido(q.second)));
+        }
+        const double lado = perimetro(pontos) / n;
+        const double d = lado * (0.3 + 2 * uniforme(gerador));
+        esperarParaleloSemFalhas(perfilDe(lista), pontos, d);
+        if (HasFatalFailure() || HasNonfatalFailure()) break;
     }
 }
 

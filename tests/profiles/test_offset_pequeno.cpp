@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "apoio_perfis.h"
+#include "geometria_independente.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/perfis.h"
@@ -159,7 +160,24 @@ Perfil aberto(const Perfil& p, int32_t n) {
 
 struct Contagem {
     int32_t offsets = 0, impossiveis = 0, variosLacos = 0, elementos = 0;
+    // The offsets (by their index) whose contour comes inside the distance
+    // from the source's contour by more than 0.001, measured apart.
+    std::vector<int32_t> dentro;
 };
+
+// The least distance from the loops' contours, 41 points a piece, to the
+// source's contour.
+double menorDistancia(const std::vector<Perfil>& lacos, const Perfil& fonte) {
+    namespace gi = geometriaIndependente;
+    double menor = INFINITY;
+    for (const Perfil& l : lacos)
+        for (int32_t i = 0; i < l.elementosAtivos; ++i) {
+            const Elemento& e = l.elementos[static_cast<size_t>(i)];
+            if (!gi::doContorno(e)) continue;
+            for (int k = 0; k <= 40; ++k) menor = std::min(menor, gi::distanciaAoPerfil(gi::pontoEm(e, k / 40.0), fonte, true));
+        }
+    return menor;
+}
 
 // The offset of `p` at `d`: its verdict and its loops, field by field,
 // into the digest.
@@ -174,6 +192,7 @@ void resumirOffset(const Perfil& p, double d, bool vivos, Resumo& resumo, Contag
     }
     resumo.inteiro(static_cast<int64_t>(lacos.size()));
     if (lacos.size() > 1) ++contagem.variosLacos;
+    if (menorDistancia(lacos, p) < std::fabs(d) - 0.001) contagem.dentro.push_back(contagem.offsets - 1);
     for (const Perfil& l : lacos) {
         resumo.inteiro(l.elementosAtivos);
         resumo.inteiro(l.flags);
@@ -220,9 +239,16 @@ TEST_F(OffsetPequeno, GeneratedOutlinesKeepTheLongWaysBits) {
     EXPECT_GT(contagem.variosLacos, 20);
     EXPECT_GT(contagem.impossiveis, 20);
     EXPECT_GT(contagem.elementos, 20000);
+    // Every path keeps the distance from the outline, but two sharp ones:
+    // an open star whose parallel runs back over itself where an arc meets
+    // a side almost head on, and a star whose arc of radius 2.838 is
+    // offset by 2.813 (a corner's side passes 0.03 inside, between the
+    // points the clearance test looks at).
+    EXPECT_EQ(contagem.dentro, (std::vector<int32_t>{250, 4014}));
     // What the offset gave the same outlines when it worked every value out
-    // the long way.
-    EXPECT_EQ(resumo.valor, 0x972671d1822728dau) << std::hex << resumo.valor;
+    // the long way, with sharp corners left round where a straight corner
+    // would come inside the distance.
+    EXPECT_EQ(resumo.valor, 0x91b1aca8541a33abu) << std::hex << resumo.valor;
 }
 
 // The sheet parts of the cut, one after another on a thread (each offset
