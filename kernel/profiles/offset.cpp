@@ -1408,10 +1408,57 @@ bool juncaoMantemSentido(const Elemento& a, const Elemento& b, const Elemento& p
     return mantemSentido(a, 2, p) && mantemSentido(b, 1, p);
 }
 
+// The cut points where the parallels `q` cross the circles of radius |d|
+// about the free ends of the open source `origem`, added to `cortes` with
+// their keys (a crossing within distanciaExtremo of a parallel's end splits
+// nothing and is left out).
+void cortarNasTampas(const std::vector<Elemento>& q, double d, const Perfil& origem, const std::vector<Pontas>& pontas,
+                     const IndiceCaixas& indice, std::vector<Elemento>& cortes,
+                     std::vector<std::pair<int32_t, uint32_t>>& chaves) {
+    const int32_t m = emUso(origem), n = static_cast<int32_t>(q.size());
+    int32_t primeiro = 0, ultimo = m - 1;
+    while (primeiro < m && !elementoDeContorno(origem.elementos[static_cast<size_t>(primeiro)])) ++primeiro;
+    while (ultimo >= 0 && !elementoDeContorno(origem.elementos[static_cast<size_t>(ultimo)])) --ultimo;
+    if (primeiro > ultimo) return;
+    Elemento tampa;
+    tampa.tipo = tipoCirculo;
+    tampa.raio = std::fabs(d);
+    tampa.inicio = 0;
+    tampa.fim = doisPiSistema;
+    for (const Xy ponta : {xyDo(1, origem.elementos[static_cast<size_t>(primeiro)]),
+                           xyDo(2, origem.elementos[static_cast<size_t>(ultimo)])}) {
+        tampa.x = ponta.x;
+        tampa.y = ponta.y;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& a = q[static_cast<size_t>(i)];
+            if (a.tipo == tipoCirculo && a.z() != a.zFim()) continue;
+            const IndiceCaixas::Caixa& caixa = indice.caixa(i);
+            if (ponta.x < caixa.xMin - tampa.raio || ponta.x > caixa.xMax + tampa.raio ||
+                ponta.y < caixa.yMin - tampa.raio || ponta.y > caixa.yMax + tampa.raio)
+                continue;
+            const Intersecao x = cruzamentos(a, tampa, toleranciaGeometrica);
+            for (int32_t k = 0; k < x.n && k < 2; ++k) {
+                const Elemento& c = k == 0 ? x.x1 : x.x2;
+                const Pontas& pa = pontas[static_cast<size_t>(i)];
+                double folga = 0;
+                if (algumPerto(c, pa.inicio, pa.fim, distanciaExtremo) ||
+                    !testarPontoNoElemento(x.tolerancia, c, a, folga))
+                    continue;
+                Elemento corte = ponto(c.x, c.y);
+                corte.inicio = i;
+                corte.fim = i;
+                chaves.push_back({i, static_cast<uint32_t>(cortes.size())});
+                cortes.push_back(std::move(corte));
+            }
+        }
+    }
+}
+
 // Trims the raw parallels `q` (every entry in use) against the source that
 // `mem.fonte` holds: `q` becomes the pieces, and `mem.pontasPecas` their ends
-// as pontasDe gives them.
-void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem) {
+// as pontasDe gives them. With `tampas`, an open source's free ends cut the
+// parallels too (see cortarNasTampas).
+void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, MemoriaOffset& mem) {
     PerfilFonte& fonte = mem.fonte;
     const int32_t n = static_cast<int32_t>(q.size());
     // Stage 1: consecutive parallels meet at their crossing. The joints move
@@ -1592,6 +1639,12 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, MemoriaOffset& mem
             }
         }
     }
+    // An open source ends in the middle of its own reach: the circle of the
+    // distance about each free end cuts the parallels that pass into it
+    // (another arm of the outline coming back near an end), and the
+    // clearance test then drops the part inside. The parallels of the end
+    // elements only touch their circle, at their own ends.
+    if (tampas && !fechado && fonte.perfil) cortarNasTampas(q, d, *fonte.perfil, pontas, indice, cortes, chaves);
     // Stage 3: split at the cut points, dropping the tiny pieces. The keys
     // in order give each parallel its points in the order they were found.
     std::sort(chaves.begin(), chaves.end());
@@ -1732,6 +1785,10 @@ bool pontosNoSuporte(const Elemento& e, const std::vector<Xy>& pontos, double de
 // merge.
 bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida) {
     if (!mesmoSuporte(a, b)) return false;
+    // Pieces apart by more than the pieces the trimming drops had a piece
+    // between them that came too close to the source: one piece over the
+    // gap would run through it.
+    if (!dentroDe(xyDo(2, a), xyDo(1, b), ladoSumido)) return false;
     const Elemento inicio = pontoDo(1, a);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
         ajustarInicio(b, inicio);
@@ -2381,7 +2438,7 @@ Perfil apararParalelas(const Perfil& q, const Perfil& p, double d, bool fechado)
     MemoriaOffset mem;
     mem.fonte.preparar(p, d);
     std::vector<Elemento> pecas = elementosEmUso(q);
-    aparar(pecas, d, fechado, mem);
+    aparar(pecas, d, fechado, false, mem);
     return perfilComElementos(std::move(pecas));
 }
 
@@ -2434,7 +2491,7 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     for (Elemento& e : pedacos) e.raio += d;
     PerfilFonte& fonte = mem.fonte;
     fonte.preparar(p, d);
-    aparar(pedacos, d, fechado, mem);
+    aparar(pedacos, d, fechado, true, mem);
     // Clearance filter. Whether a piece is condemned depends on the source
     // only, so one pass removes all that repeated passes would. The pass
     // shows how far it has come (it tests every piece against the source)

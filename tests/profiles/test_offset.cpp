@@ -570,6 +570,36 @@ TEST_F(Offset, SharpCornersStayClosedAndNeverComeCloserThanTheDistance) {
     }
 }
 
+// An open U whose last arm comes back to `folga` above its first side: the
+// parallel inside the U (at 0.6) passes within the distance of that free
+// end when the gap is narrower than the distance, and is refused there
+// rather than cut into the part; with room it is whole and keeps the
+// distance everywhere.
+TEST_F(Offset, AnOpenOutlineKeepsTheDistanceFromItsOwnFreeEnds) {
+    const struct {
+        double folga, d;
+        bool inteiro;  // the parallel is made, one chain
+    } casos[] = {{1.12, -0.6, false}, {2.84, -2.07, false}, {1.5, -0.6, true}, {1.12, 0.6, true}};
+    for (const auto& caso : casos)
+        for (const bool vivos : {false, true}) {
+            SCOPED_TRACE("gap " + std::to_string(caso.folga) + " distance " + std::to_string(caso.d) +
+                         (vivos ? " sharp" : " rounded"));
+            const Perfil u = poligonoAberto({{0, 0}, {20, 0}, {20, 6}, {12, 6}, {12, caso.folga}});
+            Perfil r;
+            const bool impossivel = calcularPerfilParalelo(u, caso.d, r, vivos);
+            EXPECT_EQ(impossivel, !caso.inteiro);
+            if (impossivel) continue;
+            double menor = 1e300;
+            for (int32_t i = 0; i < r.elementosAtivos; ++i)
+                for (int k = 0; k <= 40; ++k)
+                    menor = std::min(menor, distanciaAoPerfil(pontoEm(r.elementos[static_cast<size_t>(i)], k / 40.0), u));
+            EXPECT_NEAR(menor, std::fabs(caso.d), 1e-6);
+            const Ponto2 inicio = pontoEm(r.elementos[0], 0);
+            EXPECT_NEAR(inicio.x, 0, 1e-9);
+            EXPECT_NEAR(inicio.y, -caso.d, 1e-9);
+        }
+}
+
 TEST_F(Offset, OpenPolylineEndsOnThePerpendicularsThroughItsEnds) {
     Perfil r;
     ASSERT_FALSE(calcularPerfilParalelo(poligonoAberto({{0, 0}, {50, 0}, {50, 30}, {80, 30}}), 2, r, false));

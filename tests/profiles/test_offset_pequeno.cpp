@@ -239,16 +239,15 @@ TEST_F(OffsetPequeno, GeneratedOutlinesKeepTheLongWaysBits) {
     EXPECT_GT(contagem.variosLacos, 20);
     EXPECT_GT(contagem.impossiveis, 20);
     EXPECT_GT(contagem.elementos, 20000);
-    // Every path keeps the distance from the outline, but two sharp ones:
-    // an open star whose parallel runs back over itself where an arc meets
-    // a side almost head on, and a star whose arc of radius 2.838 is
-    // offset by 2.813 (a corner's side passes 0.03 inside, between the
-    // points the clearance test looks at).
-    EXPECT_EQ(contagem.dentro, (std::vector<int32_t>{250, 4014}));
+    // Every path keeps the distance from the outline, but one sharp one: a
+    // star whose arc of radius 2.838 is offset by 2.813 (a corner's side
+    // passes 0.03 inside, between the points the clearance test looks at).
+    EXPECT_EQ(contagem.dentro, (std::vector<int32_t>{4014}));
     // What the offset gave the same outlines when it worked every value out
     // the long way, with sharp corners left round where a straight corner
-    // would come inside the distance.
-    EXPECT_EQ(resumo.valor, 0x91b1aca8541a33abu) << std::hex << resumo.valor;
+    // would come inside the distance, and open outlines' parallels cut at
+    // the reach of their free ends.
+    EXPECT_EQ(resumo.valor, 0x10051c36cd39dcd2u) << std::hex << resumo.valor;
 }
 
 // The sheet parts of the cut, one after another on a thread (each offset
