@@ -80,6 +80,23 @@ private:
     std::filesystem::path programa_;
 };
 
+// A drawing `desenho` written as `nome`.dxf into the installation, and the
+// program `nome` that imports it (DXF ..., NDT), with its profiles (GPF)
+// unless `perfis` is false.
+class ImportacaoDXF {
+public:
+    ImportacaoDXF(const std::string& nome, const std::string& desenho, bool perfis = true)
+        : programa_(nome, "DXF, \"" + escreverDesenho(nome, desenho) + "\", NDT" + (perfis ? ", GPF" : "") + "\r\n") {}
+
+private:
+    static std::string escreverDesenho(const std::string& nome, const std::string& desenho) {
+        const std::filesystem::path arquivo = instalar() / (nome + ".dxf");
+        escrever(arquivo, desenho);
+        return arquivo.string();
+    }
+    Instalacao programa_;
+};
+
 // The main of a benchmark program that needs the application object, on the
 // display it finds (xvfb-run for a real X server), else offscreen.
 inline int principal(int argc, char** argv) {

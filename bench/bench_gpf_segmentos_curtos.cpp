@@ -67,9 +67,7 @@ std::string desenho(int32_t n) {
 
 void BM_GPFSegmentosCurtos(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::filesystem::path arquivo = ambiente_bench::instalar() / "letras.dxf";
-    ambiente_bench::escrever(arquivo, desenho(n));
-    ambiente_bench::Instalacao instalacao("letras", "DXF, \"" + arquivo.string() + "\", NDT, GPF\r\n");
+    const ambiente_bench::ImportacaoDXF importacao("letras", desenho(n));
     // The open strokes are named in the import's box, once a run.
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;

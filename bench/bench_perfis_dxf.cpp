@@ -67,9 +67,7 @@ std::string desenho(int32_t n) {
 
 void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::filesystem::path arquivo = ambiente_bench::instalar() / "placas.dxf";
-    ambiente_bench::escrever(arquivo, desenho(n));
-    ambiente_bench::Instalacao instalacao("placas", "DXF, \"" + arquivo.string() + "\", NDT, GPF\r\n");
+    const ambiente_bench::ImportacaoDXF importacao("placas", desenho(n));
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
@@ -107,10 +105,7 @@ std::string desenhoAchatado(int32_t n) {
 
 void executarDesenhoAchatado(benchmark::State& estado, bool perfis) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::filesystem::path arquivo = ambiente_bench::instalar() / "achatado.dxf";
-    ambiente_bench::escrever(arquivo, desenhoAchatado(n));
-    ambiente_bench::Instalacao instalacao(
-        "achatado", "DXF, \"" + arquivo.string() + "\", NDT" + (perfis ? ", GPF" : "") + "\r\n");
+    const ambiente_bench::ImportacaoDXF importacao("achatado", desenhoAchatado(n), perfis);
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
@@ -144,9 +139,7 @@ std::string zigueZague(int32_t n) {
 
 void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::filesystem::path arquivo = ambiente_bench::instalar() / "zigue.dxf";
-    ambiente_bench::escrever(arquivo, zigueZague(n));
-    ambiente_bench::Instalacao instalacao("zigue", "DXF, \"" + arquivo.string() + "\", NDT, GPF\r\n");
+    const ambiente_bench::ImportacaoDXF importacao("zigue", zigueZague(n));
     // The outline is named in the import's box, once a run.
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;

@@ -1374,6 +1374,25 @@ struct MemoriaOffset {
     }
 };
 
+// How much the element grows when its start (`qual` 1) or end (2) moves to
+// `p`, negative when it shrinks: a line by length, an arc by sweep (its new
+// sweep taken its way round from the end that stays, in [0, 2pi)).
+double crescimentoDaPonta(const Elemento& e, int32_t qual, const Elemento& p) {
+    if (tipoComoReta(e.tipo)) {
+        const double t = p.x * e.y + p.y * e.x;
+        return qual == 1 ? e.inicio - t : t - e.fim;
+    }
+    if (e.tipo != tipoCirculo) return 0;
+    double inicio = e.inicio, fim = e.fim;
+    normalizarAngulos(inicio, fim, e.raio);
+    const double angulo = std::atan2(p.y - e.y, p.x - e.x);
+    double nova = qual == 1 ? fim - angulo : angulo - inicio;
+    if (e.raio < 0) nova = -nova;
+    nova = std::fmod(nova, doisPiSistema);
+    if (nova < 0) nova += doisPiSistema;
+    return nova - std::fabs(fim - inicio);
+}
+
 // Whether the element keeps running its way once its start (`qual` 1) or
 // end (2) moves to `p`: a line must not turn back past its other end, and
 // an arc's sweep must not jump by more than half a turn. Where the two
@@ -1386,22 +1405,9 @@ bool mantemSentido(const Elemento& e, int32_t qual, const Elemento& p) {
     // A move within the tolerance turns nothing back that is kept (and an
     // arc of no size has no direction to keep).
     if (distancia(p, xyDo(qual, e)) <= toleranciaGeometrica) return true;
-    if (tipoComoReta(e.tipo)) {
-        const double t = p.x * e.y + p.y * e.x;
-        return qual == 1 ? t < e.fim : t > e.inicio;
-    }
-    if (e.tipo != tipoCirculo) return true;
-    double inicio = e.inicio, fim = e.fim;
-    normalizarAngulos(inicio, fim, e.raio);
-    const double varredura = std::fabs(fim - inicio);
-    const double angulo = std::atan2(p.y - e.y, p.x - e.x);
-    // The new sweep, taken in the arc's direction of travel from the end
-    // that stays.
-    double nova = qual == 1 ? fim - angulo : angulo - inicio;
-    if (e.raio < 0) nova = -nova;
-    nova = std::fmod(nova, doisPiSistema);
-    if (nova < 0) nova += doisPiSistema;
-    return std::fabs(nova - varredura) <= piSistema;
+    const double crescimento = crescimentoDaPonta(e, qual, p);
+    if (tipoComoReta(e.tipo)) return crescimento > e.inicio - e.fim;
+    return e.tipo != tipoCirculo || std::fabs(crescimento) <= piSistema;
 }
 
 bool juncaoMantemSentido(const Elemento& a, const Elemento& b, const Elemento& p) {
@@ -1948,19 +1954,8 @@ struct GuardaCanto {
     // the stretch keeps the distance.
     bool ponta(const Elemento& e, int32_t qual, const Elemento& p) const {
         if (!mantemSentido(e, qual, p)) return false;
+        if (!(tipoComoReta(e.tipo) || e.tipo == tipoCirculo) || !(crescimentoDaPonta(e, qual, p) > 0)) return true;
         const Elemento ponta = pontoDo(qual, e);
-        bool cresce;
-        if (tipoComoReta(e.tipo)) {
-            const double t = p.x * e.y + p.y * e.x;
-            cresce = qual == 2 ? t > e.fim : t < e.inicio;
-        } else if (e.tipo == tipoCirculo) {
-            double delta = std::atan2(p.y - e.y, p.x - e.x) - std::atan2(ponta.y - e.y, ponta.x - e.x);
-            if ((qual == 2) != (e.raio >= 0)) delta = -delta;
-            cresce = std::remainder(delta, doisPiSistema) > 0;
-        } else {
-            return true;
-        }
-        if (!cresce) return true;
         Elemento trecho = e;
         ajustarInicio(trecho, qual == 2 ? ponta : p);
         ajustarFim(trecho, qual == 2 ? p : ponta);
@@ -2063,17 +2058,18 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, double d, MemoriaOffset
         q = std::move(nova);
         // So does the rest of their run of corners: a corner beside a round
         // would take it for a side of its own and stretch it to meet.
+        // One walk each way from every round: a corner once marked is no
+        // corner to the next walk, so each is marked once.
         const size_t n = q.size();
-        for (bool mudou = true; mudou;) {
-            mudou = false;
-            for (size_t i = 0; i < n; ++i) {
-                if (!ehCanto(i)) continue;
-                const bool antes = (i > 0 || fechado) && q[(i + n - 1) % n].marcaTrabalho == marcaRedondo;
-                const bool depois = (i + 1 < n || fechado) && q[(i + 1) % n].marcaTrabalho == marcaRedondo;
-                if (antes || depois) {
-                    q[i].marcaTrabalho = marcaRedondo;
-                    mudou = true;
-                }
+        for (size_t i = 0; i < n; ++i) {
+            if (q[i].marcaTrabalho != marcaRedondo) continue;
+            for (size_t k = i; (k > 0 || fechado) && ehCanto((k + n - 1) % n);) {
+                k = (k + n - 1) % n;
+                q[k].marcaTrabalho = marcaRedondo;
+            }
+            for (size_t k = i; (k + 1 < n || fechado) && ehCanto((k + 1) % n);) {
+                k = (k + 1) % n;
+                q[k].marcaTrabalho = marcaRedondo;
             }
         }
         for (Elemento& e : q)
