@@ -19,6 +19,7 @@
 #include "windows/app/sketch/ferramentas_esboco_arcos.h"
 #include "app/janela_teste.h"
 #include "windows/editor/execucao_programa.h"
+#include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "model/documento.h"
 #include "platform/widgets/janela_abas.h"
@@ -313,6 +314,88 @@ TEST_F(RedefinicaoTeste, AProgramStoppingElsewhereSaysSoOnceAfterAnEdit) {
         const bool temEditado = std::find(arquivo.begin(), arquivo.end(), editado) != arquivo.end();
         EXPECT_EQ(temEditado, c.confirmar);
         EXPECT_EQ(arquivo.size(), 6u);
+        flagsLivres();
+        encerrarJanela();
+    }
+}
+
+// What the user has of a program: its file's bytes, the editor's text, the
+// profiles and lines drawn (their element counts and boxes) and the tree's
+// nodes as they read.
+struct Instantaneo {
+    std::string arquivo, editor;
+    std::vector<std::string> desenho, arvore;
+    static Instantaneo tirar(const std::string& caminho) {
+        Instantaneo i;
+        std::ifstream f(caminho, std::ios::binary);
+        i.arquivo.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        i.editor = editorPrograma().rtb.texto();
+        const Documento& d = documentoAtual;
+        for (int32_t k = 1; k <= d.maiorNumeroPerfil && static_cast<size_t>(k) < d.tabelaPerfis.size(); ++k) {
+            const Perfil& p = d.tabelaPerfis[static_cast<size_t>(k)];
+            std::ostringstream o;
+            o << "PF" << k << " " << p.elementosAtivos << " " << p.xMin << " " << p.yMin << " " << p.xMax << " " << p.yMax;
+            i.desenho.push_back(o.str());
+        }
+        for (size_t k = 1; k < d.tabelaLinhas.size(); ++k)
+            if (d.tabelaLinhas[k].tipo != 0) i.desenho.push_back("L" + std::to_string(k));
+        const plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        for (int no = 0; no < arvore.contar(); ++no) i.arvore.push_back(arvore.chave(no) + "|" + arvore.texto(no));
+        return i;
+    }
+};
+
+// A line edited as its text, rewritten to a statement the run refuses, then
+// given up (ESC on the text coming back): file, editor, drawing and tree
+// are as they were before the edit, from the tree's Edit and from the
+// redefine key, also for a statement continued on a second line; the one
+// box said is the refusal, which names the word.
+TEST_F(RedefinicaoTeste, AnEditGivenUpAfterARefusedRewriteLeavesTheProgramAsItWas) {
+    const std::string lados =
+        "L1 = X0, Y0, X90, Y0\r\nL2 = X90, Y0, X90, Y40\r\nL3 = X90, Y40, X0, Y40\r\nL4 = X0, Y40, X0, Y0\r\n";
+    struct Caso {
+        const char* nome;
+        std::string programa;
+        bool pelaArvore;
+    };
+    const Caso casos[] = {
+        {"tree's Edit", lados + "PF1, PFC, L1, TO, L4 ' my comment\r\nP9, X5, Y5\r\n", true},
+        {"redefine key", lados + "PF1, PFC, L1, TO, L4 ' my comment\r\n", false},
+        {"continued statement", lados + "PF1, PFC, L1, +\r\n  TO, L4 ' my comment\r\nP9, X5, Y5\r\n", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir(c.programa);
+        ASSERT_EQ(documentoAtual.maiorNumeroPerfil, 1);
+        const Instantaneo antes = Instantaneo::tirar(caminho_);
+        roteiro::limpar();
+        responderComoUsuario();
+        std::vector<std::string> oferecidos;
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&oferecidos] {
+                                  oferecidos.push_back(janelaDeTexto().rtb.texto());
+                                  janelaDeTexto().rtb.definirTexto("Bzz");
+                              }});
+        roteiro::acrescentar({"texto", plataforma::respostaCancelar, "",
+                              [&oferecidos] { oferecidos.push_back(janelaDeTexto().rtb.texto()); }});
+        if (c.pelaArvore) {
+            selecionar("PF1");
+            j.ok1Click();
+        } else {
+            botao(j, "r4");
+        }
+        EXPECT_TRUE(roteiro::vazio());
+        ASSERT_EQ(oferecidos.size(), 2u);
+        EXPECT_NE(oferecidos[0].find("L1"), std::string::npos) << oferecidos[0];
+        EXPECT_EQ(oferecidos[1], "Bzz");
+        const std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_NE(caixas[0].find("Bzz"), std::string::npos) << caixas[0];
+        const Instantaneo depois = Instantaneo::tirar(caminho_);
+        EXPECT_EQ(depois.arquivo, antes.arquivo);
+        EXPECT_EQ(depois.editor, antes.editor);
+        EXPECT_EQ(depois.desenho, antes.desenho);
+        EXPECT_EQ(depois.arvore, antes.arvore);
+        EXPECT_FALSE(depois.desenho.empty());
         flagsLivres();
         encerrarJanela();
     }

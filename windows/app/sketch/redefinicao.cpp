@@ -13,6 +13,7 @@
 #include "windows/app/sketch/ferramentas_esboco_arcos.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/sketch/menu_formas.h"
+#include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
 #include "kernel/geometry/conjuntos.h"
@@ -25,6 +26,7 @@
 #include "model/cota.h"
 #include "windows/app/sketch/cotas_janela.h"
 #include "windows/app/dialogs/dialogo_cota.h"
+#include "platform/arquivos.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/janela_abas.h"
 #include "platform/widgets/caixas.h"
@@ -95,8 +97,13 @@ ResultadoRedefinicao testarEGravar(int32_t numLinha, const std::string& novo, co
     return ResultadoRedefinicao::reescrita;
 }
 
+// Whether the last pass edited its line as text: a rewrite the run refused
+// comes back in the same text window, whatever it now begins with.
+bool editadaComoTexto = false;
+
 // The statement edited as text; the edited text takes the line's place.
 ResultadoRedefinicao editarComoTexto(int32_t numLinha, const std::string& instrucao, const std::string& comentario) {
+    editadaComoTexto = true;
     std::string texto = instrucao;
     if (!editarLinha(texto)) return ResultadoRedefinicao::cancelada;
     gravarLinha(numLinha, texto, comentario);
@@ -170,6 +177,7 @@ void dizerParada(int32_t parada, bool gravada) {
 void redefinirLinha(EstadoJanela& estado, int32_t n) {
     if (n < 1) return;
     selecaoDeFerramenta = true;
+    editadaComoTexto = false;
     // The line as it was before the redefinition, for Undo: recorded at
     // every way out once the line has been rewritten.
     struct Desfazer {
@@ -182,6 +190,22 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
                 registrarEdicaoNoLugar(linha, antes, programa.linhas[static_cast<size_t>(linha)].texto);
         }
     } desfazer;
+    // The program file as the redefinition found it: an edit the user gives
+    // up (after a rewrite the run refused, or after a continued statement was
+    // joined) puts it back byte for byte, and the run that follows rebuilds
+    // the editor, the drawing and the tree from it.
+    struct ArquivoAntes {
+        std::string caminho, bytes;
+        bool lido = false;
+        void devolver() const {
+            std::string agora;
+            if (!lido || (plataforma::lerArquivoBytes(caminho, agora) && agora == bytes)) return;
+            if (!plataforma::gravarArquivoAtomico(caminho, bytes)) reportarErro(607, caminho, "", "", true);
+        }
+    } arquivoAntes;
+    salvarLinhasPendentes();
+    arquivoAntes.caminho = arquivosSessao().nomePROG;
+    arquivoAntes.lido = plataforma::lerArquivoBytes(arquivoAntes.caminho, arquivoAntes.bytes);
     RegistroErro salvo = ultimoErro;
     // Where a program that already failed stops before the edit: a failure
     // there after the edit is not the edit's.
@@ -244,13 +268,18 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
         interpretador.numeroLinhaAtual = n;
 
         ResultadoRedefinicao r = ResultadoRedefinicao::cancelada;
+        const bool textoDeNovo = editadaComoTexto;
+        editadaComoTexto = false;
         // The statements on profiles whose first word is their own keyword
         // (some begin with the letters of a point or profile name).
         bool (*editorProprio)(EstadoJanela&, const std::string&, std::string&) = nullptr;
-        if (ehLinhaPFSTOP(instrucao)) editorProprio = editarLinhaPFSTOP;
+        if (textoDeNovo) r = editarComoTexto(n, instrucao, comentario);
+        else if (ehLinhaPFSTOP(instrucao)) editorProprio = editarLinhaPFSTOP;
         else if (ehLinhaPFSINC(instrucao)) editorProprio = editarLinhaPFSINC;
         else if (ehLinhaDoisPerfis(instrucao)) editorProprio = editarLinhaDoisPerfis;
-        if (editorProprio) {
+        if (textoDeNovo) {
+            // Edited above.
+        } else if (editorProprio) {
             std::string novo;
             if (editorProprio(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
@@ -316,6 +345,8 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
         if (r == ResultadoRedefinicao::cancelada) {
             // The program is whole again, unchanged; the redefinition ends
             // even when the program fails, so the user is never held in it.
+            desfazer.reescrita = false;
+            arquivoAntes.devolver();
             if (const int32_t parada = executarSemCaixas(-1, false)) dizerParada(parada, false);
             return;
         }
