@@ -4,7 +4,9 @@
 // line reopened in its dialog from the modify palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -254,6 +256,90 @@ TEST_F(MenuFormasTeste, RedefineReopensTheShapeDialogFromTheStoredLine) {
         }
         encerrarJanela();
     }
+}
+
+// Every standard shape placed by X and Y words, as the manual writes them,
+// opens in its own dialog from the redefine key: its point row shows the
+// position, OK without a change keeps the line as written, and a changed
+// measure keeps the X and Y words. A shape whose statement takes no X and Y
+// words is left out (it fails as it opens); the class holds the rectangle
+// and the circle at least.
+TEST_F(MenuFormasTeste, EveryShapePlacedByXAndYWordsOpensInItsDialog) {
+    struct Caso {
+        const char* modelo;  // "@" stands for the position
+        std::pair<int, std::string> digitado;
+    };
+    const Caso casos[] = {
+        {"PF7, PFRET, B100, H50, @", {0, "90"}},
+        {"PF7, PFRET, B40, H20, A0, @", {1, "30"}},
+        {"PF7, RET, B40, H20, A0, @", {0, "50"}},
+        {"PF7, CIR, D20, @", {0, "10"}},
+        {"PF7, SLOT, B20, D60, A90, @", {0, "30"}},
+        {"PF7, ELIP, B60, H80, A0, @", {0, "50"}},
+        {"PF7, POLIG, D60, NL6, @, A0", {0, "40"}},
+        {"PF7, CHIAVETA, D20, B50, H10, A0, @", {0, "30"}},
+        {"PF7, MEZZALUNA, D100, B80, A0, @", {0, "90"}},
+        {"PF7, SECTOR, D100, B60, A0, @", {0, "90"}},
+        {"PF7, CIRSLOT, R37.5, D25, AB53.13, A0, @", {0, "40"}},
+        {"PF7, PFI, B30, H40, LB7.5, LH10, A0, @", {0, "35"}},
+        {"PF7, PFT, B30, H40, LB7.5, LH10, A0, @", {0, "35"}},
+        {"PF7, PFL, B30, H40, LB7.5, LH10, A0, @", {0, "35"}},
+        {"PF7, PARABOLA, B30, H40, A0, @, NL4", {1, "20"}},
+        {"PF7, SPI, IR10, RF60, AI0, AF1080, IA15, @", {0, "20"}},
+        {"PF7, TSINT, IR20, RF35, AI0, AF180, IA5, @", {0, "25"}},
+        {"PF7, CAME, PF20, IR50, AI0, AF180, @", {1, "60"}},
+        {"PF7, PFTXT, \"Oi\", TH20, @, FN\"DejaVu Sans\"", {1, "25"}},
+    };
+    const std::string posicao = "X-150, Y-100";
+    std::vector<std::string> aplicaveis;
+    for (const Caso& caso : casos) {
+        std::string linha = caso.modelo;
+        linha.replace(linha.find('@'), 1, posicao);
+        SCOPED_TRACE(linha);
+        roteiro::limpar();
+        responderComoUsuario();
+        JanelaPrincipal& j = iniciar(escreverPrograma("xy.kvc", std::string(programa) + linha + "\r\n"));
+        if (!existePerfil(7)) {
+            encerrarJanela();
+            continue;
+        }
+        aplicaveis.push_back(caso.modelo);
+        for (const bool mudar : {false, true}) {
+            SCOPED_TRACE(mudar ? "changed" : "unchanged");
+            roteiro::limpar();
+            responderComoUsuario();
+            // The line offered as its text instead is refused here, and said.
+            bool comoTexto = false;
+            roteiro::responderSempre("texto", {"texto", plataforma::respostaCancelar, "", [&comoTexto] { comoTexto = true; }});
+            std::vector<std::string> mostrado;
+            roteiro::acrescentar({"parametros", 0, "", [&] {
+                                      PainelParametros& p = painelParametros();
+                                      for (int i = 0; i < p.contar(); ++i) mostrado.push_back(aparar(p.linha(i).valor));
+                                      if (mudar) p.digitar(caso.digitado.first, caso.digitado.second);
+                                      p.pressionarOk();
+                                  }});
+            plataforma::BarraFerramentas& paleta = j.tb(10);
+            paleta.definirVisivel(true);
+            paleta.clicar(paleta.indice("r4"));
+            EXPECT_FALSE(comoTexto);
+            EXPECT_TRUE(roteiro::vazio());
+            EXPECT_NE(std::find(mostrado.begin(), mostrado.end(), "(-150, -100)"), mostrado.end());
+            const std::string guardada = linhasDoPrograma().back();
+            if (!mudar) EXPECT_EQ(guardada, linha);
+            else {
+                EXPECT_NE(guardada, linha);
+                EXPECT_NE(guardada.find(", " + posicao), std::string::npos) << guardada;
+            }
+            EXPECT_EQ(ultimoErro.numeroErro, 0);
+            EXPECT_TRUE(existePerfil(7));
+        }
+        encerrarJanela();
+    }
+    EXPECT_NE(std::find(aplicaveis.begin(), aplicaveis.end(), std::string(casos[0].modelo)), aplicaveis.end());
+    EXPECT_NE(std::find(aplicaveis.begin(), aplicaveis.end(), std::string(casos[3].modelo)), aplicaveis.end());
+    std::string lista;
+    for (const std::string& a : aplicaveis) lista += a + "\n";
+    std::cout << "[ shapes with X and Y ] " << aplicaveis.size() << "\n" << lista;
 }
 
 // "Link" of the profile-operations bar: two open halves of a 20 by 10

@@ -516,7 +516,20 @@ LeituraForma lerLinhaForma(const Forma& forma, const std::string& instrucao) {
         if (comPontoProva[i] == pontoProva) l.indicePonto = i;
     std::string x, y;
     bool comPonto = false;
+    const std::string palavraX = palavraChave(kw::PONTO_X), palavraY = palavraChave(kw::PONTO_Y);
     for (const std::string& argumento : argumentosEscritos(instrucao)) {
+        // The X and Y words place a shape that has a point row, whether its
+        // reader takes them (a rectangle) or not (a circle): both show as
+        // that row, together, below.
+        const std::string palavra = palavraDoArgumento(argumento);
+        if (l.indicePonto != 0 && palavra == palavraX && x.empty()) {
+            x = argumento;
+            continue;
+        }
+        if (l.indicePonto != 0 && palavra == palavraY && y.empty()) {
+            y = argumento;
+            continue;
+        }
         const Respostas sozinho = forma.ler(cabeca + ", " + argumento);
         const std::vector<size_t> linhas = linhasDoArgumento(sozinho, base);
         for (size_t i : linhas) {
@@ -527,10 +540,7 @@ LeituraForma lerLinhaForma(const Forma& forma, const std::string& instrucao) {
             if (i == l.indicePonto) comPonto = true;
         }
         if (!linhas.empty()) continue;
-        const std::string palavra = palavraDoArgumento(argumento);
-        if (l.indicePonto != 0 && palavra == palavraChave(kw::PONTO_X) && x.empty()) x = argumento;
-        else if (l.indicePonto != 0 && palavra == palavraChave(kw::PONTO_Y) && y.empty()) y = argumento;
-        else l.restantes.push_back(argumento);
+        l.restantes.push_back(argumento);
     }
     if (!x.empty() && !y.empty()) {
         // The position the X and Y words give shows in the point row; a
@@ -540,9 +550,9 @@ LeituraForma lerLinhaForma(const Forma& forma, const std::string& instrucao) {
         l.pontoMostrado = "(" + aparar(x.substr(nx)) + ", " + aparar(y.substr(ny)) + ")";
         l.pontoEscrito = x + ", " + y;
         l.respostas[l.indicePonto] = l.pontoMostrado;
-    } else {
-        for (const std::string* p : {&x, &y})
-            if (!p->empty()) l.restantes.push_back(*p);
+    } else if (!x.empty() || !y.empty()) {
+        // One of the two alone is no point the row can show.
+        l.representavel = false;
     }
     return l;
 }
