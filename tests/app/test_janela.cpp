@@ -756,6 +756,35 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
     EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
 }
 
+// Save as of an untitled program: the program is the saved one from then
+// on, and the File menu's recent files offer it under its new name only,
+// with the untitled entry gone (its file stays on the disk).
+TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramTakesItsEntryFromTheRecentFiles) {
+    JanelaPrincipal& j = iniciar("");
+    const std::string semNome = arquivosSessao().nomePROG;
+    ASSERT_TRUE(ehNomeSemNome(semNome)) << semNome;
+    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 1);
+    const std::string novo = escreverPrograma("salvo/peca.kvc", "");
+    fs::remove(novo);
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, nullptr});
+    j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 4));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(arquivosSessao().nomePROG, novo);
+    EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
+    EXPECT_TRUE(fs::exists(semNome));
+    // What the File menu shows.
+    std::vector<std::string> vistos;
+    for (int i = 1; i <= 8; ++i)
+        if (j.itemRecente(i) && j.janela.menuVisivel(j.itemRecente(i))) vistos.push_back(j.janela.legendaMenu(j.itemRecente(i)));
+    ASSERT_FALSE(vistos.empty());
+    EXPECT_EQ(vistos[0], "&1 - " + novo);
+    for (const std::string& v : vistos) EXPECT_EQ(v.find(semNome), std::string::npos) << v;
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 0);
+}
+
 // New from a named program: no question, and an untitled program with lines
 // on disk stays as it is; the new one takes the next free untitled name.
 TEST_F(JanelaTeste, NewFromANamedProgramKeepsAnUntitledProgramOnDisk) {

@@ -98,6 +98,8 @@ public:
     void mostrarComandoOrigemCorteNoMenu(bool habilitado);
     // The menu item ids of a command-table section, by absolute row number.
     int32_t itemMenuDaLinha(const std::string& secao, int32_t numero) const;
+    // The menu item id of recent file `i` (1 to 8) of the File menu; 0 when none.
+    int32_t itemRecente(int32_t i) const { return i >= 1 && i <= 8 ? itensRecentes_[static_cast<size_t>(i)] : 0; }
     // A menu item chosen (the menu handlers route it to its dispatch).
     void menuEscolhido(int32_t item);
 
