@@ -53,6 +53,32 @@ protected:
     }
 };
 
+// A box or list that takes Enter itself: the key does what the box or list
+// is for (go to the folder named), never the dialog's OK, which would accept
+// the name box as it stands.
+template <class Base>
+class ComEnterProprio : public Base {
+public:
+    std::function<void()> enter;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && enter) {
+            e->accept();
+            if (!e->isAutoRepeat()) enter();
+            return;
+        }
+        Base::keyPressEvent(e);
+    }
+};
+
+// A folder with its separator at the end: what the name box shows once the
+// lists went to that folder and no file is chosen there yet.
+std::string pastaComSeparador(const std::string& pasta) {
+    if (pasta.empty() || pasta.back() == '/' || pasta.back() == '\\') return pasta;
+    return pasta + separadorPasta;
+}
+
 // The folder above `pasta`; a root stays itself.
 std::string pastaAcima(const std::string& pasta) {
     const size_t barra = pasta.find_last_of("\\/");
@@ -83,8 +109,8 @@ std::vector<std::string> subpastas(const std::string& pasta) {
 
 struct DialogoArquivos::Dados {
     DialogoQt janela;
-    QLineEdit* pasta = new QLineEdit;
-    QListWidget* pastas = new QListWidget;
+    ComEnterProprio<QLineEdit>* pasta = new ComEnterProprio<QLineEdit>;
+    ComEnterProprio<QListWidget>* pastas = new ComEnterProprio<QListWidget>;
     QListWidget* arquivos = new QListWidget;
     QComboBox* filtros = new QComboBox;
     CaixaNome* nome = new CaixaNome;
@@ -101,6 +127,10 @@ struct DialogoArquivos::Dados {
     std::vector<std::string> lista;
     bool aberto = false;
     bool comPasta = true;
+    // The user took the lists to `destino` (typed in the folder box, or
+    // chosen in the folder list): the name box shows that folder, so that
+    // OK never takes a file of the folder left behind.
+    std::function<void(const std::string& destino)> irPeloUsuario;
 
     std::string nomeClicado(const QListWidgetItem& item) const {
         return comPasta ? juntarCaminho(pastaAtual, item.text().toStdString()) : item.text().toStdString();
@@ -164,11 +194,26 @@ DialogoArquivos::DialogoArquivos() : dados_(std::make_unique<Dados>()) {
     d.janela.pedirFechar = [this] {
         if (aoEsc) aoEsc();
     };
-    QObject::connect(d.pasta, &QLineEdit::returnPressed, [this] { irParaPasta(dados_->pasta->text().toStdString()); });
-    QObject::connect(d.pastas, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
+    d.irPeloUsuario = [this](const std::string& destino) {
+        Dados& dd = *dados_;
+        // A folder that is not there leaves the lists where they are.
+        if (!existePasta(destino)) {
+            dd.pasta->setText(QString::fromStdString(dd.pastaAtual));
+            return;
+        }
+        irParaPasta(destino);
+        definirNome(pastaComSeparador(destino));
+        dd.nome->setCursorPosition(static_cast<int>(dd.nome->text().size()));
+    };
+    d.pasta->enter = [this] { dados_->irPeloUsuario(dados_->pasta->text().toStdString()); };
+    const auto abrirPastaDaLista = [this](QListWidgetItem* item) {
+        if (!item) return;
         const std::string escolhida = item->text().toStdString();
-        irParaPasta(escolhida == ".." ? pastaAcima(dados_->pastaAtual) : juntarCaminho(dados_->pastaAtual, escolhida));
-    });
+        dados_->irPeloUsuario(escolhida == ".." ? pastaAcima(dados_->pastaAtual)
+                                                : juntarCaminho(dados_->pastaAtual, escolhida));
+    };
+    d.pastas->enter = [this, abrirPastaDaLista] { abrirPastaDaLista(dados_->pastas->currentItem()); };
+    QObject::connect(d.pastas, &QListWidget::itemDoubleClicked, abrirPastaDaLista);
     QObject::connect(d.filtros, &QComboBox::currentIndexChanged, [this](int) { irParaPasta(dados_->pastaAtual); });
     QObject::connect(d.arquivos, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
         definirNome(dados_->nomeClicado(*item));

@@ -93,8 +93,8 @@ TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
     f.showSave("1");
     EXPECT_TRUE(f.aceito);
     EXPECT_EQ(f.nomeDoFile, pasta / "a/novo");  // no extension added
-    // The title: what is asked and the folder the lists show.
-    EXPECT_EQ(f.Caption, "Save: " + f.pastaAtual);
+    // The title: what is asked.
+    EXPECT_EQ(f.Caption, "Save: ");
 }
 
 TEST_F(ArquivosSistema, FolderTestWithAndWithoutFollowing) {

@@ -117,9 +117,8 @@ TEST_F(Editor, MissingFileOrCancelledDialogChangesOnlyTheFormat) {
     EXPECT_EQ(arquivosSessao().nomePROG, pasta / "t.kvc");
     // The dialog offered the program folder, for opening.
     ASSERT_EQ(roteiro::registros().size(), 1u);
-    // Its title: what is asked and the folder offered.
-    EXPECT_EQ(roteiro::registros()[0].titulo,
-              "Open: " + std::filesystem::path(roteiro::registros()[0].texto).parent_path().string());
+    // Its title: what is asked.
+    EXPECT_EQ(roteiro::registros()[0].titulo, "Open: ");
 
     // A lone quote names no file: it never opens the dialog.
     nome = "\"";
@@ -191,7 +190,7 @@ TEST_F(Editor, SaveAsThroughTheDialogConfirmsAnOverwrite) {
     EXPECT_EQ(lerArquivo(pasta / "existe.kvc"), "antigo");
     EXPECT_EQ(arquivosSessao().nomePROG, original);
     ASSERT_EQ(roteiro::registros().size(), 3u);
-    EXPECT_EQ(roteiro::registros()[0].titulo, "Save: " + pasta.caminho());
+    EXPECT_EQ(roteiro::registros()[0].titulo, "Save: ");
     EXPECT_EQ(roteiro::registros()[0].texto, pasta.caminho() + "/o.kvc");
     EXPECT_EQ(roteiro::registros()[2].texto,
               "File\n\"" + (pasta / "existe.kvc") + "\",\nallready exists, overwrite ?");

@@ -354,4 +354,64 @@ TEST_F(RegrasArquivos, ATypedAbsolutePathReplacesTheBoxAndEnterOpensIt) {
     f.nomePROG = nomeAntes;
 }
 
+// A folder typed in the folder box (or chosen in the folder list) and Enter
+// takes the lists there and leaves the dialog open, the name box showing that
+// folder: the file named before is never accepted by that Enter. The title
+// says what is asked.
+TEST_F(RegrasArquivos, EnterInTheFolderBoxOrListOpensTheFolder) {
+    escreverArquivo(prog + "/sub/s1.kvc", "x");
+    ArquivosSessao& f = arquivosSessao();
+    const std::string progAntes = diretorioPROG, nomeAntes = f.nomePROG;
+    diretorioPROG = prog;
+    roteiro::desativar();
+    const auto tecla = [](QWidget* alvo, int codigo, const QString& texto) {
+        QKeyEvent baixo(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(alvo, &baixo);
+        QKeyEvent cima(QEvent::KeyRelease, codigo, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(alvo, &cima);
+    };
+    for (const bool pelaLista : {false, true}) {
+        SCOPED_TRACE(pelaLista ? "folder list" : "folder box");
+        f.nomePROG = prog + "/Pa1.kvc";
+        std::string titulo, nomeDepois, pastaDepois, arquivosDepois;
+        bool abertaDepois = false;
+        quandoAbrir("dialogoArquivos", [&](QDialog& janela) {
+            titulo = janela.windowTitle().toStdString();
+            auto* nome = janela.findChild<QLineEdit*>("nome");
+            auto* pasta = janela.findChild<QLineEdit*>("pasta");
+            auto* pastas = janela.findChild<QListWidget*>("pastas");
+            auto* arquivos = janela.findChild<QListWidget*>("arquivos");
+            if (pelaLista) {
+                pastas->setFocus();
+                const auto achados = pastas->findItems("sub", Qt::MatchExactly);
+                ASSERT_EQ(achados.size(), 1);
+                pastas->setCurrentItem(achados[0]);
+                tecla(pastas, Qt::Key_Return, QStringLiteral("\r"));
+            } else {
+                pasta->setFocus();
+                pasta->selectAll();
+                for (const QChar c : QString::fromStdString(prog + "/sub")) tecla(pasta, 0, QString(c));
+                tecla(pasta, Qt::Key_Return, QStringLiteral("\r"));
+            }
+            QCoreApplication::processEvents();
+            abertaDepois = janela.isVisible();
+            nomeDepois = nome->text().toStdString();
+            pastaDepois = pasta->text().toStdString();
+            for (int i = 0; i < arquivos->count(); ++i) arquivosDepois += arquivos->item(i)->text().toStdString() + " ";
+            if (janela.isVisible()) tecla(nome, Qt::Key_Escape, QStringLiteral("\x1b"));
+            if (janela.isVisible()) janela.findChild<QPushButton*>("esc")->click();
+        });
+        f.ShowOpen("1");
+        EXPECT_EQ(titulo, "Open: ");
+        EXPECT_TRUE(abertaDepois);
+        EXPECT_FALSE(f.aceito);
+        EXPECT_EQ(pastaDepois, prog + "/sub");
+        EXPECT_EQ(nomeDepois, prog + "/sub/");
+        EXPECT_EQ(arquivosDepois, "s1.kvc ");
+    }
+    roteiro::ativar();
+    diretorioPROG = progAntes;
+    f.nomePROG = nomeAntes;
+}
+
 }  // namespace

@@ -86,9 +86,10 @@ void ArquivosSessao::mostrarForma(const std::string& tipo, PedidoArquivo pedido)
     GetDirNome(tipo);
     prepararCaminhoInicial();
     setarTipo();
-    // The title says what is asked and where: "Open: " and the folder the
-    // lists show (the window follows the folder as it moves).
-    Caption = tituloDialogo_ + pastaAtual;
+    // The title says what is asked ("Open: ", "Save: "); a folder request
+    // keeps the last one, and before any the system's name it was loaded
+    // with. The folder the lists show is in the folder box.
+    if (!tituloDialogo_.empty()) Caption = tituloDialogo_;
 
     aceito = false;
     if (!plataforma::roteiro::ativo()) {
@@ -167,7 +168,6 @@ void ArquivosSessao::mostrarJanela() {
         janela.definirCaixa(legendaRtf, rtfMarcado);
     };
     const SelecaoNome selecao = selecaoNomeInicial(nomeDoFile, modo);
-    janela.aoMudarPasta = [&](const std::string& pasta) { janela.definirTitulo(tituloDialogo_ + pasta); };
     janela.definir({Caption, pastaAtual, itensFiltro, nomeDoFile, selecao.inicio, selecao.tamanho, true,
                     modo == PedidoArquivo::pasta ? std::string() : legendaRtf, rtfMarcado});
     mostrarDetalhes(janela, janela.nome());
