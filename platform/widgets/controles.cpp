@@ -761,6 +761,10 @@ bool Botao::habilitado() const { return dados_->widget && dados_->widget->isEnab
 void Botao::definirHabilitado(bool habilitado) {
     if (dados_->widget) dados_->widget->setEnabled(habilitado);
 }
+void Botao::definirParadaTab(bool parada) {
+    if (dados_->widget) dados_->widget->setFocusPolicy(parada ? Qt::StrongFocus : Qt::ClickFocus);
+}
+bool Botao::paradaTab() const { return dados_->widget && (dados_->widget->focusPolicy() & Qt::TabFocus); }
 void Botao::clicar() {
     if (habilitado() && aoClicar) aoClicar();
 }

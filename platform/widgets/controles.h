@@ -271,6 +271,9 @@ public:
     void definirHabilitado(bool habilitado);
     bool visivel() const;
     void definirVisivel(bool visivel);
+    // Whether Tab stops on the button (it takes the focus on a click all the same).
+    void definirParadaTab(bool parada);
+    bool paradaTab() const;
     std::function<void()> aoClicar;
     // A press of the right button (the button is not clicked by it).
     std::function<void()> aoClicarDireito;

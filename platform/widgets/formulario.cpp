@@ -484,6 +484,12 @@ void CaixaTexto::definirDica(const std::string& dica) {
     if (dados_->widget) dados_->widget->setToolTip(qs(dica));
 }
 std::string CaixaTexto::dica() const { return dados_->widget ? dados_->widget->toolTip().toStdString() : ""; }
+void CaixaTexto::definirTextoIndicativo(const std::string& texto) {
+    if (dados_->widget) dados_->widget->setPlaceholderText(qs(texto));
+}
+std::string CaixaTexto::textoIndicativo() const {
+    return dados_->widget ? dados_->widget->placeholderText().toStdString() : "";
+}
 bool CaixaTexto::visivel() const { return dados_->visivel; }
 void CaixaTexto::definirVisivel(bool visivel) {
     dados_->visivel = visivel;

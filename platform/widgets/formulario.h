@@ -173,6 +173,9 @@ public:
     void definirCorFundo(int32_t cor);  // 0x00BBGGRR
     void definirDica(const std::string& dica);
     std::string dica() const;
+    // The grey text an empty box shows (what the box counts as when left empty).
+    void definirTextoIndicativo(const std::string& texto);
+    std::string textoIndicativo() const;
     bool visivel() const;
     void definirVisivel(bool visivel);
     void definirLarguraFixa(int pixels);

@@ -83,6 +83,8 @@ bool digitarCoordenadas(EntradaCoordenadas entrada) {
     dialogo.tecla[0] = palavraChave(cartesiano ? kw::PONTO_X : kw::PONTO_M);
     dialogo.tecla[1] = palavraChave(cartesiano ? kw::PONTO_Y : kw::PONTO_A);
     dialogo.tecla[2] = palavraChave(kw::PONTO_P);
+    // An empty number is 0: the empty boxes say so.
+    dialogo.vazio[0] = dialogo.vazio[1] = "0";
     if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(false);
     mostrarXY(dialogo);
     if (habilitarBotoesDigitacao) habilitarBotoesDigitacao(true);

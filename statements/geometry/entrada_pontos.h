@@ -40,6 +40,8 @@ bool pedirParametrosLMA();
 struct DialogoXY {
     std::array<std::string, 3> valor;
     std::array<std::string, 3> tecla;
+    // What a box left empty counts as, shown in it while it is empty.
+    std::array<std::string, 3> vazio;
     std::string tagOk;
 };
 

@@ -6,7 +6,12 @@
 
 #include "statements/nesting/perfil_catalogado.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 #include "windows/app/dialogs/valores_elementos.h"
 #include "windows/app/sketch/ferramentas_esboco.h"
 #include "app/janela_teste.h"
+#include "app/teclado_teste.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "model/documento.h"
 #include "windows/app/dialogs/janelas_valores.h"
@@ -135,6 +141,55 @@ TEST_F(DialogosValoresTeste, KeysConfirmCancelAndMoveBetweenBoxes) {
               "esc");
     EXPECT_EQ(xy().valor(0), "4");
     EXPECT_TRUE(roteiro::vazio());
+}
+
+// The typed point entry shown for real, its keys typed as the user types
+// them: Tab from the X box goes to the Y box (the buttons beside the boxes
+// are for the mouse), so the digits typed after it are Y's; the empty X and
+// Y boxes show the 0 they count as, the base point's box nothing.
+TEST_F(DialogosValoresTeste, TabGoesFromXToYAndTheEmptyBoxesShowTheirZero) {
+    abrir();
+    const auto janelaValores = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChildren<QLineEdit*>().size() == 3 && qobject_cast<QLineEdit*>(w->focusWidget()))
+                return w;
+        return nullptr;
+    };
+    std::string indicativos, tituloDoFoco;
+    bool vista = false;
+    int tentativas = 0;
+    std::function<void()> passo = [&] {
+        QWidget* janela = janelaValores();
+        if (!janela) {
+            if (++tentativas < 400) QTimer::singleShot(5, passo);
+            return;
+        }
+        vista = true;
+        for (QLineEdit* c : janela->findChildren<QLineEdit*>()) indicativos += c->placeholderText().toStdString() + "|";
+        const auto digitar = [janela](const std::string& texto) {
+            for (const char c : texto) teclar(*janela->focusWidget(), Qt::Key_0 + (c - '0'), QString(QChar::fromLatin1(c)));
+        };
+        digitar("12");
+        teclar(*janela->focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+        if (auto* b = qobject_cast<QAbstractButton*>(janela->focusWidget())) tituloDoFoco = b->text().toStdString();
+        digitar("34");
+        teclar(*janela->focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+        // A window the Enter left open is closed, so the case fails on what it saw.
+        if (xy().aberta()) xy().pressionarEsc();
+    };
+    roteiro::desativar();
+    QTimer::singleShot(5, passo);
+    const bool feito = digitarCoordenadas(EntradaCoordenadas::cartesianas);
+    roteiro::ativar();
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(tituloDoFoco, "");
+    EXPECT_EQ(indicativos, "0|0||");
+    EXPECT_TRUE(feito);
+    EXPECT_EQ(elementoAtual.x, 12);
+    EXPECT_EQ(elementoAtual.y, 34);
+    // The boxes are handed back empty and without their grey text.
+    EXPECT_EQ(xy().valor(1), "");
+    EXPECT_EQ(xy().indicativo(0), "");
 }
 
 // The calculator buttons write the expression as typed into their box; a

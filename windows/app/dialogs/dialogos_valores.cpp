@@ -161,6 +161,7 @@ void abrirDialogoXY(EstadoJanela& janela, DialogoXY& dialogo) {
     JanelaValores& j = janelaXY();
     for (int i = 0; i < 3; ++i) {
         j.definirLegenda(i, dialogo.tecla[static_cast<size_t>(i)]);
+        j.definirIndicativo(i, dialogo.vazio[static_cast<size_t>(i)]);
         if (!dialogo.valor[static_cast<size_t>(i)].empty()) j.definirValor(i, dialogo.valor[static_cast<size_t>(i)]);
     }
     const bool semBase = dialogo.tecla[2].empty();
@@ -172,6 +173,7 @@ void abrirDialogoXY(EstadoJanela& janela, DialogoXY& dialogo) {
     for (int i = 0; i < 3; ++i) {
         dialogo.valor[static_cast<size_t>(i)] = j.valor(i);
         j.definirValor(i, "");
+        j.definirIndicativo(i, "");
     }
     dialogo.tagOk = tagOkXY();
     if (semBase) j.definirHabilitado(2, true);

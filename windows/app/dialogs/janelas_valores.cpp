@@ -86,6 +86,9 @@ JanelaValores::JanelaValores() {
         plataforma::CaixaTexto& c = caixas_[k(i)];
         grade_.colocar(b.widget(), i, 0);
         grade_.colocar(c.widget(), i, 1);
+        // Tab goes from box to box: the buttons beside them are for the
+        // mouse, and a value typed after Tab lands in the next box.
+        b.definirParadaTab(false);
         b.aoClicar = [this, i] { pressionarBotao(i); };
         b.aoClicarDireito = [this, i] { pressionarBotaoDireito(i); };
         // The keys that move between the boxes and end the window are the
@@ -134,6 +137,12 @@ void JanelaValores::definirHabilitado(int i, bool habilitado) {
     if (i < 0 || i >= 3) return;
     botoes_[k(i)]->definirHabilitado(habilitado);
     caixas_[k(i)].definirHabilitada(habilitado);
+}
+void JanelaValores::definirIndicativo(int i, const std::string& texto) {
+    if (i >= 0 && i < 3) caixas_[k(i)].definirTextoIndicativo(texto);
+}
+std::string JanelaValores::indicativo(int i) const {
+    return i >= 0 && i < 3 ? caixas_[k(i)].textoIndicativo() : std::string();
 }
 bool JanelaValores::habilitado(int i) const { return i >= 0 && i < 3 && caixas_[k(i)].habilitada(); }
 void JanelaValores::focar(int i) {

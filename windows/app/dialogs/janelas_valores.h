@@ -92,6 +92,9 @@ public:
     std::string legenda(int i) const;  // the button beside box i
     void definirLegenda(int i, const std::string& legenda);
     void definirHabilitado(int i, bool habilitado);  // box i and its button
+    // The grey text box i shows while empty: what the box counts as then.
+    void definirIndicativo(int i, const std::string& texto);
+    std::string indicativo(int i) const;
     bool habilitado(int i) const;
     void focar(int i);  // the focus into box i
     int caixaFocada() const;  // -1 when no box has the focus
