@@ -337,6 +337,39 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     EXPECT_EQ(resumo, "Blank(m²)|" + calcularInformacaoEncaixe().linhas[0][1]);
 }
 
+// A nesting bank entry hanging on the cursor is left alike by the right
+// button and by Esc: nothing is stored, no copy stays on the pointer, and
+// the nesting bank comes back; its ESC then closes it.
+TEST_F(EncaixeTeste, TheRightButtonLeavesABankCopyAsEscDoes) {
+    for (const bool direito : {true, false}) {
+        SCOPED_TRACE(direito ? "right button" : "Esc");
+        roteiro::limpar();
+        responderComoUsuario();
+        const int32_t linhas = documentoAtual.programa.ultimaLinha;
+        bool voltou = false;
+        roteiro::acrescentar({"visualizador", 0, "", [&voltou] {
+                                  visualizadorBanco().janela().clicarCelula(0);
+                                  visualizadorBanco().janela().clicarBotao("ok");
+                                  voltou = visualizadorBanco().janela().aberta();
+                                  visualizadorBanco().janela().clicarBotao("esc");
+                              }});
+        JanelaPrincipal& j = *janela_;
+        roteiro::acrescentar({"selecao", 0, "", [&j, direito] {
+                                  if (direito) clicarNoEsboco(j, 150, 100, 2);
+                                  else j.janela.superficie().simularTecla(27, 0);
+                              }});
+        clicar(14, "r4");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(voltou);
+        EXPECT_FALSE(visualizadorBanco().janela().aberta());
+        EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas);
+        EXPECT_EQ(copiaMovelAtiva, 0);
+        EXPECT_EQ(perfilEmMovimento.elementosAtivos, 0);
+        EXPECT_FALSE(encaixeInterativoAtivo);
+        EXPECT_TRUE(caixasMostradas().empty());
+    }
+}
+
 // The key pad (Ctrl while the part hangs on the cursor): its collision key
 // switches the control on (the view bar's button follows), its Right key
 // pushes the part out of the part it starts on until the distance between
@@ -478,7 +511,6 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     clicar(14, "r17");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(ultimaLinha(), "RAPL1, (28, 18), DX44.2, NX6, DY24.2, NY8, A0, MRG4, PF1");
-    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, 48);
     ASSERT_GT(documentoAtual.maiorNumeroPerfil, antes);
     ASSERT_LE(documentoAtual.maiorNumeroPerfil, antes + 48);
     const Caixa peca = caixaDe(documentoAtual.tabelaPerfis.at(1));
@@ -491,14 +523,18 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
         const double folga = std::max({peca.xMin - c.xMax, c.xMin - peca.xMax, peca.yMin - c.yMax, c.yMin - peca.yMax});
         EXPECT_GE(folga, 3.6 - 1e-9) << k;
     }
-    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, documentoAtual.maiorNumeroPerfil - antes);
-    // Whether the plate left room for every copy or not, a shortfall is said.
-    const bool falta = documentoAtual.tabelaPecas.at(1).colocadas < 48;
+    const int32_t colocadas = documentoAtual.tabelaPecas.at(1).colocadas;
+    EXPECT_EQ(colocadas, documentoAtual.maiorNumeroPerfil - antes);
+    // The part counts the copies the sheet took; the 50 its statement asked
+    // are more than the grid's 48 places: the shortfall is said once, with
+    // the copies asked and placed.
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, colocadas);
     const auto& r = roteiro::registros();
-    const auto avisos = std::count_if(r.begin(), r.end(), [](const roteiro::Registro& x) {
-        return x.tipo == "caixa" && x.texto.find(": " + obterMensagemGeral(CodigoMensagem{2204, 6})) == 0;
+    const auto avisos = std::count_if(r.begin(), r.end(), [colocadas](const roteiro::Registro& x) {
+        return x.tipo == "caixa" && x.texto.find(": " + obterMensagemGeral(CodigoMensagem{2204, 6})) == 0 &&
+               x.texto.find("PRT1, 50, " + std::to_string(colocadas)) != std::string::npos;
     });
-    EXPECT_EQ(avisos, falta ? 1 : 0);
+    EXPECT_EQ(avisos, 1);
 }
 
 // A plate 40 x 20 at (50, 40) with a hole of diameter 8 at (60, 50), no part
@@ -513,18 +549,27 @@ protected:
 
 // Fill sheet with only the plate's outline picked: the part takes the hole
 // inside it, so every copy is cut with its hole, 10 left of the copy's
-// centre as on the plate. The sheet has no room for every copy the grid
-// asked (the plate itself stands on it): the shortfall is said with the
-// part, the copies asked and the copies placed. The main window's summary
-// gives the sheet's own 300 x 200 and the copies' area less their holes,
-// worked out here from the copies counted on the sheet.
+// centre as on the plate. The sheet has no room for every place of the grid
+// (the plate itself stands on it), and the user asked no count: the part
+// counts the copies placed, nothing is said, and OK on its entry in the
+// nesting bank says all are placed instead of hanging a copy on the pointer
+// with nowhere to go. The main window's summary gives the sheet's own
+// 300 x 200 and the copies' area less their holes, worked out here from the
+// copies counted on the sheet.
 TEST_F(EncaixeComFuroTeste, FillSheetTakesTheHolesSaysTheShortfallAndSumsTheAreas) {
     passoEscolherPF1();
-    roteiro::responderCaixa(plataforma::respostaOk);
     std::vector<std::string> resumo;
+    bool copiaNoCursor = false;
+    roteiro::responderSempre("selecao", {"selecao", 0, "", [this, &copiaNoCursor] {
+                                             copiaNoCursor = true;
+                                             janela_->janela.superficie().simularTecla(27, 0);
+                                         }});
     roteiro::acrescentar({"visualizador", 0, "", [this, &resumo] {
                               plataforma::Grade& g = janela_->janela.grade();
                               for (int i = 1; i <= 3; ++i) resumo.push_back(g.texto(i, 0) + "|" + g.texto(i, 1));
+                              visualizadorBanco().janela().clicarCelula(0);
+                              visualizadorBanco().janela().clicarBotao("ok");
+                              EXPECT_TRUE(visualizadorBanco().janela().aberta());
                               visualizadorBanco().janela().clicarBotao("esc");
                           }});
     const int32_t antes = documentoAtual.maiorNumeroPerfil;
@@ -564,18 +609,19 @@ TEST_F(EncaixeComFuroTeste, FillSheetTakesTheHolesSaysTheShortfallAndSumsTheArea
         EXPECT_NEAR(cy, (contorno.yMin + contorno.yMax) / 2, 1e-6) << k;
     }
 
-    // The shortfall, in its own box.
+    // Fewer copies than the grid's places, none asked: the count is what
+    // was placed, and the one box is the nesting bank's "all placed".
     const Peca& peca = documentoAtual.tabelaPecas.at(1);
     EXPECT_EQ(peca.colocadas, copias);
-    ASSERT_LT(copias, peca.quantidade);
+    EXPECT_EQ(peca.quantidade, copias);
+    EXPECT_LT(copias, 48);
+    EXPECT_FALSE(copiaNoCursor);
     std::vector<std::string> caixas;
     for (const roteiro::Registro& r : roteiro::registros())
         if (r.tipo == "caixa") caixas.push_back(r.texto);
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204, 6})), std::string::npos) << caixas[0];
-    EXPECT_NE(caixas[0].find("PRT1, " + std::to_string(peca.quantidade) + ", " + std::to_string(copias)),
-              std::string::npos)
-        << caixas[0];
+    EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204})), std::string::npos) << caixas[0];
+    EXPECT_EQ(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204, 6})), std::string::npos) << caixas[0];
 
     // The summary: 0.06 m² of sheet; each copy 800 mm² less a hole of 16π.
     ASSERT_EQ(resumo.size(), 3u);

@@ -868,6 +868,10 @@ void iniciarEncaixe(EstadoJanela& estado) {
     if (!comecarEncaixeInterativo()) return;
     EstadoAplicacao& e = estadoAplicacao;
     e.passoAnguloAplicacao = 0;
+    // The copies the user asked of each part there already (the parts the
+    // fill makes itself were asked nothing).
+    std::vector<int32_t> pedidasAntes;
+    for (const Peca& p : documentoAtual.tabelaPecas) pedidasAntes.push_back(p.linha >= 1 ? p.quantidade : 0);
     std::string lista;
     int32_t mascara = 16;
     capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
@@ -946,8 +950,11 @@ void iniciarEncaixe(EstadoJanela& estado) {
     // The grids go on the sheet before the nesting bank shows: the sketch
     // behind it shows them, its counts take them in, and the nesting is over
     // so that the bank's own nesting keys may start another one.
-    // A part the sheet has no room for in full is named with the copies
-    // asked and placed: the fill never falls short without a word.
+    // The sheet filled, each part counts the copies it holds: the places of
+    // the grid that found no room are not left as copies still to place
+    // (the nesting bank would hang them on the cursor with nowhere to go).
+    // A part whose user asked more copies than the sheet holds is named with
+    // the copies asked and placed: the fill never falls short without a word.
     std::string faltas;
     for (const Grupo& g : grupos) {
         const Documento& d = documentoAtual;
@@ -960,9 +967,13 @@ void iniciarEncaixe(EstadoJanela& estado) {
         if (avaliarFuncaoGeometrica(p, true, ponto, false) == 0) x = ponto.x, y = ponto.y;
         executarColocacaoPeca(x, y);
         const Peca& peca = documentoAtual.tabelaPecas[static_cast<size_t>(g.peca)];
-        if (peca.colocadas < peca.quantidade)
+        const int32_t colocadas = peca.colocadas;
+        // (A count of 0 would mean no limit: a part with no copy placed keeps its own.)
+        if (colocadas > 0 && colocadas < peca.quantidade) alterarQuantidadePeca(g.peca, colocadas);
+        const int32_t pedida = g.peca < static_cast<int32_t>(pedidasAntes.size()) ? pedidasAntes[static_cast<size_t>(g.peca)] : 0;
+        if (colocadas < pedida)
             faltas += (faltas.empty() ? "" : "\n") + palavraChave(kw::GRUPO_PC) + std::to_string(g.peca) + ", " +
-                      std::to_string(peca.quantidade) + ", " + std::to_string(peca.colocadas);
+                      std::to_string(pedida) + ", " + std::to_string(colocadas);
     }
     terminarEncaixe();
     if (!faltas.empty()) reportarErro(mensagemCopiasEmFalta, faltas, "", "", true);
