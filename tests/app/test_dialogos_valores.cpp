@@ -165,6 +165,7 @@ TEST_F(DialogosValoresTeste, TabGoesFromXToYAndTheEmptyBoxesShowTheirZero) {
             return;
         }
         vista = true;
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) xy().gravarImagem(std::string(pasta) + "/xy_vazio.png");
         for (QLineEdit* c : janela->findChildren<QLineEdit*>()) indicativos += c->placeholderText().toStdString() + "|";
         const auto digitar = [janela](const std::string& texto) {
             for (const char c : texto) teclar(*janela->focusWidget(), Qt::Key_0 + (c - '0'), QString(QChar::fromLatin1(c)));
@@ -173,6 +174,8 @@ TEST_F(DialogosValoresTeste, TabGoesFromXToYAndTheEmptyBoxesShowTheirZero) {
         teclar(*janela->focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
         if (auto* b = qobject_cast<QAbstractButton*>(janela->focusWidget())) tituloDoFoco = b->text().toStdString();
         digitar("34");
+        // The window as drawn, for a look (ORVANE_CAPTURA_DIR set).
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR")) xy().gravarImagem(std::string(pasta) + "/xy_tab.png");
         teclar(*janela->focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
         // A window the Enter left open is closed, so the case fails on what it saw.
         if (xy().aberta()) xy().pressionarEsc();

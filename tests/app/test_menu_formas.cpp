@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -315,6 +315,8 @@ TEST_F(MenuFormasTeste, EveryShapePlacedByXAndYWordsOpensInItsDialog) {
             roteiro::acrescentar({"parametros", 0, "", [&] {
                                       PainelParametros& p = painelParametros();
                                       for (int i = 0; i < p.contar(); ++i) mostrado.push_back(aparar(p.linha(i).valor));
+                                      if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"); pasta && !mudar)
+                                          p.salvarPng(std::string(pasta) + "/forma_xy_" + std::to_string(aplicaveis.size()) + ".png");
                                       if (mudar) p.digitar(caso.digitado.first, caso.digitado.second);
                                       p.pressionarOk();
                                   }});
@@ -337,9 +339,6 @@ TEST_F(MenuFormasTeste, EveryShapePlacedByXAndYWordsOpensInItsDialog) {
     }
     EXPECT_NE(std::find(aplicaveis.begin(), aplicaveis.end(), std::string(casos[0].modelo)), aplicaveis.end());
     EXPECT_NE(std::find(aplicaveis.begin(), aplicaveis.end(), std::string(casos[3].modelo)), aplicaveis.end());
-    std::string lista;
-    for (const std::string& a : aplicaveis) lista += a + "\n";
-    std::cout << "[ shapes with X and Y ] " << aplicaveis.size() << "\n" << lista;
 }
 
 // "Link" of the profile-operations bar: two open halves of a 20 by 10
