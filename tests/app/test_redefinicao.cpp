@@ -48,6 +48,15 @@ protected:
         ASSERT_GT(i, 0) << chave;
         j.tbButtonClick(10, i);
     }
+    // The redefinition from the tree's Edit on node `no`, or from the redefine key.
+    static void redefinir(JanelaPrincipal& j, bool pelaArvore, const std::string& no) {
+        if (pelaArvore) {
+            selecionar(no);
+            j.ok1Click();
+        } else {
+            botao(j, "r4");
+        }
+    }
     static void selecionar(const std::string& chave) {
         plataforma::Arvore& arvore = estadoJanela().TreeView1;
         const int no = arvore.localizar(chave);
@@ -295,12 +304,7 @@ TEST_F(RedefinicaoTeste, AProgramStoppingElsewhereSaysSoOnceAfterAnEdit) {
         const std::string editado = "PF1, L1, TO, L4";
         roteiro::acrescentar({"texto", c.confirmar ? plataforma::respostaOk : plataforma::respostaCancelar, "",
                               [&editado] { janelaDeTexto().rtb.definirTexto(editado); }});
-        if (c.pelaArvore) {
-            selecionar("PF1");
-            j.ok1Click();
-        } else {
-            botao(j, "r4");
-        }
+        redefinir(j, c.pelaArvore, "PF1");
         EXPECT_TRUE(roteiro::vazio());
         const std::vector<std::string> caixas = caixasMostradas();
         ASSERT_EQ(caixas.size(), 1u);
@@ -377,12 +381,7 @@ TEST_F(RedefinicaoTeste, AnEditGivenUpAfterARefusedRewriteLeavesTheProgramAsItWa
                               }});
         roteiro::acrescentar({"texto", plataforma::respostaCancelar, "",
                               [&oferecidos] { oferecidos.push_back(janelaDeTexto().rtb.texto()); }});
-        if (c.pelaArvore) {
-            selecionar("PF1");
-            j.ok1Click();
-        } else {
-            botao(j, "r4");
-        }
+        redefinir(j, c.pelaArvore, "PF1");
         EXPECT_TRUE(roteiro::vazio());
         ASSERT_EQ(oferecidos.size(), 2u);
         EXPECT_NE(oferecidos[0].find("L1"), std::string::npos) << oferecidos[0];
@@ -443,12 +442,7 @@ TEST_F(RedefinicaoTeste, AReeditKeepsWhatTheDialogDoesNotShow) {
             roteiro::acrescentar({"texto", plataforma::respostaOk, "",
                                   [&visto] { visto = janelaDeTexto().rtb.texto(); }});
         }
-        if (*c.no) {
-            selecionar(c.no);
-            j.ok1Click();
-        } else {
-            botao(j, "r4");
-        }
+        redefinir(j, *c.no != 0, c.no);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_TRUE(caixasMostradas().empty());
         if (c.linhaPonto > 0) EXPECT_EQ(visto, c.pontoVisto);
