@@ -310,6 +310,72 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
     }
 }
 
+// Closed outlines that cross each other, run along each other or have a
+// corner on another's side, where one crosses there: each is left out and
+// named ("it crosses or overlaps another outline"), whatever it is drawn
+// of; crossed by loose lines only, it is named as a hole with its centre
+// mark is. Outlines that only touch at a point, and nested ones apart, are
+// cut. A case's named pieces are those of every outline left out.
+TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
+    using V = std::vector<gerador::Vertice>;
+    const auto quadrado = [](double x1, double y1, double x2, double y2) {
+        return polilinhaLeve({{x1, y1, 0}, {x2, y1, 0}, {x2, y2, 0}, {x1, y2, 0}});
+    };
+    const auto quadradoDeLinhas = [](double x1, double y1, double x2, double y2) {
+        return linha(x1, y1, x2, y1) + linha(x2, y1, x2, y2) + linha(x2, y2, x1, y2) + linha(x1, y2, x1, y1);
+    };
+    const CodigoMensagem cruzaOutro{2209, 7}, linhasCruzam{2209, 6};
+    const double pi = M_PI;
+    struct Caso {
+        const char* nome;
+        std::string entidades;
+        std::vector<double> areas;
+        int pecasNomeadas;  // -1: pieces of a curve, not counted here
+        CodigoMensagem razao;
+    };
+    const Caso casos[] = {
+        {"two squares over each other's corner", quadrado(20, 20, 60, 60) + quadrado(40, 40, 80, 80), {}, 8, cruzaOutro},
+        {"the same squares of LINEs", quadradoDeLinhas(20, 20, 60, 60) + quadradoDeLinhas(40, 40, 80, 80), {}, 8, cruzaOutro},
+        {"two circles that cross", circulo(0, 0, 10) + circulo(15, 0, 10), {}, 2, cruzaOutro},
+        {"a circle crossed by a square", circulo(0, 0, 10) + quadrado(5, -5, 25, 5), {}, 5, cruzaOutro},
+        {"a pitch circle through four bolt holes, in a plate",
+         quadrado(-30, -30, 30, 30) + circulo(0, 0, 20) + circulo(20, 0, 3) + circulo(-20, 0, 3) + circulo(0, 20, 3) +
+             circulo(0, -20, 3),
+         {3600}, 5, cruzaOutro},
+        {"small squares straddling a part's edge, a hole inside",
+         quadrado(0, 0, 100, 50) + quadrado(95, 10, 105, 20) + quadrado(40, 45, 50, 55) + circulo(50, 25, 5), {25 * pi}, 12,
+         cruzaOutro},
+        {"a half disc of an ARC and a LINE across a circle", arco(10, 0, 6, 90, 270) + linha(10, -6, 10, 6) + circulo(0, 0, 8),
+         {}, 3, cruzaOutro},
+        {"an ELLIPSE across a square", quadrado(0, 0, 20, 20) + elipseDeBaixo(20, 10, 8, 0, 0.5, 0, 2 * pi), {}, -1, cruzaOutro},
+        // Along a side: the clean-up merges the short side into the long
+        // one, so that the small square cannot close and the large one
+        // would be cut round both.
+        {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8), {}, 7,
+         cruzaOutro},
+        {"a diamond whose corners lie on a square's side, crossing it",
+         quadrado(0, 0, 10, 10) + polilinhaLeve(V{{10, 3, 0}, {13, 5, 0}, {10, 7, 0}, {7, 5, 0}}), {}, 8, cruzaOutro},
+        {"a square crossed by a loose LINE", quadrado(0, 0, 10, 10) + linha(-5, 5, 15, 5), {}, 5, linhasCruzam},
+        // Touching at a point, and nested apart: no crossing.
+        {"a circle touching a square's side from outside", quadrado(0, 0, 10, 10) + circulo(15, 5, 5), {100, 25 * pi}, 0, 0},
+        {"a diamond inside a square, one corner on its side",
+         quadrado(0, 0, 10, 10) + polilinhaLeve(V{{10, 5, 0}, {7, 8, 0}, {4, 5, 0}, {7, 2, 0}}), {100, 18}, 0, 0},
+        {"a circle touching another from inside", circulo(0, 0, 10) + circulo(5, 0, 5), {100 * pi, 25 * pi}, 0, 0},
+        {"a square holding a circle apart", quadrado(0, 0, 10, 10) + circulo(5, 5, 3), {100, 9 * pi}, 0, 0},
+        {"two squares apart", quadrado(0, 0, 10, 10) + quadrado(20, 0, 30, 10), {100, 100}, 0, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Resultado r = importar(desenho(caso.entidades));
+        EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
+        if (caso.pecasNomeadas >= 0) EXPECT_EQ(pecasNomeadas(r), caso.pecasNomeadas) << r.caixa;
+        if (caso.razao == 0) continue;
+        EXPECT_NE(r.caixa.find(obterMensagemGeral(caso.razao)), std::string::npos) << r.caixa;
+        // Two closed outlines: not the centre mark's word.
+        if (caso.razao == cruzaOutro) EXPECT_EQ(r.caixa.find(obterMensagemGeral(linhasCruzam)), std::string::npos) << r.caixa;
+    }
+}
+
 // An outline that cannot close is one line of the box, all its pieces
 // under the element its chain started from, whichever piece that is: the
 // chain starts at the first line of the drawing (every arc comes after the
