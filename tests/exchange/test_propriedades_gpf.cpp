@@ -376,6 +376,110 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
     }
 }
 
+// Where two closed step-paths (gerador::Escrito::tracado) lie against each
+// other, measured here apart from the import: the least distance between
+// them, and how deep the second passes inside and outside the first.
+namespace medida {
+using P = apoio::P2;
+double distanciaAoSegmento(P p, P a, P b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+bool segmentosCruzam(P a, P b, P c, P d) {
+    const auto lado = [](P o, P p, P q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    return lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0;
+}
+double distanciaAoCaminho(P p, const std::vector<P>& c) {
+    double d = 1e300;
+    for (size_t i = 0; i < c.size(); ++i) d = std::min(d, distanciaAoSegmento(p, c[i], c[(i + 1) % c.size()]));
+    return d;
+}
+bool dentro(P p, const std::vector<P>& c) {
+    bool d = false;
+    for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++)
+        if ((c[i].y > p.y) != (c[j].y > p.y) && p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x) d = !d;
+    return d;
+}
+// The least distance between the two paths (0 where they cross).
+double distancia(const std::vector<P>& a, const std::vector<P>& b) {
+    double d = 1e300;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j) {
+            const P a1 = a[i], a2 = a[(i + 1) % a.size()], b1 = b[j], b2 = b[(j + 1) % b.size()];
+            if (segmentosCruzam(a1, a2, b1, b2)) return 0;
+            d = std::min({d, distanciaAoSegmento(a1, b1, b2), distanciaAoSegmento(a2, b1, b2), distanciaAoSegmento(b1, a1, a2),
+                          distanciaAoSegmento(b2, a1, a2)});
+        }
+    return d;
+}
+// How far the points of b lie inside a and outside it, at the most.
+std::pair<double, double> profundidades(const std::vector<P>& a, const std::vector<P>& b) {
+    double dentroMax = 0, foraMax = 0;
+    for (const P& p : b) (dentro(p, a) ? dentroMax : foraMax) = std::max(dentro(p, a) ? dentroMax : foraMax, distanciaAoCaminho(p, a));
+    return {dentroMax, foraMax};
+}
+}  // namespace medida
+
+// Two closed outlines of every form the generator writes (LINEs and ARCs,
+// polylines, CIRCLE, ELLIPSE, elliptic arcs closed by lines, SPLINEs), the
+// second placed at random about the first, measured against each other
+// here: apart (nested or side by side, their least distance above a margin)
+// both are cut with their areas; crossing clearly (the second's steps pass
+// inside and outside the first, beyond the margin, by more than the joining
+// tolerance) neither is cut and both are named. Placings in between are
+// left aside; most are decided.
+TEST_F(PropriedadesGPF, GeneratedCrossingOutlinesAreNamedAndNoneCutThroughAnother) {
+    int apartados = 0, cruzados = 0, indecisos = 0, nomeadosApartados = 0;
+    const std::string razao = obterMensagemGeral(CodigoMensagem{2209, 7}), cruzaSe = obterMensagemGeral(CodigoMensagem{2209, 5});
+    for (uint64_t semente = 1; semente <= 160; ++semente) {
+        gerador::Aleatorio g(semente * 7919);
+        gerador::Pedido a;
+        a.raio = g.logUniforme(1, 10000);
+        a.cx = g.uniforme(-1, 1) * 1e4;
+        a.cy = g.uniforme(-1, 1) * 1e4;
+        a.pecasMaximas = 30;
+        gerador::Pedido b = a;
+        b.raio = a.raio * g.uniforme(0.2, 1);
+        const double angulo = g.uniforme(0, 2 * gerador::pi), d = a.raio * g.uniforme(0, 2.2);
+        b.cx += d * std::cos(angulo);
+        b.cy += d * std::sin(angulo);
+        gerador::Escrito ea, eb;
+        std::string na, nb;
+        if (!gerador::escreverAoAcaso(g, a, ea, na) || !gerador::escreverAoAcaso(g, b, eb, nb)) continue;
+        const double margem = std::max(0.05, 0.01 * b.raio);
+        const double perto = medida::distancia(ea.tracado, eb.tracado);
+        const auto [fundo, fora] = medida::profundidades(ea.tracado, eb.tracado);
+        const bool apartado = perto > margem, cruzado = perto == 0 && fundo > margem && fora > margem;
+        if (!apartado && !cruzado) {
+            ++indecisos;
+            continue;
+        }
+        SCOPED_TRACE("seed " + std::to_string(semente) + ": " + na + " of " + std::to_string(ea.pecas) + " and " + nb +
+                     " of " + std::to_string(eb.pecas) + (cruzado ? ", crossing" : ", apart"));
+        const Resultado r = importar(desenho(ea.dxf + eb.dxf));
+        if (apartado) {
+            ++apartados;
+            EXPECT_TRUE(mesmasAreas(r.areas, {ea.area, eb.area}, {ea.folgaArea, eb.folgaArea}));
+            EXPECT_TRUE(r.deixados.empty()) << r.caixa;
+            continue;
+        }
+        ++cruzados;
+        EXPECT_TRUE(r.areas.empty()) << r.caixa;
+        // Each outline named apart, or both as one where the clean-up
+        // trimmed a piece of one to where it crosses the other, so that
+        // their chains run into each other ("it crosses itself").
+        EXPECT_FALSE(r.deixados.empty()) << r.caixa;
+        for (const std::string& deixado : r.deixados)
+            EXPECT_TRUE(deixado.find(razao) != std::string::npos || deixado.find(cruzaSe) != std::string::npos) << r.caixa;
+        if (r.deixados.size() == 2 && r.deixados[0].find(razao) != std::string::npos) ++nomeadosApartados;
+    }
+    EXPECT_GE(nomeadosApartados, cruzados - 2);
+    EXPECT_GT(apartados, 30);
+    EXPECT_GT(cruzados, 30);
+    EXPECT_LT(indecisos, 40);
+}
+
 // An outline that cannot close is one line of the box, all its pieces
 // under the element its chain started from, whichever piece that is: the
 // chain starts at the first line of the drawing (every arc comes after the
