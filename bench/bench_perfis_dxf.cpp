@@ -152,6 +152,44 @@ void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
 }
 BENCHMARK(BM_PerfisDeOutlineAberto)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// n pairs of squares of LINEs on a grid, each pair crossing at a corner
+// and touching at another corner of the next pair's diamond: every outline
+// is weighed against the others near it for crossings, runs along each
+// other and corners on a side, and every square is named, none a profile.
+std::string paresCruzados(int32_t n) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    const auto quadrado = [&t](double x1, double y1, double x2, double y2) {
+        linha(t, x1, y1, x2, y1);
+        linha(t, x2, y1, x2, y2);
+        linha(t, x2, y2, x1, y2);
+        linha(t, x1, y2, x1, y1);
+    };
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 30.0 * (k % 40), y = 30.0 * (k / 40);
+        quadrado(x, y, x + 10, y + 10);
+        quadrado(x + 5, y + 5, x + 15, y + 15);
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_PerfisDeContornosCruzados(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const ambiente_bench::ImportacaoDXF importacao("cruzados", paresCruzados(n));
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    for (int32_t k = 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
+        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0)
+            estado.SkipWithError("a crossing outline became a profile");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_PerfisDeContornosCruzados)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }
