@@ -137,23 +137,25 @@ std::string zigueZague(int32_t n) {
     return t;
 }
 
-void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("zigue", zigueZague(n));
-    // The outline is named in the import's box, once a run.
+// An import of a drawing whose outlines are all named in the import's box,
+// once a run, and none made a profile (`erro` says otherwise).
+void importarSemPerfis(benchmark::State& estado, const char* nome, const std::string& texto, const char* erro) {
+    const ambiente_bench::ImportacaoDXF importacao(nome, texto);
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     for (int32_t k = 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
-        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0)
-            estado.SkipWithError("an open outline became a profile");
-    estado.SetItemsProcessed(estado.iterations() * n);
+        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0) estado.SkipWithError(erro);
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
+    importarSemPerfis(estado, "zigue", zigueZague(static_cast<int32_t>(estado.range(0))), "an open outline became a profile");
 }
 BENCHMARK(BM_PerfisDeOutlineAberto)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// n pairs of squares of LINEs on a grid, each pair crossing at a corner
-// and touching at another corner of the next pair's diamond: every outline
+// n pairs of squares of LINEs on a grid, each pair crossing: every outline
 // is weighed against the others near it for crossings, runs along each
 // other and corners on a side, and every square is named, none a profile.
 std::string paresCruzados(int32_t n) {
@@ -177,16 +179,8 @@ std::string paresCruzados(int32_t n) {
 }
 
 void BM_PerfisDeContornosCruzados(benchmark::State& estado) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("cruzados", paresCruzados(n));
-    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
-    int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0) estado.SkipWithError("the program failed");
-    for (int32_t k = 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
-        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0)
-            estado.SkipWithError("a crossing outline became a profile");
-    estado.SetItemsProcessed(estado.iterations() * n);
+    importarSemPerfis(estado, "cruzados", paresCruzados(static_cast<int32_t>(estado.range(0))),
+                      "a crossing outline became a profile");
 }
 BENCHMARK(BM_PerfisDeContornosCruzados)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
 
