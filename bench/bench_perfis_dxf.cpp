@@ -169,7 +169,11 @@ std::string paresCruzados(int32_t n) {
         linha(t, x1, y2, x1, y1);
     };
     for (int32_t k = 0; k < n; ++k) {
-        const double x = 30.0 * (k % 40), y = 30.0 * (k / 40);
+        // Each pair a little higher than the one before in its row, and
+        // each row a little to the right of the one below, so that no two
+        // pairs' sides share a carrier for the clean-up to merge (the merge
+        // weighs every two lines of one carrier).
+        const double x = 30.0 * (k % 40) + 0.25 * (k / 40), y = 30.0 * (k / 40) + 0.25 * (k % 40);
         quadrado(x, y, x + 10, y + 10);
         quadrado(x + 5, y + 5, x + 15, y + 15);
     }
