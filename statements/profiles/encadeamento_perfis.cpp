@@ -58,6 +58,7 @@ constexpr CodigoMensagem mensagemBifurca{2209, 4};
 constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
 constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 constexpr CodigoMensagem mensagemCruzaOutro{2209, 7};
+constexpr CodigoMensagem mensagemFina{2209, 8};
 
 double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -426,6 +427,11 @@ struct Cruzamentos {
     // such as a centre mark). Touching at a point is no crossing.
     static constexpr uint8_t outraFechada = 1, outraAberta = 2;
     std::unordered_map<std::string, uint8_t> outros;
+    // The elements of outlines that close as drawn but have features finer
+    // than the joining tolerance (see OutlinesDesenhados::fino).
+    std::unordered_set<std::string> finos;
+    // The element names of each such outline, in the drawing's order.
+    std::vector<std::vector<std::string>> outlinesFinos;
     // After the clean-up, the crossings it left inside an element (a centre
     // mark trimmed to a diameter ends on the circle, which still runs
     // through): each element's name to those of the others there.
@@ -616,7 +622,17 @@ private:
         // An imported drawing's chain that its statements refuse is one more
         // outline left out, named with their message (and the items it
         // names); the import goes on with the others.
+        // A chain of an outline whose features are finer than the joining
+        // tolerance is said to be so, whatever the chaining made of it
+        // there (a gap where its small pieces merged away, a fork, a piece
+        // taken the wrong way round).
+        const auto fina = [&] {
+            if (!cruzados_ || cruzados_->finos.empty()) return false;
+            const std::vector<std::string> nomes = elementosDaLinha();
+            return std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return cruzados_->finos.count(n) > 0; });
+        };
         const auto recusada = [&] {
+            if (fina()) return deixarCadeiaImportada(obterMensagemGeral(mensagemFina));
             std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
             if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
             deixarCadeiaImportada(razao);
@@ -700,6 +716,8 @@ private:
             porque = mensagemCruzaSe;
         }
         if (porque == 0) return;
+        if ((porque == mensagemPontasSoltas || porque == mensagemBifurca || porque == mensagemSobreSiMesmo) && fina())
+            porque = mensagemFina;
         std::string razao = obterMensagemGeral(porque);
         if (porque != mensagemLinhasCruzam && porque != mensagemCruzaOutro &&
             algum(cruzados_ ? &cruzados_->porOutros : nullptr))
@@ -1680,8 +1698,12 @@ bool longeDasPontas(const Elemento& p, const Elemento& e) {
 class OutlinesDesenhados {
 public:
     explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos)
-        : pai_(elementos.size()), solta_(elementos.size(), false) {
-        for (size_t i = 0; i < pai_.size(); ++i) pai_[i] = i;
+        : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false) {
+        for (size_t i = 0; i < pai_.size(); ++i) {
+            pai_[i] = i;
+            if (!circuloCompleto(*elementos[i]) && medirComprimentoDoElemento(*elementos[i]) < toleranciaSistema)
+                fino_[i] = true;
+        }
         pontas_.reserve(2 * elementos.size());
         for (size_t i = 0; i < elementos.size(); ++i) {
             const Elemento& e = *elementos[i];
@@ -1696,16 +1718,26 @@ public:
         // Every two ends within the tolerance, each pair seen from both
         // sides: which joins first does not change the outlines.
         for (const Ponta& p : pontas_) {
-            bool encontra = false;
+            int32_t outras = 0;
+            bool afastada = false;
             perto(p.x, p.y, [&](const Ponta& q) {
-                if (q.elemento == p.elemento && q.qual == p.qual) return;
-                encontra = true;
+                if (q.elemento == p.elemento) {
+                    if (q.qual != p.qual) ++outras;
+                    return;
+                }
+                ++outras;
+                afastada = afastada || std::hypot(q.x - p.x, q.y - p.y) > toleranciaGeometrica;
                 unir(p.elemento, q.elemento);
             });
-            if (!encontra) solta_[p.elemento] = true;
+            if (outras == 0) solta_[p.elemento] = true;
+            // More than one end near this one, not all drawn at one point:
+            // corners of the outline closer than the joining tolerance.
+            if (outras > 1 && afastada) fino_[p.elemento] = true;
         }
-        for (size_t i = 0; i < solta_.size(); ++i)
+        for (size_t i = 0; i < solta_.size(); ++i) {
             if (solta_[i]) solta_[representante(i)] = true;
+            if (fino_[i]) fino_[representante(i)] = true;
+        }
     }
     size_t representante(size_t i) {
         while (pai_[i] != i) i = pai_[i] = pai_[pai_[i]];
@@ -1713,6 +1745,10 @@ public:
     }
     // Whether the outline of element i has an end that meets no other.
     bool aberto(size_t i) { return solta_[representante(i)]; }
+    // Whether the outline of element i closes as drawn and has pieces
+    // shorter than the joining tolerance, or corners that do not follow
+    // each other within it: the chaining cannot tell its true joins there.
+    bool fino(size_t i) { return fino_[representante(i)] && !solta_[representante(i)]; }
     // Every end within the joining tolerance of (x, y): its element and
     // which end (1 start, 2 end).
     template <typename F>
@@ -1741,7 +1777,7 @@ private:
     }
     void unir(size_t a, size_t b) { pai_[representante(a)] = representante(b); }
     std::vector<size_t> pai_;
-    std::vector<bool> solta_;
+    std::vector<bool> solta_, fino_;
     std::vector<Ponta> pontas_;
 };
 
@@ -1984,9 +2020,16 @@ Cruzamentos elementosCruzados() {
                                        p.x, p.y});
         }
     }
+    std::unordered_map<size_t, size_t> outlineFino;
     for (size_t i = 0; i < elementos.size(); ++i) {
         const size_t r = outlines.representante(i);
         if (outlinesQueSeCruzam.count(r)) resultado.proprios.insert(elementos[i]->nome.str());
+        if (outlines.fino(i)) {
+            resultado.finos.insert(elementos[i]->nome.str());
+            const auto [lugar, novo] = outlineFino.emplace(r, resultado.outlinesFinos.size());
+            if (novo) resultado.outlinesFinos.emplace_back();
+            resultado.outlinesFinos[lugar->second].push_back(elementos[i]->nome.str());
+        }
         if (const auto achado = outrosPorOutline.find(r); achado != outrosPorOutline.end())
             resultado.outros[elementos[i]->nome.str()] = achado->second;
     }
@@ -2039,18 +2082,34 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     apararGeometriaVisivel(ModoLinha::executar);
     anotarCruzamentosRestantes(cruzados);
     const std::string lista = listarElementosSelecionaveis();
-    if (lista.empty()) return 0;
     std::vector<std::string> deixados;
-    Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
-    definicao.deixadosImportacao_ = &deixados;
-    definicao.cruzados_ = &cruzados;
-    // The chains its statements refused are said in the box below: the
-    // import itself did not fail, and leaves no error behind.
-    const RegistroErro erroAntes = ultimoErro;
-    const int32_t erroTecnologiaAntes = estadoErroTecnologia.erroTecnologia;
-    definicao.executar();
-    ultimoErro = erroAntes;
-    estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
+    // An outline whose pieces are all shorter than the joining tolerance is
+    // merged away whole by the clean-up: it is named all the same, by the
+    // elements it was drawn of.
+    if (!cruzados.outlinesFinos.empty()) {
+        std::unordered_set<std::string> restantes;
+        for (size_t inicio = 0; inicio < lista.size();) {
+            const size_t fim = std::min(lista.find(", ", inicio), lista.size());
+            restantes.insert(lista.substr(inicio, fim - inicio));
+            inicio = fim + 2;
+        }
+        for (const std::vector<std::string>& nomes : cruzados.outlinesFinos)
+            if (std::none_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return restantes.count(n) > 0; }))
+                deixados.push_back(nomes.front() + ", " + std::to_string(nomes.size()) + ": " +
+                                   obterMensagemGeral(mensagemFina));
+    }
+    if (!lista.empty()) {
+        Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
+        definicao.deixadosImportacao_ = &deixados;
+        definicao.cruzados_ = &cruzados;
+        // The chains its statements refused are said in the box below: the
+        // import itself did not fail, and leaves no error behind.
+        const RegistroErro erroAntes = ultimoErro;
+        const int32_t erroTecnologiaAntes = estadoErroTecnologia.erroTecnologia;
+        definicao.executar();
+        ultimoErro = erroAntes;
+        estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
+    }
     deixadosUltimaImportacao = deixados;
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines

@@ -480,6 +480,69 @@ TEST_F(PropriedadesGPF, GeneratedCrossingOutlinesAreNamedAndNoneCutThroughAnothe
     EXPECT_LT(indecisos, 40);
 }
 
+// A closed outline with pieces or corners closer than the joining
+// tolerance cannot be chained as drawn: where the import leaves it out, the
+// box says that it has features finer than the joining tolerance, not that
+// its ends do not meet, that it forks or that a piece runs the wrong way.
+// An outline of such pieces only, merged away whole by the clean-up, is
+// named too. Seeded outlines with a run of vertices 0.0003 to 0.004 apart
+// somewhere along them are named so whenever they are left out.
+TEST_F(PropriedadesGPF, OutlinesFinerThanTheJoiningToleranceAreSaidToBe) {
+    const std::string fina = obterMensagemGeral(CodigoMensagem{2209, 8});
+    const auto cantoArredondado = [](int n, double raio) {
+        std::vector<gerador::Vertice> v{{0, 0, 0}, {10, 0, 0}, {10, 5 - raio, 0}};
+        for (int i = 1; i < n; ++i)
+            v.push_back({10 - raio + raio * std::cos(M_PI / 2 * i / n), 5 - raio + raio * std::sin(M_PI / 2 * i / n), 0});
+        v.push_back({10 - raio, 5, 0});
+        v.push_back({0, 5, 0});
+        return v;
+    };
+    const auto poligono = [](int n, double raio) {
+        std::vector<gerador::Vertice> v;
+        for (int i = 0; i < n; ++i) v.push_back({raio * std::cos(2 * M_PI * i / n), raio * std::sin(2 * M_PI * i / n), 0});
+        return v;
+    };
+    const struct {
+        const char* nome;
+        std::string entidades;
+        int pecas;  // named, of the outline as it is left
+    } casos[] = {
+        {"a plate whose corner is rounded by 200 sides 0.0008 long", polilinhaLeve(cantoArredondado(200, 0.1)), 4},
+        {"a plate whose corner is rounded by 2,988 sides 0.00076 long", polilinhaLeve(cantoArredondado(2988, 1.45)), 4},
+        {"a polygon of 2,992 sides 0.00076 long, merged away whole", polilinhaLeve(poligono(2992, 2992 * 0.00076 / (2 * M_PI))),
+         2992},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Resultado r = importar(desenho(caso.entidades));
+        EXPECT_TRUE(r.areas.empty());
+        EXPECT_EQ(r.deixados.size(), 1u) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r), caso.pecas) << r.caixa;
+        for (const std::string& deixado : r.deixados) EXPECT_NE(deixado.find(fina), std::string::npos) << r.caixa;
+    }
+    int deixados = 0;
+    for (uint64_t semente = 1; semente <= 24; ++semente) {
+        gerador::Aleatorio g(semente * 104729);
+        const double raio = g.logUniforme(1, 100), passo = g.logUniforme(0.0003, 0.004);
+        const int lados = g.inteiro(8, 200), miudos = g.inteiro(3, 400);
+        // A polygon whose last side is replaced by a run of short sides
+        // along a small bulge off it.
+        std::vector<gerador::Vertice> v = poligono(lados, raio);
+        const gerador::Vertice a = v.back(), b = v.front();
+        for (int i = 1; i < miudos; ++i) {
+            const double t = static_cast<double>(i) / miudos, bojo = miudos * passo * 0.2 * std::sin(M_PI * t);
+            const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+            v.push_back({a.x + t * dx + bojo * dy / l, a.y + t * dy - bojo * dx / l, 0});
+        }
+        SCOPED_TRACE("seed " + std::to_string(semente));
+        const Resultado r = importar(desenho(polilinhaLeve(v)));
+        for (const std::string& deixado : r.deixados) EXPECT_NE(deixado.find(fina), std::string::npos) << r.caixa;
+        deixados += !r.deixados.empty();
+        EXPECT_TRUE(r.areas.size() + r.deixados.size() >= 1) << "the outline vanished without a word";
+    }
+    EXPECT_GT(deixados, 0);
+}
+
 // An outline that cannot close is one line of the box, all its pieces
 // under the element its chain started from, whichever piece that is: the
 // chain starts at the first line of the drawing (every arc comes after the
