@@ -1701,8 +1701,11 @@ public:
         : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false) {
         for (size_t i = 0; i < pai_.size(); ++i) {
             pai_[i] = i;
-            if (!circuloCompleto(*elementos[i]) && medirComprimentoDoElemento(*elementos[i]) < toleranciaSistema)
-                fino_[i] = true;
+            // An arc whose limits are one angle goes round whole, as the
+            // profile statement takes it.
+            const Elemento& e = *elementos[i];
+            const bool volta = e.tipo == tipoCirculo && e.inicio == e.fim;
+            if (!circuloCompleto(e) && !volta && medirComprimentoDoElemento(e) < toleranciaSistema) fino_[i] = true;
         }
         pontas_.reserve(2 * elementos.size());
         for (size_t i = 0; i < elementos.size(); ++i) {
