@@ -466,9 +466,9 @@ TEST_F(PropriedadesGPF, GeneratedCrossingOutlinesAreNamedAndNoneCutThroughAnothe
         }
         ++cruzados;
         EXPECT_TRUE(r.areas.empty()) << r.caixa;
-        // Each outline named apart, or both as one where the clean-up
-        // trimmed a piece of one to where it crosses the other, so that
-        // their chains run into each other ("it crosses itself").
+        // Each outline named apart; where their chains ran into each other
+        // (a spline across an elliptic segment, one placing in sixty), the
+        // chains are named as crossing themselves, and still none is cut.
         EXPECT_FALSE(r.deixados.empty()) << r.caixa;
         for (const std::string& deixado : r.deixados)
             EXPECT_TRUE(deixado.find(razao) != std::string::npos || deixado.find(cruzaSe) != std::string::npos) << r.caixa;
