@@ -137,20 +137,56 @@ std::string zigueZague(int32_t n) {
     return t;
 }
 
-void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("zigue", zigueZague(n));
-    // The outline is named in the import's box, once a run.
+// An import of a drawing whose outlines are all named in the import's box,
+// once a run, and none made a profile (`erro` says otherwise).
+void importarSemPerfis(benchmark::State& estado, const char* nome, const std::string& texto, const char* erro) {
+    const ambiente_bench::ImportacaoDXF importacao(nome, texto);
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
     for (int32_t k = 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
-        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0)
-            estado.SkipWithError("an open outline became a profile");
-    estado.SetItemsProcessed(estado.iterations() * n);
+        if (documentoAtual.tabelaPerfis[static_cast<size_t>(k)].elementosAtivos > 0) estado.SkipWithError(erro);
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+void BM_PerfisDeOutlineAberto(benchmark::State& estado) {
+    importarSemPerfis(estado, "zigue", zigueZague(static_cast<int32_t>(estado.range(0))), "an open outline became a profile");
 }
 BENCHMARK(BM_PerfisDeOutlineAberto)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// n pairs of squares of LINEs on a grid, each pair crossing: every outline
+// is weighed against the others near it for crossings, runs along each
+// other and corners on a side, and every square is named, none a profile.
+std::string paresCruzados(int32_t n) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    const auto quadrado = [&t](double x1, double y1, double x2, double y2) {
+        linha(t, x1, y1, x2, y1);
+        linha(t, x2, y1, x2, y2);
+        linha(t, x2, y2, x1, y2);
+        linha(t, x1, y2, x1, y1);
+    };
+    for (int32_t k = 0; k < n; ++k) {
+        // Each pair a little higher than the one before in its row, and
+        // each row a little to the right of the one below, so that no two
+        // pairs' sides share a carrier for the clean-up to merge (the merge
+        // weighs every two lines of one carrier).
+        const double x = 30.0 * (k % 40) + 0.25 * (k / 40), y = 30.0 * (k / 40) + 0.25 * (k % 40);
+        quadrado(x, y, x + 10, y + 10);
+        quadrado(x + 5, y + 5, x + 15, y + 15);
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_PerfisDeContornosCruzados(benchmark::State& estado) {
+    importarSemPerfis(estado, "cruzados", paresCruzados(static_cast<int32_t>(estado.range(0))),
+                      "a crossing outline became a profile");
+}
+BENCHMARK(BM_PerfisDeContornosCruzados)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

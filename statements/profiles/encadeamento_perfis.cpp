@@ -57,6 +57,8 @@ constexpr CodigoMensagem mensagemSobreSiMesmo{2209, 3};
 constexpr CodigoMensagem mensagemBifurca{2209, 4};
 constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
 constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
+constexpr CodigoMensagem mensagemCruzaOutro{2209, 7};
+constexpr CodigoMensagem mensagemFina{2209, 8};
 
 double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -419,6 +421,17 @@ struct Cruzamentos {
         double x, y;
     };
     std::vector<Par> pares;
+    // The elements of each outline that crosses another outline, runs along
+    // it or is crossed at a corner, with what the other is: `outraFechada`
+    // when it closes as drawn, `outraAberta` when it has loose ends (lines
+    // such as a centre mark). Touching at a point is no crossing.
+    static constexpr uint8_t outraFechada = 1, outraAberta = 2;
+    std::unordered_map<std::string, uint8_t> outros;
+    // The elements of outlines that close as drawn but have features finer
+    // than the joining tolerance (see OutlinesDesenhados::fino).
+    std::unordered_set<std::string> finos;
+    // The element names of each such outline, in the drawing's order.
+    std::vector<std::vector<std::string>> outlinesFinos;
     // After the clean-up, the crossings it left inside an element (a centre
     // mark trimmed to a diameter ends on the circle, which still runs
     // through): each element's name to those of the others there.
@@ -609,7 +622,17 @@ private:
         // An imported drawing's chain that its statements refuse is one more
         // outline left out, named with their message (and the items it
         // names); the import goes on with the others.
+        // A chain of an outline whose features are finer than the joining
+        // tolerance is said to be so, whatever the chaining made of it
+        // there (a gap where its small pieces merged away, a fork, a piece
+        // taken the wrong way round).
+        const auto fina = [&] {
+            if (!cruzados_ || cruzados_->finos.empty()) return false;
+            const std::vector<std::string> nomes = elementosDaLinha();
+            return std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return cruzados_->finos.count(n) > 0; });
+        };
         const auto recusada = [&] {
+            if (fina()) return deixarCadeiaImportada(obterMensagemGeral(mensagemFina));
             std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
             if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
             deixarCadeiaImportada(razao);
@@ -656,9 +679,20 @@ private:
             }
             return false;
         };
+        // What other outlines its elements cross or run along, as drawn.
+        uint8_t outros = 0;
+        if (cruzados_)
+            for (const std::string& n : nomes)
+                if (const auto achado = cruzados_->outros.find(n); achado != cruzados_->outros.end()) outros |= achado->second;
         CodigoMensagem porque = 0;
         if (algum(cruzados_ ? &cruzados_->proprios : nullptr)) {
             porque = mensagemCruzaSe;
+        } else if (fechada && outros != 0) {
+            // A closed outline that crosses another, or runs along it, would
+            // be cut through the other's material: each of them is left out,
+            // whatever it is drawn of. Crossed by loose lines only, the box
+            // asks for their layer to be hidden, as for a centre mark.
+            porque = (outros & Cruzamentos::outraFechada) ? mensagemCruzaOutro : mensagemLinhasCruzam;
         } else if (circulo && contagem() == 1 && cruzadoPorLinhas(nomes)) {
             // A circle drawn whole that lines of another outline cross (a
             // hole and its centre mark) is left out wherever they cross it,
@@ -682,8 +716,11 @@ private:
             porque = mensagemCruzaSe;
         }
         if (porque == 0) return;
+        if ((porque == mensagemPontasSoltas || porque == mensagemBifurca || porque == mensagemSobreSiMesmo) && fina())
+            porque = mensagemFina;
         std::string razao = obterMensagemGeral(porque);
-        if (porque != mensagemLinhasCruzam && algum(cruzados_ ? &cruzados_->porOutros : nullptr))
+        if (porque != mensagemLinhasCruzam && porque != mensagemCruzaOutro &&
+            algum(cruzados_ ? &cruzados_->porOutros : nullptr))
             razao += "; " + obterMensagemGeral(mensagemLinhasCruzam);
         deixarCadeiaImportada(razao);
     }
@@ -1656,50 +1693,208 @@ bool longeDasPontas(const Elemento& p, const Elemento& e) {
 // their ends filed in cells of that size. Each element gets its outline's
 // representative. The ends are one list sorted by cell, so that the ends
 // near one are a few runs of it found by halving, not a node and a list per
-// cell scattered through memory.
+// cell scattered through memory. An outline with an end that meets no other
+// is open as drawn (a centre mark, a loose line); the others close.
 class OutlinesDesenhados {
 public:
-    explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos) : pai_(elementos.size()) {
-        for (size_t i = 0; i < pai_.size(); ++i) pai_[i] = i;
-        const double celula = std::max(toleranciaSistema, 1e-9);
-        struct Ponta {
-            int64_t cx, cy;
-            size_t elemento;
-            double x, y;
-        };
-        std::vector<Ponta> pontas;
-        pontas.reserve(2 * elementos.size());
+    explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos)
+        : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false) {
+        for (size_t i = 0; i < pai_.size(); ++i) {
+            pai_[i] = i;
+            // An arc whose limits are one angle goes round whole, as the
+            // profile statement takes it.
+            const Elemento& e = *elementos[i];
+            const bool volta = e.tipo == tipoCirculo && e.inicio == e.fim;
+            if (!circuloCompleto(e) && !volta && medirComprimentoDoElemento(e) < toleranciaSistema) fino_[i] = true;
+        }
+        pontas_.reserve(2 * elementos.size());
         for (size_t i = 0; i < elementos.size(); ++i) {
             const Elemento& e = *elementos[i];
             if (circuloCompleto(e)) continue;
             for (int32_t qual : {1, 2}) {
                 const Elemento p = pontoDe(qual, e);
                 if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e15 || std::fabs(p.y) > 1e15) continue;
-                pontas.push_back({static_cast<int64_t>(std::floor(p.x / celula)),
-                                  static_cast<int64_t>(std::floor(p.y / celula)), i, p.x, p.y});
+                pontas_.push_back({celula(p.x), celula(p.y), i, qual, p.x, p.y});
             }
         }
-        const auto antes = [](const Ponta& a, const Ponta& b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; };
-        std::sort(pontas.begin(), pontas.end(), antes);
+        std::sort(pontas_.begin(), pontas_.end(), antes);
         // Every two ends within the tolerance, each pair seen from both
         // sides: which joins first does not change the outlines.
-        for (const Ponta& p : pontas)
-            for (int64_t dx = -1; dx <= 1; ++dx) {
-                const Ponta de{p.cx + dx, p.cy - 1, 0, 0, 0}, ate{p.cx + dx, p.cy + 1, 0, 0, 0};
-                auto q = std::lower_bound(pontas.begin(), pontas.end(), de, antes);
-                for (; q != pontas.end() && !antes(ate, *q); ++q)
-                    if (std::hypot(p.x - q->x, p.y - q->y) <= toleranciaSistema) unir(p.elemento, q->elemento);
-            }
+        for (const Ponta& p : pontas_) {
+            int32_t outras = 0;
+            bool afastada = false;
+            perto(p.x, p.y, [&](const Ponta& q) {
+                if (q.elemento == p.elemento) {
+                    if (q.qual != p.qual) ++outras;
+                    return;
+                }
+                ++outras;
+                afastada = afastada || std::hypot(q.x - p.x, q.y - p.y) > toleranciaGeometrica;
+                unir(p.elemento, q.elemento);
+            });
+            if (outras == 0) solta_[p.elemento] = true;
+            // More than one end near this one, not all drawn at one point:
+            // corners of the outline closer than the joining tolerance.
+            if (outras > 1 && afastada) fino_[p.elemento] = true;
+        }
+        for (size_t i = 0; i < solta_.size(); ++i) {
+            if (solta_[i]) solta_[representante(i)] = true;
+            if (fino_[i]) fino_[representante(i)] = true;
+        }
     }
     size_t representante(size_t i) {
         while (pai_[i] != i) i = pai_[i] = pai_[pai_[i]];
         return i;
     }
+    // Whether the outline of element i has an end that meets no other.
+    bool aberto(size_t i) { return solta_[representante(i)]; }
+    // Whether the outline of element i closes as drawn and has pieces
+    // shorter than the joining tolerance, or corners that do not follow
+    // each other within it: the chaining cannot tell its true joins there.
+    bool fino(size_t i) { return fino_[representante(i)] && !solta_[representante(i)]; }
+    // Every end within the joining tolerance of (x, y): its element and
+    // which end (1 start, 2 end).
+    template <typename F>
+    void pontasPerto(double x, double y, F&& f) const {
+        perto(x, y, [&](const Ponta& q) { f(q.elemento, q.qual); });
+    }
 
 private:
+    struct Ponta {
+        int64_t cx, cy;
+        size_t elemento;
+        int32_t qual;
+        double x, y;
+    };
+    static int64_t celula(double v) { return static_cast<int64_t>(std::floor(v / std::max(toleranciaSistema, 1e-9))); }
+    static bool antes(const Ponta& a, const Ponta& b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; }
+    template <typename F>
+    void perto(double x, double y, F&& f) const {
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e15 || std::fabs(y) > 1e15) return;
+        const int64_t cx = celula(x), cy = celula(y);
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            const Ponta de{cx + dx, cy - 1, 0, 0, 0, 0}, ate{cx + dx, cy + 1, 0, 0, 0, 0};
+            for (auto q = std::lower_bound(pontas_.begin(), pontas_.end(), de, antes); q != pontas_.end() && !antes(ate, *q); ++q)
+                if (std::hypot(x - q->x, y - q->y) <= toleranciaSistema) f(*q);
+        }
+    }
     void unir(size_t a, size_t b) { pai_[representante(a)] = representante(b); }
     std::vector<size_t> pai_;
+    std::vector<bool> solta_, fino_;
+    std::vector<Ponta> pontas_;
 };
+
+// The direction in which element e leaves point p, a point of it: along a
+// line towards its far end, along an arc's tangent on the side of its
+// middle (the tangent and the chord to any point of an arc less than a
+// whole turn make less than a right angle); `sentido` -1 the other way.
+double direcaoDoElementoEm(const Elemento& e, double px, double py, int32_t sentido = 1) {
+    double tx = 0, ty = 0;
+    if (e.tipo == tipoCirculo) {
+        tx = -(py - e.y);
+        ty = px - e.x;
+        Elemento meio;
+        obterPontoDoElemento(3, e, meio);
+        if (!circuloCompleto(e) && tx * (meio.x - px) + ty * (meio.y - py) < 0) tx = -tx, ty = -ty;
+    } else {
+        tx = e.y;
+        ty = e.x;
+        double xi = 0, yi = 0, xf = 0, yf = 0;
+        obterCoordenadasDoElemento(1, e, xi, yi);
+        obterCoordenadasDoElemento(2, e, xf, yf);
+        // Towards the end farther from p.
+        if (std::hypot(xf - px, yf - py) < std::hypot(xi - px, yi - py)) tx = -tx, ty = -ty;
+    }
+    return std::atan2(sentido * ty, sentido * tx);
+}
+
+// Whether a and b lie along each other for more than the joining tolerance:
+// lines on one carrier, or arcs on one circle, whose stretches share that
+// much.
+// Lines or arcs that coincide end to end are one element drawn twice, which
+// the clean-up merges into one: not two outlines along each other. The
+// carriers are held to the geometric tolerance: outlines drawn apart, even
+// by less than the joining tolerance (a washer of two circles 0.002 apart),
+// do not lie along each other.
+bool sobrepostos(const Elemento& a, const Elemento& b) {
+    const double t = toleranciaSistema, portador = toleranciaGeometrica;
+    if (a.tipo != b.tipo) return false;
+    if (circuloCompleto(a) && circuloCompleto(b)) {
+        if (std::hypot(a.x - b.x, a.y - b.y) <= t && std::fabs(std::fabs(a.raio) - std::fabs(b.raio)) <= t) return false;
+    } else {
+        const Elemento a1 = pontoDe(1, a), a2 = pontoDe(2, a), b1 = pontoDe(1, b), b2 = pontoDe(2, b);
+        if ((distanciaPontos(a1, b1) <= t && distanciaPontos(a2, b2) <= t) ||
+            (distanciaPontos(a1, b2) <= t && distanciaPontos(a2, b1) <= t))
+            return false;
+    }
+    if (a.tipo == tipoReta) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        obterCoordenadasDoElemento(1, b, x1, y1);
+        obterCoordenadasDoElemento(2, b, x2, y2);
+        // The carrier of a: direction (y, x), normal (x, -y), offset raio.
+        const auto fora = [&a](double px, double py) { return std::fabs(px * a.x - py * a.y - a.raio); };
+        if (fora(x1, y1) > portador || fora(x2, y2) > portador) return false;
+        const double u1 = x1 * a.y + y1 * a.x, u2 = x2 * a.y + y2 * a.x;
+        const double comum = std::min(std::max(a.inicio, a.fim), std::max(u1, u2)) -
+                             std::max(std::min(a.inicio, a.fim), std::min(u1, u2));
+        return comum > t;
+    }
+    if (a.tipo != tipoCirculo) return false;
+    const double r = std::fabs(a.raio);
+    if (std::hypot(a.x - b.x, a.y - b.y) > portador || std::fabs(r - std::fabs(b.raio)) > portador) return false;
+    // Each arc the run of angles between its limits (a whole circle a
+    // whole turn), set against the other's a turn either way.
+    const auto faixa = [](const Elemento& e) {
+        if (circuloCompleto(e)) return std::pair{0.0, doisPiSistema};
+        return std::pair{std::min(e.inicio, e.fim), std::max(e.inicio, e.fim)};
+    };
+    const auto [a0, a1] = faixa(a);
+    const auto [b0, b1] = faixa(b);
+    double comum = 0;
+    for (int32_t volta = -2; volta <= 2; ++volta) {
+        const double d = volta * doisPiSistema;
+        comum = std::max(comum, std::min(a1, b1 + d) - std::max(a0, b0 + d));
+    }
+    return comum * r > t;
+}
+
+// How far two carriers that meet at s1 and s2 (a line or circle and a
+// circle) pass into each other between those points: the distance between
+// them across the middle of the chord s1 s2 (a circle on the side of its
+// shorter arc).
+double penetracao(const Elemento& a, const Elemento& b, const Elemento& s1, const Elemento& s2) {
+    const double mx = (s1.x + s2.x) / 2, my = (s1.y + s2.y) / 2;
+    const auto noPortador = [mx, my](const Elemento& e) -> std::pair<double, double> {
+        if (e.tipo != tipoCirculo) return {mx, my};
+        const double dx = mx - e.x, dy = my - e.y, d = std::hypot(dx, dy), r = std::fabs(e.raio);
+        if (d == 0) return {e.x + r, e.y};
+        return {e.x + r * dx / d, e.y + r * dy / d};
+    };
+    const auto [ax, ay] = noPortador(a);
+    const auto [bx, by] = noPortador(b);
+    return std::hypot(ax - bx, ay - by);
+}
+
+// Whether two paths that meet at one point cross there rather than touch:
+// the directions in which each leaves the point, two each; a crosses b when
+// b's two directions part a's two, each side of b holding one of them. A
+// direction shared with the other path, within a hundredth of a radian
+// (they run along each other from there, or part too little to tell which
+// side a piece lies on), decides nothing here.
+bool cruzamNoPonto(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    constexpr double igual = 0.01;
+    const auto ccw = [](double de, double ate) {
+        double d = std::fmod(ate - de, doisPiSistema);
+        return d < 0 ? d + doisPiSistema : d;
+    };
+    for (double da : a)
+        for (double db : b) {
+            const double d = ccw(da, db);
+            if (d < igual || d > doisPiSistema - igual) return false;
+        }
+    const double setor = ccw(b[0], b[1]);
+    return (ccw(b[0], a[0]) < setor) != (ccw(b[0], a[1]) < setor);
+}
 
 Cruzamentos elementosCruzados() {
     Cruzamentos resultado;
@@ -1724,7 +1919,9 @@ Cruzamentos elementosCruzados() {
     if (elementos.empty()) return resultado;
     OutlinesDesenhados outlines(elementos);
     GradeElementos grade;
-    grade.construir(0);
+    // Grown by the joining tolerance: a corner that lies on another
+    // outline's side within it touches or crosses that side.
+    grade.construir(toleranciaSistema);
     std::vector<GradeElementos::Item> perto;
     const auto emendados = [](const Elemento& a, const Elemento& b) {
         for (int32_t i : {1, 2})
@@ -1733,6 +1930,56 @@ Cruzamentos elementosCruzados() {
         return false;
     };
     std::unordered_set<size_t> outlinesQueSeCruzam;
+    // The outlines of elements i and j at a crossing, each marked with what
+    // the other is; every element of theirs takes the mark below, since the
+    // clean-up may merge the elements that lie along each other into one of
+    // either outline, or join the others into a new chain.
+    std::unordered_map<size_t, uint8_t> outrosPorOutline;
+    const auto marcarOutros = [&](size_t i, size_t j) {
+        outrosPorOutline[outlines.representante(i)] |= outlines.aberto(j) ? Cruzamentos::outraAberta : Cruzamentos::outraFechada;
+        outrosPorOutline[outlines.representante(j)] |= outlines.aberto(i) ? Cruzamentos::outraAberta : Cruzamentos::outraFechada;
+    };
+    // The directions in which the elements of outline `r` that end at p
+    // leave it; false unless exactly two do (a loose end touches, a fork
+    // is said apart).
+    const auto bracos = [&](size_t r, const Elemento& p, std::array<double, 2>& direcoes) {
+        int32_t n = 0;
+        bool mais = false;
+        outlines.pontasPerto(p.x, p.y, [&](size_t k, int32_t) {
+            if (outlines.representante(k) != r) return;
+            if (n < 2) direcoes[static_cast<size_t>(n)] = direcaoDoElementoEm(*elementos[k], p.x, p.y);
+            else mais = true;
+            ++n;
+        });
+        return n == 2 && !mais;
+    };
+    // A corner p of element i's outline lying on element j of another: the
+    // two cross there when j's outline parts the corner's two sides (both
+    // ways along j where p lies inside it, else the sides of j's own corner).
+    // On it means within the geometric tolerance: a corner drawn on another
+    // outline lies there exactly, and the sides of one that only comes near
+    // it (an ellipse's pieces within the joining tolerance of an arc) part
+    // nothing that the directions could tell.
+    const auto cruzaNaQuina = [&](size_t i, int32_t qual, size_t j) {
+        const Elemento& e = *elementos[i];
+        const Elemento& x = *elementos[j];
+        if (circuloCompleto(e)) return false;
+        const Elemento p = pontoDe(qual, e);
+        double distancia = 0;
+        if (!testarPontoNoElemento(toleranciaGeometrica, p, x, distancia) || std::fabs(distancia) > toleranciaGeometrica)
+            return false;
+        const size_t a = outlines.representante(i), b = outlines.representante(j);
+        std::array<double, 2> deA{}, deB{};
+        if (!bracos(a, p, deA)) return false;
+        if (longeDasPontas(p, x)) {
+            Elemento pe;
+            projetarPontoNoElemento(p, x, pe);
+            deB = {direcaoDoElementoEm(x, pe.x, pe.y), direcaoDoElementoEm(x, pe.x, pe.y, -1)};
+        } else if (!bracos(b, p, deB)) {
+            return false;
+        }
+        return cruzamNoPonto(deA, deB);
+    };
     for (size_t i = 0; i < elementos.size(); ++i) {
         const Elemento& e = *elementos[i];
         if (!grade.vizinhos(e, perto)) continue;
@@ -1742,6 +1989,10 @@ Cruzamentos elementosCruzados() {
             // Each pair once.
             if (j == fora || j <= i) continue;
             const Elemento& outro = *elementos[j];
+            const size_t a = outlines.representante(i), b = outlines.representante(j);
+            if (a != b && (sobrepostos(e, outro) || sobrepostos(outro, e) || cruzaNaQuina(i, 1, j) ||
+                           cruzaNaQuina(i, 2, j) || cruzaNaQuina(j, 1, i) || cruzaNaQuina(j, 2, i)))
+                marcarOutros(i, j);
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = toleranciaSistema;
@@ -1751,7 +2002,6 @@ Cruzamentos elementosCruzados() {
             };
             if (!((k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && cruza(s2, mascaraS2EmA, mascaraS2EmB))))
                 continue;
-            const size_t a = outlines.representante(i), b = outlines.representante(j);
             // Two pieces that meet end to end may cross near their joint
             // when the drawing's joins are off by less than the joining
             // tolerance and they meet at a sharp angle: that is the joint.
@@ -1760,6 +2010,12 @@ Cruzamentos elementosCruzados() {
                 outlinesQueSeCruzam.insert(a);
                 continue;
             }
+            // A line or circle that meets a circle at one point, or passes
+            // into it by no more than the tolerance between two (a flat
+            // tangency comes out as two points far apart), touches it there.
+            if (!(e.tipo == tipoReta && outro.tipo == tipoReta) && (k < 2 || penetracao(e, outro, s1, s2) <= toleranciaSistema))
+                continue;
+            marcarOutros(i, j);
             resultado.porOutros.insert(e.nome.str());
             resultado.porOutros.insert(outro.nome.str());
             const Elemento& p = k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB) ? s1 : s2;
@@ -1767,8 +2023,19 @@ Cruzamentos elementosCruzados() {
                                        p.x, p.y});
         }
     }
-    for (size_t i = 0; i < elementos.size(); ++i)
-        if (outlinesQueSeCruzam.count(outlines.representante(i))) resultado.proprios.insert(elementos[i]->nome.str());
+    std::unordered_map<size_t, size_t> outlineFino;
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const size_t r = outlines.representante(i);
+        if (outlinesQueSeCruzam.count(r)) resultado.proprios.insert(elementos[i]->nome.str());
+        if (outlines.fino(i)) {
+            resultado.finos.insert(elementos[i]->nome.str());
+            const auto [lugar, novo] = outlineFino.emplace(r, resultado.outlinesFinos.size());
+            if (novo) resultado.outlinesFinos.emplace_back();
+            resultado.outlinesFinos[lugar->second].push_back(elementos[i]->nome.str());
+        }
+        if (const auto achado = outrosPorOutline.find(r); achado != outrosPorOutline.end())
+            resultado.outros[elementos[i]->nome.str()] = achado->second;
+    }
     return resultado;
 }
 
@@ -1818,18 +2085,34 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     apararGeometriaVisivel(ModoLinha::executar);
     anotarCruzamentosRestantes(cruzados);
     const std::string lista = listarElementosSelecionaveis();
-    if (lista.empty()) return 0;
     std::vector<std::string> deixados;
-    Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
-    definicao.deixadosImportacao_ = &deixados;
-    definicao.cruzados_ = &cruzados;
-    // The chains its statements refused are said in the box below: the
-    // import itself did not fail, and leaves no error behind.
-    const RegistroErro erroAntes = ultimoErro;
-    const int32_t erroTecnologiaAntes = estadoErroTecnologia.erroTecnologia;
-    definicao.executar();
-    ultimoErro = erroAntes;
-    estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
+    // An outline whose pieces are all shorter than the joining tolerance is
+    // merged away whole by the clean-up: it is named all the same, by the
+    // elements it was drawn of.
+    if (!cruzados.outlinesFinos.empty()) {
+        std::unordered_set<std::string> restantes;
+        for (size_t inicio = 0; inicio < lista.size();) {
+            const size_t fim = std::min(lista.find(", ", inicio), lista.size());
+            restantes.insert(lista.substr(inicio, fim - inicio));
+            inicio = fim + 2;
+        }
+        for (const std::vector<std::string>& nomes : cruzados.outlinesFinos)
+            if (std::none_of(nomes.begin(), nomes.end(), [&](const std::string& n) { return restantes.count(n) > 0; }))
+                deixados.push_back(nomes.front() + ", " + std::to_string(nomes.size()) + ": " +
+                                   obterMensagemGeral(mensagemFina));
+    }
+    if (!lista.empty()) {
+        Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
+        definicao.deixadosImportacao_ = &deixados;
+        definicao.cruzados_ = &cruzados;
+        // The chains its statements refused are said in the box below: the
+        // import itself did not fail, and leaves no error behind.
+        const RegistroErro erroAntes = ultimoErro;
+        const int32_t erroTecnologiaAntes = estadoErroTecnologia.erroTecnologia;
+        definicao.executar();
+        ultimoErro = erroAntes;
+        estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
+    }
     deixadosUltimaImportacao = deixados;
     if (deixados.empty()) return 0;
     // Said once, the first ones by name: a drawing of many loose lines

@@ -310,6 +310,239 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
     }
 }
 
+// Closed outlines that cross each other, run along each other or have a
+// corner on another's side, where one crosses there: each is left out and
+// named ("it crosses or overlaps another outline"), whatever it is drawn
+// of; crossed by loose lines only, it is named as a hole with its centre
+// mark is. Outlines that only touch at a point, and nested ones apart, are
+// cut. A case's named pieces are those of every outline left out.
+TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
+    using V = std::vector<gerador::Vertice>;
+    const auto quadrado = [](double x1, double y1, double x2, double y2) {
+        return polilinhaLeve({{x1, y1, 0}, {x2, y1, 0}, {x2, y2, 0}, {x1, y2, 0}});
+    };
+    const auto quadradoDeLinhas = [](double x1, double y1, double x2, double y2) {
+        return linha(x1, y1, x2, y1) + linha(x2, y1, x2, y2) + linha(x2, y2, x1, y2) + linha(x1, y2, x1, y1);
+    };
+    const CodigoMensagem cruzaOutro{2209, 7}, linhasCruzam{2209, 6};
+    const double pi = M_PI;
+    struct Caso {
+        const char* nome;
+        std::string entidades;
+        std::vector<double> areas;
+        int pecasNomeadas;  // -1: pieces of a curve, not counted here
+        CodigoMensagem razao;
+    };
+    const Caso casos[] = {
+        {"two squares over each other's corner", quadrado(20, 20, 60, 60) + quadrado(40, 40, 80, 80), {}, 8, cruzaOutro},
+        {"the same squares of LINEs", quadradoDeLinhas(20, 20, 60, 60) + quadradoDeLinhas(40, 40, 80, 80), {}, 8, cruzaOutro},
+        {"two circles that cross", circulo(0, 0, 10) + circulo(15, 0, 10), {}, 2, cruzaOutro},
+        {"a circle crossed by a square", circulo(0, 0, 10) + quadrado(5, -5, 25, 5), {}, 5, cruzaOutro},
+        {"a pitch circle through four bolt holes, in a plate",
+         quadrado(-30, -30, 30, 30) + circulo(0, 0, 20) + circulo(20, 0, 3) + circulo(-20, 0, 3) + circulo(0, 20, 3) +
+             circulo(0, -20, 3),
+         {3600}, 5, cruzaOutro},
+        {"small squares straddling a part's edge, a hole inside",
+         quadrado(0, 0, 100, 50) + quadrado(95, 10, 105, 20) + quadrado(40, 45, 50, 55) + circulo(50, 25, 5), {25 * pi}, 12,
+         cruzaOutro},
+        {"a half disc of an ARC and a LINE across a circle", arco(10, 0, 6, 90, 270) + linha(10, -6, 10, 6) + circulo(0, 0, 8),
+         {}, 3, cruzaOutro},
+        {"an ELLIPSE across a square", quadrado(0, 0, 20, 20) + elipseDeBaixo(20, 10, 8, 0, 0.5, 0, 2 * pi), {}, -1, cruzaOutro},
+        // Along a side: the clean-up merges the short side into the long
+        // one, so that the small square cannot close and the large one
+        // would be cut round both.
+        {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8), {}, 7,
+         cruzaOutro},
+        {"a diamond whose corners lie on a square's side, crossing it",
+         quadrado(0, 0, 10, 10) + polilinhaLeve(V{{10, 3, 0}, {13, 5, 0}, {10, 7, 0}, {7, 5, 0}}), {}, 8, cruzaOutro},
+        {"a square crossed by a loose LINE", quadrado(0, 0, 10, 10) + linha(-5, 5, 15, 5), {}, 5, linhasCruzam},
+        // Touching at a point, and nested apart: no crossing.
+        {"a circle touching a square's side from outside", quadrado(0, 0, 10, 10) + circulo(15, 5, 5), {100, 25 * pi}, 0, 0},
+        {"a diamond inside a square, one corner on its side",
+         quadrado(0, 0, 10, 10) + polilinhaLeve(V{{10, 5, 0}, {7, 8, 0}, {4, 5, 0}, {7, 2, 0}}), {100, 18}, 0, 0},
+        {"a circle touching another from inside", circulo(0, 0, 10) + circulo(5, 0, 5), {100 * pi, 25 * pi}, 0, 0},
+        {"a square holding a circle apart", quadrado(0, 0, 10, 10) + circulo(5, 5, 3), {100, 9 * pi}, 0, 0},
+        {"two squares apart", quadrado(0, 0, 10, 10) + quadrado(20, 0, 30, 10), {100, 100}, 0, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Resultado r = importar(desenho(caso.entidades));
+        EXPECT_TRUE(mesmasAreas(r.areas, caso.areas));
+        if (caso.pecasNomeadas >= 0) EXPECT_EQ(pecasNomeadas(r), caso.pecasNomeadas) << r.caixa;
+        if (caso.razao == 0) continue;
+        EXPECT_NE(r.caixa.find(obterMensagemGeral(caso.razao)), std::string::npos) << r.caixa;
+        // Two closed outlines: not the centre mark's word.
+        if (caso.razao == cruzaOutro) EXPECT_EQ(r.caixa.find(obterMensagemGeral(linhasCruzam)), std::string::npos) << r.caixa;
+    }
+}
+
+// Where two closed step-paths (gerador::Escrito::tracado) lie against each
+// other, measured here apart from the import: the least distance between
+// them, and how deep the second passes inside and outside the first.
+namespace medida {
+using P = apoio::P2;
+double distanciaAoSegmento(P p, P a, P b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+bool segmentosCruzam(P a, P b, P c, P d) {
+    const auto lado = [](P o, P p, P q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    return lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0;
+}
+double distanciaAoCaminho(P p, const std::vector<P>& c) {
+    double d = 1e300;
+    for (size_t i = 0; i < c.size(); ++i) d = std::min(d, distanciaAoSegmento(p, c[i], c[(i + 1) % c.size()]));
+    return d;
+}
+bool dentro(P p, const std::vector<P>& c) {
+    bool d = false;
+    for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++)
+        if ((c[i].y > p.y) != (c[j].y > p.y) && p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x) d = !d;
+    return d;
+}
+// The least distance between the two paths (0 where they cross).
+double distancia(const std::vector<P>& a, const std::vector<P>& b) {
+    double d = 1e300;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j) {
+            const P a1 = a[i], a2 = a[(i + 1) % a.size()], b1 = b[j], b2 = b[(j + 1) % b.size()];
+            if (segmentosCruzam(a1, a2, b1, b2)) return 0;
+            d = std::min({d, distanciaAoSegmento(a1, b1, b2), distanciaAoSegmento(a2, b1, b2), distanciaAoSegmento(b1, a1, a2),
+                          distanciaAoSegmento(b2, a1, a2)});
+        }
+    return d;
+}
+// How far the points of b lie inside a and outside it, at the most.
+std::pair<double, double> profundidades(const std::vector<P>& a, const std::vector<P>& b) {
+    double dentroMax = 0, foraMax = 0;
+    for (const P& p : b) (dentro(p, a) ? dentroMax : foraMax) = std::max(dentro(p, a) ? dentroMax : foraMax, distanciaAoCaminho(p, a));
+    return {dentroMax, foraMax};
+}
+}  // namespace medida
+
+// Two closed outlines of every form the generator writes (LINEs and ARCs,
+// polylines, CIRCLE, ELLIPSE, elliptic arcs closed by lines, SPLINEs), the
+// second placed at random about the first, measured against each other
+// here: apart (nested or side by side, their least distance above a margin)
+// both are cut with their areas; crossing clearly (the second's steps pass
+// inside and outside the first, beyond the margin, by more than the joining
+// tolerance) neither is cut and both are named. Placings in between are
+// left aside; most are decided.
+TEST_F(PropriedadesGPF, GeneratedCrossingOutlinesAreNamedAndNoneCutThroughAnother) {
+    int apartados = 0, cruzados = 0, indecisos = 0, nomeadosApartados = 0;
+    const std::string razao = obterMensagemGeral(CodigoMensagem{2209, 7}), cruzaSe = obterMensagemGeral(CodigoMensagem{2209, 5});
+    for (uint64_t semente = 1; semente <= 160; ++semente) {
+        gerador::Aleatorio g(semente * 7919);
+        gerador::Pedido a;
+        a.raio = g.logUniforme(1, 10000);
+        a.cx = g.uniforme(-1, 1) * 1e4;
+        a.cy = g.uniforme(-1, 1) * 1e4;
+        a.pecasMaximas = 30;
+        gerador::Pedido b = a;
+        b.raio = a.raio * g.uniforme(0.2, 1);
+        const double angulo = g.uniforme(0, 2 * gerador::pi), d = a.raio * g.uniforme(0, 2.2);
+        b.cx += d * std::cos(angulo);
+        b.cy += d * std::sin(angulo);
+        gerador::Escrito ea, eb;
+        std::string na, nb;
+        if (!gerador::escreverAoAcaso(g, a, ea, na) || !gerador::escreverAoAcaso(g, b, eb, nb)) continue;
+        const double margem = std::max(0.05, 0.01 * b.raio);
+        const double perto = medida::distancia(ea.tracado, eb.tracado);
+        const auto [fundo, fora] = medida::profundidades(ea.tracado, eb.tracado);
+        const bool apartado = perto > margem, cruzado = perto == 0 && fundo > margem && fora > margem;
+        if (!apartado && !cruzado) {
+            ++indecisos;
+            continue;
+        }
+        SCOPED_TRACE("seed " + std::to_string(semente) + ": " + na + " of " + std::to_string(ea.pecas) + " and " + nb +
+                     " of " + std::to_string(eb.pecas) + (cruzado ? ", crossing" : ", apart"));
+        const Resultado r = importar(desenho(ea.dxf + eb.dxf));
+        if (apartado) {
+            ++apartados;
+            EXPECT_TRUE(mesmasAreas(r.areas, {ea.area, eb.area}, {ea.folgaArea, eb.folgaArea}));
+            EXPECT_TRUE(r.deixados.empty()) << r.caixa;
+            continue;
+        }
+        ++cruzados;
+        EXPECT_TRUE(r.areas.empty()) << r.caixa;
+        // Each outline named apart; where their chains ran into each other
+        // (a spline across an elliptic segment, one placing in sixty), the
+        // chains are named as crossing themselves, and still none is cut.
+        EXPECT_FALSE(r.deixados.empty()) << r.caixa;
+        for (const std::string& deixado : r.deixados)
+            EXPECT_TRUE(deixado.find(razao) != std::string::npos || deixado.find(cruzaSe) != std::string::npos) << r.caixa;
+        if (r.deixados.size() == 2 && r.deixados[0].find(razao) != std::string::npos) ++nomeadosApartados;
+    }
+    EXPECT_GE(nomeadosApartados, cruzados - 2);
+    EXPECT_GT(apartados, 30);
+    EXPECT_GT(cruzados, 30);
+    EXPECT_LT(indecisos, 40);
+}
+
+// A closed outline with pieces or corners closer than the joining
+// tolerance cannot be chained as drawn: where the import leaves it out, the
+// box says that it has features finer than the joining tolerance, not that
+// its ends do not meet, that it forks or that a piece runs the wrong way.
+// An outline of such pieces only, merged away whole by the clean-up, is
+// named too. Seeded outlines with a run of vertices 0.0003 to 0.004 apart
+// somewhere along them are named so whenever they are left out.
+TEST_F(PropriedadesGPF, OutlinesFinerThanTheJoiningToleranceAreSaidToBe) {
+    const std::string fina = obterMensagemGeral(CodigoMensagem{2209, 8});
+    const auto cantoArredondado = [](int n, double raio) {
+        std::vector<gerador::Vertice> v{{0, 0, 0}, {10, 0, 0}, {10, 5 - raio, 0}};
+        for (int i = 1; i < n; ++i)
+            v.push_back({10 - raio + raio * std::cos(M_PI / 2 * i / n), 5 - raio + raio * std::sin(M_PI / 2 * i / n), 0});
+        v.push_back({10 - raio, 5, 0});
+        v.push_back({0, 5, 0});
+        return v;
+    };
+    const auto poligono = [](int n, double raio) {
+        std::vector<gerador::Vertice> v;
+        for (int i = 0; i < n; ++i) v.push_back({raio * std::cos(2 * M_PI * i / n), raio * std::sin(2 * M_PI * i / n), 0});
+        return v;
+    };
+    const struct {
+        const char* nome;
+        std::string entidades;
+        int pecas;  // named, of the outline as it is left
+    } casos[] = {
+        {"a plate whose corner is rounded by 200 sides 0.0008 long", polilinhaLeve(cantoArredondado(200, 0.1)), 4},
+        {"a plate whose corner is rounded by 2,988 sides 0.00076 long", polilinhaLeve(cantoArredondado(2988, 1.45)), 4},
+        {"a polygon of 2,992 sides 0.00076 long, merged away whole", polilinhaLeve(poligono(2992, 2992 * 0.00076 / (2 * M_PI))),
+         2992},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Resultado r = importar(desenho(caso.entidades));
+        EXPECT_TRUE(r.areas.empty());
+        EXPECT_EQ(r.deixados.size(), 1u) << r.caixa;
+        EXPECT_EQ(pecasNomeadas(r), caso.pecas) << r.caixa;
+        for (const std::string& deixado : r.deixados) EXPECT_NE(deixado.find(fina), std::string::npos) << r.caixa;
+    }
+    int deixados = 0;
+    for (uint64_t semente = 1; semente <= 24; ++semente) {
+        gerador::Aleatorio g(semente * 104729);
+        const double raio = g.logUniforme(1, 100), passo = g.logUniforme(0.0003, 0.004);
+        const int lados = g.inteiro(8, 200), miudos = g.inteiro(3, 400);
+        // A polygon whose last side is replaced by a run of short sides
+        // along a small bulge off it.
+        std::vector<gerador::Vertice> v = poligono(lados, raio);
+        const gerador::Vertice a = v.back(), b = v.front();
+        for (int i = 1; i < miudos; ++i) {
+            const double t = static_cast<double>(i) / miudos, bojo = miudos * passo * 0.2 * std::sin(M_PI * t);
+            const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+            v.push_back({a.x + t * dx + bojo * dy / l, a.y + t * dy - bojo * dx / l, 0});
+        }
+        SCOPED_TRACE("seed " + std::to_string(semente));
+        const Resultado r = importar(desenho(polilinhaLeve(v)));
+        for (const std::string& deixado : r.deixados) EXPECT_NE(deixado.find(fina), std::string::npos) << r.caixa;
+        deixados += !r.deixados.empty();
+        EXPECT_TRUE(r.areas.size() + r.deixados.size() >= 1) << "the outline vanished without a word";
+    }
+    EXPECT_GT(deixados, 0);
+}
+
 // An outline that cannot close is one line of the box, all its pieces
 // under the element its chain started from, whichever piece that is: the
 // chain starts at the first line of the drawing (every arc comes after the

@@ -346,7 +346,33 @@ struct Escrito {
     // that close a curve); 0 for outlines of lines and arcs, whose area the
     // relative measure alone judges.
     double folgaArea = 0;
+    // The outline as written, followed by short straight steps (within a
+    // thousandth of its size of the true curve), for tests that measure
+    // where outlines lie against each other.
+    std::vector<apoio::P2> tracado;
 };
+
+// The steps of a closed outline of lines and bulged pieces.
+inline std::vector<apoio::P2> tracarContorno(const Contorno& c) {
+    std::vector<apoio::P2> t;
+    for (size_t i = 0; i < c.v.size(); ++i) {
+        const Vertice& a = c.v[i];
+        const Vertice& b = c.v[(i + 1) % c.v.size()];
+        const int passos = a.bojo == 0 ? 1 : 32;
+        for (int k = 0; k < passos; ++k) {
+            const auto [x, y] = pontoDaPeca(a, b, static_cast<double>(k) / passos);
+            t.push_back({x, y});
+        }
+    }
+    return t;
+}
+// The steps of a curve from t0 to t1.
+template <typename F>
+std::vector<apoio::P2> tracarCurva(F&& ponto, double t0, double t1, int passos = 720) {
+    std::vector<apoio::P2> t;
+    for (int k = 0; k <= passos; ++k) t.push_back(ponto(t0 + (t1 - t0) * k / passos));
+    return t;
+}
 
 // A form: false when it cannot write what is asked (an open circle).
 using Escrever = bool (*)(Aleatorio&, const Pedido&, Escrito&);
@@ -385,6 +411,7 @@ inline void preencher(const Contorno& c, const Pedido& pedido, Escrito& e) {
     e.area = pedido.aberto ? 0 : std::fabs(areaContorno(centrado));
     e.raioInterno = alcances(centrado).first;
     e.pecas = static_cast<int>(c.v.size()) - (pedido.aberto ? 1 : 0);
+    e.tracado = tracarContorno(c);
 }
 
 // A point moved by up to `d` in a direction at random.
@@ -516,6 +543,8 @@ inline bool escreverCirculo(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     e.area = pi * r * r;
     e.raioInterno = r;
     e.pecas = 1;
+    e.tracado = tracarCurva([&](double t) { return apoio::P2{pedido.cx + r * std::cos(t), pedido.cy + r * std::sin(t)}; },
+                            0, 2 * pi);
     return true;
 }
 
@@ -578,6 +607,7 @@ inline bool escreverElipse(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     e.raioInterno = el.b * 0.97;
     e.pecas = 1;
     e.folgaArea = toleranciaCurva * el.comprimento(0, 2 * pi);
+    e.tracado = tracarCurva([&](double t) { return el.em(t); }, 0, 2 * pi);
     return true;
 }
 
@@ -647,6 +677,8 @@ inline bool escreverArcoEliptico(Aleatorio& g, const Pedido& pedido, Escrito& e)
     // their length: no small part of a thin segment, whose area is small
     // next to its chord.
     e.folgaArea = toleranciaCurva * (el.comprimento(s, delta) + corda) + d * corda;
+    e.tracado = tracarCurva([&](double t) { return el.em(t); }, s, s + delta);
+    if (setor) e.tracado.push_back(c);
     return true;
 }
 
@@ -749,6 +781,7 @@ inline bool escreverSpline(Aleatorio& g, const Pedido& pedido, Escrito& e) {
     e.area = std::fabs(apoio::areaDaCurva(curva, 20000, &centro) + areaFecho);
     e.raioInterno = tipo == 3 ? 0 : perto * 0.97;
     e.folgaArea = toleranciaCurva * (apoio::comprimentoDaCurva(curva) + fecho);
+    e.tracado = tracarCurva([&curva](double t) { return curva.ponto(t); }, curva.t0, curva.t1, 2000);
     return true;
 }
 
