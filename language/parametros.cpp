@@ -91,6 +91,28 @@ bool ehCelulaDeFator(int32_t linha, int32_t coluna) {
     return c == kw::NEST_SCA || c == kw::DET_ESC || c == kw::XESC || c == kw::YESC;
 }
 
+// Whether base code `codigo` takes the value; code 9 turns an absent value
+// into 0. `tecnologia`: the cutting language's reading, where only 999999 is
+// absent and code 2 takes it as a whole number above 0.
+bool aceitoPeloCodigo(double& v, int32_t codigo, bool tecnologia) {
+    const bool ausente = v == valorAusente || (!tecnologia && v == -valorAusente);
+    switch (codigo) {
+        case 0: return ausente;
+        case 1: return ausente || v == -1;
+        case 2: return ehInteiro(v) && v > 0 && (tecnologia || v < valorAusente);
+        case 3: return ehInteiro(v) && v >= 0;
+        case 4: return ehInteiro(v) && v != 0;
+        case 5: return ehInteiro(v);
+        case 6: return v > 0;
+        case 7: return v >= 0;
+        case 8: return v != 0;
+        case 9:
+            if (v == valorAusente) v = 0;
+            return true;
+        default: return true;
+    }
+}
+
 // The message a value gets under base code `codigo` (0 when accepted); code 9
 // turns an absent value into 0. Nothing but a finite number is accepted, and
 // a whole number must be one a table or a count can hold: a count or number
@@ -100,23 +122,7 @@ CodigoMensagem testarCodigo(double& v, int32_t codigo) {
     const bool ausente = v == valorAusente || v == -valorAusente;
     if (!std::isfinite(v)) return valoresImpossiveis;
     if (codigo >= 2 && codigo <= 5 && !ausente && std::fabs(v) > 2147483647.0) return valoresImpossiveis;
-    bool aceito = true;
-    switch (codigo) {
-        case 0: aceito = ausente; break;
-        case 1: aceito = ausente || v == -1; break;
-        case 2: aceito = ehInteiro(v) && v > 0 && v < valorAusente; break;
-        case 3: aceito = ehInteiro(v) && v >= 0; break;
-        case 4: aceito = ehInteiro(v) && v != 0; break;
-        case 5: aceito = ehInteiro(v); break;
-        case 6: aceito = v > 0; break;
-        case 7: aceito = v >= 0; break;
-        case 8: aceito = v != 0; break;
-        case 9:
-            if (v == valorAusente) v = 0;
-            break;
-        default: break;
-    }
-    return aceito || codigo < 0 || codigo > 9 ? CodigoMensagem{} : mensagensCodigo[codigo];
+    return aceitoPeloCodigo(v, codigo, false) ? CodigoMensagem{} : mensagensCodigo[codigo];
 }
 
 void reportarRecusa(CodigoMensagem erro, const Token& token) {
@@ -249,23 +255,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo,
         reportarErro(valoresImpossiveis, linhaCorrente.linhaAtual.texto, textoB(), "", true);
         return false;
     }
-    bool aceito = true;
-    switch (codigo) {
-        case 0: aceito = valor == valorAusente; break;
-        case 1: aceito = valor == valorAusente || valor == -1; break;
-        case 2: aceito = ehInteiro(valor) && valor > 0; break;
-        case 3: aceito = ehInteiro(valor) && valor >= 0; break;
-        case 4: aceito = ehInteiro(valor) && std::round(valor) != 0; break;
-        case 5: aceito = ehInteiro(valor); break;
-        case 6: aceito = valor > 0; break;
-        case 7: aceito = valor >= 0; break;
-        case 8: aceito = valor != 0; break;
-        case 9:
-            if (valor == valorAusente) valor = 0;
-            break;
-        default: break;
-    }
-    if (aceito) return true;
+    if (aceitoPeloCodigo(valor, codigo, true)) return true;
     reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, textoB(), "", true);
     return false;
 }
