@@ -31,8 +31,5 @@ CodigoMensagem lerArgumentos(LinhaPrograma& linha, const std::vector<CampoArgume
 }
 
 std::function<bool(Token&, kw::Celula)> validarPelaCelula(bool semVerificarExistencia) {
-    return [semVerificarExistencia](Token& t, kw::Celula c) {
-        int32_t coluna = kw::coluna(c);
-        return validarParametro(t, coluna, kw::linha(c), semVerificarExistencia);
-    };
+    return [semVerificarExistencia](Token& t, kw::Celula c) { return validarArgumento(t, c, semVerificarExistencia); };
 }

@@ -12,6 +12,7 @@
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
 #include "language/linha.h"
+#include "language/parametros.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
 #include "platform/texto_rico.h"
@@ -36,7 +37,6 @@ bool admitirChamadaAninhada(const std::string& texto, const std::string& arquivo
 
 namespace {
 
-constexpr CodigoMensagem mensagemValoresImpossiveis{51};
 constexpr CodigoMensagem mensagemPontoInexistente{86};
 constexpr CodigoMensagem mensagemConjuntoInexistente{91};
 constexpr CodigoMensagem erroSintaxe{113};
@@ -88,12 +88,9 @@ struct Argumentos {
     long repeticoes = 1;
 };
 
-// Whether a token value rounds to a whole number of 32 bits.
-bool inteiroRepresentavel(double valor) { return std::isfinite(valor) && std::fabs(valor) <= 2147483647.0; }
-
 // A whole number from a token value; values far outside any table give -1.
 long numeroInteiro(double valor) {
-    if (!inteiroRepresentavel(valor)) return -1;
+    if (!std::isfinite(valor) || std::fabs(valor) > 2147483647.0) return -1;
     return arredondarParaPar(valor);
 }
 
@@ -101,7 +98,14 @@ long numeroInteiro(double valor) {
 bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
     const Documento& d = documentoAtual;
     for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
-        const Token& token = linha.token(k);
+        Token token = linha.token(k);
+        // A point, a set and a count are whole numbers of their kind: one
+        // that would be rounded (P1.5, RP2.5), a count of nothing (RP0, RP-1)
+        // and one beyond any whole number are refused, never run as another.
+        // A point or set is first looked for, so that one no table holds is
+        // named as missing.
+        const auto inteiro = [&token](kw::Celula celula) { return validarArgumento(token, celula); };
+        if (ehPalavraChave(token.nome, kw::BANPF_RP) && !inteiro(kw::BANPF_RP)) return false;
         if (ehPalavraChave(token.nome, kw::ELEM_P)) {
             // The point must exist: a number from the program text indexes the table.
             const long n = numeroInteiro(token.valor);
@@ -110,6 +114,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
                 reportarErro(mensagemPontoInexistente, linha.texto, token.texto, "", true);
                 return false;
             }
+            if (!inteiro(kw::ELEM_P)) return false;
             argumentos.colocacoes.push_back(d.tabelaPontos[static_cast<size_t>(n)]);
         } else if (ehPalavraChave(token.nome, kw::ELEM_CONJ)) {
             const long n = numeroInteiro(token.valor);
@@ -118,6 +123,7 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
                 reportarErro(mensagemConjuntoInexistente, linha.texto, token.texto, "", true);
                 return false;
             }
+            if (!inteiro(kw::ELEM_CONJ)) return false;
             const ConjuntoPontos& conjunto = d.tabelaConjuntos[static_cast<size_t>(n)];
             const size_t total = std::min(static_cast<size_t>(conjunto.numPontos), conjunto.pontos.size());
             for (size_t i = 0; i < total; ++i) argumentos.colocacoes.push_back(conjunto.pontos[i]);
@@ -130,11 +136,6 @@ bool lerArgumentos(const LinhaPrograma& linha, Argumentos& argumentos) {
         } else if (ehPalavraChave(token.nome, kw::BANPF_DY)) {
             argumentos.passoY = token.valor;
         } else if (ehPalavraChave(token.nome, kw::BANPF_RP)) {
-            // A count beyond any whole number is refused, not run zero times.
-            if (!inteiroRepresentavel(token.valor)) {
-                reportarErro(mensagemValoresImpossiveis, linha.texto, token.texto, "", true);
-                return false;
-            }
             argumentos.repeticoes = numeroInteiro(token.valor);
         } else {
             reportarErro(erroSintaxe, linha.texto, token.nome, "", true);

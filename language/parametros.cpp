@@ -84,6 +84,51 @@ int32_t codigoTipo(int32_t linha, int32_t coluna, bool tabelaCorte) {
     return static_cast<int32_t>(std::lround(celulaPalavraChave(linha, coluna).valor));
 }
 
+// The cells whose value is a factor: a scale of 0 (or none, which code 9
+// makes 0) shrinks what it applies to to nothing, so it is refused.
+bool ehCelulaDeFator(int32_t linha, int32_t coluna) {
+    const kw::Celula c = kw::celula(linha, coluna);
+    return c == kw::NEST_SCA || c == kw::DET_ESC || c == kw::XESC || c == kw::YESC;
+}
+
+// Whether base code `codigo` takes the value; code 9 turns an absent value
+// into 0. `tecnologia`: the cutting language's reading, where only 999999 is
+// absent and code 2 takes it as a whole number above 0.
+bool aceitoPeloCodigo(double& v, int32_t codigo, bool tecnologia) {
+    const bool ausente = v == valorAusente || (!tecnologia && v == -valorAusente);
+    switch (codigo) {
+        case 0: return ausente;
+        case 1: return ausente || v == -1;
+        case 2: return ehInteiro(v) && v > 0 && (tecnologia || v < valorAusente);
+        case 3: return ehInteiro(v) && v >= 0;
+        case 4: return ehInteiro(v) && v != 0;
+        case 5: return ehInteiro(v);
+        case 6: return v > 0;
+        case 7: return v >= 0;
+        case 8: return v != 0;
+        case 9:
+            if (v == valorAusente) v = 0;
+            return true;
+        default: return true;
+    }
+}
+
+// The message a value gets under base code `codigo` (0 when accepted); code 9
+// turns an absent value into 0. Nothing but a finite number is accepted, and
+// a whole number must be one a table or a count can hold: a count or number
+// read rounded or cut would otherwise name another number than the one
+// written, or nothing at all.
+CodigoMensagem testarCodigo(double& v, int32_t codigo) {
+    const bool ausente = v == valorAusente || v == -valorAusente;
+    if (!std::isfinite(v)) return valoresImpossiveis;
+    if (codigo >= 2 && codigo <= 5 && !ausente && std::fabs(v) > 2147483647.0) return valoresImpossiveis;
+    return aceitoPeloCodigo(v, codigo, false) ? CodigoMensagem{} : mensagensCodigo[codigo];
+}
+
+void reportarRecusa(CodigoMensagem erro, const Token& token) {
+    reportarErro(erro, linhaCorrente.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+}
+
 bool ehReferenciaInvertivel(const std::string& nome) {
     for (const kw::Celula c : {kw::ELEM_L, kw::ELEM_C, kw::ELEM_PF, kw::ELEM_CONJ, kw::CIRC_LX, kw::CIRC_LY})
         if (!palavraChave(c).empty() && nome == palavraChave(c)) return true;
@@ -164,28 +209,32 @@ bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVeri
             codigo -= 10;
             if (v != valorAusente) v *= parametrosSistema.fatorUnidade;
         }
-        const bool ausente = v == valorAusente || v == -valorAusente;
-        bool aceito = true;
-        switch (codigo) {
-            case 0: aceito = ausente; break;
-            case 1: aceito = ausente || v == -1; break;
-            case 2: aceito = ehInteiro(v) && v > 0 && v < valorAusente; break;
-            case 3: aceito = ehInteiro(v) && v >= 0; break;
-            case 4: aceito = ehInteiro(v) && v != 0; break;
-            case 5: aceito = ehInteiro(v); break;
-            case 6: aceito = v > 0; break;
-            case 7: aceito = v >= 0; break;
-            case 8: aceito = v != 0; break;
-            case 9:
-                if (v == valorAusente) v = 0;
-                break;
-            default: break;
-        }
-        if (!aceito) erro = mensagensCodigo[codigo];
+        erro = testarCodigo(v, codigo);
+        if (erro == 0 && linha > 100 && ehCelulaDeFator(linha, coluna) && v == 0) erro = mensagensCodigo[8];
     }
     if (erro == 0) return true;
     coluna = 0;
-    reportarErro(erro, linhaCorrente.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    reportarRecusa(erro, token);
+    return false;
+}
+
+bool validarArgumento(Token& token, kw::Celula celula, bool semVerificarExistencia) {
+    int32_t coluna = kw::coluna(celula);
+    return validarParametro(token, coluna, kw::linha(celula), semVerificarExistencia);
+}
+
+bool validarFator(Token& token) {
+    if (token.valor == 0) {
+        reportarRecusa(mensagensCodigo[8], token);
+        return false;
+    }
+    return validarPorCodigo(token, 9);
+}
+
+bool validarPorCodigo(Token& token, int32_t codigo) {
+    const CodigoMensagem erro = testarCodigo(token.valor, codigo);
+    if (erro == 0) return true;
+    reportarRecusa(erro, token);
     return false;
 }
 
@@ -206,23 +255,7 @@ bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo,
         reportarErro(valoresImpossiveis, linhaCorrente.linhaAtual.texto, textoB(), "", true);
         return false;
     }
-    bool aceito = true;
-    switch (codigo) {
-        case 0: aceito = valor == valorAusente; break;
-        case 1: aceito = valor == valorAusente || valor == -1; break;
-        case 2: aceito = ehInteiro(valor) && valor > 0; break;
-        case 3: aceito = ehInteiro(valor) && valor >= 0; break;
-        case 4: aceito = ehInteiro(valor) && std::round(valor) != 0; break;
-        case 5: aceito = ehInteiro(valor); break;
-        case 6: aceito = valor > 0; break;
-        case 7: aceito = valor >= 0; break;
-        case 8: aceito = valor != 0; break;
-        case 9:
-            if (valor == valorAusente) valor = 0;
-            break;
-        default: break;
-    }
-    if (aceito) return true;
+    if (aceitoPeloCodigo(valor, codigo, true)) return true;
     reportarErro(erroSintaxe, linhaCorrente.linhaAtual.texto, textoB(), "", true);
     return false;
 }

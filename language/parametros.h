@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vocabulary/celulas_palavras.h"
 #include "vocabulary/celulas_tecnologia.h"
 #include "vocabulary/token.h"
 
@@ -31,6 +32,19 @@ int32_t localizarColunaDaPalavra(Token& token, int32_t linha, bool validar);
 // (and a start or end point) must exist. On failure reports the message,
 // sets `coluna` to 0 and returns false.
 bool validarParametro(Token& token, int32_t& coluna, int32_t linha, bool semVerificarExistencia);
+// validarParametro for the argument named by keyword cell `celula`: the form
+// for a statement that reads a token it has already recognised.
+bool validarArgumento(Token& token, kw::Celula celula, bool semVerificarExistencia = true);
+// The test of base type code `codigo` alone (no unit conversion, no existence
+// test), reported as validarParametro reports it: for a value whose rule is
+// the statement's own rather than its cell's.
+bool validarPorCodigo(Token& token, int32_t codigo);
+// A scale factor outside the cells that name one: refused (120.8) when 0,
+// and (51) when not a finite number.
+bool validarFator(Token& token);
+// Every validation refuses what is not a finite number (message 51), a whole
+// number beyond 32 bits (51), and a factor of 0 in the scale cells (120.8).
+
 // The cutting language's variant: no existence test, every failure reported
 // as a syntax error with `textoB` as second text.
 bool validarParametroTecnologia(double& valor, int32_t numero, int32_t grupo, const std::string& textoB);

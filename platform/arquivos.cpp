@@ -37,8 +37,11 @@ bool iguaisSemCaixa(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The temporary files of a save are named after the file: NAME.tmpPID-N.
-const std::string marcaTemporario = ".tmp";
+// The temporary files of a save are named after the file, with this
+// program's mark and the writer's process number: NAME.orvane-tmpPID-N. Only
+// names of that form are ever taken for leftovers of ours; a NAME.tmp1 or
+// NAME.tmp2024 beside the file belongs to someone else.
+const std::string marcaTemporario = ".orvane-tmp";
 
 bool soDigitos(const std::string& texto) {
     return !texto.empty() && texto.find_first_not_of("0123456789") == std::string::npos;
@@ -67,9 +70,9 @@ bool resolverLigacoes(const std::string& caminho, std::string& destino) {
     return false;
 }
 
-// Removes the temporaries of `nome` that no running writer owns: those named
-// with the number of a process that is gone, and those of the older form
-// without a process number (NAME.tmpDIGITS), which no writer makes any more.
+// Removes the temporaries of `nome` that this program's writer left and no
+// running writer owns: marked names whose process is gone, in files of our
+// own user. Anything else beside the file is left as it is.
 void removerTemporariosOrfaos(const std::string& pasta, const std::string& nome) {
     const std::string prefixo = nome + marcaTemporario;
     std::error_code ec;
@@ -78,18 +81,32 @@ void removerTemporariosOrfaos(const std::string& pasta, const std::string& nome)
         if (n.size() <= prefixo.size() || n.compare(0, prefixo.size(), prefixo) != 0) continue;
         const std::string resto = n.substr(prefixo.size());
         const size_t traco = resto.find('-');
+        if (traco == std::string::npos) continue;
         const std::string processo = resto.substr(0, traco);
-        if (!soDigitos(processo)) continue;
-        if (traco != std::string::npos) {
-            if (!soDigitos(resto.substr(traco + 1)) || processo.size() > 9) continue;
-            const auto pid = static_cast<pid_t>(std::stol(processo));
-            // A writer that still runs (or that we may not even ask about)
-            // keeps its file.
-            if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        }
+        if (!soDigitos(processo) || processo.size() > 9 || !soDigitos(resto.substr(traco + 1))) continue;
+        const auto pid = static_cast<pid_t>(std::stol(processo));
+        // A writer that still runs (or that we may not even ask about) keeps
+        // its file.
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(it->path().c_str());
     }
+}
+
+// Opens a regular file (or a link to one) for reading. Anything else is
+// refused at once: a named pipe would wait for a writer at the open and a
+// device would be read for ever. The open itself does not wait (the check
+// is made on what was opened, so nothing can be swapped in between).
+int abrirArquivoRegular(const std::string& nativo, struct stat& estado) {
+    const int fd = ::open(nativo.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (const int modos = ::fcntl(fd, F_GETFL); modos >= 0) ::fcntl(fd, F_SETFL, modos & ~O_NONBLOCK);
+    return fd;
 }
 
 bool escreverParte(int fd, std::string_view parte) {
@@ -289,7 +306,8 @@ void BytesArquivo::liberar() {
 
 bool BytesArquivo::ler(const std::string& caminho, size_t tamanho) {
     liberar();
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat estado {};
+    const int fd = abrirArquivoRegular(caminho, estado);
     if (fd < 0) return false;
     bool lido = true;
     if (tamanho > 0) {
@@ -326,29 +344,28 @@ bool lerArquivoBytes(const std::string& caminho, std::string& conteudo) {
     // A work file may be open under a number with records still held in
     // memory: they go to the disk first, so that the read sees them.
     descarregarArquivosNumerados();
-    const std::string nativo = caminhoNativo(caminho);
-    std::ifstream arquivo(nativo, std::ios::binary);
-    if (!arquivo) return false;
-    // A regular file is read at once into a string of its size (the work
-    // files the ISO writer loads run to megabytes); anything else, or a file
-    // that changes size under the reading, through the stream's buffer.
-    struct stat st {};
-    if (::stat(nativo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        std::string bytes(static_cast<size_t>(st.st_size), '\0');
-        arquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (arquivo.bad()) return false;
-        if (arquivo.gcount() == static_cast<std::streamsize>(bytes.size()) &&
-            arquivo.peek() == std::char_traits<char>::eof()) {
-            conteudo = std::move(bytes);
-            return true;
-        }
-        arquivo.clear();
-        arquivo.seekg(0);
+    struct stat estado {};
+    const int fd = abrirArquivoRegular(caminhoNativo(caminho), estado);
+    if (fd < 0) return false;
+    // Read at once into a string of the size the file has (the work files
+    // the ISO writer loads run to megabytes), then on to its end: a file
+    // whose size the system does not know (0 in /proc) or that grows under
+    // the reading is read whole all the same.
+    std::string bytes(static_cast<size_t>(std::max<off_t>(estado.st_size, 0)) + 1, '\0');
+    size_t feito = 0;
+    bool certo = true;
+    for (;;) {
+        if (feito == bytes.size()) bytes.resize(bytes.size() + std::max<size_t>(bytes.size(), size_t{1} << 16));
+        const ssize_t n = ::read(fd, bytes.data() + feito, bytes.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) certo = false;
+        if (n <= 0) break;
+        feito += static_cast<size_t>(n);
     }
-    std::ostringstream buffer;
-    buffer << arquivo.rdbuf();
-    if (arquivo.bad()) return false;
-    conteudo = buffer.str();
+    ::close(fd);
+    if (!certo) return false;
+    bytes.resize(feito);
+    conteudo = std::move(bytes);
     return true;
 }
 

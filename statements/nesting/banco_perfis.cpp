@@ -19,6 +19,7 @@
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
 #include "language/linha.h"
+#include "language/parametros.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
@@ -799,6 +800,15 @@ int32_t executarComandoAplicarPerfil(LinhaPrograma& linha, ModoLinha /*modo*/) {
     if (!std::isfinite(numeroDado) || numeroDado < 0 || numeroDado > limiteElementos) {
         reportarErro(erroDefinicao, linha.texto, linha.token(1).texto, "", true);
         return 1;
+    }
+    // Nor is a number that is not whole (PFCAT2.5, PFCAT-0.4) read as the
+    // one it rounds to; a point or set number likewise, and a scale of 0
+    // would place copies of no size.
+    if (Token numeroEscrito = linha.token(1); !validarPorCodigo(numeroEscrito, 3)) return 1;
+    for (int32_t k = 3; k <= linha.tokensEmUso; ++k) {
+        Token t = linha.token(k);
+        for (const kw::Celula celula : {kw::BANPF_P, kw::ELEM_CONJ, kw::NEST_SCA})
+            if (ehPalavraChave(t, celula) && !validarArgumento(t, celula)) return 1;
     }
     tipoDeBanco = bancoCatalogo;
     BancoPerfis& slot = slotDoBanco(bancoCatalogo);

@@ -12,6 +12,7 @@
 #include "texts/erros.h"
 #include "texts/texto.h"
 #include "vocabulary/celulas_palavras.h"
+#include "language/parametros.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "texts/codigo_mensagem.h"
@@ -31,6 +32,8 @@ CodigoMensagem aplicarCopiaPerfil(LinhaPrograma& linha) {
         if (t.nome == ap) {
             angulo = ou(t.valor, 0) * piSistema / 180;
         } else if (t.nome == profc) {
+            // A copy of no size is no copy.
+            if (t.valor != valorAusente && !validarFator(t)) return 1;
             escala = ou(t.valor, 1);
         } else if (t.nome == anula) {
             pontoNaOrigem = arredondarInteiroLimitado(ou(t.valor, 0));

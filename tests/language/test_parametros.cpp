@@ -2,6 +2,8 @@
 // and the cutting statement's argument arrays.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "kernel/geometry/servicos_geometria.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/interpretador.h"
@@ -104,6 +106,54 @@ TEST_F(Parametros, ValidationByTypeCode) {
         EXPECT_EQ(coluna, c.aceito ? c.coluna : 0);
         if (!c.aceito) EXPECT_EQ(ultimaCaixa(), ": " + std::string(c.mensagem) + "\nSTATEMENT\n\nK" + ultimoErro.textoErro2.substr(1));
     }
+    EXPECT_TRUE(roteiro::vazio());
+}
+
+// What every statement that validates an argument gets: nothing but a finite
+// number, a whole number a table or a count can hold (a larger one would be
+// cut or rounded into another), and no scale of 0 in the cells that are
+// factors (code 9 there makes an absent scale 0 as well).
+TEST_F(Parametros, ValuesThatWouldBeRoundedOrDoNothingAreRefused) {
+    incluirMensagemGeral("51 Values impossible.");
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        kw::Celula celula;
+        double valor;
+        CodigoMensagem mensagem;  // 0 accepted
+    };
+    const Caso casos[] = {
+        {kw::celula(134, 7), 3e9, {51}},          {kw::celula(134, 7), 999999, {}},
+        {kw::celula(106, 5), 2147483648.0, {51}}, {kw::celula(134, 7), 2147483647.0, {}},
+        {kw::celula(106, 1), -3e9, {51}},         {kw::celula(220, 7), inf, {51}},
+        {kw::celula(102, 6), nan, {51}},          {kw::celula(171, 7), inf, {51}},
+        {kw::celula(108, 1), -inf, {51}},         {kw::BANPF_RP, 2.5, {120, 2}},
+        {kw::BANPF_RP, -1, {120, 2}},             {kw::NEST_SCA, 0, {120, 8}},
+        {kw::NEST_SCA, 999999, {120, 8}},         {kw::NEST_SCA, 0.5, {}},
+        {kw::NEST_SCA, -2, {}},                   {kw::DET_ESC, 0, {120, 8}},
+        {kw::XESC, 0, {120, 8}},                  {kw::YESC, 3, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.celula) << " " << c.valor);
+        Token t = token("K", c.valor);
+        if (c.mensagem != 0) roteiro::responderCaixa(respostaOk);
+        limparErro("");
+        EXPECT_EQ(validarArgumento(t, c.celula), c.mensagem == 0);
+        EXPECT_EQ(ultimoErro.numeroErro, c.mensagem);
+    }
+    // A statement's own rule for a value: the test of a base code alone, and
+    // a factor outside the factor cells.
+    Token numero = token("PFCAT", -0.4);
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_FALSE(validarPorCodigo(numero, 3));
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 3}));
+    Token zero = token("PFCAT", 0);
+    EXPECT_TRUE(validarPorCodigo(zero, 3));
+    Token fator = token("PROFC", 0);
+    roteiro::responderCaixa(respostaOk);
+    EXPECT_FALSE(validarFator(fator));
+    EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 8}));
+    Token meio = token("PROFC", 0.5);
+    EXPECT_TRUE(validarFator(meio));
     EXPECT_TRUE(roteiro::vazio());
 }
 

@@ -297,7 +297,7 @@ TEST_F(FimCL, EndOnADiskThatFillsFailsAndLeavesNoPartialProgram) {
         EXPECT_EQ(arquivo("EDM.ISO"), isoAntigo);
         // No temporary of a refused save is left beside the files.
         for (const auto& entrada : fs::directory_iterator(plataforma::caminhoNativo(diretoriosSistema[3])))
-            EXPECT_EQ(entrada.path().filename().string().find(".tmp"), std::string::npos) << entrada.path();
+            EXPECT_EQ(entrada.path().filename().string().find("tmp"), std::string::npos) << entrada.path();
     }
     std::signal(SIGXFSZ, sinalAnterior);
     // With room again the same program ends and writes its ISO program whole.

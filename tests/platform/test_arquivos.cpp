@@ -17,6 +17,7 @@
 
 #include "platform/arquivos.h"
 #include "platform/codificacao.h"
+#include "platform/texto_rico.h"
 #include "support/ambiente_teste.h"
 
 using namespace plataforma;
@@ -133,6 +134,37 @@ TEST(Textos, BytesReadWholeFromEveryKindOfFile) {
     std::string nada = "antes";
     EXPECT_FALSE(lerArquivoBytes(pasta / "falta.bin", nada));
     EXPECT_EQ(nada, "antes");
+}
+
+// Only regular files (or links to them) are read: a named pipe no one writes
+// to, a link to it, an endless device and a folder are refused at once by
+// every reader, and the reader's target keeps what it held. Each read runs in
+// a child with an alarm, so that a reader that waits fails here instead of
+// hanging the suite.
+TEST(Textos, NothingButRegularFilesIsRead) {
+    PastaTemporaria pasta;
+    const std::string tubo = pasta / "tubo.kvc", ligacao = pasta / "ligacao.kvc";
+    ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(tubo, ligacao);
+    std::filesystem::create_directories(pasta / "pasta.kvc");
+    for (const std::string& caminho : {tubo, ligacao, std::string("/dev/zero"), pasta / "pasta.kvc"}) {
+        SCOPED_TRACE(caminho);
+        const int estado = emProcessoFilho([&caminho] {
+            alarm(5);
+            int falhas = 0;
+            std::string bytes = "antes", texto = "antes";
+            falhas += lerArquivoBytes(caminho, bytes) || bytes != "antes";
+            falhas += lerArquivoTexto(caminho, texto) || texto != "antes";
+            BytesArquivo mapa;
+            falhas += mapa.ler(caminho, 16) || !mapa.vista().empty();
+            TextoRico rico;
+            falhas += rico.carregarArquivo(caminho, formatoRtf) == 0;
+            falhas += rico.carregarArquivo(caminho, formatoTexto) == 0;
+            falhas += existeArquivo(caminho);
+            return falhas;
+        });
+        EXPECT_EQ(estado, 0);
+    }
 }
 
 TEST(Textos, LinesSplitAtCrLfLfAndCr) {
@@ -314,17 +346,28 @@ TEST(GravacaoAtomica, AKilledWriterLeavesNoTemporary) {
     EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc"}));
 }
 
-// Temporaries of writers that are gone are removed by the next save of the
-// same file; a running writer's and another file's are not touched.
-TEST(GravacaoAtomica, TemporariesOfDeadWritersAreRemoved) {
+// Temporaries this program's writer left are removed by the next save of the
+// same file once their writer is gone; a running writer's, another file's and
+// every file the writer did not name (other programs' NAME.tmpDIGITS, even
+// with a gone process's number) are not touched.
+TEST(GravacaoAtomica, OnlyOwnTemporariesOfDeadWritersAreRemoved) {
     PastaTemporaria pasta;
     const pid_t morto = fork();
     if (morto == 0) _exit(0);
     waitpid(morto, nullptr, 0);
-    const std::string vivo = "p.kvc.tmp" + std::to_string(getppid()) + "-1";
-    for (const std::string& nome : {std::string("p.kvc.tmp123456"), "p.kvc.tmp" + std::to_string(morto) + "-3", vivo,
-                                   std::string("q.kvc.tmp1"), std::string("p.kvc.tmpx")})
-        escreverArquivo(pasta / nome, "resto");
+    const std::string marca = ".orvane-tmp";
+    const std::string vivo = "p.kvc" + marca + std::to_string(getppid()) + "-1";
+    const std::string orfao = "p.kvc" + marca + std::to_string(morto) + "-3";
+    const std::set<std::string> alheios = {"p.kvc.tmp1", "p.kvc.tmp2024", "p.kvc.tmp123456",
+                                           "p.kvc.tmp" + std::to_string(morto) + "-3", "p.kvc.tmpx",
+                                           "q.kvc" + marca + std::to_string(morto) + "-1",
+                                           "p.kvc" + marca + std::to_string(morto),
+                                           "p.kvc" + marca + "x-1"};
+    for (const std::string& nome : alheios) escreverArquivo(pasta / nome, "resto");
+    for (const std::string& nome : {vivo, orfao}) escreverArquivo(pasta / nome, "resto");
     ASSERT_TRUE(gravarArquivoAtomico(pasta / "p.kvc", "novo"));
-    EXPECT_EQ(nomesNaPasta(pasta.caminho()), (std::set<std::string>{"p.kvc", vivo, "q.kvc.tmp1", "p.kvc.tmpx"}));
+    std::set<std::string> esperados = alheios;
+    esperados.insert({"p.kvc", vivo});
+    EXPECT_EQ(nomesNaPasta(pasta.caminho()), esperados);
+    EXPECT_EQ(lerArquivo(pasta / "p.kvc.tmp2024"), "resto");
 }

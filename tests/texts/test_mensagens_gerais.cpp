@@ -180,8 +180,17 @@ TEST_F(MensagensGerais, TranslatedEntriesKeepTheirShape) {
         {858, {"r", "R", "r", "R"}},
         {859, {"d", "D", "d", "D"}},
         {945, {"Restaurar controles.", "Ripristina controlli.", "Restaurar controles.", "Restaurar controles."}},
-        {1201, {"Todos|*.*|texto|*.TXT|DXF|*.DXF", "Tutti|*.*|testo|*.TXT|DXF|*.DXF",
-                "All|*.*|text|*.TXT|DXF|*.DXF", "Todos|*.*|texto|*.TXT|DXF|*.DXF"}},
+        {1201, {"todos|*.*|texto|*.TXT|DXF|*.DXF", "tutti|*.*|testo|*.TXT|DXF|*.DXF",
+                "All|*.*|text|*.TXT|DXF|*.DXF", "todos|*.*|texto|*.TXT|DXF|*.DXF"}},
+        // Texts shown as they are written: no full stop after a caption or a
+        // short error, and the two counts' nouns in lower case since a number
+        // stands before them ("3 elementos cancelados.").
+        {14, {"Incremento nulo", "Incremento nullo", "Increment null.", "Incremento nulo"}},
+        {86, {"Ponto inexistente", "Punto inesistente", "Point not existent.", "Punto inexistente"}},
+        {98, {"elementos cancelados.", "elementi cancellati.", "Cancelled elements.", "elementos cancelados."}},
+        {99, {"elementos modificados.", "elementi modificati.", "Modified elements.", "elementos modificados."}},
+        {854, {"Tipo", "Tipo", "Type.", "Tipo"}},
+        {866, {"Prefixo", "Prefisso", "Prefix.", "Prefijo"}},
         {2199, {"Confirmar retalho.", "", "Confirm left-over.", "Confirme el retal."}},
     };
     for (Lingua l : {pt, it, en, es}) {

@@ -805,10 +805,14 @@ int main(int argc, char** argv) {
         }
     }
     if (programa.empty()) return usar();
-    // A folder opens as a stream that reads as empty: it would run as an
-    // empty program and pass.
-    if (std::error_code erro; fs::is_directory(programa, erro)) {
-        std::cerr << "kvc-run: " << programa << " is a folder, not a program file\n";
+    // Only a regular file (or a link to one) is a program: a folder opens as
+    // a stream that reads as empty and would run as an empty program and
+    // pass, and a named pipe or a device would be read for ever.
+    if (std::error_code erro; !fs::is_regular_file(programa, erro)) {
+        std::cerr << "kvc-run: " << programa
+                  << (fs::is_directory(programa, erro) ? " is a folder, not a program file\n"
+                      : fs::exists(programa, erro)    ? " is not a regular file, not a program file\n"
+                                                      : " does not exist\n");
         return 4;
     }
 #ifndef KVC_RUN_IMAGEM

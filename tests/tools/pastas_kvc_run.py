@@ -14,13 +14,13 @@ import tempfile
 from pathlib import Path
 
 
-def executar(kvc_run, programa, ambiente=None, limite=None, cwd=None, opcoes=()):
+def executar(kvc_run, programa, ambiente=None, limite=None, cwd=None, opcoes=(), espera=120):
     def preparar():
         if limite is not None:
             # A full disk: writes past the limit fail instead of ending the run.
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limite, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
-    r = subprocess.run([kvc_run, *opcoes, str(programa)], capture_output=True, timeout=120, env=ambiente,
+    r = subprocess.run([kvc_run, *opcoes, str(programa)], capture_output=True, timeout=espera, env=ambiente,
                        preexec_fn=preparar, cwd=cwd)
     return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
 
@@ -36,6 +36,22 @@ def arquivo_dxf(kvc_run, dados):
         falhas.append(f"a folder as the program: exit {rc}, {erros.strip()!r}")
     with tempfile.TemporaryDirectory(prefix="dxf-") as temporaria:
         pasta = Path(temporaria)
+
+        # Nothing that is not a regular file runs as a program: a named pipe
+        # no one writes (read, it would wait for ever), a link to it, a device.
+        fifo = pasta / "programa.kvc"
+        os.mkfifo(fifo)
+        ligacao = pasta / "ligacao.kvc"
+        ligacao.symlink_to(fifo)
+        for naoArquivo in (fifo, ligacao, Path("/dev/zero")):
+            try:
+                rc, saida, erros = executar(kvc_run, naoArquivo, espera=20)
+            except subprocess.TimeoutExpired:
+                rc, saida, erros = None, "", "timed out"
+            if rc != 4 or "not a regular file" not in erros or "RESULT" in saida:
+                falhas.append(f"{naoArquivo} as the program: exit {rc}, {erros.strip()!r}")
+        fifo.unlink()
+        ligacao.unlink()
 
         # A name without an extension is the file written, whole.
         sem_extensao = pasta / "desenho"

@@ -10,7 +10,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-BASE = 'BANPF = "catalogo.kgf"\r\nP1 = X200, Y100\r\n[A] = 1\r\n'
+BASE = 'BANPF = "catalogo.kgf"\r\nP1 = X200, Y100\r\n[A] = 1\r\nPF1, PFRET, B20, H10, P1\r\n'
 
 # (line, message): a variable line without "=" or ",", and counts or numbers
 # beyond their range.
@@ -28,6 +28,27 @@ CASOS = [
     ('PFCAT1000000 = "placa", P1, P1', 2),
     ("EXEC, PECA, RP2147483648, DX1", 51),
     ("EXEC, PECA, RP1e308, DX1", 51),
+    # Counts and numbers that would be rounded or do nothing, and scales of
+    # nothing: each statement refuses them with the type message of its
+    # argument (the listing rounds 120.2 to 120 and 120.8 to 121; the box
+    # names which).
+    ("EXEC, PECA, RP-1", 120, "integer > 0"),
+    ("EXEC, PECA, RP0", 120, "integer > 0"),
+    ("EXEC, PECA, RP2.5", 120, "integer > 0"),
+    ("EXEC, PECA, RP, DX1", 120, "integer > 0"),
+    ("EXEC, PECA, P0.6", 120, "integer <> 0"),
+    ('PFCAT-0.4 = "placa", P1', 120, "integer >= 0"),
+    ('PFCAT2.5 = "placa", P1', 120, "integer >= 0"),
+    ('PFCAT1 = "placa", P1.4', 120, "integer > 0"),
+    ('PFCAT1 = "placa", P1, SCA0', 121, "<> 0"),
+    ('PFCAT1 = "placa", P1, SCA', 121, "<> 0"),
+    ("NEST, P1, P1, SCA0, PF1", 121, "<> 0"),
+    ("NEST, P1, P1, SCA, PF1", 121, "<> 0"),
+    ("NEST, P1, P1, RP2.5, PF1", 120, "integer > 0"),
+    ("PUT, PF1, P1, SCA0", 121, "<> 0"),
+    ("PF2, PUT, PF1, PROFC0", 121, "<> 0"),
+    ("PFSCA, PF1, XSCA0, YSCA2", 113),
+    ("PF2.5, PFRET, B20, H10, P1", 120, "be integer."),
 ]
 
 
@@ -55,9 +76,12 @@ def main():
             print(f"the program without a refused line: exit {rc}\n{base[:400]}{erros[-400:]}")
             return 1
         linhas = BASE.count("\n") + 1
-        for linha, mensagem in CASOS:
+        for linha, mensagem, *texto in CASOS:
             rc, saida, erros = executar(kvc_run, pasta, BASE + linha + "\r\n")
             falhou = f"FAILED line {linhas} message {mensagem}:"
+            caixas = [l for l in saida.splitlines() if l.startswith("BOX ")]
+            if texto and not any(texto[0] in c for c in caixas):
+                falhas.append(f"{linha!r}: no box says {texto[0]!r}: {caixas[:3]}")
             if rc != 1 or not any(l.startswith(falhou) for l in saida.splitlines()):
                 relato = [l for l in saida.splitlines() if l.startswith(("RESULT", "FAILED"))]
                 falhas.append(f"{linha!r}: exit {rc}, expected '{falhou}', got {relato} {erros.strip()[-300:]!r}")
