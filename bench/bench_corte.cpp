@@ -161,6 +161,25 @@ void BM_CorteDePecasComKerf(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same parts with a 4 x 4 hole: its kerf path (2 x 2) leaves the lead
+// no room, so every part's hole is cut without it and named in the one
+// warning of the statement. Naming a part should cost the same however many
+// were named before it.
+void pecaComFuroSemLead(int32_t k, double x, double y) {
+    Perfil p = peca(x, y);
+    guardarPerfil(2 * k + 1, p, "PF");
+    Perfil furo = poligonoBench({{x + 5, y + 3}, {x + 9, y + 3}, {x + 9, y + 7}, {x + 5, y + 7}});
+    guardarPerfil(2 * k + 2, furo, "PF");
+}
+
+void BM_CorteDePecasAvisadas(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pecas_avisadas", "");
+    // The warning box is answered as the user would.
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", pecaComFuroSemLead);
+}
+BENCHMARK(BM_CorteDePecasAvisadas)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The same cut with piercing: the approach move of every contour looks for
 // the entry points near its start, among one written back per contour.
 void BM_CorteDePecasComFuracao(benchmark::State& estado) {

@@ -22,6 +22,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
+#include "model/parametros_sistema.h"
 #include "platform/cores.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
@@ -460,15 +461,23 @@ bool perfilInterno(int32_t n, const Perfil& p) {
     return false;
 }
 
-void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, ContornosDaCadeia& k) {
+std::string nomeNaCadeia(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }
+
+// Sorts the listed profiles; those left out are named in `naoCortados` with
+// their reason, and those among them that are parts (off the sheet, or no
+// kerf path round them) listed in `deixados` as well.
+void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std::vector<int32_t>& deixados,
+                     ContornosDaCadeia& k) {
     auto& tabela = documentoAtual.tabelaPerfis;
+    LugarNaChapa chapa;
     for (int32_t n : r.lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
         if (p.nome == "BLANK" || p.elementosAtivos < 1) continue;
-        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
-            if (std::find(naoCortados.begin(), naoCortados.end(), n) == naoCortados.end()) naoCortados.push_back(n);
+        if (const auto motivo = chapa.motivo(p)) {
+            naoCortados.acrescentar(nomeNaCadeia(n), *motivo);
+            deixados.push_back(n);
             continue;
         }
         if (perfilInterno(n, p)) {
@@ -483,7 +492,8 @@ void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, C
         // not cut; the chain goes on without it.
         std::vector<Perfil> lacos;
         if (calcularLacosParalelos(p, r.deslocamento, lacos, true) || lacos.empty()) {
-            if (std::find(naoCortados.begin(), naoCortados.end(), n) == naoCortados.end()) naoCortados.push_back(n);
+            naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso);
+            deixados.push_back(n);
             continue;
         }
         size_t principal = 0;
@@ -502,6 +512,16 @@ void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, C
         k.contornos.push_back(std::move(c));
         k.origemContorno.push_back(n);
     }
+    // A hole of a part left out is not cut either: it is named with it.
+    std::erase_if(k.internos, [&](int32_t n) {
+        const Perfil& p = tabela[static_cast<size_t>(n)];
+        for (int32_t j : deixados)
+            if (j != n && testarCaixasSobrepostas(p, tabela[static_cast<size_t>(j)]) && testarPoligonoDentroDePoligono(n, j)) {
+                naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::pecaNaoCortada);
+                return true;
+            }
+        return false;
+    });
 }
 
 // The first contour, the one nearest the entry point, with the entry and
@@ -658,12 +678,29 @@ std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
 // right side of each lies in the scrap: the hole cut carries that side,
 // whether the statement named it or not, and its kerf never eats into the
 // part. False when the cut failed (it has reported why).
-bool cortarFuros(const std::vector<int32_t>& furos, const std::vector<Sufixo>& sufixo) {
-    if (furos.empty()) return true;
+bool cortarFuros(const std::vector<int32_t>& furos, const std::vector<Sufixo>& sufixo, PerfisNaoCortados& naoCortados) {
+    // A hole the kerf leaves no path round (narrower than the kerf) is named
+    // with the profiles not cut and left out, as the hole cut would leave
+    // it: the other holes and the chain are cut. The kerf is the one that
+    // cut puts on the right of the turned holes.
+    double kerf = 0;
+    for (const Sufixo& a : sufixo)
+        if (a.nome == obterPalavraTecnologia(kwt::CORTE_OFFSET) && kerf == 0)
+            kerf = (std::fabs(a.valor) < valorAusente ? a.valor : 0) * parametrosSistema.fatorUnidade;
+    std::vector<int32_t> cortados;
+    std::vector<Perfil> lacos;
+    for (int32_t n : furos) {
+        if (kerf != 0 && calcularLacosParalelos(documentoAtual.tabelaPerfis[static_cast<size_t>(n)], kerf, lacos, true)) {
+            naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso);
+            continue;
+        }
+        cortados.push_back(n);
+    }
+    if (cortados.empty()) return true;
     const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
     ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
     std::string texto = obterPalavraTecnologia(kwt::CORTE) + "1";
-    for (int32_t n : furos) {
+    for (int32_t n : cortados) {
         acrescentarArgumentoTecnologia(instrucao, pf, n, pf + std::to_string(n));
         texto += ", " + pf + std::to_string(n);
     }
@@ -706,16 +743,13 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // round, is left out of the chain and named once, whatever way the
     // statement ends.
     struct NaoCortados {
-        std::vector<int32_t> numeros;
-        ~NaoCortados() {
-            std::vector<std::string> nomes;
-            for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
-            if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
-        }
+        PerfisNaoCortados perfis;
+        ~NaoCortados() { perfis.mostrar(); }
     } naoCortados;
 
     ContornosDaCadeia k;
-    reunirContornos(pedido, naoCortados.numeros, k);
+    std::vector<int32_t> deixados;
+    reunirContornos(pedido, naoCortados.perfis, deixados, k);
     std::vector<Elemento> pontos;
     const int32_t atual = comecarCadeia(pedido.entrada, k.contornos, pontos);
     // Nothing to chain is not a success: the statement names what it left.
@@ -748,7 +782,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // The holes, then the loops cut on their own, then the chain. A cut that
     // failed has reported why; the chain statement fails with it (the chain
     // profile stays stored) rather than cut parts whose holes were left.
-    if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo) ||
+    if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo, naoCortados.perfis) ||
         !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha)) {
         estadoErroTecnologia.erroTecnologia = 1;
         return;

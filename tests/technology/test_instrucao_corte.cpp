@@ -213,12 +213,12 @@ TEST_F(InstrucaoCorte, AProfileWithoutKerfPathIsDroppedAndTheOthersAreCut) {
         size_t cortes;
         const char* caixa;
     } casos[] = {
-        {"CUT1 = PF1, PF2, OFF1.6", 1, "Profiles not cut:\nPF2"},
-        {"CUT1 = PF2, PF1, OFF1.6, RGT, LINE3, NE", 1, "Profiles not cut:\nPF2"},
-        {"CUT1 = ALL, OFF1.6, RGT", 2, "Profiles not cut:\nPF2, PF4"},
-        {"CUT1 = ALL, OFF1.6, RGT, NOT", 2, "Profiles not cut:\nPF2, PF4"},
-        {"CUT1 = ALL, OFF1.6, RGT, FPART", 2, "Profiles not cut:\nPF2, PF4"},
-        {"CUT1 = PF2, OFF1.6", 0, "Profiles not cut:\nPF2"},
+        {"CUT1 = PF1, PF2, OFF1.6", 1, "Profiles not cut:\nthe kerf leaves no path round it: PF2"},
+        {"CUT1 = PF2, PF1, OFF1.6, RGT, LINE3, NE", 1, "Profiles not cut:\nthe kerf leaves no path round it: PF2"},
+        {"CUT1 = ALL, OFF1.6, RGT", 2, "Profiles not cut:\nthe kerf leaves no path round it: PF2, PF4"},
+        {"CUT1 = ALL, OFF1.6, RGT, NOT", 2, "Profiles not cut:\nthe kerf leaves no path round it: PF2, PF4"},
+        {"CUT1 = ALL, OFF1.6, RGT, FPART", 2, "Profiles not cut:\nthe kerf leaves no path round it: PF2, PF4"},
+        {"CUT1 = PF2, OFF1.6", 0, "Profiles not cut:\nthe kerf leaves no path round it: PF2"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
@@ -721,8 +721,8 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
         const char* caixa;
         size_t cortes;
     } casos[] = {
-        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Profiles not cut:\nPF1", 0},
-        {"CUT1 = ALL, OFF1, RGT", 0, "Profiles not cut:\nPF3, PF4", 2},
+        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Profiles not cut:\nthe kerf leaves no path round it: PF1", 0},
+        {"CUT1 = ALL, OFF1, RGT", 0, "Profiles not cut:\noutside the sheet: PF3, PF4", 2},
         {"CUT1 = -PF9, OFF1", 1, "PF9", 0},
     };
     for (const auto& caso : casos) {
@@ -739,6 +739,110 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
         EXPECT_NE(ultimaCaixa().find(caso.caixa), std::string::npos) << ultimaCaixa();
         EXPECT_EQ(ultimaCaixa().find("PF-"), std::string::npos) << ultimaCaixa();
         EXPECT_EQ(registros(1).size(), caso.cortes);
+    }
+}
+
+// What a cut leaves out and why, from the program lines to the box and the
+// contours in the CL output: a chain whose only hole the kerf cannot go round
+// names the hole and cuts the rest; a named profile with no elements is left
+// out and named while the others are cut, and a number no profile reaches
+// still refuses the line; ALL names each part it leaves out with its reason
+// (off the sheet, in its margin, no kerf path round it) and leaves the holes
+// of a part it does not cut with it, in a plain cut and in a chain. A contour
+// counts as cut when a point of a cut path (leads left aside) lies within the
+// kerf's corner reach (1.5 for the kerf 1) of its outline; every outline lies
+// at least 10 from every other one.
+TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
+    struct Contorno {
+        const char* nome;
+        double x0, y0, x1, y1;
+        bool circulo = false;
+    };
+    // A plate, and a round hole of radius 1 in it.
+    const std::vector<std::string> placaComFuroRedondo = {
+        "P1 = X100, Y100", "P9 = X50, Y50", "PF1, PFRET, B100, H50, P1", "C1 = X150, Y125, R1", "PF4 = PFC, C1",
+        "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"};
+    const std::vector<Contorno> contornosRedondo = {{"PF1", 100, 100, 200, 150}, {"PF4", 149, 124, 151, 126, true}};
+    // Two plates; the second is deleted by the offset that makes PF12 from it.
+    const std::vector<std::string> placaApagada = {"P1 = X10, Y10",
+                                                   "P3 = X300, Y10",
+                                                   "PF1, PFRET, B100, H50, P1",
+                                                   "PF3, PFRET, B100, H50, P3",
+                                                   "PF12, OFF5, PF3, DEL",
+                                                   "BLANK, W1000, H500, DP5",
+                                                   "TOOL, D2, LASER"};
+    const std::vector<Contorno> contornosApagada = {{"PF1", 10, 10, 110, 60}, {"PF12", 295, 5, 405, 65}};
+    // On a 1000 x 500 sheet with a margin of 10: PF1 reaches into the
+    // margin, PF3 past it, each holding a hole on the sheet (PF2, PF4);
+    // PF5 on the sheet holds a hole PF6 and a hole PF7 narrower than two
+    // kerfs.
+    const std::vector<std::string> chapaComMargem = {
+        "P1 = X-5, Y20",  "P2 = X40, Y40",    "P3 = X-50, Y200", "P4 = X20, Y220", "P5 = X300, Y100",
+        "P6 = X340, Y120", "P7 = X320, Y110", "P9 = X250, Y50",
+        "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B10, H10, P2", "PF3, PFRET, B100, H50, P3",
+        "PF4, PFRET, B10, H10, P4", "PF5, PFRET, B100, H50, P5", "PF6, PFRET, B10, H10, P6",
+        "PF7, PFRET, B1.5, H1.5, P7", "BLANK, W1000, H500, DP5, M10", "TOOL, D2, LASER", "EP1, P9, PF5, R2, OFF0"};
+    const std::vector<Contorno> contornosChapa = {{"PF1", -5, 20, 95, 70},       {"PF2", 40, 40, 50, 50},
+                                                  {"PF3", -50, 200, 50, 250},    {"PF4", 20, 220, 30, 230},
+                                                  {"PF5", 300, 100, 400, 150},   {"PF6", 340, 120, 350, 130},
+                                                  {"PF7", 320, 110, 321.5, 111.5}};
+    const struct {
+        const std::vector<std::string>* desenho;
+        const std::vector<Contorno>* contornos;
+        const char* linha;
+        bool feito;
+        const char* caixa;
+        std::vector<std::string> cortados;
+    } casos[] = {
+        {&placaComFuroRedondo, &contornosRedondo, "CUT1 = PF1, PF4, EP1, CCUT, OFF1", true,
+         "Profiles not cut:\nthe kerf leaves no path round it: PF4", {"PF1"}},
+        {&placaApagada, &contornosApagada, "CUT1 = PF1, PF3, OFF1, RGT", true,
+         "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
+        {&placaApagada, &contornosApagada, "CUT1 = PF3, PF1, OFF1, LINE2", true,
+         "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
+        // Nothing left to cut fails the line.
+        {&placaApagada, &contornosApagada, "CUT1 = PF3, OFF1", false, "Profiles not cut:\nit has no elements: PF3", {}},
+        // A number beyond every profile of the drawing refuses the line.
+        {&placaApagada, &contornosApagada, "CUT1 = PF1, PF13, OFF1", false, "PF13", {}},
+        {&chapaComMargem, &contornosChapa, "CUT1 = ALL, OFF1, RGT", true,
+         "Profiles not cut:\noutside the sheet: PF3\nin the sheet's margin: PF1\n"
+         "the kerf leaves no path round it: PF7\nthe part round it is not cut: PF2, PF4",
+         {"PF5", "PF6"}},
+        {&chapaComMargem, &contornosChapa, "CUT1 = PF1, PF2, PF5, PF6, EP1, CCUT, OFF1", true,
+         "Profiles not cut:\nin the sheet's margin: PF1\nthe part round it is not cut: PF2", {"PF5", "PF6"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        for (const std::string& l : *caso.desenho) ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
+        const size_t antes = caixas();
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) == 0, caso.feito) << ultimaCaixa();
+        EXPECT_EQ(caixas() - antes, 1u);
+        if (caso.feito || caso.cortados.empty())
+            EXPECT_NE(ultimaCaixa().find(caso.caixa), std::string::npos) << ultimaCaixa();
+        if (caso.feito) EXPECT_EQ(ultimaCaixa(), caso.caixa);
+        std::vector<std::string> cortados;
+        for (const Contorno& c : *caso.contornos) {
+            const auto distancia = [&c](double x, double y) {
+                if (!c.circulo) return std::fabs(apoio::distanciaAoRetangulo(x, y, c.x0, c.y0, c.x1, c.y1));
+                return std::fabs(std::hypot(x - (c.x0 + c.x1) / 2, y - (c.y0 + c.y1) / 2) - (c.x1 - c.x0) / 2);
+            };
+            bool perto = false;
+            for (const std::string& corte : registros(1))
+                for (const RegistroElementoPRF3& e : caminho(corte))
+                    if (e.marcaEntrada != 'G')
+                        for (double t : {0.0, 0.5, 1.0})
+                            perto = perto || distancia(e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]),
+                                                       e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1])) < 1.5;
+            if (perto) cortados.push_back(c.nome);
+        }
+        EXPECT_EQ(cortados, caso.cortados);
+        for (const Contorno& c : *caso.contornos) {
+            const int32_t n = std::stoi(c.nome + 2);
+            const bool cortado = std::find(cortados.begin(), cortados.end(), c.nome) != cortados.end();
+            EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].marcaTecnologia != 0, cortado) << c.nome;
+        }
     }
 }
 
