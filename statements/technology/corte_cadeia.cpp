@@ -513,15 +513,13 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
         k.origemContorno.push_back(n);
     }
     // A hole of a part left out is not cut either: it is named with it.
-    std::erase_if(k.internos, [&](int32_t n) {
-        const Perfil& p = tabela[static_cast<size_t>(n)];
-        for (int32_t j : deixados)
-            if (j != n && testarCaixasSobrepostas(p, tabela[static_cast<size_t>(j)]) && testarPoligonoDentroDePoligono(n, j)) {
-                naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::pecaNaoCortada);
-                return true;
-            }
-        return false;
-    });
+    const std::vector<bool> furos = furosDosDeixados(k.internos, deixados);
+    std::vector<int32_t> internos;
+    for (size_t i = 0; i < k.internos.size(); ++i) {
+        if (furos[i]) naoCortados.acrescentar(nomeNaCadeia(k.internos[i]), MotivoNaoCortado::pecaNaoCortada);
+        else internos.push_back(k.internos[i]);
+    }
+    k.internos = std::move(internos);
 }
 
 // The first contour, the one nearest the entry point, with the entry and

@@ -175,34 +175,18 @@ struct AvisosCorte {
     NomesUnicos semLead;            // no place of the contour has room for the lead
 };
 
-// The profiles ALL took (arguments from `primeiro` on) that lie inside a
-// profile it left out (`deixados`): a part that is not cut keeps its holes,
-// which are left out with it and named. Only the left-out outlines whose box
-// may hold a taken profile's box are tested.
+// The profiles ALL took (arguments from `primeiro` on) whose outline round
+// them is a profile it left out (`deixados`): a part that is not cut keeps
+// its holes, which are left out with it and named.
 void deixarFurosDosDeixados(ArgumentosCL& argumentos, int32_t primeiro, const std::vector<int32_t>& deixados,
                             PerfisNaoCortados& naoCortados) {
-    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
-    auto caixa = [&](int32_t n) {
-        if (em(n) >= poligonos.size() || poligonos[em(n)].numPontos < 2) return CaixaIndice{1, 1, 0, 0};
-        const PoligonoPerfil& q = poligonos[em(n)];
-        return CaixaIndice{q.xMin, q.yMin, q.xMax, q.yMax};
-    };
-    std::vector<CaixaIndice> caixas;
-    caixas.reserve(deixados.size());
-    for (int32_t n : deixados) caixas.push_back(caixa(n));
-    IndiceCaixas indice(caixas);
+    std::vector<int32_t> tomados;
+    for (int32_t i = primeiro; i <= argumentos.num; ++i) tomados.push_back(numeroDe(argumentos.valores[em(i)]));
+    const std::vector<bool> furos = furosDosDeixados(tomados, deixados);
     for (int32_t i = primeiro; i <= argumentos.num; ++i) {
-        const int32_t n = numeroDe(argumentos.valores[em(i)]);
-        const CaixaIndice c = caixa(n);
-        if (c.xMin > c.xMax) continue;
-        bool dentro = false;
-        indice.consultar(c, [&](int32_t k) {
-            const CaixaIndice& b = caixas[em(k)];
-            dentro = dentro || (b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax &&
-                                testarPoligonoDentroDePoligono(n, deixados[em(k)]));
-        });
-        if (!dentro) continue;
-        naoCortados.acrescentar(nomePerfil(argumentos.nomes[em(i)], n), MotivoNaoCortado::pecaNaoCortada);
+        if (!furos[em(i - primeiro)]) continue;
+        naoCortados.acrescentar(nomePerfil(argumentos.nomes[em(i)], argumentos.valores[em(i)]),
+                                MotivoNaoCortado::pecaNaoCortada);
         apagar(argumentos, i);
     }
 }
@@ -783,6 +767,59 @@ std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
     for (size_t i = 0; i < nomes.size() && i < mostrados; ++i) texto += (i > 0 ? ", " : "") + nomes[i];
     if (nomes.size() > mostrados) texto += ", ... (" + std::to_string(nomes.size()) + ")";
     return texto;
+}
+
+std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados) {
+    std::vector<bool> furos(candidatos.size());
+    if (deixados.empty()) return furos;
+    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
+    const auto caixas = [&poligonos](const std::vector<int32_t>& numeros) {
+        std::vector<CaixaIndice> lista;
+        lista.reserve(numeros.size());
+        for (int32_t n : numeros) {
+            const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
+            lista.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
+                                              poligonos[em(n)].yMax}
+                                : CaixaIndice{1, 1, 0, 0});
+        }
+        return lista;
+    };
+    const auto contem = [](const CaixaIndice& b, const CaixaIndice& c) {
+        return b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax;
+    };
+    const std::vector<CaixaIndice> caixasDeixados = caixas(deixados), caixasCandidatos = caixas(candidatos);
+    IndiceCaixas indiceDeixados(caixasDeixados);
+    // The candidates are filed only once one lies in a left-out outline.
+    std::optional<IndiceCaixas> indiceCandidatos;
+    for (size_t i = 0; i < candidatos.size(); ++i) {
+        const int32_t n = candidatos[i];
+        const CaixaIndice& c = caixasCandidatos[i];
+        if (c.xMin > c.xMax) continue;
+        // The innermost left-out outline round it: nested outlines have
+        // nested boxes, the inner one the smaller.
+        int32_t dono = -1;
+        double menor = 0;
+        indiceDeixados.consultar(c, [&](int32_t k) {
+            const CaixaIndice& b = caixasDeixados[em(k)];
+            const double area = (b.xMax - b.xMin) * (b.yMax - b.yMin);
+            if (deixados[em(k)] == n || !contem(b, c) || (dono >= 0 && area >= menor)) return;
+            if (testarPoligonoDentroDePoligono(n, deixados[em(k)])) dono = k, menor = area;
+        });
+        if (dono < 0) continue;
+        // A candidate between them (a hole of the part left out) makes this
+        // one a part in that hole, or a hole of such a part: cut as its own.
+        if (!indiceCandidatos) indiceCandidatos.emplace(caixasCandidatos);
+        const CaixaIndice& d = caixasDeixados[em(dono)];
+        bool entre = false;
+        indiceCandidatos->consultar(c, [&](int32_t k) {
+            const CaixaIndice& b = caixasCandidatos[em(k)];
+            if (entre || candidatos[em(k)] == n || !contem(b, c) || !contem(d, b)) return;
+            entre = testarPoligonoDentroDePoligono(n, candidatos[em(k)]) &&
+                    testarPoligonoDentroDePoligono(candidatos[em(k)], deixados[em(dono)]);
+        });
+        furos[i] = !entre;
+    }
+    return furos;
 }
 
 LugarNaChapa::LugarNaChapa()

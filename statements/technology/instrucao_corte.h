@@ -96,3 +96,9 @@ private:
     CantosDoContorno cantosChapa_;
     std::optional<CantosDoContorno> cantosMargem_;
 };
+
+// Which of the profiles `candidatos` have a profile of `deixados` (parts a
+// statement leaves out) as the nearest outline round them, no candidate lying
+// between: the holes of those parts, which are not cut without them. A part
+// lying in such a hole has the hole round it and is not one of them.
+std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados);

@@ -748,7 +748,8 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
 // out and named while the others are cut, and a number no profile reaches
 // still refuses the line; ALL names each part it leaves out with its reason
 // (off the sheet, in its margin, no kerf path round it) and leaves the holes
-// of a part it does not cut with it, in a plain cut and in a chain. A contour
+// of a part it does not cut with it (not a part lying in such a hole), in a
+// plain cut and in a chain. A contour
 // counts as cut when a point of a cut path (leads left aside) lies within the
 // kerf's corner reach (1.5 for the kerf 1) of its outline; every outline lies
 // at least 10 from every other one.
@@ -773,19 +774,20 @@ TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
                                                    "TOOL, D2, LASER"};
     const std::vector<Contorno> contornosApagada = {{"PF1", 10, 10, 110, 60}, {"PF12", 295, 5, 405, 65}};
     // On a 1000 x 500 sheet with a margin of 10: PF1 reaches into the
-    // margin, PF3 past it, each holding a hole on the sheet (PF2, PF4);
-    // PF5 on the sheet holds a hole PF6 and a hole PF7 narrower than two
-    // kerfs.
+    // margin, PF3 past it, each holding a hole on the sheet (PF2, PF4); a
+    // second hole of PF1 (PF8) holds a part of its own (PF9); PF5 on the
+    // sheet holds a hole PF6 and a hole PF7 narrower than two kerfs.
     const std::vector<std::string> chapaComMargem = {
-        "P1 = X-5, Y20",  "P2 = X40, Y40",    "P3 = X-50, Y200", "P4 = X20, Y220", "P5 = X300, Y100",
-        "P6 = X340, Y120", "P7 = X320, Y110", "P9 = X250, Y50",
+        "P1 = X-5, Y20",  "P2 = X60, Y40",    "P3 = X-50, Y200", "P4 = X20, Y220", "P5 = X300, Y100",
+        "P6 = X340, Y120", "P7 = X320, Y110", "P8 = X10, Y25",   "P10 = X17, Y32",  "P9 = X250, Y50",
         "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B10, H10, P2", "PF3, PFRET, B100, H50, P3",
         "PF4, PFRET, B10, H10, P4", "PF5, PFRET, B100, H50, P5", "PF6, PFRET, B10, H10, P6",
-        "PF7, PFRET, B1.5, H1.5, P7", "BLANK, W1000, H500, DP5, M10", "TOOL, D2, LASER", "EP1, P9, PF5, R2, OFF0"};
-    const std::vector<Contorno> contornosChapa = {{"PF1", -5, 20, 95, 70},       {"PF2", 40, 40, 50, 50},
-                                                  {"PF3", -50, 200, 50, 250},    {"PF4", 20, 220, 30, 230},
-                                                  {"PF5", 300, 100, 400, 150},   {"PF6", 340, 120, 350, 130},
-                                                  {"PF7", 320, 110, 321.5, 111.5}};
+        "PF7, PFRET, B1.5, H1.5, P7", "PF8, PFRET, B25, H40, P8", "PF9, PFRET, B10, H25, P10",
+        "BLANK, W1000, H500, DP5, M10", "TOOL, D2, LASER", "EP1, P9, PF5, R2, OFF0"};
+    const std::vector<Contorno> contornosChapa = {
+        {"PF1", -5, 20, 95, 70},     {"PF2", 60, 40, 70, 50},     {"PF3", -50, 200, 50, 250},
+        {"PF4", 20, 220, 30, 230},   {"PF5", 300, 100, 400, 150}, {"PF6", 340, 120, 350, 130},
+        {"PF7", 320, 110, 321.5, 111.5}, {"PF8", 10, 25, 35, 65}, {"PF9", 17, 32, 27, 57}};
     const struct {
         const std::vector<std::string>* desenho;
         const std::vector<Contorno>* contornos;
@@ -806,8 +808,8 @@ TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
         {&placaApagada, &contornosApagada, "CUT1 = PF1, PF13, OFF1", false, "PF13", {}},
         {&chapaComMargem, &contornosChapa, "CUT1 = ALL, OFF1, RGT", true,
          "Profiles not cut:\noutside the sheet: PF3\nin the sheet's margin: PF1\n"
-         "the kerf leaves no path round it: PF7\nthe part round it is not cut: PF2, PF4",
-         {"PF5", "PF6"}},
+         "the kerf leaves no path round it: PF7\nthe part round it is not cut: PF2, PF4, PF8",
+         {"PF5", "PF6", "PF9"}},
         {&chapaComMargem, &contornosChapa, "CUT1 = PF1, PF2, PF5, PF6, EP1, CCUT, OFF1", true,
          "Profiles not cut:\nin the sheet's margin: PF1\nthe part round it is not cut: PF2", {"PF5", "PF6"}},
     };
