@@ -474,7 +474,13 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
-        if (p.nome == "BLANK" || p.elementosAtivos < 1) continue;
+        if (p.nome == "BLANK") continue;
+        // A listed profile with no elements is named and the chain goes on,
+        // as a cut leaves it.
+        if (p.elementosAtivos < 1) {
+            naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semElementos);
+            continue;
+        }
         if (const auto motivo = chapa.motivo(p)) {
             naoCortados.acrescentar(nomeNaCadeia(n), *motivo);
             deixados.push_back(n);

@@ -767,11 +767,13 @@ TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
     // Two plates; the second is deleted by the offset that makes PF12 from it.
     const std::vector<std::string> placaApagada = {"P1 = X10, Y10",
                                                    "P3 = X300, Y10",
+                                                   "P9 = X5, Y5",
                                                    "PF1, PFRET, B100, H50, P1",
                                                    "PF3, PFRET, B100, H50, P3",
                                                    "PF12, OFF5, PF3, DEL",
                                                    "BLANK, W1000, H500, DP5",
-                                                   "TOOL, D2, LASER"};
+                                                   "TOOL, D2, LASER",
+                                                   "EP1, P9, PF1, R2, OFF0"};
     const std::vector<Contorno> contornosApagada = {{"PF1", 10, 10, 110, 60}, {"PF12", 295, 5, 405, 65}};
     // On a 1000 x 500 sheet with a margin of 10: PF1 reaches into the
     // margin, PF3 past it, each holding a hole on the sheet (PF2, PF4); a
@@ -801,6 +803,8 @@ TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
         {&placaApagada, &contornosApagada, "CUT1 = PF1, PF3, OFF1, RGT", true,
          "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
         {&placaApagada, &contornosApagada, "CUT1 = PF3, PF1, OFF1, LINE2", true,
+         "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
+        {&placaApagada, &contornosApagada, "CUT1 = PF1, PF3, EP1, CCUT, OFF1", true,
          "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
         // Nothing left to cut fails the line.
         {&placaApagada, &contornosApagada, "CUT1 = PF3, OFF1", false, "Profiles not cut:\nit has no elements: PF3", {}},
