@@ -482,8 +482,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
             continue;
         }
         if (const auto motivo = chapa.motivo(p)) {
-            naoCortados.acrescentar(nomeNaCadeia(n), *motivo);
-            deixados.push_back(n);
+            if (naoCortados.acrescentar(nomeNaCadeia(n), *motivo)) deixados.push_back(n);
             continue;
         }
         if (perfilInterno(n, p)) {
@@ -498,8 +497,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
         // not cut; the chain goes on without it.
         std::vector<Perfil> lacos;
         if (calcularLacosParalelos(p, r.deslocamento, lacos, true) || lacos.empty()) {
-            naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso);
-            deixados.push_back(n);
+            if (naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso)) deixados.push_back(n);
             continue;
         }
         size_t principal = 0;

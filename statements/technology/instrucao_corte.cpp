@@ -789,35 +789,29 @@ std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const
     };
     const std::vector<CaixaIndice> caixasDeixados = caixas(deixados), caixasCandidatos = caixas(candidatos);
     IndiceCaixas indiceDeixados(caixasDeixados);
-    // The candidates are filed only once one lies in a left-out outline.
     std::optional<IndiceCaixas> indiceCandidatos;
     for (size_t i = 0; i < candidatos.size(); ++i) {
         const int32_t n = candidatos[i];
         const CaixaIndice& c = caixasCandidatos[i];
         if (c.xMin > c.xMax) continue;
-        // The innermost left-out outline round it: nested outlines have
-        // nested boxes, the inner one the smaller.
-        int32_t dono = -1;
+        // Every outline round it among the left-out profiles and the
+        // candidates: held by an odd number it is a hole, and the innermost
+        // (nested outlines have nested boxes, the inner one the smaller) is
+        // the outline of its part. The candidates are asked only about a
+        // profile that a left-out one holds.
+        size_t contagem = 0;
+        bool donoDeixado = false;
         double menor = 0;
-        indiceDeixados.consultar(c, [&](int32_t k) {
-            const CaixaIndice& b = caixasDeixados[em(k)];
+        const auto ver = [&](int32_t outro, const CaixaIndice& b, bool deixado) {
+            if (outro == n || !contem(b, c) || !testarPoligonoDentroDePoligono(n, outro)) return;
             const double area = (b.xMax - b.xMin) * (b.yMax - b.yMin);
-            if (deixados[em(k)] == n || !contem(b, c) || (dono >= 0 && area >= menor)) return;
-            if (testarPoligonoDentroDePoligono(n, deixados[em(k)])) dono = k, menor = area;
-        });
-        if (dono < 0) continue;
-        // A candidate between them (a hole of the part left out) makes this
-        // one a part in that hole, or a hole of such a part: cut as its own.
+            if (++contagem == 1 || area < menor) menor = area, donoDeixado = deixado;
+        };
+        indiceDeixados.consultar(c, [&](int32_t k) { ver(deixados[em(k)], caixasDeixados[em(k)], true); });
+        if (contagem == 0) continue;
         if (!indiceCandidatos) indiceCandidatos.emplace(caixasCandidatos);
-        const CaixaIndice& d = caixasDeixados[em(dono)];
-        bool entre = false;
-        indiceCandidatos->consultar(c, [&](int32_t k) {
-            const CaixaIndice& b = caixasCandidatos[em(k)];
-            if (entre || candidatos[em(k)] == n || !contem(b, c) || !contem(d, b)) return;
-            entre = testarPoligonoDentroDePoligono(n, candidatos[em(k)]) &&
-                    testarPoligonoDentroDePoligono(candidatos[em(k)], deixados[em(dono)]);
-        });
-        furos[i] = !entre;
+        indiceCandidatos->consultar(c, [&](int32_t k) { ver(candidatos[em(k)], caixasCandidatos[em(k)], false); });
+        furos[i] = contagem % 2 == 1 && donoDeixado;
     }
     return furos;
 }
@@ -842,8 +836,10 @@ bool NomesUnicos::acrescentar(const std::string& nome) {
     return true;
 }
 
-void PerfisNaoCortados::acrescentar(const std::string& nome, MotivoNaoCortado motivo) {
-    if (nomes_.acrescentar(nome)) motivos_.push_back(motivo);
+bool PerfisNaoCortados::acrescentar(const std::string& nome, MotivoNaoCortado motivo) {
+    if (!nomes_.acrescentar(nome)) return false;
+    motivos_.push_back(motivo);
+    return true;
 }
 
 std::string PerfisNaoCortados::texto() const {

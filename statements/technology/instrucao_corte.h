@@ -68,7 +68,8 @@ enum class MotivoNaoCortado : uint8_t {
 // with its profiles.
 class PerfisNaoCortados {
 public:
-    void acrescentar(const std::string& nome, MotivoNaoCortado motivo);
+    // False when the profile was named already (with its first reason).
+    bool acrescentar(const std::string& nome, MotivoNaoCortado motivo);
     bool vazia() const { return motivos_.empty(); }
     // The lines below the box's heading.
     std::string texto() const;
@@ -97,8 +98,9 @@ private:
     std::optional<CantosDoContorno> cantosMargem_;
 };
 
-// Which of the profiles `candidatos` have a profile of `deixados` (parts a
-// statement leaves out) as the nearest outline round them, no candidate lying
-// between: the holes of those parts, which are not cut without them. A part
-// lying in such a hole has the hole round it and is not one of them.
+// Which of the profiles `candidatos` are holes of profiles of `deixados`
+// (parts a statement leaves out), which are not cut without them: held by an
+// odd number of the profiles of both lists, the innermost of them one of
+// `deixados`. A part lying in such a hole (held by an even number) is not
+// one of them, nor is a hole of such a part.
 std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -849,6 +851,114 @@ TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
             const bool cortado = std::find(cortados.begin(), cortados.end(), c.nome) != cortados.end();
             EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].marcaTecnologia != 0, cortado) << c.nome;
         }
+    }
+}
+
+// Seeded sheets of plates on a grid, those of the border columns and rows
+// placed across the sheet's edge (within its margin or past it) or inside
+// it, each plate with a hole and some holes with a part of their own inside:
+// ALL cuts every plate on the sheet with its hole, names each profile it
+// leaves out with its reason in one box (a profile off the sheet by where it
+// lies, a hole on the sheet whose plate is left out by that), and cuts a part
+// on the sheet lying in a hole of a plate left out. The reasons and the cut
+// outlines are worked out from the rectangles alone; a contour counts as cut
+// as in the table above.
+TEST_F(InstrucaoCorte, AllNamesEveryPlateItLeavesOutWithItsHoleOnAnyEdge) {
+    struct Retangulo {
+        int32_t numero;
+        double x0, y0, x1, y1;
+    };
+    constexpr double largura = 1000, altura = 500, margem = 10;
+    for (uint32_t semente = 1; semente <= 4; ++semente) {
+        SCOPED_TRACE(semente);
+        std::mt19937 gerador(semente);
+        const auto entre = [&gerador](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+        TearDown();
+        iniciar(2);
+        std::vector<Retangulo> retangulos;
+        std::vector<std::string> linhas;
+        // The profiles left out by reason (its text), and those cut.
+        std::map<std::string, std::vector<std::string>> motivos;
+        std::vector<std::string> cortados;
+        // Where a rectangle lies: 0 on the sheet, 1 across its edge within
+        // the margin, 2 past the margin.
+        const auto lugar = [&](double x0, double y0, double x1, double y1) {
+            if (x0 >= 0 && y0 >= 0 && x1 <= largura && y1 <= altura) return 0;
+            return x0 >= -margem && y0 >= -margem && x1 <= largura + margem && y1 <= altura + margem ? 1 : 2;
+        };
+        // Stores the rectangle; cut unless it lies off the sheet or is the
+        // hole of a plate that is not cut.
+        const auto guardar = [&](double x0, double y0, double w, double h, bool furoDeDeixada) {
+            const int32_t n = static_cast<int32_t>(retangulos.size()) + 1;
+            retangulos.push_back({n, x0, y0, x0 + w, y0 + h});
+            const auto numero = [](double v) { return formatarNumero(v, "...3.."); };
+            linhas.push_back("P" + std::to_string(n) + " = X" + numero(x0) + ", Y" + numero(y0));
+            linhas.push_back("PF" + std::to_string(n) + ", PFRET, B" + numero(w) + ", H" + numero(h) + ", P" +
+                             std::to_string(n));
+            const std::string nome = "PF" + std::to_string(n);
+            const int onde = lugar(x0, y0, x0 + w, y0 + h);
+            if (onde != 0) motivos[onde == 1 ? "in the sheet's margin" : "outside the sheet"].push_back(nome);
+            else if (furoDeDeixada) motivos["the part round it is not cut"].push_back(nome);
+            else cortados.push_back(nome);
+            return onde == 0 && !furoDeDeixada;
+        };
+        for (int coluna = 0; coluna < 10; ++coluna)
+            for (int linha = 0; linha < 5; ++linha) {
+                if (entre(0, 4) == 0) continue;
+                const double w = entre(60, 85), h = entre(60, 85);
+                double x0 = coluna * 100 + entre(2, 100 - static_cast<int>(w) - 2);
+                double y0 = linha * 100 + entre(2, 100 - static_cast<int>(h) - 2);
+                // A plate of a border column or row may lie across the
+                // sheet's edge: within the margin or past it.
+                const int onde = coluna == 0 || coluna == 9 || linha == 0 || linha == 4 ? entre(0, 2) : 0;
+                const double fora = onde == 1 ? entre(1, 18) / 2.0 : entre(11, 40);
+                if (onde != 0) {
+                    if (coluna == 0) x0 = -fora;
+                    else if (coluna == 9) x0 = largura - w + fora;
+                    else if (linha == 0) y0 = -fora;
+                    else y0 = altura - h + fora;
+                }
+                const bool placaCortada = guardar(x0, y0, w, h, false);
+                const double wf = entre(26, static_cast<int>(w) - 20), hf = entre(26, static_cast<int>(h) - 20);
+                const double xf = x0 + entre(8, static_cast<int>(w - wf) - 8), yf = y0 + entre(8, static_cast<int>(h - hf) - 8);
+                guardar(xf, yf, wf, hf, !placaCortada);
+                // A part in the hole is cut where it lies on the sheet,
+                // whether or not its plate is.
+                if (entre(0, 1) == 0) guardar(xf + 6, yf + 6, wf - 12, hf - 12, false);
+            }
+        linhas.push_back("BLANK, W1000, H500, DP5, M" + formatarNumero(margem, "...3.."));
+        linhas.push_back("TOOL, D2, LASER");
+        for (const std::string& l : linhas) ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
+        const size_t antes = caixas();
+        ASSERT_EQ(executarLinha("CUT1 = ALL, OFF1, RGT", ModoLinha::executar), 0) << ultimaCaixa();
+        std::string caixa = "Profiles not cut:";
+        for (const char* motivo : {"outside the sheet", "in the sheet's margin", "the part round it is not cut"}) {
+            if (motivos[motivo].empty()) continue;
+            // A line names the first 20 and says how many there are.
+            const std::vector<std::string>& nomes = motivos[motivo];
+            caixa += std::string("\n") + motivo + ": ";
+            for (size_t k = 0; k < nomes.size() && k < 20; ++k) caixa += (k > 0 ? ", " : "") + nomes[k];
+            if (nomes.size() > 20) caixa += ", ... (" + std::to_string(nomes.size()) + ")";
+        }
+        EXPECT_EQ(caixas() - antes, motivos.empty() ? 0u : 1u);
+        if (!motivos.empty()) EXPECT_EQ(ultimaCaixa(), caixa);
+        std::vector<std::string> vistos;
+        const auto cortes = registros(1);
+        for (const Retangulo& r : retangulos) {
+            bool perto = false;
+            for (const std::string& corte : cortes)
+                for (const RegistroElementoPRF3& e : caminho(corte))
+                    if (e.marcaEntrada != 'G')
+                        for (double t : {0.0, 0.5, 1.0})
+                            perto = perto || std::fabs(apoio::distanciaAoRetangulo(
+                                                 e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]),
+                                                 e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1]), r.x0, r.y0, r.x1, r.y1)) < 1.5;
+            if (perto) vistos.push_back("PF" + std::to_string(r.numero));
+        }
+        std::sort(vistos.begin(), vistos.end());
+        std::sort(cortados.begin(), cortados.end());
+        EXPECT_EQ(vistos, cortados);
+        EXPECT_EQ(cortes.size(), cortados.size());
     }
 }
 
