@@ -264,7 +264,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
     const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
     std::vector<int32_t> numeros;
-    std::vector<std::string> semLead;
+    NomesUnicos semLead;
     // The loops stored for the cut are emptied again whatever way it ends,
     // as the chain profile is.
     struct Guardados {
@@ -278,10 +278,8 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     std::string texto = corte;
     for (LacoSolto& s : soltos) {
         if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
-        if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead) {
-            const std::string nome = pf + std::to_string(s.perfil);
-            if (std::find(semLead.begin(), semLead.end(), nome) == semLead.end()) semLead.push_back(nome);
-        }
+        if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead)
+            semLead.acrescentar(pf + std::to_string(s.perfil));
         const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), s.laco, "CCONT");
         if (m < 1) {
             mostrarErroTecnologia(8, linha, "");
@@ -291,7 +289,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
         acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
         texto += ", " + pf + std::to_string(m);
     }
-    if (!semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead));
+    if (!semLead.vazia()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead.nomes()));
     // Cut as they are, in the order the parts came: their kerf is in them and
     // their leads are made.
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
@@ -760,9 +758,14 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             mostrarErroTecnologia(47, linha, "");
             return;
         }
-        std::vector<std::string> deixados;
-        for (int32_t n : pedido.lista) deixados.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
-        mostrarErroTecnologia(353, linha, juntarNomesPerfis(deixados));
+        // Those left out with their reasons, then the others listed (holes
+        // of parts the statement does not name).
+        NomesUnicos outros;
+        for (int32_t n : pedido.lista)
+            if (!naoCortados.perfis.contem(nomeNaCadeia(n))) outros.acrescentar(nomeNaCadeia(n));
+        std::string texto = naoCortados.perfis.texto();
+        if (!outros.vazia()) texto += (texto.empty() ? "" : "\n") + juntarNomesPerfis(outros.nomes());
+        mostrarErroTecnologia(353, linha, texto);
         return;
     }
     ligarContornosSeguintes(k.contornos, pontos, atual);

@@ -47,6 +47,7 @@ public:
     bool acrescentar(const std::string& nome);
     const std::vector<std::string>& nomes() const { return nomes_; }
     bool vazia() const { return nomes_.empty(); }
+    bool contem(const std::string& nome) const { return vistos_.count(nome) != 0; }
 
 private:
     std::vector<std::string> nomes_;
@@ -71,6 +72,7 @@ public:
     // False when the profile was named already (with its first reason).
     bool acrescentar(const std::string& nome, MotivoNaoCortado motivo);
     bool vazia() const { return motivos_.empty(); }
+    bool contem(const std::string& nome) const { return nomes_.contem(nome); }
     // The lines below the box's heading.
     std::string texto() const;
     // The warning box, when a profile was left out.

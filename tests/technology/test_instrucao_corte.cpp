@@ -818,6 +818,9 @@ TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
          {"PF5", "PF6", "PF9"}},
         {&chapaComMargem, &contornosChapa, "CUT1 = PF1, PF2, PF5, PF6, EP1, CCUT, OFF1", true,
          "Profiles not cut:\nin the sheet's margin: PF1\nthe part round it is not cut: PF2", {"PF5", "PF6"}},
+        // A chain left with nothing to chain fails, naming why.
+        {&chapaComMargem, &contornosChapa, "CUT1 = PF3, PF4, EP1, CCUT, OFF1", false,
+         "\noutside the sheet: PF3\nthe part round it is not cut: PF4", {}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
