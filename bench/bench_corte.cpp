@@ -142,24 +142,43 @@ void cortarPecas(benchmark::State& estado, const char* ferramenta, const char* c
     estado.SetComplexityN(estado.range(0));
 }
 
+// A part of peca() numbered 2k + 1 with a 4-line hole `largura` x `altura`
+// numbered 2k + 2, 5 from its left edge and 2 above its bottom.
+void pecaComFuroDe(int32_t k, double x, double y, double largura, double altura) {
+    Perfil p = peca(x, y);
+    guardarPerfil(2 * k + 1, p, "PF");
+    Perfil furo = poligonoBench(
+        {{x + 5, y + 2}, {x + 5 + largura, y + 2}, {x + 5 + largura, y + 2 + altura}, {x + 5, y + 2 + altura}});
+    guardarPerfil(2 * k + 2, furo, "PF");
+}
+
 // N parts of 20 elements, each with a square hole, on one sheet, cut by one
 // typed statement that takes them all, nearest first, with the kerf on the
 // right: the cut order (contour levels and placement), per contour its
 // working copy, entry and CL statements, and the program file saved.
-void pecaComFuro(int32_t k, double x, double y) {
-    Perfil p = peca(x, y);
-    guardarPerfil(2 * k + 1, p, "PF");
-    // 20 x 10 would not fit: a 4-line hole, cut inside with room for its
-    // lead (8 x 6, its kerf path 6 x 4).
-    Perfil furo = poligonoBench({{x + 5, y + 2}, {x + 13, y + 2}, {x + 13, y + 8}, {x + 5, y + 8}});
-    guardarPerfil(2 * k + 2, furo, "PF");
-}
+// 20 x 10 would not fit: a hole cut inside with room for its lead (8 x 6,
+// its kerf path 6 x 4).
+void pecaComFuro(int32_t k, double x, double y) { pecaComFuroDe(k, x, y, 8, 6); }
 
 void BM_CorteDePecasComKerf(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas", "");
     cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", pecaComFuro);
 }
 BENCHMARK(BM_CorteDePecasComKerf)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same parts with a 4 x 4 hole: its kerf path (2 x 2) leaves the lead
+// no room, so every part's hole is cut without it and named in the one
+// warning of the statement. Naming a part should cost the same however many
+// were named before it.
+void pecaComFuroSemLead(int32_t k, double x, double y) { pecaComFuroDe(k, x, y, 4, 4); }
+
+void BM_CorteDePecasAvisadas(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pecas_avisadas", "");
+    // The warning box is answered as the user would.
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    cortarPecas(estado, "TOOL, D2, LASER", "CUT1 = ALL, OFF1, RGT", pecaComFuroSemLead);
+}
+BENCHMARK(BM_CorteDePecasAvisadas)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same cut with piercing: the approach move of every contour looks for
 // the entry points near its start, among one written back per contour.

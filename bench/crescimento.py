@@ -40,6 +40,7 @@ CASOS = [
     ("Cutting with ALL, parts with holes and kerf", "bench_corte", "BM_CorteDePecasComKerf", "200", "2000", False),
     ("Cutting with ALL, 2,000 and 20,000 parts", "bench_corte", "BM_CorteDePecasComKerf", "2000", "20000", True),
     ("Cutting with ALL and piercing, 2,000 and 20,000 parts", "bench_corte", "BM_CorteDePecasComFuracao", "2000", "20000", True),
+    ("Cutting with ALL, every part warned (no room for its hole's lead)", "bench_corte", "BM_CorteDePecasAvisadas", "2000", "20000", True),
     ("Clipper: kerf offsets of the same parts", "bench_corte", "BM_KerfDasPecasClipper", "2000", "20000", False),
     ("Cut order, nearest first", "bench_corte", "BM_OrdemDeCorte", "1000/0", "10000/0", False),
     ("Cut order, least X", "bench_corte", "BM_OrdemDeCorte", "1000/-1", "10000/-1", False),

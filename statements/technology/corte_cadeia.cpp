@@ -22,6 +22,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "model/documento.h"
+#include "model/parametros_sistema.h"
 #include "platform/cores.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
@@ -263,7 +264,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
     const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
     std::vector<int32_t> numeros;
-    std::vector<std::string> semLead;
+    NomesUnicos semLead;
     // The loops stored for the cut are emptied again whatever way it ends,
     // as the chain profile is.
     struct Guardados {
@@ -277,10 +278,8 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     std::string texto = corte;
     for (LacoSolto& s : soltos) {
         if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
-        if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead) {
-            const std::string nome = pf + std::to_string(s.perfil);
-            if (std::find(semLead.begin(), semLead.end(), nome) == semLead.end()) semLead.push_back(nome);
-        }
+        if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead)
+            semLead.acrescentar(pf + std::to_string(s.perfil));
         const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), s.laco, "CCONT");
         if (m < 1) {
             mostrarErroTecnologia(8, linha, "");
@@ -290,7 +289,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
         acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
         texto += ", " + pf + std::to_string(m);
     }
-    if (!semLead.empty()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead));
+    if (!semLead.vazia()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead.nomes()));
     // Cut as they are, in the order the parts came: their kerf is in them and
     // their leads are made.
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
@@ -460,15 +459,28 @@ bool perfilInterno(int32_t n, const Perfil& p) {
     return false;
 }
 
-void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, ContornosDaCadeia& k) {
+std::string nomeNaCadeia(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }
+
+// Sorts the listed profiles; those left out are named in `naoCortados` with
+// their reason, and those among them that are parts (off the sheet, or no
+// kerf path round them) listed in `deixados` as well.
+void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std::vector<int32_t>& deixados,
+                     ContornosDaCadeia& k) {
     auto& tabela = documentoAtual.tabelaPerfis;
+    LugarNaChapa chapa;
     for (int32_t n : r.lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
         Perfil& p = tabela[static_cast<size_t>(n)];
-        if (p.nome == "BLANK" || p.elementosAtivos < 1) continue;
-        if (estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1 && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true)) {
-            if (std::find(naoCortados.begin(), naoCortados.end(), n) == naoCortados.end()) naoCortados.push_back(n);
+        if (p.nome == "BLANK") continue;
+        // A listed profile with no elements is named and the chain goes on,
+        // as a cut leaves it.
+        if (p.elementosAtivos < 1) {
+            naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semElementos);
+            continue;
+        }
+        if (const auto motivo = chapa.motivo(p)) {
+            if (naoCortados.acrescentar(nomeNaCadeia(n), *motivo)) deixados.push_back(n);
             continue;
         }
         if (perfilInterno(n, p)) {
@@ -483,7 +495,7 @@ void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, C
         // not cut; the chain goes on without it.
         std::vector<Perfil> lacos;
         if (calcularLacosParalelos(p, r.deslocamento, lacos, true) || lacos.empty()) {
-            if (std::find(naoCortados.begin(), naoCortados.end(), n) == naoCortados.end()) naoCortados.push_back(n);
+            if (naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso)) deixados.push_back(n);
             continue;
         }
         size_t principal = 0;
@@ -502,6 +514,14 @@ void reunirContornos(const PedidoCadeia& r, std::vector<int32_t>& naoCortados, C
         k.contornos.push_back(std::move(c));
         k.origemContorno.push_back(n);
     }
+    // A hole of a part left out is not cut either: it is named with it.
+    const std::vector<bool> furos = furosDosDeixados(k.internos, deixados);
+    std::vector<int32_t> internos;
+    for (size_t i = 0; i < k.internos.size(); ++i) {
+        if (furos[i]) naoCortados.acrescentar(nomeNaCadeia(k.internos[i]), MotivoNaoCortado::pecaNaoCortada);
+        else internos.push_back(k.internos[i]);
+    }
+    k.internos = std::move(internos);
 }
 
 // The first contour, the one nearest the entry point, with the entry and
@@ -658,12 +678,29 @@ std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
 // right side of each lies in the scrap: the hole cut carries that side,
 // whether the statement named it or not, and its kerf never eats into the
 // part. False when the cut failed (it has reported why).
-bool cortarFuros(const std::vector<int32_t>& furos, const std::vector<Sufixo>& sufixo) {
-    if (furos.empty()) return true;
+bool cortarFuros(const std::vector<int32_t>& furos, const std::vector<Sufixo>& sufixo, PerfisNaoCortados& naoCortados) {
+    // A hole the kerf leaves no path round (narrower than the kerf) is named
+    // with the profiles not cut and left out, as the hole cut would leave
+    // it: the other holes and the chain are cut. The kerf is the one that
+    // cut puts on the right of the turned holes.
+    double kerf = 0;
+    for (const Sufixo& a : sufixo)
+        if (a.nome == obterPalavraTecnologia(kwt::CORTE_OFFSET) && kerf == 0)
+            kerf = (std::fabs(a.valor) < valorAusente ? a.valor : 0) * parametrosSistema.fatorUnidade;
+    std::vector<int32_t> cortados;
+    std::vector<Perfil> lacos;
+    for (int32_t n : furos) {
+        if (kerf != 0 && calcularLacosParalelos(documentoAtual.tabelaPerfis[static_cast<size_t>(n)], kerf, lacos, true)) {
+            naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso);
+            continue;
+        }
+        cortados.push_back(n);
+    }
+    if (cortados.empty()) return true;
     const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
     ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
     std::string texto = obterPalavraTecnologia(kwt::CORTE) + "1";
-    for (int32_t n : furos) {
+    for (int32_t n : cortados) {
         acrescentarArgumentoTecnologia(instrucao, pf, n, pf + std::to_string(n));
         texto += ", " + pf + std::to_string(n);
     }
@@ -706,16 +743,13 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // round, is left out of the chain and named once, whatever way the
     // statement ends.
     struct NaoCortados {
-        std::vector<int32_t> numeros;
-        ~NaoCortados() {
-            std::vector<std::string> nomes;
-            for (int32_t n : numeros) nomes.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
-            if (!nomes.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(nomes));
-        }
+        PerfisNaoCortados perfis;
+        ~NaoCortados() { perfis.mostrar(); }
     } naoCortados;
 
     ContornosDaCadeia k;
-    reunirContornos(pedido, naoCortados.numeros, k);
+    std::vector<int32_t> deixados;
+    reunirContornos(pedido, naoCortados.perfis, deixados, k);
     std::vector<Elemento> pontos;
     const int32_t atual = comecarCadeia(pedido.entrada, k.contornos, pontos);
     // Nothing to chain is not a success: the statement names what it left.
@@ -724,9 +758,14 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
             mostrarErroTecnologia(47, linha, "");
             return;
         }
-        std::vector<std::string> deixados;
-        for (int32_t n : pedido.lista) deixados.push_back(palavraChave(kw::ELEM_PF) + std::to_string(n));
-        mostrarErroTecnologia(353, linha, juntarNomesPerfis(deixados));
+        // Those left out with their reasons, then the others listed (holes
+        // of parts the statement does not name).
+        NomesUnicos outros;
+        for (int32_t n : pedido.lista)
+            if (!naoCortados.perfis.contem(nomeNaCadeia(n))) outros.acrescentar(nomeNaCadeia(n));
+        std::string texto = naoCortados.perfis.texto();
+        if (!outros.vazia()) texto += (texto.empty() ? "" : "\n") + juntarNomesPerfis(outros.nomes());
+        mostrarErroTecnologia(353, linha, texto);
         return;
     }
     ligarContornosSeguintes(k.contornos, pontos, atual);
@@ -748,7 +787,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // The holes, then the loops cut on their own, then the chain. A cut that
     // failed has reported why; the chain statement fails with it (the chain
     // profile stays stored) rather than cut parts whose holes were left.
-    if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo) ||
+    if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo, naoCortados.perfis) ||
         !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha)) {
         estadoErroTecnologia.erroTecnologia = 1;
         return;

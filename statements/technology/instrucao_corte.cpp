@@ -28,9 +28,11 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfil_compacto.h"
 #include "kernel/profiles/perfis.h"
+#include "kernel/profiles/poligonos.h"
 #include "statements/profiles/pontos_entrada.h"
 #include "statements/technology/contorno_cl.h"
 #include "statements/technology/corte_cadeia.h"
@@ -39,7 +41,9 @@
 #include "statements/technology/interpretador_cl.h"
 #include "statements/technology/mensagens_tecnologia.h"
 #include "statements/technology/ordem_corte.h"
+#include "texts/codigo_mensagem.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 
 namespace {
@@ -166,37 +170,57 @@ std::string nomePerfil(const std::string& palavra, double valor) {
 // What a cut has to tell of the profiles it could not take as asked, each
 // list said once for the statement.
 struct AvisosCorte {
-    std::vector<std::string> naoCortados;        // left out: outside the sheet, nothing to cut, or no kerf path
-    std::vector<std::string> entradasRecusadas;  // their stored entry gave no sound path
-    std::vector<std::string> semLead;            // no place of the contour has room for the lead
+    PerfisNaoCortados naoCortados;  // left out, each with its reason
+    NomesUnicos entradasRecusadas;  // their stored entry gave no sound path
+    NomesUnicos semLead;            // no place of the contour has room for the lead
 };
+
+// The profiles ALL took (arguments from `primeiro` on) whose outline round
+// them is a profile it left out (`deixados`): a part that is not cut keeps
+// its holes, which are left out with it and named.
+void deixarFurosDosDeixados(ArgumentosCL& argumentos, int32_t primeiro, const std::vector<int32_t>& deixados,
+                            PerfisNaoCortados& naoCortados) {
+    std::vector<int32_t> tomados;
+    for (int32_t i = primeiro; i <= argumentos.num; ++i) tomados.push_back(numeroDe(argumentos.valores[em(i)]));
+    const std::vector<bool> furos = furosDosDeixados(tomados, deixados);
+    for (int32_t i = primeiro; i <= argumentos.num; ++i) {
+        if (!furos[em(i - primeiro)]) continue;
+        naoCortados.acrescentar(nomePerfil(argumentos.nomes[em(i)], argumentos.valores[em(i)]),
+                                MotivoNaoCortado::pecaNaoCortada);
+        apagar(argumentos, i);
+    }
+}
 
 // Every profile ALL takes: drawn, not the sheet's own, inside the sheet's
 // outline when there is a sheet, untouched by the technology, visible, and
-// not named in the statement already. One that is not inside the sheet is
-// named in `foraDaChapa`: it is a part the user expects cut.
-void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, std::vector<std::string>& foraDaChapa) {
+// not named in the statement already. One it leaves out is a part the user
+// expects cut: it is named in `naoCortados` with the reason (off the sheet,
+// or reaching into the margin round it), and the profiles inside it (its
+// holes) are left out with it.
+void acrescentarTodos(ArgumentosCL& argumentos, const std::set<int32_t>& excluidos, PerfisNaoCortados& naoCortados) {
     // At most one argument a stored profile.
     reservarArgumentos(argumentos, static_cast<size_t>(std::max(argumentos.num, 0)) +
                                        documentoAtual.tabelaPerfis.guardadas());
-    // Every profile is tested against the sheet's outline: its corners are
-    // made once.
-    const bool comChapa = estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1;
-    const CantosDoContorno cantosChapa =
-        comChapa ? prepararCantosDoContorno(estadoCorte.contornosChapa[1], 1) : CantosDoContorno{};
+    LugarNaChapa chapa;
+    const std::string pf = obterPalavraTecnologia(kwt::CORTE_PF);
+    const int32_t primeiro = argumentos.num + 1;
+    std::vector<int32_t> deixados;
     for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, documentoAtual.maiorNumeroPerfil)) {
         if (p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia != 0 || excluidos.count(j) != 0 ||
             !servicosGeometria::visivelNoEsboco(p))
             continue;
         // A statement's numbers stop below 999999, which reads as no number:
         // a profile stored above them is named among those not cut.
-        if (j >= static_cast<int32_t>(ausente) ||
-            (comChapa && !testarPerfilDentroDePerfil(p, estadoCorte.contornosChapa[1], false, true, &cantosChapa))) {
-            foraDaChapa.push_back(nomePerfil(obterPalavraTecnologia(kwt::CORTE_PF), j));
+        const std::optional<MotivoNaoCortado> motivo =
+            j >= static_cast<int32_t>(ausente) ? MotivoNaoCortado::numeroAlto : chapa.motivo(p);
+        if (motivo) {
+            naoCortados.acrescentar(nomePerfil(pf, j), *motivo);
+            deixados.push_back(j);
             continue;
         }
-        acrescentarArgumento(argumentos, obterPalavraTecnologia(kwt::CORTE_PF), j, "*");
+        acrescentarArgumento(argumentos, pf, j, "*");
     }
+    if (!deixados.empty()) deixarFurosDosDeixados(argumentos, primeiro, deixados, naoCortados);
 }
 
 // A value per profile number, the last given where a number comes twice:
@@ -631,7 +655,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 if (Elemento& e = copia.elementos[em(k)]; e.nome != "aux") e.nome.clear();
         Copia c{posicao, n, nomePerfil(argumentos.nomes[em(posicao)], v), esperando.quantos(), 0};
         if (copia.elementosAtivos < 1) {
-            avisos.naoCortados.push_back(c.nome);
+            avisos.naoCortados.acrescentar(c.nome, MotivoNaoCortado::semElementos);
             apagar(argumentos, posicao);
             continue;
         }
@@ -643,7 +667,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             lacos.push_back(std::move(copia));
         } else {
             if (calcularLacosParalelos(copia, o.deslocamento, lacos, true)) {
-                avisos.naoCortados.push_back(c.nome);
+                avisos.naoCortados.acrescentar(c.nome, MotivoNaoCortado::semPercurso);
                 apagar(argumentos, posicao);
                 continue;
             }
@@ -689,10 +713,10 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 const EntradaFeita feita =
                     construirEntradaPerfil(laco, o.tamanhoEntrada, o.deslocamento, proprio ? c.numero : 0, o.lado,
                                            proprio ? o.tipoEntrada : -std::abs(o.tipoEntrada), o.especial);
-                std::vector<std::string>* lista = feita == EntradaFeita::padrao  ? &avisos.entradasRecusadas
-                                                  : feita == EntradaFeita::semLead ? &avisos.semLead
-                                                                                   : nullptr;
-                if (lista && std::find(lista->begin(), lista->end(), c.nome) == lista->end()) lista->push_back(c.nome);
+                NomesUnicos* lista = feita == EntradaFeita::padrao  ? &avisos.entradasRecusadas
+                                     : feita == EntradaFeita::semLead ? &avisos.semLead
+                                                                      : nullptr;
+                if (lista) lista->acrescentar(c.nome);
             }
             const int32_t numero = copias.guardar(laco);
             if (numero < 1) return false;
@@ -745,6 +769,99 @@ std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
     return texto;
 }
 
+std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados) {
+    std::vector<bool> furos(candidatos.size());
+    if (deixados.empty()) return furos;
+    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
+    const auto caixas = [&poligonos](const std::vector<int32_t>& numeros) {
+        std::vector<CaixaIndice> lista;
+        lista.reserve(numeros.size());
+        for (int32_t n : numeros) {
+            const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
+            lista.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
+                                              poligonos[em(n)].yMax}
+                                : CaixaIndice{1, 1, 0, 0});
+        }
+        return lista;
+    };
+    const auto contem = [](const CaixaIndice& b, const CaixaIndice& c) {
+        return b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax;
+    };
+    const std::vector<CaixaIndice> caixasDeixados = caixas(deixados), caixasCandidatos = caixas(candidatos);
+    IndiceCaixas indiceDeixados(caixasDeixados);
+    std::optional<IndiceCaixas> indiceCandidatos;
+    for (size_t i = 0; i < candidatos.size(); ++i) {
+        const int32_t n = candidatos[i];
+        const CaixaIndice& c = caixasCandidatos[i];
+        if (c.xMin > c.xMax) continue;
+        // Every outline round it among the left-out profiles and the
+        // candidates: held by an odd number it is a hole, and the innermost
+        // (nested outlines have nested boxes, the inner one the smaller) is
+        // the outline of its part. The candidates are asked only about a
+        // profile that a left-out one holds.
+        size_t contagem = 0;
+        bool donoDeixado = false;
+        double menor = 0;
+        const auto ver = [&](int32_t outro, const CaixaIndice& b, bool deixado) {
+            if (outro == n || !contem(b, c) || !testarPoligonoDentroDePoligono(n, outro)) return;
+            const double area = (b.xMax - b.xMin) * (b.yMax - b.yMin);
+            if (++contagem == 1 || area < menor) menor = area, donoDeixado = deixado;
+        };
+        indiceDeixados.consultar(c, [&](int32_t k) { ver(deixados[em(k)], caixasDeixados[em(k)], true); });
+        if (contagem == 0) continue;
+        if (!indiceCandidatos) indiceCandidatos.emplace(caixasCandidatos);
+        indiceCandidatos->consultar(c, [&](int32_t k) { ver(candidatos[em(k)], caixasCandidatos[em(k)], false); });
+        furos[i] = contagem % 2 == 1 && donoDeixado;
+    }
+    return furos;
+}
+
+LugarNaChapa::LugarNaChapa()
+    : comChapa_(estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1),
+      cantosChapa_(comChapa_ ? prepararCantosDoContorno(estadoCorte.contornosChapa[1], 1) : CantosDoContorno{}) {}
+
+std::optional<MotivoNaoCortado> LugarNaChapa::motivo(Perfil& perfil) {
+    if (!comChapa_ || testarPerfilDentroDePerfil(perfil, estadoCorte.contornosChapa[1], false, true, &cantosChapa_))
+        return std::nullopt;
+    // The margin outline's corners only once a profile lies off the sheet.
+    Perfil& margem = estadoCorte.contornosChapa[0];
+    if (!cantosMargem_) cantosMargem_ = prepararCantosDoContorno(margem, 1);
+    return testarPerfilDentroDePerfil(perfil, margem, false, true, &*cantosMargem_) ? MotivoNaoCortado::naMargem
+                                                                                   : MotivoNaoCortado::foraDaChapa;
+}
+
+bool NomesUnicos::acrescentar(const std::string& nome) {
+    if (!vistos_.insert(nome).second) return false;
+    nomes_.push_back(nome);
+    return true;
+}
+
+bool PerfisNaoCortados::acrescentar(const std::string& nome, MotivoNaoCortado motivo) {
+    if (!nomes_.acrescentar(nome)) return false;
+    motivos_.push_back(motivo);
+    return true;
+}
+
+std::string PerfisNaoCortados::texto() const {
+    // Each reason's text is a sub-number of the box's heading.
+    static constexpr std::pair<MotivoNaoCortado, int32_t> textos[] = {
+        {MotivoNaoCortado::foraDaChapa, 1}, {MotivoNaoCortado::naMargem, 2},       {MotivoNaoCortado::semPercurso, 3},
+        {MotivoNaoCortado::semElementos, 4}, {MotivoNaoCortado::pecaNaoCortada, 5}, {MotivoNaoCortado::numeroAlto, 6}};
+    std::string texto;
+    for (const auto& [motivo, sub] : textos) {
+        std::vector<std::string> nomes;
+        for (size_t k = 0; k < motivos_.size(); ++k)
+            if (motivos_[k] == motivo) nomes.push_back(nomes_.nomes()[k]);
+        if (nomes.empty()) continue;
+        texto += (texto.empty() ? "" : "\n") + obterMensagemCorte(CodigoMensagem{353, sub}) + ": " + juntarNomesPerfis(nomes);
+    }
+    return texto;
+}
+
+void PerfisNaoCortados::mostrar() const {
+    if (!vazia()) mostrarAvisoTecnologia(353, texto());
+}
+
 const std::array<std::pair<kw::Celula, int32_t>, 4>& formasEntrada() {
     // One table for the whole run: callers take begin() and end() of it in
     // separate calls, which must name the same object.
@@ -793,10 +910,8 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     AvisosCorte avisos;
     // Profiles left out are named once, after the cut (also when it fails).
     struct Aviso {
-        const std::vector<std::string>& lista;
-        ~Aviso() {
-            if (!lista.empty()) mostrarAvisoTecnologia(353, juntarNomesPerfis(lista));
-        }
+        const PerfisNaoCortados& lista;
+        ~Aviso() { lista.mostrar(); }
     } aviso{avisos.naoCortados};
     double v = 0;
     if (!marcacao) {
@@ -931,12 +1046,16 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         if (bolsao) o.tipoEntrada = -std::abs(o.tipoEntrada);
         bool falhou = false;
         montarPerfilDePontos(argumentos, o, copias, falhou);
-        // A named profile that does not exist fails the statement naming it,
-        // before anything is cut (an empty one is only left out).
+        // A named profile that does not exist (a number no profile of the
+        // drawing reaches) fails the statement naming it, before anything is
+        // cut. One within the drawing's numbers that has no elements (deleted,
+        // or never drawn) is only left out and named, as one the kerf leaves
+        // no path round is: the others are cut.
         for (int32_t posicao : argumentosPerfil(argumentos)) {
             const double v = argumentos.valores[em(posicao)];
             const int32_t n = numeroDe(v);
-            if (existePerfil(n) || std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end())
+            if ((n >= 1 && n <= copias.guardado) ||
+                std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end())
                 continue;
             reportarErro(1, nomePerfil(argumentos.nomes[em(posicao)], v), linha.texto, "", true);
             return 1;
@@ -958,9 +1077,9 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // default one, and a lead with no room was left out (the pierce then
         // falls on the contour): each said once for the statement. A pocket
         // places its passes and its lead itself and says what it left out.
-        if (!avisos.entradasRecusadas.empty() && !bolsao)
-            mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas));
-        if (!avisos.semLead.empty() && !bolsao) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead));
+        if (!avisos.entradasRecusadas.vazia() && !bolsao)
+            mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas.nomes()));
+        if (!avisos.semLead.vazia() && !bolsao) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead.nomes()));
     }
     if (mudou) compactarInstrucao(argumentos);
 

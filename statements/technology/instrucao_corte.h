@@ -5,11 +5,15 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "language/parametros.h"
+#include "model/perfil.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/token.h"
 
@@ -34,3 +38,71 @@ const std::array<std::pair<kw::Celula, int32_t>, 4>& formasEntrada();
 // then how many there are in all, so that a box stays readable however
 // many profiles one statement leaves.
 std::string juntarNomesPerfis(const std::vector<std::string>& nomes);
+
+// Names a statement says once each, in the order first given: a profile
+// named twice in a statement, or cut as several loops, is listed once.
+class NomesUnicos {
+public:
+    // False when the name was listed already.
+    bool acrescentar(const std::string& nome);
+    const std::vector<std::string>& nomes() const { return nomes_; }
+    bool vazia() const { return nomes_.empty(); }
+    bool contem(const std::string& nome) const { return vistos_.count(nome) != 0; }
+
+private:
+    std::vector<std::string> nomes_;
+    std::unordered_set<std::string> vistos_;
+};
+
+// Why a statement leaves a profile out.
+enum class MotivoNaoCortado : uint8_t {
+    foraDaChapa,     // not on the sheet
+    naMargem,        // reaching into the margin round the sheet
+    semPercurso,     // the kerf leaves no path round it
+    semElementos,    // a named profile with no elements
+    pecaNaoCortada,  // a hole of a part left out
+    numeroAlto,      // stored above the highest number a statement names
+};
+
+// The profiles a statement leaves out, each with the first reason given for
+// it, told in one warning box: cutting message 353, then a line per reason
+// with its profiles.
+class PerfisNaoCortados {
+public:
+    // False when the profile was named already (with its first reason).
+    bool acrescentar(const std::string& nome, MotivoNaoCortado motivo);
+    bool vazia() const { return motivos_.empty(); }
+    bool contem(const std::string& nome) const { return nomes_.contem(nome); }
+    // The lines below the box's heading.
+    std::string texto() const;
+    // The warning box, when a profile was left out.
+    void mostrar() const;
+
+private:
+    NomesUnicos nomes_;
+    std::vector<MotivoNaoCortado> motivos_;  // one per name
+};
+
+// Where profiles lie against the sheet set by the sheet statement, for the
+// statements that take only the parts on it: the outlines' corners are made
+// once for the many profiles asked about.
+class LugarNaChapa {
+public:
+    LugarNaChapa();
+    // Nothing when the profile lies on the sheet (or no sheet is set);
+    // otherwise naMargem when it lies inside the margin outline round the
+    // sheet, foraDaChapa when it reaches past it.
+    std::optional<MotivoNaoCortado> motivo(Perfil& perfil);
+
+private:
+    bool comChapa_ = false;
+    CantosDoContorno cantosChapa_;
+    std::optional<CantosDoContorno> cantosMargem_;
+};
+
+// Which of the profiles `candidatos` are holes of profiles of `deixados`
+// (parts a statement leaves out), which are not cut without them: held by an
+// odd number of the profiles of both lists, the innermost of them one of
+// `deixados`. A part lying in such a hole (held by an even number) is not
+// one of them, nor is a hole of such a part.
+std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados);

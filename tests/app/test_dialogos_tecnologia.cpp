@@ -582,7 +582,7 @@ TEST_F(DialogosTecnologiaTeste, AllProfilesNamesTheProfileOutsideTheSheet) {
     EXPECT_TRUE(roteiro::vazio());
     const auto caixas = mostrados("caixa");
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_EQ(caixas[0].texto, "Profiles not cut:\nPF2");
+    EXPECT_EQ(caixas[0].texto, "Profiles not cut:\noutside the sheet: PF2");
     const auto linhas = novasLinhas();
     ASSERT_GT(linhas.size(), antes);
     EXPECT_NE(std::find_if(linhas.begin() + static_cast<long>(antes), linhas.end(),

@@ -250,7 +250,7 @@ TEST_F(CorteCadeia, APartOutsideTheSheetIsNamedAndLeftOut) {
     const size_t antes = caixas();
     ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", ModoLinha::executar), 0) << ultimaCaixa();
     EXPECT_EQ(caixas() - antes, 1u);
-    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nPF3");
+    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\noutside the sheet: PF3");
     EXPECT_EQ(registros(1).size(), 1u);  // the chain
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
     EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 1);
@@ -267,7 +267,7 @@ TEST_F(CorteCadeia, AHoleWithoutKerfPathIsNamedAndTheRestIsCut) {
     const size_t antes = caixas();
     ASSERT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, OFF1.6, CCUT", ModoLinha::executar), 0) << ultimaCaixa();
     EXPECT_EQ(caixas() - antes, 1u);
-    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nPF2");
+    EXPECT_EQ(ultimaCaixa(), "Profiles not cut:\nthe kerf leaves no path round it: PF2");
     EXPECT_EQ(registros(1).size(), 2u);  // the hole PF3, then the chain
     EXPECT_EQ(documentoAtual.tabelaPerfis[1].marcaTecnologia, 1);
     EXPECT_EQ(documentoAtual.tabelaPerfis[2].marcaTecnologia, 0);

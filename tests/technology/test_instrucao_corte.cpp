@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,12 +215,12 @@ TEST_F(InstrucaoCorte, AProfileWithoutKerfPathIsDroppedAndTheOthersAreCut) {
         size_t cortes;
         const char* caixa;
     } casos[] = {
-        {"CUT1 = PF1, PF2, OFF1.6", 1, "Profiles not cut:\nPF2"},
-        {"CUT1 = PF2, PF1, OFF1.6, RGT, LINE3, NE", 1, "Profiles not cut:\nPF2"},
-        {"CUT1 = ALL, OFF1.6, RGT", 2, "Profiles not cut:\nPF2, PF4"},
-        {"CUT1 = ALL, OFF1.6, RGT, NOT", 2, "Profiles not cut:\nPF2, PF4"},
-        {"CUT1 = ALL, OFF1.6, RGT, FPART", 2, "Profiles not cut:\nPF2, PF4"},
-        {"CUT1 = PF2, OFF1.6", 0, "Profiles not cut:\nPF2"},
+        {"CUT1 = PF1, PF2, OFF1.6", 1, "Profiles not cut:\nthe kerf leaves no path round it: PF2"},
+        {"CUT1 = PF2, PF1, OFF1.6, RGT, LINE3, NE", 1, "Profiles not cut:\nthe kerf leaves no path round it: PF2"},
+        {"CUT1 = ALL, OFF1.6, RGT", 2, "Profiles not cut:\nthe kerf leaves no path round it: PF2, PF4"},
+        {"CUT1 = ALL, OFF1.6, RGT, NOT", 2, "Profiles not cut:\nthe kerf leaves no path round it: PF2, PF4"},
+        {"CUT1 = ALL, OFF1.6, RGT, FPART", 2, "Profiles not cut:\nthe kerf leaves no path round it: PF2, PF4"},
+        {"CUT1 = PF2, OFF1.6", 0, "Profiles not cut:\nthe kerf leaves no path round it: PF2"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
@@ -721,8 +723,8 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
         const char* caixa;
         size_t cortes;
     } casos[] = {
-        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Profiles not cut:\nPF1", 0},
-        {"CUT1 = ALL, OFF1, RGT", 0, "Profiles not cut:\nPF3, PF4", 2},
+        {"CUT1 = -PF1, OFF2, RGT, LINE3, NE", 1, "Profiles not cut:\nthe kerf leaves no path round it: PF1", 0},
+        {"CUT1 = ALL, OFF1, RGT", 0, "Profiles not cut:\noutside the sheet: PF3, PF4", 2},
         {"CUT1 = -PF9, OFF1", 1, "PF9", 0},
     };
     for (const auto& caso : casos) {
@@ -739,6 +741,227 @@ TEST_F(InstrucaoCorte, MessagesNameProfilesAsTheUserWritesThem) {
         EXPECT_NE(ultimaCaixa().find(caso.caixa), std::string::npos) << ultimaCaixa();
         EXPECT_EQ(ultimaCaixa().find("PF-"), std::string::npos) << ultimaCaixa();
         EXPECT_EQ(registros(1).size(), caso.cortes);
+    }
+}
+
+// What a cut leaves out and why, from the program lines to the box and the
+// contours in the CL output: a chain whose only hole the kerf cannot go round
+// names the hole and cuts the rest; a named profile with no elements is left
+// out and named while the others are cut, and a number no profile reaches
+// still refuses the line; ALL names each part it leaves out with its reason
+// (off the sheet, in its margin, no kerf path round it) and leaves the holes
+// of a part it does not cut with it (not a part lying in such a hole), in a
+// plain cut and in a chain. A contour
+// counts as cut when a point of a cut path (leads left aside) lies within the
+// kerf's corner reach (1.5 for the kerf 1) of its outline; every outline lies
+// at least 10 from every other one.
+TEST_F(InstrucaoCorte, EachProfileLeftOutIsNamedWithItsReasonAndTheRestIsCut) {
+    struct Contorno {
+        const char* nome;
+        double x0, y0, x1, y1;
+        bool circulo = false;
+    };
+    // A plate, and a round hole of radius 1 in it.
+    const std::vector<std::string> placaComFuroRedondo = {
+        "P1 = X100, Y100", "P9 = X50, Y50", "PF1, PFRET, B100, H50, P1", "C1 = X150, Y125, R1", "PF4 = PFC, C1",
+        "BLANK, W1000, H500, DP5", "TOOL, D2, LASER", "EP1, P9, PF1, R2, OFF0"};
+    const std::vector<Contorno> contornosRedondo = {{"PF1", 100, 100, 200, 150}, {"PF4", 149, 124, 151, 126, true}};
+    // Two plates; the second is deleted by the offset that makes PF12 from it.
+    const std::vector<std::string> placaApagada = {"P1 = X10, Y10",
+                                                   "P3 = X300, Y10",
+                                                   "P9 = X5, Y5",
+                                                   "PF1, PFRET, B100, H50, P1",
+                                                   "PF3, PFRET, B100, H50, P3",
+                                                   "PF12, OFF5, PF3, DEL",
+                                                   "BLANK, W1000, H500, DP5",
+                                                   "TOOL, D2, LASER",
+                                                   "EP1, P9, PF1, R2, OFF0"};
+    const std::vector<Contorno> contornosApagada = {{"PF1", 10, 10, 110, 60}, {"PF12", 295, 5, 405, 65}};
+    // On a 1000 x 500 sheet with a margin of 10: PF1 reaches into the
+    // margin, PF3 past it, each holding a hole on the sheet (PF2, PF4); a
+    // second hole of PF1 (PF8) holds a part of its own (PF9); PF5 on the
+    // sheet holds a hole PF6 and a hole PF7 narrower than two kerfs.
+    const std::vector<std::string> chapaComMargem = {
+        "P1 = X-5, Y20",  "P2 = X60, Y40",    "P3 = X-50, Y200", "P4 = X20, Y220", "P5 = X300, Y100",
+        "P6 = X340, Y120", "P7 = X320, Y110", "P8 = X10, Y25",   "P10 = X17, Y32",  "P9 = X250, Y50",
+        "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B10, H10, P2", "PF3, PFRET, B100, H50, P3",
+        "PF4, PFRET, B10, H10, P4", "PF5, PFRET, B100, H50, P5", "PF6, PFRET, B10, H10, P6",
+        "PF7, PFRET, B1.5, H1.5, P7", "PF8, PFRET, B25, H40, P8", "PF9, PFRET, B10, H25, P10",
+        "BLANK, W1000, H500, DP5, M10", "TOOL, D2, LASER", "EP1, P9, PF5, R2, OFF0"};
+    const std::vector<Contorno> contornosChapa = {
+        {"PF1", -5, 20, 95, 70},     {"PF2", 60, 40, 70, 50},     {"PF3", -50, 200, 50, 250},
+        {"PF4", 20, 220, 30, 230},   {"PF5", 300, 100, 400, 150}, {"PF6", 340, 120, 350, 130},
+        {"PF7", 320, 110, 321.5, 111.5}, {"PF8", 10, 25, 35, 65}, {"PF9", 17, 32, 27, 57}};
+    const struct {
+        const std::vector<std::string>* desenho;
+        const std::vector<Contorno>* contornos;
+        const char* linha;
+        bool feito;
+        const char* caixa;
+        std::vector<std::string> cortados;
+    } casos[] = {
+        {&placaComFuroRedondo, &contornosRedondo, "CUT1 = PF1, PF4, EP1, CCUT, OFF1", true,
+         "Profiles not cut:\nthe kerf leaves no path round it: PF4", {"PF1"}},
+        {&placaApagada, &contornosApagada, "CUT1 = PF1, PF3, OFF1, RGT", true,
+         "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
+        {&placaApagada, &contornosApagada, "CUT1 = PF3, PF1, OFF1, LINE2", true,
+         "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
+        {&placaApagada, &contornosApagada, "CUT1 = PF1, PF3, EP1, CCUT, OFF1", true,
+         "Profiles not cut:\nit has no elements: PF3", {"PF1"}},
+        // Nothing left to cut fails the line.
+        {&placaApagada, &contornosApagada, "CUT1 = PF3, OFF1", false, "Profiles not cut:\nit has no elements: PF3", {}},
+        // A number beyond every profile of the drawing refuses the line.
+        {&placaApagada, &contornosApagada, "CUT1 = PF1, PF13, OFF1", false, "PF13", {}},
+        {&chapaComMargem, &contornosChapa, "CUT1 = ALL, OFF1, RGT", true,
+         "Profiles not cut:\noutside the sheet: PF3\nin the sheet's margin: PF1\n"
+         "the kerf leaves no path round it: PF7\nthe part round it is not cut: PF2, PF4, PF8",
+         {"PF5", "PF6", "PF9"}},
+        {&chapaComMargem, &contornosChapa, "CUT1 = PF1, PF2, PF5, PF6, EP1, CCUT, OFF1", true,
+         "Profiles not cut:\nin the sheet's margin: PF1\nthe part round it is not cut: PF2", {"PF5", "PF6"}},
+        // A chain left with nothing to chain fails, naming why.
+        {&chapaComMargem, &contornosChapa, "CUT1 = PF3, PF4, EP1, CCUT, OFF1", false,
+         "\noutside the sheet: PF3\nthe part round it is not cut: PF4", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        for (const std::string& l : *caso.desenho) ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
+        const size_t antes = caixas();
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) == 0, caso.feito) << ultimaCaixa();
+        EXPECT_EQ(caixas() - antes, 1u);
+        if (caso.feito || caso.cortados.empty())
+            EXPECT_NE(ultimaCaixa().find(caso.caixa), std::string::npos) << ultimaCaixa();
+        if (caso.feito) EXPECT_EQ(ultimaCaixa(), caso.caixa);
+        std::vector<std::string> cortados;
+        for (const Contorno& c : *caso.contornos) {
+            const auto distancia = [&c](double x, double y) {
+                if (!c.circulo) return std::fabs(apoio::distanciaAoRetangulo(x, y, c.x0, c.y0, c.x1, c.y1));
+                return std::fabs(std::hypot(x - (c.x0 + c.x1) / 2, y - (c.y0 + c.y1) / 2) - (c.x1 - c.x0) / 2);
+            };
+            bool perto = false;
+            for (const std::string& corte : registros(1))
+                for (const RegistroElementoPRF3& e : caminho(corte))
+                    if (e.marcaEntrada != 'G')
+                        for (double t : {0.0, 0.5, 1.0})
+                            perto = perto || distancia(e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]),
+                                                       e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1])) < 1.5;
+            if (perto) cortados.push_back(c.nome);
+        }
+        EXPECT_EQ(cortados, caso.cortados);
+        for (const Contorno& c : *caso.contornos) {
+            const int32_t n = std::stoi(c.nome + 2);
+            const bool cortado = std::find(cortados.begin(), cortados.end(), c.nome) != cortados.end();
+            EXPECT_EQ(documentoAtual.tabelaPerfis[static_cast<size_t>(n)].marcaTecnologia != 0, cortado) << c.nome;
+        }
+    }
+}
+
+// Seeded sheets of plates on a grid, those of the border columns and rows
+// placed across the sheet's edge (within its margin or past it) or inside
+// it, each plate with a hole and some holes with a part of their own inside:
+// ALL cuts every plate on the sheet with its hole, names each profile it
+// leaves out with its reason in one box (a profile off the sheet by where it
+// lies, a hole on the sheet whose plate is left out by that), and cuts a part
+// on the sheet lying in a hole of a plate left out. The reasons and the cut
+// outlines are worked out from the rectangles alone; a contour counts as cut
+// as in the table above.
+TEST_F(InstrucaoCorte, AllNamesEveryPlateItLeavesOutWithItsHoleOnAnyEdge) {
+    struct Retangulo {
+        int32_t numero;
+        double x0, y0, x1, y1;
+    };
+    constexpr double largura = 1000, altura = 500, margem = 10;
+    for (uint32_t semente = 1; semente <= 4; ++semente) {
+        SCOPED_TRACE(semente);
+        std::mt19937 gerador(semente);
+        const auto entre = [&gerador](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+        TearDown();
+        iniciar(2);
+        std::vector<Retangulo> retangulos;
+        std::vector<std::string> linhas;
+        // The profiles left out by reason (its text), and those cut.
+        std::map<std::string, std::vector<std::string>> motivos;
+        std::vector<std::string> cortados;
+        // Where a rectangle lies: 0 on the sheet, 1 across its edge within
+        // the margin, 2 past the margin.
+        const auto lugar = [&](double x0, double y0, double x1, double y1) {
+            if (x0 >= 0 && y0 >= 0 && x1 <= largura && y1 <= altura) return 0;
+            return x0 >= -margem && y0 >= -margem && x1 <= largura + margem && y1 <= altura + margem ? 1 : 2;
+        };
+        // Stores the rectangle; cut unless it lies off the sheet or is the
+        // hole of a plate that is not cut.
+        const auto guardar = [&](double x0, double y0, double w, double h, bool furoDeDeixada) {
+            const int32_t n = static_cast<int32_t>(retangulos.size()) + 1;
+            retangulos.push_back({n, x0, y0, x0 + w, y0 + h});
+            const auto numero = [](double v) { return formatarNumero(v, "...3.."); };
+            linhas.push_back("P" + std::to_string(n) + " = X" + numero(x0) + ", Y" + numero(y0));
+            linhas.push_back("PF" + std::to_string(n) + ", PFRET, B" + numero(w) + ", H" + numero(h) + ", P" +
+                             std::to_string(n));
+            const std::string nome = "PF" + std::to_string(n);
+            const int onde = lugar(x0, y0, x0 + w, y0 + h);
+            if (onde != 0) motivos[onde == 1 ? "in the sheet's margin" : "outside the sheet"].push_back(nome);
+            else if (furoDeDeixada) motivos["the part round it is not cut"].push_back(nome);
+            else cortados.push_back(nome);
+            return onde == 0 && !furoDeDeixada;
+        };
+        for (int coluna = 0; coluna < 10; ++coluna)
+            for (int linha = 0; linha < 5; ++linha) {
+                if (entre(0, 4) == 0) continue;
+                const double w = entre(60, 85), h = entre(60, 85);
+                double x0 = coluna * 100 + entre(2, 100 - static_cast<int>(w) - 2);
+                double y0 = linha * 100 + entre(2, 100 - static_cast<int>(h) - 2);
+                // A plate of a border column or row may lie across the
+                // sheet's edge: within the margin or past it.
+                const int onde = coluna == 0 || coluna == 9 || linha == 0 || linha == 4 ? entre(0, 2) : 0;
+                const double fora = onde == 1 ? entre(1, 18) / 2.0 : entre(11, 40);
+                if (onde != 0) {
+                    if (coluna == 0) x0 = -fora;
+                    else if (coluna == 9) x0 = largura - w + fora;
+                    else if (linha == 0) y0 = -fora;
+                    else y0 = altura - h + fora;
+                }
+                const bool placaCortada = guardar(x0, y0, w, h, false);
+                const double wf = entre(26, static_cast<int>(w) - 20), hf = entre(26, static_cast<int>(h) - 20);
+                const double xf = x0 + entre(8, static_cast<int>(w - wf) - 8), yf = y0 + entre(8, static_cast<int>(h - hf) - 8);
+                guardar(xf, yf, wf, hf, !placaCortada);
+                // A part in the hole is cut where it lies on the sheet,
+                // whether or not its plate is.
+                if (entre(0, 1) == 0) guardar(xf + 6, yf + 6, wf - 12, hf - 12, false);
+            }
+        linhas.push_back("BLANK, W1000, H500, DP5, M" + formatarNumero(margem, "...3.."));
+        linhas.push_back("TOOL, D2, LASER");
+        for (const std::string& l : linhas) ASSERT_EQ(executarLinha(l, ModoLinha::executar), 0) << l;
+        const size_t antes = caixas();
+        ASSERT_EQ(executarLinha("CUT1 = ALL, OFF1, RGT", ModoLinha::executar), 0) << ultimaCaixa();
+        std::string caixa = "Profiles not cut:";
+        for (const char* motivo : {"outside the sheet", "in the sheet's margin", "the part round it is not cut"}) {
+            if (motivos[motivo].empty()) continue;
+            // A line names the first 20 and says how many there are.
+            const std::vector<std::string>& nomes = motivos[motivo];
+            caixa += std::string("\n") + motivo + ": ";
+            for (size_t k = 0; k < nomes.size() && k < 20; ++k) caixa += (k > 0 ? ", " : "") + nomes[k];
+            if (nomes.size() > 20) caixa += ", ... (" + std::to_string(nomes.size()) + ")";
+        }
+        EXPECT_EQ(caixas() - antes, motivos.empty() ? 0u : 1u);
+        if (!motivos.empty()) EXPECT_EQ(ultimaCaixa(), caixa);
+        std::vector<std::string> vistos;
+        const auto cortes = registros(1);
+        for (const Retangulo& r : retangulos) {
+            bool perto = false;
+            for (const std::string& corte : cortes)
+                for (const RegistroElementoPRF3& e : caminho(corte))
+                    if (e.marcaEntrada != 'G')
+                        for (double t : {0.0, 0.5, 1.0})
+                            perto = perto || std::fabs(apoio::distanciaAoRetangulo(
+                                                 e.inicioA[0] + t * (e.fimA[0] - e.inicioA[0]),
+                                                 e.inicioA[1] + t * (e.fimA[1] - e.inicioA[1]), r.x0, r.y0, r.x1, r.y1)) < 1.5;
+            if (perto) vistos.push_back("PF" + std::to_string(r.numero));
+        }
+        std::sort(vistos.begin(), vistos.end());
+        std::sort(cortados.begin(), cortados.end());
+        EXPECT_EQ(vistos, cortados);
+        EXPECT_EQ(cortes.size(), cortados.size());
     }
 }
 

@@ -100,13 +100,13 @@ std::vector<int> numeros(const Secao& s) {
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
     const std::vector<CodigoMensagem> ingles = numerosMensagensCorte;
-    ASSERT_EQ(ingles.size(), 157u);
+    ASSERT_EQ(ingles.size(), 163u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
     EXPECT_EQ(ingles.front(), 1);
     EXPECT_EQ(ingles.back(), 601);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(numMensagensCorte(), 157) << valor;
+        EXPECT_EQ(numMensagensCorte(), 163) << valor;
         EXPECT_EQ(numerosMensagensCorte, ingles) << valor;
         for (const std::string& texto : textosMensagensCorte) {
             EXPECT_FALSE(texto.empty()) << valor;
@@ -125,6 +125,8 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {2, 1, "Syntax error."},
         {2, 99, "Two profiles to be cut with offset impossible. Offset will be ignored."},
         {2, 353, "Profiles not cut:"},
+        {2, CodigoMensagem{353, 2}, "in the sheet's margin"},
+        {2, CodigoMensagem{353, 5}, "the part round it is not cut"},
         {2, 354, "Entry point would cut through the part; the default entry is used:"},
         {2, 355, "Lead too long for the contour; cut without a lead:"},
         {2, 361, "Islands are not considered: a pocket would cut away the profile inside it or over it:"},
@@ -137,6 +139,7 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {0, 202, "Furo interno  maior que diâmetro da cabeça"},
         {0, 351, "Corte"},
         {0, 353, "Perfis não cortados:"},
+        {0, CodigoMensagem{353, 3}, "a largura de corte não deixa caminho em volta dele"},
         {0, 354, "O ponto de entrada cortaria através da peça; usa-se a entrada padrão:"},
         {0, 355, "Entrada longa demais para o contorno; corta-se sem entrada:"},
         {0, 413, "JATO D'ÁGUA"},
@@ -144,11 +147,13 @@ TEST(MensagensCorte, SpotTextsPerLanguage) {
         {0, 440, "Qd"},
         {1, 1, "Errore di sintassi."},
         {1, 353, "Profili non tagliati:"},
+        {1, CodigoMensagem{353, 1}, "fuori dalla lamiera"},
         {1, 354, "Il punto di entrata taglierebbe attraverso il pezzo; si usa l'entrata predefinita:"},
         {1, 355, "Entrata troppo lunga per il contorno; si taglia senza entrata:"},
         {1, 410, "LASER"},
         {3, 1, "Error de sintaxis."},
         {3, 353, "Perfiles no cortados:"},
+        {3, CodigoMensagem{353, 4}, "no tiene elementos"},
         {3, 354, "El punto de entrada cortaría a través de la pieza; se usa la entrada por defecto:"},
         {3, 355, "Entrada demasiado larga para el contorno; se corta sin entrada:"},
         {3, 412, "PLASMA"},
