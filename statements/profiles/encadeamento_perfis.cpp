@@ -1495,8 +1495,8 @@ private:
     }
 
     // ------------------------------------------------------------ a pick
-    // The first element runs as its pick first guessed, from the end farther
-    // from the pick; once the second element meets it, the piece it keeps is
+    // The first element runs as its pick first guessed, from the end nearer
+    // the pick; once the second element meets it, the piece it keeps is
     // the one its pick lies on, up to the junction. A pick beyond the
     // junction turns it round: a line picked near the corner where the next
     // one starts would otherwise be kept from that corner to that same

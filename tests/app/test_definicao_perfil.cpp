@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -208,6 +209,24 @@ void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
             if (!g.calculadora.empty()) roteiro::acrescentar({"calculadora", 0, g.calculadora, nullptr});
         }
     }
+}
+
+// The command of the Profiles bar's key `chave` ("r1" Define profile, "r19"
+// with macro) run with the user's `gestos`, each box answered OK and
+// `respostas` giving the standing answers it adds; the lines it stored.
+std::vector<std::string> executarComando(JanelaPrincipal& j, const char* chave, const std::vector<Gesto>& gestos,
+                                         const std::function<void()>& respostas = nullptr) {
+    const size_t antes = linhasDoEditor().size();
+    roteiro::limpar();
+    responderComoUsuario();
+    if (respostas) respostas();
+    roteirizar(j, gestos);
+    plataforma::BarraFerramentas& barra = j.tb(2);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice(chave));
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> linhas = linhasDoEditor();
+    return {linhas.begin() + static_cast<long>(std::min(antes, linhas.size())), linhas.end()};
 }
 
 // A program of lines "Ln = Xa, Yb, Xc, Yd" written with points of its own.
@@ -419,20 +438,12 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
         SCOPED_TRACE(caso.nome);
         JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(caso.programa)));
         ajustarVistaDeTeste(10, 10);
-        const size_t antes = linhasDoEditor().size();
-        roteiro::limpar();
-        responderComoUsuario();
         // A pick on an element the preview covers lists both: the element is
         // the first row.
-        roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
-        roteirizar(j, caso.gestos);
-        plataforma::BarraFerramentas& barra = j.tb(2);
-        barra.definirVisivel(true);
-        barra.clicar(barra.indice(caso.chave));
-        EXPECT_TRUE(roteiro::vazio());
+        const std::vector<std::string> novas = executarComando(j, caso.chave, caso.gestos, [] {
+            roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        });
         EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
-        const std::vector<std::string> linhas = linhasDoEditor();
-        const std::vector<std::string> novas(linhas.begin() + static_cast<long>(antes), linhas.end());
         EXPECT_EQ(novas, caso.linhas);
         // The snap bar's continuation switches are released at the end.
         plataforma::BarraFerramentas& encaixe = j.tb(8);
@@ -787,17 +798,8 @@ TEST_F(DefinicaoPerfilTeste, TheFirstLineKeepsThePieceItWasPickedOnUpToTheCorner
     ajustarVistaDeTeste(60, 20);
     vistas[0].altura = static_cast<float>(0.2 * vistas[0].alturaPixels);
     redesenhar();
-    const size_t antes = linhasDoEditor().size();
-    roteiro::limpar();
-    responderComoUsuario();
-    roteirizar(j, gestos);
-    plataforma::BarraFerramentas& barra = j.tb(2);
-    barra.definirVisivel(true);
-    barra.clicar(barra.indice("r1"));
-    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(executarComando(j, "r1", gestos), esperadas);
     EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
-    const std::vector<std::string> linhas = linhasDoEditor();
-    EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()), esperadas);
     for (size_t k = 0; k < cantos.size(); ++k) {
         SCOPED_TRACE(k);
         const Canto& c = cantos[k];
@@ -831,18 +833,9 @@ TEST_F(DefinicaoPerfilTeste, AWholeCircleClosesByItselfWithTheContinuationOn) {
         SCOPED_TRACE(caso.nome);
         JanelaPrincipal& j = iniciar(escreverPrograma("circulo.kvc", comPontos(caso.programa)));
         ajustarVistaDeTeste(0, 0);
-        const size_t antes = linhasDoEditor().size();
-        roteiro::limpar();
-        responderComoUsuario();
         // A chain left waiting is abandoned at the menu, storing nothing.
-        roteiro::responderSempre("menu", {"menu", 3, "", nullptr});
-        roteirizar(j, caso.gestos);
-        plataforma::BarraFerramentas& barra = j.tb(2);
-        barra.definirVisivel(true);
-        barra.clicar(barra.indice("r1"));
-        EXPECT_TRUE(roteiro::vazio());
-        const std::vector<std::string> linhas = linhasDoEditor();
-        EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
+        EXPECT_EQ(executarComando(j, "r1", caso.gestos,
+                                  [] { roteiro::responderSempre("menu", {"menu", 3, "", nullptr}); }),
                   std::vector<std::string>{"PF1, C1"});
         EXPECT_NEAR(areaComSinal(perfil(1)), piSistema * 25, 1e-3);
         encerrarJanela();
@@ -891,8 +884,6 @@ TEST_F(DefinicaoPerfilTeste, TheStatementLineKeepsNoTextOfTheCommand) {
         plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
         ASSERT_TRUE(caixa.visivel());
         const std::vector<std::string> antes = linhasDoEditor();
-        roteiro::limpar();
-        responderComoUsuario();
         // One pick chains the three lines, which meet end to end.
         std::string mostrada;
         std::vector<Gesto> gestos{clique(1, 1), acao([&] {
@@ -900,11 +891,7 @@ TEST_F(DefinicaoPerfilTeste, TheStatementLineKeepsNoTextOfTheCommand) {
                                       saida.sair(j, outro);
                                   })};
         gestos.insert(gestos.end(), saida.depois.begin(), saida.depois.end());
-        roteirizar(j, gestos);
-        plataforma::BarraFerramentas& barra = j.tb(2);
-        barra.definirVisivel(true);
-        barra.clicar(barra.indice("r1"));
-        EXPECT_TRUE(roteiro::vazio());
+        executarComando(j, "r1", gestos);
         EXPECT_EQ(mostrada, "PF1,L1,L2,L3");
         EXPECT_EQ(caixa.texto(), "");
         const std::vector<std::string> depois = linhasDoEditor();
@@ -928,6 +915,22 @@ TEST_F(DefinicaoPerfilTeste, TheStatementLineKeepsNoTextOfTheCommand) {
         encerrarJanela();
         limparEditorPrograma();
     }
+    // A statement typed there and not entered names the last program's
+    // elements: a program started or opened finds the line empty.
+    for (const char* chave : {"r1", "r2"}) {
+        SCOPED_TRACE(chave);
+        JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(tresLados)));
+        j.tb(21).clicar(j.tb(21).indice("r22"));
+        plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+        caixa.definirTexto("PF6,-L3");
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, escreverPrograma("outro.kvc", "P1, X0, Y0\r\n"), nullptr});
+        j.arquivoClick(chave);
+        EXPECT_EQ(caixa.texto(), "");
+        encerrarJanela();
+        limparEditorPrograma();
+    }
 }
 
 // The pick-choice list met in a chain. The confirm button ends the chain
@@ -941,13 +944,6 @@ TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton)
         iniciar(escreverPrograma("lista.kvc", comPontos("L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\n"
                                                         "L3 = X20, Y0, X30, Y0\r\nL4 = X30, Y0, X30, Y10\r\n")));
     ajustarVistaDeTeste(15, 5);
-    const size_t antes = linhasDoEditor().size();
-    roteiro::limpar();
-    responderComoUsuario();
-    // A list met under the script (the confirm button's) records itself and
-    // is cancelled; a chain left waiting is then abandoned at the menu.
-    roteiro::responderSempre("escolha", {"escolha", 0, "", nullptr});
-    roteiro::responderSempre("menu", {"menu", 3, "", nullptr});
     // What the sketch shows while a pick waits: the emphasis on L4's middle
     // (the chain's preview), and the list met since.
     struct Visto {
@@ -1015,12 +1011,13 @@ TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton)
     }));
     gestos.push_back(okNoCanto(30, [&olhar, &vistos] { olhar(vistos[2]); }));
     gestos.push_back(esc());
-    roteirizar(j, gestos);
-    plataforma::BarraFerramentas& barra = j.tb(2);
-    barra.definirVisivel(true);
-    barra.clicar(barra.indice("r1"));
+    // A list met under the script (the confirm button's) records itself and
+    // is cancelled; a chain left waiting is then abandoned at the menu.
+    const std::vector<std::string> novas = executarComando(j, "r1", gestos, [] {
+        roteiro::responderSempre("escolha", {"escolha", 0, "", nullptr});
+        roteiro::responderSempre("menu", {"menu", 3, "", nullptr});
+    });
     roteiro::ativar();
-    EXPECT_TRUE(roteiro::vazio());
     for (size_t k = 0; k < vistos.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_GT(vistos[k].pixelsDaPrevia, 0);
@@ -1028,7 +1025,5 @@ TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton)
         if (k > 0) EXPECT_TRUE(vistos[k].listaAbriu && vistos[k].listaFechou);
     }
     for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "escolha") << r.texto;
-    const std::vector<std::string> linhas = linhasDoEditor();
-    EXPECT_EQ(std::vector<std::string>(linhas.begin() + static_cast<long>(antes), linhas.end()),
-              (std::vector<std::string>{"PF1, L1, L2", "PF2, L3, L4"}));
+    EXPECT_EQ(novas, (std::vector<std::string>{"PF1, L1, L2", "PF2, L3, L4"}));
 }
