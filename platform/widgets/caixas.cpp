@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -18,6 +19,33 @@
 #include "platform/widgets/dialogo_interno.h"
 
 namespace plataforma {
+
+namespace {
+
+// Any button but the left one pressed on a list cancels it, before the
+// list takes the press as a choice of the row under it.
+class CancelarComOutroBotao : public QObject {
+public:
+    explicit CancelarComOutroBotao(QDialog& janela) : QObject(&janela), janela_(janela) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
+            tipo == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) {
+                if (tipo == QEvent::MouseButtonPress) janela_.reject();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QDialog& janela_;
+};
+
+}  // namespace
 
 void emitirBip() {
     if (QApplication::instance()) QApplication::beep();
@@ -103,7 +131,9 @@ int escolherDaLista(const std::string& titulo, const std::vector<std::string>& l
     if (!QApplication::instance()) return 0;
     QDialog janela(QApplication::activeWindow(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     janela.setWindowTitle(QString::fromStdString(titulo));
+    janela.setObjectName("escolhaDaLista");
     auto* lista = new QListWidget(&janela);
+    lista->viewport()->installEventFilter(new CancelarComOutroBotao(janela));
     auto* arranjo = new QVBoxLayout(&janela);
     arranjo->setContentsMargins(0, 0, 0, 0);
     arranjo->addWidget(lista);

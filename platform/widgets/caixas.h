@@ -34,7 +34,8 @@ int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFl
 // A small modal list of rows near the pointer, for a choice among a few
 // names: the pointer or the arrow keys on a row call `aoDestacar` with the
 // row (from 0); a left click or Enter chooses the row under it; Esc, another
-// button or closing the window give 0, as does the first row. Returns the
+// button (which chooses no row) or closing the window give 0, as does the
+// first row. The window is named "escolhaDaLista". Returns the
 // row chosen. Under the test script the list is not shown: it records itself
 // (type "escolha", its rows one a line as the text) and takes the next
 // "escolha" step, whose answer is the row chosen; before that, the rows the

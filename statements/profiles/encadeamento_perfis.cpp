@@ -457,6 +457,7 @@ public:
             if (s == Seguir::fimComando) break;
         }
         janela_.habilitarBotao(barraCaptura, "r98", false);
+        janela_.esvaziarTeclado();
         dizerDeixados();
         return resultado_;
     }
@@ -506,6 +507,8 @@ private:
     std::optional<std::vector<std::string>> nomesLidos_;
     std::string linhaLida_;
     Elemento elementoCorrente_, elementoAnterior_, pontoInicialCadeia_;
+    // Where the first element of the chain was picked.
+    Elemento cliquePrimeiro_;
     double toleranciaLigacao_ = 0.01;
     std::string marcaSentido_;
     std::string pedidoSegmento_;
@@ -950,6 +953,7 @@ private:
     // ------------------------------------------------------------ profile start
     bool iniciarPerfil() {
         inibirPaleta();
+        janela_.esvaziarTeclado();
         // A double click that ended the last profile is no pick of this one.
         if (janela()) janela_.esquecerDuploClique();
         estadoVista_ = janela_.botao(barraVista, "r13");
@@ -1010,6 +1014,7 @@ private:
             pontoInicialCadeia_ = elementoCorrente_;
         } else {
             const Elemento& clique = cursorElementos[1];
+            cliquePrimeiro_ = clique;
             if (distanciaPontos(clique, pontoDe(1, elementoCorrente_)) >
                 distanciaPontos(clique, pontoDe(2, elementoCorrente_))) {
                 inverterElemento(elementoCorrente_);
@@ -1057,6 +1062,14 @@ private:
                 if (contagemLigacoes_ == 1) {
                     acrescentarEntrada();
                     continue;
+                }
+                // A whole circle is back at its start at once: with the
+                // continuation on and no way on from it, it closes by itself,
+                // as a loop of lines does when it comes round.
+                if (interativo() && contagem() == 1 && contagemLigacoes_ == 0 && continuacaoAutomatica() &&
+                    circuloInteiro(entradas_[1].elemento)) {
+                    atualizarProgresso(0, 0, false);
+                    return fecharCirculoInteiro();
                 }
                 if (lote()) {
                     if (contagem() < 1) {
@@ -1519,20 +1532,44 @@ private:
     }
 
     // ------------------------------------------------------------ a pick
+    // The first element runs as its pick first guessed, from the end nearer
+    // the pick; once the second element meets it, the piece it keeps is
+    // the one its pick lies on, up to the junction. A pick beyond the
+    // junction turns it round: a line picked near the corner where the next
+    // one starts would otherwise be kept from that corner to that same
+    // corner, with no length, and the statement would hold a profile the
+    // picks did not describe. A whole circle has no ends to choose between.
+    void orientarPrimeiroPelaJuncao(const Elemento& juncao) {
+        EntradaDefinicaoPerfil& primeira = entradas_[1];
+        Elemento& e = primeira.elemento;
+        if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || circuloInteiro(e)) return;
+        if (!(calcularDistanciaNoElemento(e, juncao, cliquePrimeiro_) > 0)) return;
+        inverterElemento(e);
+        std::string& texto = primeira.texto;
+        if (texto.compare(0, 2, ",-") == 0) texto.erase(1, 1);
+        else texto.insert(1, "-");
+        elementoAnterior_ = e;
+        pontoInicialCadeia_ = pontoDe(1, e);
+    }
+
+    static bool circuloInteiro(const Elemento& c) {
+        return c.tipo == tipoCirculo && std::fabs(std::fabs(c.fim - c.inicio) - doisPiSistema) <= 0.0001;
+    }
+
+    // A chain of one whole circle closes as that circle alone, run its own way.
+    Seguir fecharCirculoInteiro() {
+        std::string& texto = entradas_[1].texto;
+        if (const size_t p = texto.find('-'); p != std::string::npos) texto.erase(p, 1);
+        comporLinha();
+        concluirPerfil();
+        return Seguir::proximoPerfil;
+    }
+
     std::optional<Seguir> processarEscolha() {
         const std::string nome = referenciaSelecionada.empty() ? elementoAtual.nome.str() : referenciaSelecionada;
         // One full circle picked twice: the profile is that circle.
-        if (contagem() == 1) {
-            const Elemento& c = entradas_[1].elemento;
-            if (c.tipo == tipoCirculo && std::fabs(std::fabs(c.fim - c.inicio) - doisPiSistema) <= 0.0001 &&
-                nome == c.nome) {
-                std::string& texto = entradas_[1].texto;
-                if (const size_t p = texto.find('-'); p != std::string::npos) texto.erase(p, 1);
-                comporLinha();
-                concluirPerfil();
-                return Seguir::proximoPerfil;
-            }
-        }
+        if (contagem() == 1 && circuloInteiro(entradas_[1].elemento) && nome == entradas_[1].elemento.nome)
+            return fecharCirculoInteiro();
         elementoCorrente_ = elementoAtual;
         elementoCorrente_.nome = nome;
         bool removida = false;
@@ -1580,6 +1617,7 @@ private:
             juncao = s1;
         }
         juncao.tipo = tipoPonto;
+        if (k > 0 && contagem() == 1) orientarPrimeiroPelaJuncao(juncao);
         if (temJuncao) {
             if (elementoCorrente_.tipo != tipoPonto && obterSinalDoSentido(elementoCorrente_, juncao, clique) == "-") {
                 inverterElemento(elementoCorrente_);

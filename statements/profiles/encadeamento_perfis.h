@@ -53,8 +53,11 @@ public:
     virtual bool botao(int32_t barra, const char* chave) const { return false; }
     virtual void definirBotao(int32_t barra, const char* chave, bool pressionado) {}
     virtual void habilitarBotao(int32_t barra, const char* chave, bool habilitado) {}
-    // The statement as composed so far, in the keyboard line while it shows.
+    // The statement as composed so far, in the keyboard line while it shows;
+    // and the line emptied of it again once the statement is stored or
+    // dropped, so that no text of the command outlives it there.
     virtual void mostrarNoTeclado(const std::string& linha) {}
+    virtual void esvaziarTeclado() {}
     // The profile shown emphasised (none after esvaziarRealce).
     virtual void realcar(const Perfil& perfil) {}
     virtual void esvaziarRealce() {}

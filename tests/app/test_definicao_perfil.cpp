@@ -5,11 +5,19 @@
 // and the profiles measured here by independent formulas.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +30,7 @@
 #include "drawing/caneta.h"
 #include "drawing/transformacoes.h"
 #include "platform/widgets/superficie.h"
+#include "support/janelas_teste.h"
 
 namespace {
 
@@ -105,11 +114,12 @@ std::pair<int, int> contarContornosEFuros(double areaContorno, double areaFuro) 
 // What the user does while the command waits: a click at a drawing point,
 // Esc, or a choice of the popup menu with the calculator's answer.
 struct Gesto {
-    enum Tipo { clique, esc, menu, olhar, tecla, ok, arrasto, escNaCaixa } tipo;
+    enum Tipo { clique, esc, menu, olhar, tecla, ok, arrasto, escNaCaixa, direito, acao } tipo;
     double x = 0, y = 0;
     int escolha = 0;
     std::string calculadora;
     double x2 = 0, y2 = 0;
+    std::function<void()> fazer;
 };
 Gesto clique(double x, double y) { return {Gesto::clique, x, y, 0, ""}; }
 Gesto esc() { return {Gesto::esc, 0, 0, 0, ""}; }
@@ -126,6 +136,10 @@ Gesto tecla(std::string chave) { return {Gesto::tecla, 0, 0, 0, std::move(chave)
 Gesto ok() { return {Gesto::ok, 0, 0, 0, ""}; }
 // The left button pressed at (x, y), moved with it held and let go at (x2, y2).
 Gesto arrasto(double x, double y, double x2, double y2) { return {Gesto::arrasto, x, y, 0, "", x2, y2}; }
+// The right button clicked at (x, y) on the sketch while a pick waits.
+Gesto direito(double x, double y) { return {Gesto::direito, x, y, 0, ""}; }
+// Anything else the user does while a pick waits.
+Gesto acao(std::function<void()> fazer) { return {Gesto::acao, 0, 0, 0, "", 0, 0, std::move(fazer)}; }
 
 void arrastarNoEsboco(JanelaPrincipal& j, double x, double y, double x2, double y2) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;
@@ -184,6 +198,10 @@ void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
                                   }});
         } else if (g.tipo == Gesto::ok) {
             roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.botaoOk().clicar(); }});
+        } else if (g.tipo == Gesto::direito) {
+            passoCliqueNoEsboco(j, g.x, g.y, 2);
+        } else if (g.tipo == Gesto::acao) {
+            roteiro::acrescentar({"selecao", 0, "", g.fazer});
         } else if (g.tipo == Gesto::arrasto) {
             roteiro::acrescentar({"selecao", 0, "", [&j, g] { arrastarNoEsboco(j, g.x, g.y, g.x2, g.y2); }});
         } else {
@@ -191,6 +209,24 @@ void roteirizar(JanelaPrincipal& j, const std::vector<Gesto>& gestos) {
             if (!g.calculadora.empty()) roteiro::acrescentar({"calculadora", 0, g.calculadora, nullptr});
         }
     }
+}
+
+// The command of the Profiles bar's key `chave` ("r1" Define profile, "r19"
+// with macro) run with the user's `gestos`, each box answered OK and
+// `respostas` giving the standing answers it adds; the lines it stored.
+std::vector<std::string> executarComando(JanelaPrincipal& j, const char* chave, const std::vector<Gesto>& gestos,
+                                         const std::function<void()>& respostas = nullptr) {
+    const size_t antes = linhasDoEditor().size();
+    roteiro::limpar();
+    responderComoUsuario();
+    if (respostas) respostas();
+    roteirizar(j, gestos);
+    plataforma::BarraFerramentas& barra = j.tb(2);
+    barra.definirVisivel(true);
+    barra.clicar(barra.indice(chave));
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> linhas = linhasDoEditor();
+    return {linhas.begin() + static_cast<long>(std::min(antes, linhas.size())), linhas.end()};
 }
 
 // A program of lines "Ln = Xa, Yb, Xc, Yd" written with points of its own.
@@ -277,11 +313,21 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
              EXPECT_NEAR(perimetroDe(perfil(1)), 2 * std::sqrt(50.0), 1e-9);
          }},
         // A full circle picked twice is a profile of its own.
-        {"full circle picked twice", "P1 = X0, Y0\r\nC1 = P1, R5\r\n", "r1", {clique(5, 0), clique(0, 5), esc()},
+        {"full circle picked twice", "P1 = X0, Y0\r\nC1 = P1, R5\r\n", "r1",
+         {tecla("r27"), clique(5, 0), clique(0, 5), esc()},
          {"PF1, C1"},
          // (the statement draws a lone circle as two half circles joined by
          // short straight pieces)
          [pi] { EXPECT_NEAR(areaComSinal(perfil(1)), pi * 25, 1e-3); }},
+        // The first line picked beside the corner where the second starts
+        // is still kept whole, up to that corner.
+        {"first line picked beside the corner", "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y6\r\n", "r1",
+         {clique(8, 0), clique(10, 4), ok(), esc()},
+         {"PF1, L1, L2"},
+         [] {
+             ASSERT_EQ(perfil(1).elementosAtivos, 2);
+             EXPECT_NEAR(perimetroDe(perfil(1)), 16, 1e-9);
+         }},
         // A fillet chosen in the menu between two picked lines.
         {"fillet from the menu", "L1 = X0, Y0, X20, Y0\r\nL2 = X20, Y0, X20, Y20\r\n", "r1",
          {clique(2, 0), esc(), menu(4, "2"), clique(20, 15), esc(), menu(1), esc()},
@@ -392,20 +438,12 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
         SCOPED_TRACE(caso.nome);
         JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(caso.programa)));
         ajustarVistaDeTeste(10, 10);
-        const size_t antes = linhasDoEditor().size();
-        roteiro::limpar();
-        responderComoUsuario();
         // A pick on an element the preview covers lists both: the element is
         // the first row.
-        roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
-        roteirizar(j, caso.gestos);
-        plataforma::BarraFerramentas& barra = j.tb(2);
-        barra.definirVisivel(true);
-        barra.clicar(barra.indice(caso.chave));
-        EXPECT_TRUE(roteiro::vazio());
+        const std::vector<std::string> novas = executarComando(j, caso.chave, caso.gestos, [] {
+            roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        });
         EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
-        const std::vector<std::string> linhas = linhasDoEditor();
-        const std::vector<std::string> novas(linhas.begin() + static_cast<long>(antes), linhas.end());
         EXPECT_EQ(novas, caso.linhas);
         // The snap bar's continuation switches are released at the end.
         plataforma::BarraFerramentas& encaixe = j.tb(8);
@@ -687,4 +725,305 @@ TEST_F(DefinicaoPerfilTeste, ThePaletteIsPutAwayWhileAProfileIsDefined) {
     EXPECT_TRUE(grupos.valor(r10));
     EXPECT_TRUE(paleta.habilitado(paleta.indice("r2")));
     encerrarJanela();
+}
+
+namespace {
+
+// Corners of two lines, each line drawn either way, in cells 40 apart; the
+// first line is picked `fracao` of its length from the corner.
+struct Canto {
+    double cx, cy;            // the corner
+    double ax, ay, bx, by;    // the first line's and the second line's far ends
+    bool primeiraDoCanto, segundaDoCanto;  // drawn from the corner
+    double fracao;
+};
+
+std::vector<Canto> cantosSorteados(uint32_t semente, int quantos) {
+    std::mt19937 gerador(semente);
+    std::uniform_real_distribution<double> volta(0, 2 * piSistema), abertura(piSistema / 3, 2 * piSistema / 3),
+        comprimento(14, 18), perto(0.25, 0.45), longe(0.55, 0.8);
+    std::bernoulli_distribution moeda(0.5);
+    std::vector<Canto> cantos;
+    for (int k = 0; k < quantos; ++k) {
+        Canto c;
+        c.cx = 40.0 * (k % 4);
+        c.cy = 40.0 * (k / 4);
+        const double a = volta(gerador), b = a + (moeda(gerador) ? 1 : -1) * abertura(gerador);
+        const double la = comprimento(gerador), lb = comprimento(gerador);
+        c.ax = c.cx + la * std::cos(a), c.ay = c.cy + la * std::sin(a);
+        c.bx = c.cx + lb * std::cos(b), c.by = c.cy + lb * std::sin(b);
+        c.primeiraDoCanto = moeda(gerador);
+        c.segundaDoCanto = moeda(gerador);
+        // Every other corner has its first line picked in the half next to
+        // the corner.
+        c.fracao = k % 2 == 0 ? perto(gerador) : longe(gerador);
+        cantos.push_back(c);
+    }
+    return cantos;
+}
+
+}  // namespace
+
+// Two lines meeting at a corner, picked one after the other (the automatic
+// continuation released) and ended with the confirm button: the first line
+// is kept whole up to the corner whichever side of its middle it was
+// picked, the second from the corner on, whichever way each was drawn. The
+// stored profile's ends are checked against the drawing's own points.
+TEST_F(DefinicaoPerfilTeste, TheFirstLineKeepsThePieceItWasPickedOnUpToTheCorner) {
+    const std::vector<Canto> cantos = cantosSorteados(84, 8);
+    std::string programa;
+    std::vector<Gesto> gestos;
+    std::vector<std::string> esperadas;
+    const auto linha = [&programa](int n, double x1, double y1, double x2, double y2) {
+        programa += "L" + std::to_string(n) + " = X" + formatar(x1) + ", Y" + formatar(y1) + ", X" + formatar(x2) +
+                    ", Y" + formatar(y2) + "\r\n";
+    };
+    for (size_t k = 0; k < cantos.size(); ++k) {
+        const Canto& c = cantos[k];
+        const int a = static_cast<int>(2 * k + 1), b = a + 1;
+        if (c.primeiraDoCanto) linha(a, c.cx, c.cy, c.ax, c.ay);
+        else linha(a, c.ax, c.ay, c.cx, c.cy);
+        if (c.segundaDoCanto) linha(b, c.cx, c.cy, c.bx, c.by);
+        else linha(b, c.bx, c.by, c.cx, c.cy);
+        gestos.push_back(tecla("r27"));
+        gestos.push_back(clique(c.cx + c.fracao * (c.ax - c.cx), c.cy + c.fracao * (c.ay - c.cy)));
+        gestos.push_back(clique(c.cx + 0.6 * (c.bx - c.cx), c.cy + 0.6 * (c.by - c.cy)));
+        gestos.push_back(ok());
+        // The first line runs towards the corner, the second away from it.
+        esperadas.push_back("PF" + std::to_string(k + 1) + ", " + (c.primeiraDoCanto ? "-L" : "L") +
+                            std::to_string(a) + ", " + (c.segundaDoCanto ? "L" : "-L") + std::to_string(b));
+    }
+    gestos.push_back(esc());
+    JanelaPrincipal& j = iniciar(escreverPrograma("cantos.kvc", comPontos(programa)));
+    ajustarVistaDeTeste(60, 20);
+    vistas[0].altura = static_cast<float>(0.2 * vistas[0].alturaPixels);
+    redesenhar();
+    EXPECT_EQ(executarComando(j, "r1", gestos), esperadas);
+    EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+    for (size_t k = 0; k < cantos.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Canto& c = cantos[k];
+        const Perfil& p = perfil(static_cast<int32_t>(k + 1));
+        ASSERT_EQ(p.elementosAtivos, 2);
+        double x1, y1, x2, y2, u1, v1, u2, v2;
+        extremos(p.elementos[0], x1, y1, x2, y2);
+        extremos(p.elementos[1], u1, v1, u2, v2);
+        EXPECT_NEAR(std::hypot(x1 - c.ax, y1 - c.ay), 0, 1e-6);
+        EXPECT_NEAR(std::hypot(x2 - c.cx, y2 - c.cy), 0, 1e-6);
+        EXPECT_NEAR(std::hypot(u1 - c.cx, v1 - c.cy), 0, 1e-6);
+        EXPECT_NEAR(std::hypot(u2 - c.bx, v2 - c.by), 0, 1e-6);
+    }
+}
+
+// A whole circle picked with the automatic continuation on closes by itself
+// as the circle alone, as a loop of lines does; a circle that a line
+// crosses waits for the user, and a second pick of it closes it.
+TEST_F(DefinicaoPerfilTeste, AWholeCircleClosesByItselfWithTheContinuationOn) {
+    struct CasoCirculo {
+        const char* nome;
+        const char* programa;
+        std::vector<Gesto> gestos;
+    };
+    const std::vector<CasoCirculo> casos = {
+        {"a circle alone", "P1 = X0, Y0\r\nC1 = P1, R5\r\n", {clique(5, 0), esc()}},
+        {"a circle a line crosses", "P1 = X0, Y0\r\nC1 = P1, R5\r\nL1 = X-8, Y0, X8, Y0\r\n",
+         {clique(0, 5), clique(0, -5), esc()}},
+    };
+    for (const CasoCirculo& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaPrincipal& j = iniciar(escreverPrograma("circulo.kvc", comPontos(caso.programa)));
+        ajustarVistaDeTeste(0, 0);
+        // A chain left waiting is abandoned at the menu, storing nothing.
+        EXPECT_EQ(executarComando(j, "r1", caso.gestos,
+                                  [] { roteiro::responderSempre("menu", {"menu", 3, "", nullptr}); }),
+                  std::vector<std::string>{"PF1, C1"});
+        EXPECT_NEAR(areaComSinal(perfil(1)), piSistema * 25, 1e-3);
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
+// The chain's statement shows in the statement line while the profile is
+// defined, and goes with the command however it is left: Abandon, Esc or the
+// right button and then Esc on the menu, End and then Esc, another program
+// started or opened while a pick waits. Enter in the line afterwards
+// stores nothing and says nothing: the program, the editor and the profiles
+// stay as the command left them.
+TEST_F(DefinicaoPerfilTeste, TheStatementLineKeepsNoTextOfTheCommand) {
+    const char* const tresLados = "L1 = X0, Y0, X5, Y5\r\nL2 = X5, Y5, X10, Y0\r\nL3 = X10, Y0, X10, Y-5\r\n";
+    struct Saida {
+        const char* nome;
+        // Done while the pick after the chain waits, then the steps after it.
+        std::function<void(JanelaPrincipal&, const std::string& outro)> sair;
+        std::vector<Gesto> depois;
+        std::vector<std::string> guardadas;  // the lines the command stored
+        bool outroPrograma;
+    };
+    const auto esc = [](JanelaPrincipal& j, const std::string&) { j.janela.superficie().simularTecla(27, 0); };
+    const std::vector<Saida> saidas = {
+        {"Abandon", esc, {menu(3)}, {}, false},
+        {"Esc on the menu", esc, {menu(0)}, {}, false},
+        {"right button, then Esc on the menu", [](JanelaPrincipal& j, const std::string&) { clicarNoEsboco(j, 3, 3, 2); },
+         {menu(0)}, {}, false},
+        {"End, then Esc", esc, {menu(1), ::esc()}, {"PF1, L1, TO, L3"}, false},
+        {"File New", [](JanelaPrincipal& j, const std::string&) { j.arquivoClick("r1"); }, {}, {}, true},
+        {"File Open",
+         [](JanelaPrincipal& j, const std::string& outro) {
+             roteiro::acrescentar({"arquivo", plataforma::respostaOk, outro, nullptr});
+             j.arquivoClick("r2");
+         },
+         {}, {}, true},
+    };
+    for (const Saida& saida : saidas) {
+        SCOPED_TRACE(saida.nome);
+        const std::string programa = escreverPrograma("definir.kvc", comPontos(tresLados));
+        const std::string outro = escreverPrograma("outro.kvc", "P1, X0, Y0\r\n");
+        JanelaPrincipal& j = iniciar(programa);
+        ajustarVistaDeTeste(5, 0);
+        j.tb(21).clicar(j.tb(21).indice("r22"));
+        plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+        ASSERT_TRUE(caixa.visivel());
+        const std::vector<std::string> antes = linhasDoEditor();
+        // One pick chains the three lines, which meet end to end.
+        std::string mostrada;
+        std::vector<Gesto> gestos{clique(1, 1), acao([&] {
+                                      mostrada = caixa.texto();
+                                      saida.sair(j, outro);
+                                  })};
+        gestos.insert(gestos.end(), saida.depois.begin(), saida.depois.end());
+        executarComando(j, "r1", gestos);
+        EXPECT_EQ(mostrada, "PF1,L1,L2,L3");
+        EXPECT_EQ(caixa.texto(), "");
+        const std::vector<std::string> depois = linhasDoEditor();
+        if (!saida.outroPrograma) {
+            std::vector<std::string> esperadas = antes;
+            esperadas.insert(esperadas.end(), saida.guardadas.begin(), saida.guardadas.end());
+            EXPECT_EQ(depois, esperadas);
+        }
+        const std::string arquivo = arquivosSessao().nomePROG;
+        const std::string texto = lerArquivo(arquivo);
+        const int32_t perfis = documentoAtual.maiorNumeroPerfil;
+        // Enter in the emptied line.
+        roteiro::limpar();
+        responderComoUsuario();
+        caixa.darFoco();
+        caixa.simularTecla(13, 0);
+        EXPECT_TRUE(caixasMostradas().empty());
+        EXPECT_EQ(linhasDoEditor(), depois);
+        EXPECT_EQ(lerArquivo(arquivo), texto);
+        EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis);
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+    // A statement typed there and not entered names the last program's
+    // elements: a program started or opened finds the line empty.
+    for (const char* chave : {"r1", "r2"}) {
+        SCOPED_TRACE(chave);
+        JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(tresLados)));
+        j.tb(21).clicar(j.tb(21).indice("r22"));
+        plataforma::CaixaLinha& caixa = j.janela.caixaTeclado();
+        caixa.definirTexto("PF6,-L3");
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, escreverPrograma("outro.kvc", "P1, X0, Y0\r\n"), nullptr});
+        j.arquivoClick(chave);
+        EXPECT_EQ(caixa.texto(), "");
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
+// The pick-choice list met in a chain. The confirm button ends the chain
+// without a list, though the pointer stands where two lines lie. Then the
+// real list: the pointer passes over a row (its candidate shows) and back
+// to "ESC", and Esc closes the list: the chain's preview shows as before the
+// list, and the chain goes on. The right button on a row closes the list
+// too, choosing nothing; the confirm button still ends the chain.
+TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton) {
+    JanelaPrincipal& j =
+        iniciar(escreverPrograma("lista.kvc", comPontos("L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\n"
+                                                        "L3 = X20, Y0, X30, Y0\r\nL4 = X30, Y0, X30, Y10\r\n")));
+    ajustarVistaDeTeste(15, 5);
+    // What the sketch shows while a pick waits: the emphasis on L4's middle
+    // (the chain's preview), and the list met since.
+    struct Visto {
+        int pixelsDaPrevia = -1;
+        int32_t elementosRealcados = -1;
+        bool listaAbriu = false, listaFechou = false;
+    };
+    std::array<Visto, 3> vistos;  // before the lists, after Esc, after the right button
+    const auto olhar = [](Visto& v) {
+        v.pixelsDaPrevia = pixelsDeSelecao(30, 5);
+        v.elementosRealcados = realceAtivo ? perfilRealcado.elementosAtivos : 0;
+    };
+    // A click at the corner, where both lines lie within the pick
+    // tolerance, opens the real list, which `mexer` works.
+    const auto naLista = [&j, &olhar](Visto& antes, Visto& depois, std::function<void(QListWidget&)> mexer) {
+        return acao([&j, &olhar, &antes, &depois, mexer] {
+            olhar(antes);
+            roteiro::desativar();
+            quandoAbrir("escolhaDaLista", [&depois, mexer](QDialog& d) {
+                roteiro::ativar();
+                depois.listaAbriu = true;
+                QListWidget* lista = d.findChild<QListWidget*>();
+                ASSERT_NE(lista, nullptr);
+                mexer(*lista);
+                depois.listaFechou = !d.isVisible();
+                // A list the gesture left open is closed here.
+                if (d.isVisible()) d.reject();
+            });
+            clicarNoEsboco(j, 30, 0.5);
+        });
+    };
+    const auto sobre = [](QListWidget& lista, int linha, QEvent::Type tipo, Qt::MouseButton botao) {
+        const QPoint p = lista.visualItemRect(lista.item(linha)).center();
+        QMouseEvent e(tipo, QPointF(p), lista.viewport()->mapToGlobal(QPointF(p)), botao,
+                      tipo == QEvent::MouseButtonPress ? botao : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lista.viewport(), &e);
+    };
+    // The confirm button with the pointer at the corner.
+    const auto okNoCanto = [&j](double x, std::function<void()> antes) {
+        return acao([&j, x, antes] {
+            if (antes) antes();
+            j.janela.superficie().simularMouse(plataforma::SuperficieImagem::EventoMouse::mover, 0, 0,
+                                               converterXParaTela(x), converterYParaTela(0.5));
+            // The button is there to be clicked while the pick waits, also
+            // when it waits again after a list.
+            plataforma::Botao& ok = j.janela.botaoOk();
+            EXPECT_TRUE(ok.habilitado());
+            if (ok.habilitado()) ok.clicar();
+            else j.janela.superficie().simularTecla(27, 0);
+        });
+    };
+    // One pick chains L1 and L2; the confirm button ends the chain. Then
+    // one pick chains L3 and L4, and the lists are met at their corner.
+    std::vector<Gesto> gestos{clique(2, 0), okNoCanto(10, nullptr), clique(22, 0)};
+    gestos.push_back(naLista(vistos[0], vistos[1], [&sobre](QListWidget& lista) {
+        sobre(lista, 1, QEvent::MouseMove, Qt::NoButton);
+        sobre(lista, 0, QEvent::MouseMove, Qt::NoButton);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&lista, &tecla);
+    }));
+    gestos.push_back(naLista(vistos[1], vistos[2], [&sobre](QListWidget& lista) {
+        sobre(lista, 1, QEvent::MouseMove, Qt::NoButton);
+        sobre(lista, 1, QEvent::MouseButtonPress, Qt::RightButton);
+        sobre(lista, 1, QEvent::MouseButtonRelease, Qt::RightButton);
+    }));
+    gestos.push_back(okNoCanto(30, [&olhar, &vistos] { olhar(vistos[2]); }));
+    gestos.push_back(esc());
+    // A list met under the script (the confirm button's) records itself and
+    // is cancelled; a chain left waiting is then abandoned at the menu.
+    const std::vector<std::string> novas = executarComando(j, "r1", gestos, [] {
+        roteiro::responderSempre("escolha", {"escolha", 0, "", nullptr});
+        roteiro::responderSempre("menu", {"menu", 3, "", nullptr});
+    });
+    roteiro::ativar();
+    for (size_t k = 0; k < vistos.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(vistos[k].pixelsDaPrevia, 0);
+        EXPECT_EQ(vistos[k].elementosRealcados, 2);
+        if (k > 0) EXPECT_TRUE(vistos[k].listaAbriu && vistos[k].listaFechou);
+    }
+    for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "escolha") << r.texto;
+    EXPECT_EQ(novas, (std::vector<std::string>{"PF1, L1, L2", "PF2, L3, L4"}));
 }

@@ -6,6 +6,7 @@
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/app/main/arquivos_recentes.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/janela_texto.h"
 #include "kernel/geometry/arvore_elementos.h"
@@ -343,6 +344,9 @@ void registrarProgramaAberto() {
     edicaoADesfazer.reset();
     edicaoARefazer.reset();
     ++contagemProgramas;
+    // A statement left in the main window's statement line names the last
+    // program's objects: Enter would store it into this one.
+    if (janelaPrincipalExiste()) janelaPrincipal().janela.caixaTeclado().definirTexto("");
 }
 
 uint64_t programasAbertos() { return contagemProgramas; }

@@ -25,7 +25,8 @@ extern std::vector<std::string> linhasDesfeitas;
 void registrarEdicaoNoLugar(int32_t numLinha, const std::string& antes, const std::string& depois);
 
 // The editor has started or opened another program: what was kept for the
-// last one (the line rewritten in place) is forgotten and the count of
+// last one (the line rewritten in place, the text of the main window's
+// statement line) is forgotten and the count of
 // programs grows, so that a command started on the last program, which
 // compares the count with the one it began with, ends instead of going on
 // over the new one.

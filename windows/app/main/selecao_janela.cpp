@@ -151,8 +151,10 @@ bool avaliarERegistrar(InteracaoCroqui& interacao, const std::string& texto) {
 constexpr double toleranciaDuplicado = 0.001;
 
 // The choice list of the candidates under the cursor: the row under the
-// pointer shows its candidate in the emphasis colour.
-void escolherCandidato(EstadoJanela& estado) {
+// pointer shows its candidate in the emphasis colour. A list left without a
+// choice gives back the emphasis the request found (the preview a command
+// shows while it waits), as the rows passed over replaced it.
+void escolherCandidato(EstadoJanela& estado, const Perfil& realceAntes, int32_t realceAtivoAntes) {
     empilharSelecao(estado.interacao);
     // A line or arc drawn over another one (an outline drawn twice) is the
     // same choice: it is offered once, and a single choice is no question.
@@ -190,6 +192,9 @@ void escolherCandidato(EstadoJanela& estado) {
     };
     const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
     if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
+        perfilRealcado = realceAntes;
+        realceAtivo = realceAtivoAntes;
+        atualizarTela();
         estado.interacao.estadoSelecao = -1;
         estado.selecao.listaSelecao.clear();
         elementoAtual.tipo = 0;
@@ -464,14 +469,18 @@ int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
         // the cursor; the pick record says afterwards whether it did.
         estado.selecao.confirmadaPeloOk = false;
         ok.definirLegenda("OK");
-        ok.definirHabilitado(true);
         estado.interacao.estadoSelecao = -1;
         // A program started or opened meanwhile (File > New, Open) ends the
         // wait as a cancel: no pick of the command waiting is made on it.
         const uint64_t programa = programasAbertos();
+        const Perfil realceAntes = perfilRealcado;
+        const int32_t realceAtivoAntes = realceAtivo;
         while (estado.interacao.estadoSelecao == -1) {
             estado.selecao.mascaraTiposSelecao = mascara;
             referenciaSelecionada.clear();
+            // Also when the request waits again (a click ignored, a choice
+            // list left), though the click on the sketch disabled it.
+            ok.definirHabilitado(true);
             plataforma::esperarModal("selecao", "a pick on the sketch" + textoTipos(mascara), [&estado, programa] {
                 return estado.interacao.estadoSelecao != -1 || programasAbertos() != programa;
             });
@@ -502,8 +511,10 @@ int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
                 continue;
             }
             if (estado.interacao.estadoSelecao == 0) {
-                if (pressionado(j, "r30")) {
-                    if (numListaSelecao(estado.selecao) > 1) escolherCandidato(estado);
+                // The confirm button says "this one" or "done": it takes the
+                // nearest object under the cursor and asks nothing.
+                if (pressionado(j, "r30") && !estado.selecao.confirmadaPeloOk) {
+                    if (numListaSelecao(estado.selecao) > 1) escolherCandidato(estado, realceAntes, realceAtivoAntes);
                 } else {
                     confirmarSelecao(estado.interacao, estado.selecao);
                 }

@@ -41,7 +41,16 @@ public:
     }
     void mostrarNoTeclado(const std::string& linha) override {
         plataforma::CaixaLinha& teclado = janelaPrincipal().janela.caixaTeclado();
-        if (teclado.visivel()) teclado.definirTexto(linha);
+        if (!teclado.visivel()) return;
+        teclado.definirTexto(linha);
+        escreveuNoTeclado_ = true;
+    }
+    // Whatever the line holds once the command wrote there is the
+    // command's: Enter would store a chain the user stored or dropped.
+    void esvaziarTeclado() override {
+        if (!escreveuNoTeclado_ || !janelaPrincipalExiste()) return;
+        janelaPrincipal().janela.caixaTeclado().definirTexto("");
+        escreveuNoTeclado_ = false;
     }
     void realcar(const Perfil& perfil) override {
         perfilRealcado = perfil;
@@ -81,6 +90,7 @@ public:
 
 private:
     EstadoJanela& estado_;
+    bool escreveuNoTeclado_ = false;
     // Nothing without the main window (the drawing import runs without one).
     static plataforma::BarraFerramentas* barra(int32_t grupo) {
         return janelaPrincipalExiste() ? &janelaPrincipal().tb(grupo) : nullptr;
