@@ -292,23 +292,11 @@ double areaAssinada(const Contorno& c) {
     return s / 2;
 }
 
-class EntradasFurosGerados : public AmbientePerfis {
-protected:
-    void SetUp() override {
-        AmbientePerfis::SetUp();
-        segurancaAntes = distanciaSeguranca;
-    }
-    void TearDown() override {
-        distanciaSeguranca = segurancaAntes;
-        AmbientePerfis::TearDown();
-    }
-    double segurancaAntes = 0;
-};
+class EntradasFurosGerados : public AmbientePerfis {};
 
 TEST_F(EntradasFurosGerados, EveryLeadLiesOnItsSideOfTheOutlineOrThereIsNone) {
     Gerador g{8303};
     const double L = 2;
-    distanciaSeguranca = L;
     const int32_t tipos[] = {entradaArco, entradaGota, entradaMeiaGota, entradaReta};
     int32_t casos = 0, comLead = 0, falhas = 0, grandesSemLead = 0;
     for (const double relativo : {0.02, 0.06, 0.11, 0.2, 0.35, 0.6, 1.0, 1.6, 2.5, 4.0, 8.0, 25.0}) {
