@@ -1,6 +1,7 @@
 // Leads of generated outlines of every form the drawings bring (lines,
 // bulges, arcs and circles, rounded corners, ellipse and spline pieces as the
-// import follows them), at sizes from far below the lead to far above it,
+// import follows them, round splines and narrow ones like the outline of a
+// digit), at sizes from far below the lead to far above it,
 // each entered as a hole and as a part, either way round, with and without
 // a kerf path, by every lead kind: every lead element and the approach point
 // lie on the side the lead is asked for, inside the hole it enters (outside
@@ -258,12 +259,15 @@ std::vector<Forma> gerarFormas(Gerador& g, double tamanho, double cx, double cy)
     // polygon, followed as the import follows them.
     formas.push_back(formaDeCurva(
         "ellipse", [&, a, b](double t) { return girar(a * std::cos(t), b * std::sin(t)); }, {0, 2 * pi}, 8));
-    {
-        const int32_t n = g.inteiro(4, 9);
+    // Closed uniform cubic splines on a jittered control polygon, round and
+    // narrow (the outline of a digit), followed as the import follows them.
+    for (const bool estreita : {false, true}) {
+        const int32_t n = estreita ? g.inteiro(8, 14) : g.inteiro(4, 9);
+        const double bb = estreita ? a * g.uniforme(0.08, 0.2) : b;
         std::vector<Ponto2> controles;
         for (int32_t k = 0; k < n; ++k) {
             const double t = 2 * pi * k / n, f = g.uniforme(0.75, 1.25);
-            controles.push_back(girar(a * f * std::cos(t) * 1.3, b * f * std::sin(t) * 1.3));
+            controles.push_back(girar(a * f * std::cos(t) * 1.3, bb * f * std::sin(t) * 1.3));
         }
         auto spline = [controles, n](double u) {
             const int32_t i = std::min(n - 1, static_cast<int32_t>(std::floor(u)));
@@ -279,7 +283,7 @@ std::vector<Forma> gerarFormas(Gerador& g, double tamanho, double cx, double cy)
         };
         std::vector<double> nos;
         for (int32_t k = 0; k <= n; ++k) nos.push_back(k);
-        formas.push_back(formaDeCurva("spline", spline, nos, 1));
+        formas.push_back(formaDeCurva(estreita ? "narrow spline" : "spline", spline, nos, 1));
     }
     for (Forma& f : formas) f.centro = {cx, cy};
     return formas;
@@ -300,7 +304,7 @@ TEST_F(EntradasFurosGerados, EveryLeadLiesOnItsSideOfTheOutlineOrThereIsNone) {
     const int32_t tipos[] = {entradaArco, entradaGota, entradaMeiaGota, entradaReta};
     int32_t casos = 0, comLead = 0, falhas = 0, grandesSemLead = 0;
     for (const double relativo : {0.02, 0.06, 0.11, 0.2, 0.35, 0.6, 1.0, 1.6, 2.5, 4.0, 8.0, 25.0}) {
-        for (int32_t rodada = 0; rodada < 3; ++rodada) {
+        for (int32_t rodada = 0; rodada < 4; ++rodada) {
             const double tamanho = relativo * L * g.uniforme(0.9, 1.1);
             const std::vector<Forma> formas = gerarFormas(g, tamanho, g.uniforme(-50, 50), g.uniforme(-50, 50));
             for (const Forma& forma : formas) {
@@ -339,7 +343,7 @@ TEST_F(EntradasFurosGerados, EveryLeadLiesOnItsSideOfTheOutlineOrThereIsNone) {
                                 const bool folgado =
                                     furo && forma.verdade.dentro(forma.centro) &&
                                     forma.verdade.distancia(forma.centro) - meioKerf > 2 * L &&
-                                    forma.nome != "spline" && forma.nome != "diamond of arcs" &&
+                                    forma.nome.find("spline") == std::string::npos && forma.nome != "diamond of arcs" &&
                                     forma.nome != "arcs of mixed bulge" &&
                                     !(forma.nome == "rounded rectangle" && tipo == entradaReta);
                                 if (!temLead) {
