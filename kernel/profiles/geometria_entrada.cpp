@@ -341,6 +341,10 @@ bool caixaDoTraco(const Elemento& e, CaixaIndice& caixa, const double* pontas = 
 
 CaixaIndice alargada(const CaixaIndice& c, double m) { return {c.xMin - m, c.yMin - m, c.xMax + m, c.yMax + m}; }
 
+void juntar(CaixaIndice& c, const CaixaIndice& d) {
+    c = {std::min(c.xMin, d.xMin), std::min(c.yMin, d.yMin), std::max(c.xMax, d.xMax), std::max(c.yMax, d.yMax)};
+}
+
 bool seEncontram(const CaixaIndice& a, const CaixaIndice& b) {
     return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
 }
@@ -463,6 +467,49 @@ public:
         });
     }
 
+    // Whether (x, y) lies inside the contour, for a point off it: the turns
+    // the contour makes round it, the angles its elements sweep as seen from
+    // the point added up. A line sweeps the angle between its ends; an arc
+    // the angle of its chord, and one whole turn more, the way it runs, when
+    // the point lies between it and its chord (half a turn when the point
+    // lies on its chord, a whole turn within a whole circle). Exact for lines
+    // and arcs of any size and sweep, whatever the gaps at the joints; a
+    // point beyond the box of the elements is outside.
+    bool dentro(double x, double y) const {
+        const int32_t n = static_cast<int32_t>(listas_.caixas.size());
+        if (listas_.numeros.empty() &&
+            !(x >= caixa_.xMin && x <= caixa_.xMax && y >= caixa_.yMin && y <= caixa_.yMax))
+            return false;
+        double soma = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const Elemento& e = perfil_.elementos[static_cast<size_t>(i)];
+            if (!elementoComComprimento(e)) continue;
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            coordenadasDoExtremo(1, e, ax, ay);
+            coordenadasDoExtremo(2, e, bx, by);
+            ax -= x, ay -= y, bx -= x, by -= y;
+            const double vetorial = ax * by - ay * bx, escalar = ax * bx + ay * by;
+            if (e.tipo != tipoCirculo) {
+                soma += std::atan2(vetorial, escalar);
+                continue;
+            }
+            const double giro = e.raio > 0 ? 1 : -1, r = std::fabs(e.raio);
+            const bool noCirculo = std::hypot(x - e.x, y - e.y) < r;
+            const double corda = std::hypot(bx - ax, by - ay);
+            if (corda <= 1e-9 * r && comprimentoDe(e) > r) {
+                if (noCirculo) soma += giro * 2 * std::numbers::pi;
+            } else if (vetorial == 0 && escalar < 0) {
+                soma += giro * std::numbers::pi;
+            } else {
+                soma += std::atan2(vetorial, escalar);
+                // An arc running anticlockwise lies to the right of its chord:
+                // the chord seen from the point turns clockwise.
+                if (noCirculo && vetorial * giro < 0) soma += giro * 2 * std::numbers::pi;
+            }
+        }
+        return std::fabs(soma) > std::numbers::pi;
+    }
+
     // The box of a lead element widened so that every element that may
     // cross it within both is visited.
     CaixaIndice caixaDoCruzamento(const Elemento& lead) const {
@@ -485,6 +532,8 @@ private:
             if (!caixaDoTraco(e, lista[static_cast<size_t>(i)], pontas)) {
                 lista[static_cast<size_t>(i)] = CaixaIndice{1, 1, 0, 0};
                 listas_.numeros.push_back(i);
+            } else {
+                juntar(caixa_, lista[static_cast<size_t>(i)]);
             }
         }
         if (comGrade_) listas_.indice.indexar(lista);
@@ -510,6 +559,8 @@ private:
     bool comGrade_;
     std::array<std::array<double, 5>, maisPontasGuardadas> pontas_;
     double perimetro_ = 0, tol_ = 0, margemCruzamento_ = 0;
+    // The box of the elements' boxes.
+    CaixaIndice caixa_{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
 };
 
 // Whether the arc lead `lead` touches the carrier of the contour element
@@ -577,6 +628,28 @@ bool leadLivre(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, 
             return !livre;
         });
         if (!livre) return false;
+    }
+    return true;
+}
+
+// Whether the leads of `lista` lie on the side of the contour they are built
+// for: within it when `dentro`. A lead that keeps off the contour but where
+// it joins it (leadLivre) lies wholly on one side, which the ends of its
+// elements away from the join tell. An approach point beyond a small hole,
+// past a sharp corner or beyond an outline of curves whose lead grazes it,
+// reaches the contour only at the join, crossing nothing, with the whole
+// lead in the material.
+bool leadsDoLado(const std::vector<Elemento>& lista, ContornoDaEntrada& contorno, bool dentro) {
+    const Elemento juncao = juncaoDosLeads(lista);
+    const double junto = 10 * toleranciaCalculo + contorno.tolerancia();
+    for (const Elemento& lead : lista) {
+        if (lead.marcaEntrada != marcaLead) continue;
+        for (int32_t qual = 1; qual <= (lead.tipo == tipoPonto ? 1 : 2); ++qual) {
+            double x = 0, y = 0;
+            coordenadasDoExtremo(qual, lead, x, y);
+            if (std::hypot(x - juncao.x, y - juncao.y) <= junto) continue;
+            if (contorno.dentro(x, y) != dentro) return false;
+        }
     }
     return true;
 }
@@ -660,10 +733,6 @@ double margemDe(const Elemento& q, double raio) {
 // double, or a limit whose square is, passes.
 bool dentroDe(double dx, double dy, double limite) {
     return !(dx * dx + dy * dy > limite * limite);
-}
-
-void juntar(CaixaIndice& c, const CaixaIndice& d) {
-    c = {std::min(c.xMin, d.xMin), std::min(c.yMin, d.yMin), std::max(c.xMax, d.xMax), std::max(c.yMax, d.yMax)};
 }
 
 }  // namespace
@@ -1391,7 +1460,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
         // The approach and the lead in are made once for both lists.
         const CabecaEntrada cabeca = montarCabeca(perfil, n, f, L, lado, s, k);
         const std::vector<Elemento> leads = montarEntrada(perfil, n, f, cabeca, L, lado, k, true);
-        if (!leadLivre(leads, *contorno, L)) return l;
+        if (!leadLivre(leads, *contorno, L) || !leadsDoLado(leads, *contorno, s * lado < 0)) return l;
         l = montarEntrada(perfil, n, f, cabeca, L, lado, k, false);
         // A lead that would cut into a neighbouring part is no place either.
         if (FolgaEntrePecas* folga = folgaAtiva(); folga && !folga->leadsLivres(l)) {

@@ -127,7 +127,9 @@ TEST_F(EntradasContornosPequenos, EveryFieldAndVerdictIsWhatTheGridGave) {
     for (const Perfil& c : contornos) EXPECT_LE(c.elementosAtivos, 64);
     EXPECT_GT(semLead, 0);
     EXPECT_GT(diferentesDoContorno, casos / 2);
-    EXPECT_EQ(resumo.valor, 0xde1d82aa3184a8b1u) << std::hex << resumo.valor;
+    // (The round hole of 3 entered with a lead of 6 once took a lead that
+    // started 3 outside it; it is now cut without one.)
+    EXPECT_EQ(resumo.valor, 0x3ea9e306be3e3a0bu) << std::hex << resumo.valor;
 }
 
 }  // namespace

@@ -412,14 +412,16 @@ TEST_F(CorteDeContorno, TheProcessTableKeepsTheFirstStartAndElementOptionsTakeWh
                               "PF2 = POL, P5, P6, P7, P5", "TOOL, D2, LASER"})
         ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     // Each contour starts at its lead's approach point, within a few
-    // millimetres of the profile's first corner (PF1 at P1, PF2 at P5).
+    // millimetres of the profile's first corner (PF1 at P1), or of its
+    // second where the first is too sharp for a lead inside it (PF2 at P6:
+    // beside P5 the approach point lay outside the triangle).
     struct Caso {
         const char* linha;
         size_t numero;
         double x, y;
     };
-    for (const Caso& c : {Caso{"CUT3 = PF1, PF2", 3, 10, 20}, Caso{"CUT5 = PF2, PF1", 5, 200, 5},
-                          Caso{"CUT4 = PF2", 4, 200, 5}}) {
+    for (const Caso& c : {Caso{"CUT3 = PF1, PF2", 3, 10, 20}, Caso{"CUT5 = PF2, PF1", 5, 300, 5},
+                          Caso{"CUT4 = PF2", 4, 300, 5}}) {
         ASSERT_EQ(executarLinha(c.linha, ModoLinha::executar), 0) << c.linha;
         ASSERT_GT(estadoCorte.tabelaProcessos.size(), c.numero) << c.linha;
         const ProcessoCorte& p = estadoCorte.tabelaProcessos[c.numero];
