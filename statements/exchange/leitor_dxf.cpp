@@ -64,10 +64,10 @@ constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
 // What an entity with impossible or degenerate values became: each kind is
 // counted, with the line of its first entity, and reported once after the read.
 enum Ocorrencia {
-    elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, planoDeLado, ocorrencias
+    elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, planoDeLado, malha, ocorrencias
 };
 constexpr CodigoMensagem mensagemOcorrencia[ocorrencias] = {
-    {2203, 3}, {2203, 4}, {2203, 5}, {2203, 6}, {2203, 7}, {2203, 8}, {2211, 1}};
+    {2203, 3}, {2203, 4}, {2203, 5}, {2203, 6}, {2203, 7}, {2203, 8}, {2211, 1}, {2211, 2}};
 
 // A failure found while reading: reported once, then the read is abandoned.
 struct FalhaDXF {
@@ -1164,6 +1164,10 @@ private:
         }
         const int64_t bits = static_cast<int64_t>(flags);
         const bool fechada = (bits & 1) != 0, espacial = (bits & 8) != 0;
+        // A polygon or polyface mesh is a surface: its vertices (the
+        // polyface's face records among them) make no outline.
+        const bool superficie = (bits & (16 | 64)) != 0;
+        if (superficie) anotar(malha);
         std::vector<Vertice> vertices;
         while (tem && par.valor == "VERTEX") {
             w(42) = 0;
@@ -1181,7 +1185,7 @@ private:
             }
         }
         if (espacial) plano_ = Plano{};
-        if (espacial || usarPlano(normal[0], normal[1], normal[2], elevacao)) guardarCadeia(vertices, fechada);
+        if (!superficie && (espacial || usarPlano(normal[0], normal[1], normal[2], elevacao))) guardarCadeia(vertices, fechada);
         // The SEQEND entity that closes the vertices.
         if (tem && par.valor == "SEQEND") tem = saltar(c, par);
         return tem;

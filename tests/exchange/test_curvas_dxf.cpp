@@ -1174,18 +1174,29 @@ TEST_F(CurvasDeDesenho, TiltedPlanesAreSeenFromAbove) {
 
 // An entity whose plane the drawing sees edge-on (its extrusion direction
 // lies in the drawing's plane) or that has no extrusion direction cannot be
-// seen from above: it is left out and named, and the rest is read.
-TEST_F(CurvasDeDesenho, EntitiesSeenEdgeOnAreNamed) {
-    const std::vector<std::vector<std::string>> casos = {
-        {"0", "CIRCLE", "10", "1", "20", "1", "40", "3", "210", "1", "220", "0", "230", "0"},
-        {"0", "LWPOLYLINE", "90", "2", "10", "0", "20", "0", "10", "5", "20", "0", "210", "0", "220", "0", "230", "0"},
-        {"0", "INSERT", "2", "B", "210", "0", "220", "-1", "230", "0"},
+// seen from above, and a polyface mesh is a surface with no outline: each
+// is left out and named, and the rest is read.
+TEST_F(CurvasDeDesenho, EntitiesSeenEdgeOnAndMeshesAreNamed) {
+    struct Caso {
+        std::vector<std::string> pares;
+        int razao;  // the sub-code of message 2211
+    };
+    const std::vector<Caso> casos = {
+        {{"0", "CIRCLE", "10", "1", "20", "1", "40", "3", "210", "1", "220", "0", "230", "0"}, 1},
+        {{"0", "LWPOLYLINE", "90", "2", "10", "0", "20", "0", "10", "5", "20", "0", "210", "0", "220", "0", "230", "0"}, 1},
+        {{"0", "INSERT", "2", "B", "210", "0", "220", "-1", "230", "0"}, 1},
+        {{"0", "POLYLINE", "66", "1", "70", "64", "71", "3", "72", "1",
+          "0", "VERTEX", "10", "0", "20", "0", "30", "0", "70", "192", "0", "VERTEX", "10", "9", "20", "0", "30", "0", "70", "192",
+          "0", "VERTEX", "10", "0", "20", "9", "30", "1", "70", "192", "0", "VERTEX", "10", "0", "20", "0", "30", "0", "70", "128",
+          "71", "1", "72", "2", "73", "3", "0", "SEQEND"},
+         2},
     };
     const std::vector<std::string> bloco = {"0", "BLOCK", "2", "B", "0", "CIRCLE", "10", "0", "20", "0", "40", "1", "0", "ENDBLK"};
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso[1]);
+    for (const Caso& caso : casos) {
+        const std::string& nome = caso.pares[1];
+        SCOPED_TRACE(nome);
         documentoAtual = Documento{};
-        std::vector<std::string> corpo = caso;
+        std::vector<std::string> corpo = caso.pares;
         juntar(corpo, linha({0, 0}, {5, 5}));
         plataforma::roteiro::responderCaixa(1);
         const std::string texto = desenho(corpo, bloco);
@@ -1194,7 +1205,8 @@ TEST_F(CurvasDeDesenho, EntitiesSeenEdgeOnAreNamed) {
         EXPECT_TRUE(usados(documentoAtual.tabelaCirculos).empty());
         const auto vistas = caixas();
         ASSERT_EQ(vistas.size(), 1u);
-        const std::string nomeada = obterMensagemGeral(CodigoMensagem(2211, 1)) + ": 1, " + std::to_string(linhaDe(texto, caso[1], caso[1] == "CIRCLE" ? 2 : 1));  // the block's circle comes first
+        const std::string nomeada = obterMensagemGeral(CodigoMensagem(2211, caso.razao)) + ": 1, " +
+                                    std::to_string(linhaDe(texto, nome, nome == "CIRCLE" ? 2 : 1));  // the block's circle comes first
         EXPECT_NE(vistas[0].find(nomeada), std::string::npos) << vistas[0];
     }
 }
