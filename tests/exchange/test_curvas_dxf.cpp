@@ -56,6 +56,21 @@ std::string desenho(const std::vector<std::string>& entidades, const std::vector
     return t + "0\nENDSEC\n0\nEOF\n";
 }
 
+// The least value of f over [a, b] (where it has one dip) by a
+// golden-section search.
+double minimoDourado(const std::function<double(double)>& f, double a, double b) {
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double x1 = b - g * (b - a), x2 = a + g * (b - a), f1 = f(x1), f2 = f(x2);
+    for (int k = 0; k < 60; ++k) {
+        if (f1 < f2) {
+            b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
+        } else {
+            a = x1, x1 = x2, f1 = f2, x2 = a + g * (b - a), f2 = f(x2);
+        }
+    }
+    return std::min(f1, f2);
+}
+
 // The distance from q to the curve: the nearest of a fine sampling, then a
 // golden-section search of the parameter about it.
 struct Distancia {
@@ -75,21 +90,13 @@ struct Distancia {
             const double d = std::hypot(pts[i].x - q.x, pts[i].y - q.y);
             if (d < dm) dm = d, melhor = i;
         }
-        double a = t[melhor > 0 ? melhor - 1 : 0], b = t[std::min(melhor + 1, t.size() - 1)];
-        auto f = [&](double u) {
-            const P2 p = c.ponto(u);
-            return std::hypot(p.x - q.x, p.y - q.y);
-        };
-        const double g = (std::sqrt(5.0) - 1) / 2;
-        double x1 = b - g * (b - a), x2 = a + g * (b - a), f1 = f(x1), f2 = f(x2);
-        for (int k = 0; k < 60; ++k) {
-            if (f1 < f2) {
-                b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
-            } else {
-                a = x1, x1 = x2, f1 = f2, x2 = a + g * (b - a), f2 = f(x2);
-            }
-        }
-        return std::min({dm, f1, f2});
+        const double a = t[melhor > 0 ? melhor - 1 : 0], b = t[std::min(melhor + 1, t.size() - 1)];
+        return std::min(dm, minimoDourado(
+                                [&](double u) {
+                                    const P2 p = c.ponto(u);
+                                    return std::hypot(p.x - q.x, p.y - q.y);
+                                },
+                                a, b));
     }
 };
 
@@ -789,21 +796,13 @@ struct DistanciaNurbs {
         const double alcance = (melhor + passo) * (melhor + passo);
         for (size_t i = 0; i < pts.size(); ++i) {
             if (d[i] > alcance || (i > 0 && d[i - 1] < d[i]) || (i + 1 < d.size() && d[i + 1] < d[i])) continue;
-            double a = u[i > 0 ? i - 1 : 0], b = u[std::min(i + 1, u.size() - 1)];
-            auto f = [&](double t) {
-                const P2 p = n.em(t);
-                return std::hypot(p.x - q.x, p.y - q.y);
-            };
-            const double g = (std::sqrt(5.0) - 1) / 2;
-            double x1 = b - g * (b - a), x2 = a + g * (b - a), f1 = f(x1), f2 = f(x2);
-            for (int k = 0; k < 50; ++k) {
-                if (f1 < f2) {
-                    b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
-                } else {
-                    a = x1, x1 = x2, f1 = f2, x2 = a + g * (b - a), f2 = f(x2);
-                }
-            }
-            melhor = std::min({melhor, f1, f2});
+            const double a = u[i > 0 ? i - 1 : 0], b = u[std::min(i + 1, u.size() - 1)];
+            melhor = std::min(melhor, minimoDourado(
+                                          [&](double t) {
+                                              const P2 p = n.em(t);
+                                              return std::hypot(p.x - q.x, p.y - q.y);
+                                          },
+                                          a, b));
         }
         return melhor;
     }
