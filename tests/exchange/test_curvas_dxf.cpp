@@ -545,7 +545,8 @@ TEST_F(CurvasDeDesenho, UnequalBlockScalesMakeEllipsesOfCirclesAndBulges) {
 }
 
 
-// The distance from q to one line or arc.
+// The distance from q to one line or arc, the arc taken from its start
+// angle to its end angle in its own direction.
 double distanciaAPeca(P2 q, const Elemento& e) {
     Elemento a, b;
     obterPontoDoElemento(1, e, a);
@@ -553,14 +554,16 @@ double distanciaAPeca(P2 q, const Elemento& e) {
     const double ate = std::min(std::hypot(q.x - a.x, q.y - a.y), std::hypot(q.x - b.x, q.y - b.y));
     if (e.tipo == tipoReta) {
         const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        if (!(l2 > 0)) return ate;
         const double t = std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0);
         return std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
     }
-    // On the arc when its angle lies within the arc's sweep.
-    const double lo = std::min(e.inicio, e.fim), hi = std::max(e.inicio, e.fim);
-    double ang = std::atan2(q.y - e.y, q.x - e.x);
-    while (ang < lo) ang += 2 * M_PI;
-    if (ang <= hi) return std::min(ate, std::fabs(std::hypot(q.x - e.x, q.y - e.y) - std::fabs(e.raio)));
+    // How far round from the start, in the arc's direction, q lies.
+    const double varre = std::fabs(e.fim - e.inicio), sentido = e.fim >= e.inicio ? 1 : -1;
+    double giro = sentido * (std::atan2(q.y - e.y, q.x - e.x) - e.inicio);
+    giro = std::fmod(giro, 2 * M_PI);
+    if (giro < 0) giro += 2 * M_PI;
+    if (giro <= varre) return std::min(ate, std::fabs(std::hypot(q.x - e.x, q.y - e.y) - std::fabs(e.raio)));
     return ate;
 }
 
@@ -741,28 +744,6 @@ TEST_F(CurvasDeDesenho, GeneratorFoundCasesKeepTheirArea) {
 
 namespace {
 
-// The distance from q to one line or arc, the arc taken from its start
-// angle to its end angle in its own direction.
-double distanciaExataAPeca(P2 q, const Elemento& e) {
-    Elemento a, b;
-    obterPontoDoElemento(1, e, a);
-    obterPontoDoElemento(2, e, b);
-    const double ate = std::min(std::hypot(q.x - a.x, q.y - a.y), std::hypot(q.x - b.x, q.y - b.y));
-    if (e.tipo == tipoReta) {
-        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-        if (!(l2 > 0)) return ate;
-        const double t = std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0);
-        return std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
-    }
-    // How far round from the start, in the arc's direction, q lies.
-    const double varre = std::fabs(e.fim - e.inicio), sentido = e.fim >= e.inicio ? 1 : -1;
-    double giro = sentido * (std::atan2(q.y - e.y, q.x - e.x) - e.inicio);
-    giro = std::fmod(giro, 2 * M_PI);
-    if (giro < 0) giro += 2 * M_PI;
-    if (giro <= varre) return std::min(ate, std::fabs(std::hypot(q.x - e.x, q.y - e.y) - std::fabs(e.raio)));
-    return ate;
-}
-
 // The distance from a point to a NURBS curve: sampled along each knot
 // span, then a golden-section search of the parameter about every sample
 // that is nearest among its neighbours and within a sample's spacing of
@@ -840,7 +821,7 @@ double afastamentoNosDoisSentidos(const std::vector<Elemento>& pecas, const Nurb
                 const Caixa& c = caixas[j];
                 const double fx = std::max({c.x0 - q.x, q.x - c.x1, 0.0}), fy = std::max({c.y0 - q.y, q.y - c.y1, 0.0});
                 if (fx >= d || fy >= d || fx * fx + fy * fy >= d * d) continue;
-                d = std::min(d, distanciaExataAPeca(q, pecas[j]));
+                d = std::min(d, distanciaAPeca(q, pecas[j]));
             }
             pior = std::max(pior, d);
         }
@@ -1053,7 +1034,7 @@ double afastamentoDasCurvas(const std::vector<Elemento>& pecas, const std::vecto
         for (int i = 0; i <= 400; ++i) {
             const P2 q = c.ponto(c.t0 + (c.t1 - c.t0) * i / 400);
             double d = 1e300;
-            for (const Elemento& e : pecas) d = std::min(d, distanciaExataAPeca(q, e));
+            for (const Elemento& e : pecas) d = std::min(d, distanciaAPeca(q, e));
             pior = std::max(pior, d);
         }
     return pior;
