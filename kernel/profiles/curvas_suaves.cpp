@@ -48,67 +48,89 @@ Elemento reta(PontoCurva a, PontoCurva b) {
 // The arc's angle swept from its start to its end, in its own direction.
 double varredura(const Elemento& c) { return c.raio > 0 ? c.fim - c.inicio : c.inicio - c.fim; }
 
+PontoEspaco menos(PontoEspaco a, PontoEspaco b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+PontoEspaco vezes(double k, PontoEspaco a) { return {k * a.x, k * a.y, k * a.z}; }
+PontoEspaco mais(PontoEspaco a, PontoEspaco b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+double norma(PontoEspaco a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+double normaVetorial(PontoEspaco a, PontoEspaco b) {
+    return norma({a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x});
+}
+
 // Solves a tridiagonal system a[i] x[i-1] + b[i] x[i] + c[i] x[i+1] = d[i]
-// for the two coordinates at once (Thomas' algorithm); a[0] and c[n-1] unused.
+// for the three coordinates at once (Thomas' algorithm); a[0] and c[n-1] unused.
 void resolverTridiagonal(std::vector<double> a, std::vector<double> b, std::vector<double> c,
-                         std::vector<PontoCurva>& d) {
+                         std::vector<PontoEspaco>& d) {
     const size_t n = b.size();
     for (size_t i = 1; i < n; ++i) {
         const double f = a[i] / b[i - 1];
         b[i] -= f * c[i - 1];
-        d[i].x -= f * d[i - 1].x;
-        d[i].y -= f * d[i - 1].y;
+        d[i] = menos(d[i], vezes(f, d[i - 1]));
     }
-    d[n - 1].x /= b[n - 1];
-    d[n - 1].y /= b[n - 1];
-    for (size_t i = n - 1; i-- > 0;) {
-        d[i].x = (d[i].x - c[i] * d[i + 1].x) / b[i];
-        d[i].y = (d[i].y - c[i] * d[i + 1].y) / b[i];
-    }
+    d[n - 1] = vezes(1 / b[n - 1], d[n - 1]);
+    for (size_t i = n - 1; i-- > 0;) d[i] = vezes(1 / b[i], menos(d[i], vezes(c[i], d[i + 1])));
 }
 
 // The cyclic form: a[0] couples x[0] to x[n-1] and c[n-1] x[n-1] to x[0]
 // (Sherman and Morrison's correction of the plain system).
 void resolverCiclico(const std::vector<double>& a, std::vector<double> b, const std::vector<double>& c,
-                     std::vector<PontoCurva>& d) {
+                     std::vector<PontoEspaco>& d) {
     const size_t n = b.size();
     const double gama = -b[0];
     const double alfa = c[n - 1], beta = a[0];
     b[0] -= gama;
     b[n - 1] -= alfa * beta / gama;
     resolverTridiagonal(a, b, c, d);
-    std::vector<PontoCurva> u(n);
-    u[0] = {gama, gama};
-    u[n - 1] = {alfa, alfa};
+    std::vector<PontoEspaco> u(n);
+    u[0] = {gama, gama, gama};
+    u[n - 1] = {alfa, alfa, alfa};
     resolverTridiagonal(a, b, c, u);
-    const double fx = (d[0].x + beta * d[n - 1].x / gama) / (1 + u[0].x + beta * u[n - 1].x / gama);
-    const double fy = (d[0].y + beta * d[n - 1].y / gama) / (1 + u[0].y + beta * u[n - 1].y / gama);
-    for (size_t i = 0; i < n; ++i) {
-        d[i].x -= fx * u[i].x;
-        d[i].y -= fy * u[i].y;
-    }
+    auto fator = [&](double PontoEspaco::*k) {
+        return (d[0].*k + beta * d[n - 1].*k / gama) / (1 + u[0].*k + beta * u[n - 1].*k / gama);
+    };
+    const PontoEspaco f{fator(&PontoEspaco::x), fator(&PontoEspaco::y), fator(&PontoEspaco::z)};
+    for (size_t i = 0; i < n; ++i) d[i] = {d[i].x - f.x * u[i].x, d[i].y - f.y * u[i].y, d[i].z - f.z * u[i].z};
 }
 
-// The C2 cubic through the fit points, parameterised by chord length, as a
-// chain of Bezier spans: a B-spline of degree 3 whose inner knots are
-// threefold. Closed: periodic; open: the given end tangents, else free ends.
-DefeitoSpline curvaPorPontosDeAjuste(const DadosSpline& dados, std::vector<PontoCurva>& controles,
+// The direction the curve through the points leaves its first point by,
+// where the drawing gives none: the steps between the points, two more
+// taken on beyond the end as the first two continue, weighed by how sharply
+// each pair turns (Akima's five-point rule, as drawing programs estimate
+// it). Two points: their chord.
+PontoEspaco tangenteEstimada(const std::vector<PontoEspaco>& q) {
+    if (q.size() < 3) return menos(q[1], q[0]);
+    const PontoEspaco q1 = menos(q[1], q[0]), q2 = menos(q[2], q[1]);
+    const PontoEspaco q0 = menos(vezes(2, q1), q2), qAntes = menos(vezes(2, q0), q1);
+    const double v1 = normaVetorial(qAntes, q0), v2 = normaVetorial(q1, q2);
+    const double alfa = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5;
+    return mais(vezes(1 - alfa, q0), vezes(alfa, q1));
+}
+
+// The C2 cubic through the fit points, parameterised by chord length in
+// space, as a chain of Bezier spans: a B-spline of degree 3 whose inner
+// knots are threefold. Closed: periodic; open: each end leaves along the
+// given tangent or the estimated one, at unit speed.
+DefeitoSpline curvaPorPontosDeAjuste(const DadosSpline& dados, std::vector<PontoEspaco>& controles,
                                      std::vector<double>& nos) {
-    std::vector<PontoCurva> q;
-    for (const PontoCurva& p : dados.ajuste)
-        if (q.empty() || p.x != q.back().x || p.y != q.back().y) q.push_back(p);
+    auto iguais = [](PontoEspaco a, PontoEspaco b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    std::vector<PontoEspaco> q;
+    for (const PontoEspaco& p : dados.ajuste)
+        if (q.empty() || !iguais(p, q.back())) q.push_back(p);
     const bool fechada = dados.fechada || dados.periodica;
-    if (fechada && q.size() > 2 && q.front().x == q.back().x && q.front().y == q.back().y) q.pop_back();
+    if (fechada && q.size() > 2 && iguais(q.front(), q.back())) q.pop_back();
     if (q.size() < 2 || (fechada && q.size() < 3)) return DefeitoSpline::poucosPontos;
     if (fechada) q.push_back(q.front());
     const size_t m = q.size() - 1;  // spans
     std::vector<double> h(m);
-    std::vector<PontoCurva> inclinacao(m);
+    std::vector<PontoEspaco> inclinacao(m);
     for (size_t i = 0; i < m; ++i) {
-        h[i] = std::hypot(q[i + 1].x - q[i].x, q[i + 1].y - q[i].y);
-        inclinacao[i] = {(q[i + 1].x - q[i].x) / h[i], (q[i + 1].y - q[i].y) / h[i]};
+        h[i] = norma(menos(q[i + 1], q[i]));
+        inclinacao[i] = vezes(1 / h[i], menos(q[i + 1], q[i]));
     }
-    std::vector<PontoCurva> tangente;
+    // 3 (h[i] s[i-1] + h[i-1] s[i]): the right-hand side at an inner point.
+    auto interior = [&](size_t i, size_t anterior) {
+        return vezes(3, mais(vezes(h[i], inclinacao[anterior]), vezes(h[anterior], inclinacao[i])));
+    };
+    std::vector<PontoEspaco> tangente;
     if (fechada) {
         const size_t n = m;
         std::vector<double> a(n), b(n), c(n);
@@ -118,8 +140,7 @@ DefeitoSpline curvaPorPontosDeAjuste(const DadosSpline& dados, std::vector<Ponto
             a[i] = h[i];
             b[i] = 2 * (h[anterior] + h[i]);
             c[i] = h[anterior];
-            tangente[i] = {3 * (h[i] * inclinacao[anterior].x + h[anterior] * inclinacao[i].x),
-                           3 * (h[i] * inclinacao[anterior].y + h[anterior] * inclinacao[i].y)};
+            tangente[i] = interior(i, anterior);
         }
         resolverCiclico(a, b, c, tangente);
         tangente.push_back(tangente.front());
@@ -127,34 +148,25 @@ DefeitoSpline curvaPorPontosDeAjuste(const DadosSpline& dados, std::vector<Ponto
         const size_t n = m + 1;
         std::vector<double> a(n, 0), b(n, 0), c(n, 0);
         tangente.resize(n);
-        auto unitario = [](PontoCurva t, PontoCurva alternativa) {
-            const double l = std::hypot(t.x, t.y);
-            return l > 0 && std::isfinite(l) ? PontoCurva{t.x / l, t.y / l} : alternativa;
+        // A unit direction: the given one, or the estimated one where none
+        // (or none usable) is given.
+        auto unitario = [](bool dada, PontoEspaco t, PontoEspaco estimada) {
+            const double l = norma(t);
+            if (!(dada && l > 0 && std::isfinite(l))) t = estimada, dada = false;
+            const double le = norma(t);
+            return le > 0 && std::isfinite(le) ? vezes(1 / le, t) : t;
         };
-        if (dados.temTangenteInicial) {
-            b[0] = 1;
-            tangente[0] = unitario(dados.tangenteInicial, inclinacao[0]);
-        } else {
-            b[0] = 2;
-            c[0] = 1;
-            tangente[0] = {3 * inclinacao[0].x, 3 * inclinacao[0].y};
-        }
+        std::vector<PontoEspaco> inverso(q.rbegin(), q.rend());
+        b[0] = 1;
+        tangente[0] = unitario(dados.temTangenteInicial, dados.tangenteInicial, tangenteEstimada(q));
         for (size_t i = 1; i < m; ++i) {
             a[i] = h[i];
             b[i] = 2 * (h[i - 1] + h[i]);
             c[i] = h[i - 1];
-            tangente[i] = {3 * (h[i] * inclinacao[i - 1].x + h[i - 1] * inclinacao[i].x),
-                           3 * (h[i] * inclinacao[i - 1].y + h[i - 1] * inclinacao[i].y)};
+            tangente[i] = interior(i, i - 1);
         }
-        if (dados.temTangenteFinal) {
-            b[m] = 1;
-            a[m] = 0;
-            tangente[m] = unitario(dados.tangenteFinal, inclinacao[m - 1]);
-        } else {
-            a[m] = 1;
-            b[m] = 2;
-            tangente[m] = {3 * inclinacao[m - 1].x, 3 * inclinacao[m - 1].y};
-        }
+        b[m] = 1;
+        tangente[m] = unitario(dados.temTangenteFinal, dados.tangenteFinal, vezes(-1, tangenteEstimada(inverso)));
         resolverTridiagonal(a, b, c, tangente);
     }
     controles.clear();
@@ -162,14 +174,14 @@ DefeitoSpline curvaPorPontosDeAjuste(const DadosSpline& dados, std::vector<Ponto
     double t = 0;
     for (size_t i = 0; i < m; ++i) {
         controles.push_back(q[i]);
-        controles.push_back({q[i].x + tangente[i].x * h[i] / 3, q[i].y + tangente[i].y * h[i] / 3});
-        controles.push_back({q[i + 1].x - tangente[i + 1].x * h[i] / 3, q[i + 1].y - tangente[i + 1].y * h[i] / 3});
+        controles.push_back(mais(q[i], vezes(h[i] / 3, tangente[i])));
+        controles.push_back(menos(q[i + 1], vezes(h[i] / 3, tangente[i + 1])));
         t += h[i];
         for (int k = 0; k < (i + 1 < m ? 3 : 4); ++k) nos.push_back(t);
     }
     controles.push_back(q[m]);
-    for (const PontoCurva& p : controles)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return DefeitoSpline::valorInvalido;
+    for (const PontoEspaco& p : controles)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return DefeitoSpline::valorInvalido;
     return DefeitoSpline::nenhum;
 }
 
@@ -205,11 +217,26 @@ bool arcoPorTresPontos(PontoCurva a, PontoCurva m, PontoCurva b, Elemento& c) {
     return phi > varreduraMinima && phi < doisPiSistema - varreduraMinima;
 }
 
-// The greatest distance from the points to the circle of c.
-double desvioDoCirculo(const std::vector<PontoCurva>& pontos, const Elemento& c) {
-    double desvio = 0;
-    for (const PontoCurva& s : pontos) desvio = std::max(desvio, std::fabs(std::hypot(s.x - c.x, s.y - c.y) - std::fabs(c.raio)));
-    return desvio;
+// Whether the curve's points, in order from a (the arc's start) to b (its
+// end), run along the arc c: each within `limite` of its circle, none past
+// its ends, and going round it once in its direction. A circle near every
+// point is not enough: where the curve hardly moves or turns back (a span of
+// bunched control points), the arc through three of its points may go the
+// long way round, far from the curve.
+bool curvaSegueArco(PontoCurva a, const std::vector<PontoCurva>& pontos, PontoCurva b, const Elemento& c, double limite) {
+    const double r = std::fabs(c.raio), sentido = c.raio > 0 ? 1 : -1, total = varredura(c);
+    const double folga = limite / r;
+    double anterior = std::atan2(a.y - c.y, a.x - c.x), percorrido = 0;
+    auto avancar = [&](PontoCurva q) {
+        const double angulo = std::atan2(q.y - c.y, q.x - c.x);
+        double passo = std::remainder(angulo - anterior, doisPiSistema);
+        anterior = angulo;
+        percorrido += sentido * passo;
+        return percorrido >= -folga && percorrido <= total + folga;
+    };
+    for (const PontoCurva& q : pontos)
+        if (std::fabs(std::hypot(q.x - c.x, q.y - c.y) - r) > limite || !avancar(q)) return false;
+    return avancar(b) && std::fabs(percorrido - total) < piSistema;
 }
 
 class Aproximacao {
@@ -241,7 +268,7 @@ public:
             // piece; the chord where the span is straight (no arc through
             // its points sweeps enough to place its ends).
             Elemento c;
-            if (arcoPorTresPontos(v.a, m, v.b, c) && (ultimo || desvioDoCirculo(amostras_, c) <= limite_)) {
+            if (arcoPorTresPontos(v.a, m, v.b, c) && curvaSegueArco(v.a, amostras_, v.b, c, ultimo ? 1e300 : limite_)) {
                 saida.push_back({c, v.de, v.ate, v.a, v.b});
                 continue;
             }
@@ -272,18 +299,29 @@ private:
 };
 
 // Pieces p and q that follow each other made one in p, where one arc (or
-// the chord) through their outer ends and the curve's point halfway stays
-// within `tolerancia` of the curve at sixteen points along them; the outer
-// ends stay where they were. False, p unchanged, where none does.
+// the chord) through their outer ends and the point of the curve farthest
+// from both among sixteen along each piece follows the curve within
+// `tolerancia` at those points; the outer ends stay where they were. Each
+// piece is sampled over its own span, so that a piece where the curve
+// hardly moves (a degenerate span) takes no samples from the other. False,
+// p unchanged, where none does.
 bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, double tolerancia) {
     PecaCurva juntas{Elemento{}, p.de, q.ate, p.a, q.b};
-    const PontoCurva m = P(juntas.de + (juntas.ate - juntas.de) / 2);
     std::vector<PontoCurva> amostras;
-    for (int k = 1; k < 16; ++k) amostras.push_back(P(juntas.de + (juntas.ate - juntas.de) * k / 16));
+    for (const PecaCurva* parte : {static_cast<const PecaCurva*>(&p), &q}) {
+        for (int k = 1; k < 16; ++k) amostras.push_back(P(parte->de + (parte->ate - parte->de) * k / 16));
+        if (parte == &p) amostras.push_back(p.b);
+    }
+    PontoCurva m = p.b;
+    double longe = -1;
+    for (const PontoCurva& s : amostras) {
+        const double d = std::min(std::hypot(s.x - juntas.a.x, s.y - juntas.a.y), std::hypot(s.x - juntas.b.x, s.y - juntas.b.y));
+        if (d > longe) longe = d, m = s;
+    }
     double desvioCorda = 0;
     for (const PontoCurva& s : amostras) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(s, juntas.a, juntas.b));
     Elemento c;
-    if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && desvioDoCirculo(amostras, c) <= tolerancia) {
+    if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && curvaSegueArco(juntas.a, amostras, juntas.b, c, tolerancia)) {
         juntas.elemento = c;
     } else if (desvioCorda <= tolerancia && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
         juntas.elemento = reta(juntas.a, juntas.b);
@@ -338,18 +376,28 @@ void aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>
     for (const PecaCurva& p : pecas) guardar(p.elemento);
 }
 
-DefeitoSpline CurvaNURBS::montar(const DadosSpline& dados, CurvaNURBS& curva) {
+DefeitoSpline CurvaNURBS::montar(const DadosSpline& dados, CurvaNURBS& curva, const ProjecaoEspaco& projetar) {
     curva = CurvaNURBS{};
     const bool fechada = dados.fechada || dados.periodica;
+    auto noPlano = [&projetar](const std::vector<PontoEspaco>& pontos) {
+        std::vector<PontoCurva> r;
+        r.reserve(pontos.size());
+        for (const PontoEspaco& p : pontos) r.push_back(projetar ? projetar(p) : PontoCurva{p.x, p.y});
+        return r;
+    };
     if (dados.controles.empty()) {
         if (dados.ajuste.empty()) return DefeitoSpline::poucosPontos;
-        const DefeitoSpline d = curvaPorPontosDeAjuste(dados, curva.controles_, curva.nos_);
+        std::vector<PontoEspaco> controles;
+        const DefeitoSpline d = curvaPorPontosDeAjuste(dados, controles, curva.nos_);
         if (d != DefeitoSpline::nenhum) return d;
+        curva.controles_ = noPlano(controles);
+        for (const PontoCurva& q : curva.controles_)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) return DefeitoSpline::valorInvalido;
         curva.grau_ = 3;
         curva.presaInicio_ = curva.presaFim_ = true;
         return DefeitoSpline::nenhum;
     }
-    std::vector<PontoCurva> c = dados.controles;
+    std::vector<PontoCurva> c = noPlano(dados.controles);
     std::vector<double> w = dados.pesos;
     std::vector<double> u = dados.nos;
     const size_t n = c.size();

@@ -46,27 +46,41 @@ enum class DefeitoSpline {
 
 inline constexpr int32_t grauMaximoSpline = 25;
 
+// A point in space, as a drawing gives the points of a spline.
+struct PontoEspaco {
+    double x = 0, y = 0, z = 0;
+};
+
 // A spline as a drawing gives it: control points with knots and optional
-// weights, or only fit points (with optional end tangents).
+// weights, or only fit points (with optional end tangents), in space.
 struct DadosSpline {
     int32_t grau = 0;  // 0: not given
     bool fechada = false;
     bool periodica = false;
     std::vector<double> nos, pesos;
-    std::vector<PontoCurva> controles, ajuste;
+    std::vector<PontoEspaco> controles, ajuste;
     bool temTangenteInicial = false, temTangenteFinal = false;
-    PontoCurva tangenteInicial, tangenteFinal;
+    PontoEspaco tangenteInicial, tangenteFinal;
 };
+
+// Where a point of space lands in the drawing's plane: an affine map (the
+// blocks' inserts and their planes) followed by the view from above.
+using ProjecaoEspaco = std::function<PontoCurva(const PontoEspaco&)>;
 
 // A rational B-spline of any degree, clamped or not.
 class CurvaNURBS {
 public:
     // Builds the curve from what the drawing gives: a knot vector of its
     // own size, or (closed or periodic) one wrapped round, or none (uniform
-    // knots, clamped when open); fit points alone give the cubic through
-    // them (chord-length parameters, the given end tangents or free ends,
-    // periodic when closed). Anything else is refused with its reason.
-    static DefeitoSpline montar(const DadosSpline& dados, CurvaNURBS& curva);
+    // knots, clamped when open); fit points alone give the C2 cubic through
+    // them that drawing programs draw: knots at the chord lengths between
+    // the points in space, each end leaving along the tangent the drawing
+    // gives or, where it gives none, the one five points about that end
+    // estimate (Akima's weights), periodic when closed. The control points
+    // are carried into the plane by `projetar` (the curve of the carried
+    // points is the carried curve: the map is affine); without it, seen from
+    // above. Anything else is refused with its reason.
+    static DefeitoSpline montar(const DadosSpline& dados, CurvaNURBS& curva, const ProjecaoEspaco& projetar = {});
 
     // The point at parameter u (de Boor's algorithm on the weighted points);
     // the first and last control points exactly at the ends of a clamped

@@ -63,9 +63,11 @@ constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
 
 // What an entity with impossible or degenerate values became: each kind is
 // counted, with the line of its first entity, and reported once after the read.
-enum Ocorrencia { elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, ocorrencias };
+enum Ocorrencia {
+    elipseTrocada, elipseSemEixo, retaNula, circuloSemRaio, segmentoNulo, foraDosLimites, planoDeLado, malha, ocorrencias
+};
 constexpr CodigoMensagem mensagemOcorrencia[ocorrencias] = {
-    {2203, 3}, {2203, 4}, {2203, 5}, {2203, 6}, {2203, 7}, {2203, 8}};
+    {2203, 3}, {2203, 4}, {2203, 5}, {2203, 6}, {2203, 7}, {2203, 8}, {2211, 1}, {2211, 2}};
 
 // A failure found while reading: reported once, then the read is abandoned.
 struct FalhaDXF {
@@ -207,25 +209,90 @@ private:
     size_t pares_;
 };
 
-// One step of the block mapping: base point, insertion point, scales, rotation.
-struct Mapeamento {
-    double xBase = 0, yBase = 0, xInsercao = 0, yInsercao = 0, escalaX = 1, escalaY = 1, rotacao = 0;
-    double cosseno = 1, seno = 0;  // of the rotation, set once the insert is read
+// An affine map of space, p' = L p + t: an insert placing its block, the
+// plane of an entity (its object coordinate system) in the space of its
+// block, or a chain of them.
+struct Afim {
+    double l[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    double t[3] = {0, 0, 0};
+
+    PontoEspaco aplicar(double x, double y, double z) const {
+        return {l[0][0] * x + l[0][1] * y + l[0][2] * z + t[0], l[1][0] * x + l[1][1] * y + l[1][2] * z + t[1],
+                l[2][0] * x + l[2][1] * y + l[2][2] * z + t[2]};
+    }
+    // This map after `interno` (interno applied first).
+    Afim apos(const Afim& interno) const {
+        Afim r;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                r.l[i][j] = l[i][0] * interno.l[0][j] + l[i][1] * interno.l[1][j] + l[i][2] * interno.l[2][j];
+            r.t[i] = l[i][0] * interno.t[0] + l[i][1] * interno.t[1] + l[i][2] * interno.t[2] + t[i];
+        }
+        return r;
+    }
+    bool identidade() const {
+        for (int i = 0; i < 3; ++i) {
+            if (t[i] != 0) return false;
+            for (int j = 0; j < 3; ++j)
+                if (l[i][j] != (i == j ? 1 : 0)) return false;
+        }
+        return true;
+    }
+};
+
+// The plane of an entity whose extrusion direction is n, by the format's
+// arbitrary-axis rule: the x axis is the world's y axis (or, for a direction
+// near the world's z axis, the world's z axis) crossed with n, the y axis n
+// crossed with that, the z axis n; a point (x, y, z) of the plane lies at
+// x X + y Y + z N. Empty when n is no direction.
+std::optional<Afim> planoDaExtrusao(double nx, double ny, double nz) {
+    const double comprimento = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(comprimento > 0) || !std::isfinite(comprimento)) return std::nullopt;
+    if (nx == 0 && ny == 0 && nz > 0) return Afim{};
+    nx /= comprimento, ny /= comprimento, nz /= comprimento;
+    double ax, ay, az;
+    if (std::fabs(nx) < 1.0 / 64 && std::fabs(ny) < 1.0 / 64) {
+        ax = nz, ay = 0, az = -nx;  // (0, 1, 0) x n
+    } else {
+        ax = -ny, ay = nx, az = 0;  // (0, 0, 1) x n
+    }
+    const double la = std::sqrt(ax * ax + ay * ay + az * az);
+    ax /= la, ay /= la, az /= la;
+    double bx = ny * az - nz * ay, by = nz * ax - nx * az, bz = nx * ay - ny * ax;
+    const double lb = std::sqrt(bx * bx + by * by + bz * bz);
+    bx /= lb, by /= lb, bz /= lb;
+    Afim a;
+    const double colunas[3][3] = {{ax, ay, az}, {bx, by, bz}, {nx, ny, nz}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) a.l[i][j] = colunas[j][i];
+    return a;
+}
+
+// What the drawing, seen from above, makes of one plane of an entity at one
+// height: x' = a x + b y + tx, y' = c x + d y + ty.
+struct Plano {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Plano() = default;
+    Plano(const Afim& m, double z)
+        : a(m.l[0][0]), b(m.l[0][1]), c(m.l[1][0]), d(m.l[1][1]), tx(m.l[0][2] * z + m.t[0]), ty(m.l[1][2] * z + m.t[1]) {}
 
     void aplicar(double& x, double& y) const {
-        const double dx = (x - xBase) * escalaX, dy = (y - yBase) * escalaY;
-        x = xInsercao + dx * cosseno - dy * seno;
-        y = yInsercao + dx * seno + dy * cosseno;
+        const double nx = a * x + b * y + tx;
+        y = c * x + d * y + ty;
+        x = nx;
     }
-    bool neutro() const {
-        return xBase == 0 && yBase == 0 && xInsercao == 0 && yInsercao == 0 && escalaX == 1 && escalaY == 1 &&
-               rotacao == 0;
+    bool neutro() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+    // Whether it keeps circles circles: a turn, a mirror and one scale.
+    bool conforme() const {
+        const double p = a * a + c * c, q = b * b + d * d, r = a * b + c * d;
+        return std::fabs(p - q) <= 1e-12 * (p + q) && std::fabs(r) <= 1e-12 * (p + q);
     }
 };
 
 struct Bloco {
     std::string_view nome;
-    double xBase = 0, yBase = 0;
+    double xBase = 0, yBase = 0, zBase = 0;
     Posicao primeiroPar;   // the pair after the BLOCK header pair
     size_t ultimoPar = 0;  // the ENDBLK pair
 };
@@ -326,6 +393,7 @@ public:
                 if (q.codigo == 2) bloco.nome = q.valor;
                 else if (q.codigo == 10) bloco.xBase = comprimento(q);
                 else if (q.codigo == 20) bloco.yBase = comprimento(q);
+                else if (q.codigo == 30) bloco.zBase = comprimento(q);
             }
             while (tem && q.valor != "ENDBLK") tem = c.proximo(q);
             if (!tem) falhar(linhaBloco, "ENDBLK");
@@ -445,7 +513,13 @@ private:
     size_t pares_ = 0;  // pairs up to and with the end-of-file pair
     std::vector<Bloco> listaBlocos_;
     std::unordered_map<std::string_view, size_t> indiceBlocos_;
-    std::vector<Mapeamento> cadeia_;
+    // The inserts being expanded, each as the whole map from its block's
+    // space to the drawing's (the outer inserts' maps after its own).
+    std::vector<Afim> cadeia_;
+    // The plane of the entity being read as the drawing sees it: set for
+    // each entity to its block's plane at height 0, and by the entities
+    // drawn in a plane of their own (extrusion and elevation) to that one.
+    Plano plano_;
     std::vector<size_t> emExpansao_;  // blocks being expanded, to stop a block inserting itself
     std::deque<ElementoLido> lidos_;  // grows in chunks: no copy of the whole at growth
     int64_t conversoes_ = 0;
@@ -462,7 +536,6 @@ private:
     // Working values by group code, shared by the entities of one read: an
     // entity that omits a code inherits the value an earlier one gave.
     std::vector<double> v_ = std::vector<double>(ultimoCodigo + 1, 0.0);
-    double extrusao_ = 1;
     // The splines that could not be read: the line naming each, and why.
     std::vector<std::pair<size_t, DefeitoSpline>> splinesRecusadas_;
 
@@ -508,7 +581,7 @@ private:
     // code-0 pair that ended it (false: the pairs ran out).
     bool lerEntidade(Cursor& c, Par& par) {
         if (++conversoes_ > limiteEntidadesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(conversoes_)};
-        extrusao_ = 1;
+        plano_ = cadeia_.empty() ? Plano{} : Plano(cadeia_.back(), 0);
         linhaEntidade_ = 2 * par.indice + 1;
         const std::string_view nome = par.valor;
         if (nome == "LINE") return lerLinha(c, par);
@@ -553,9 +626,37 @@ private:
         return t;
     }
 
-    // Maps a point of an annotation through the inserts that expand its block.
-    void mapearPonto(double& x, double& y) const {
-        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it) it->aplicar(x, y);
+    // Maps a point of the entity's plane into the drawing.
+    void mapearPonto(double& x, double& y) const { plano_.aplicar(x, y); }
+
+    // A point of the block's space (of the drawing's, outside blocks) as
+    // the drawing sees it from above.
+    PontoCurva projetar(const PontoEspaco& p) const {
+        if (cadeia_.empty()) return {p.x, p.y};
+        const PontoEspaco q = cadeia_.back().aplicar(p.x, p.y, p.z);
+        return {q.x, q.y};
+    }
+
+    // The entity's own plane, by its extrusion direction and its height
+    // along it: a plane tilted from the drawing's is seen from above, its
+    // circles as ellipses. False (the entity named and left out) where the
+    // direction is none or lies in the drawing's plane, which sees the
+    // entity edge-on.
+    bool usarPlano(double nx, double ny, double nz, double elevacao) {
+        const std::optional<Afim> ocs = planoDaExtrusao(nx, ny, nz);
+        if (!ocs || std::fabs(ocs->l[2][2]) < 1e-9) {
+            anotar(planoDeLado);
+            return false;
+        }
+        plano_ = Plano(cadeia_.empty() ? *ocs : cadeia_.back().apos(*ocs), elevacao);
+        return true;
+    }
+    // The extrusion direction of the entity being read (codes 210, 220 and
+    // 230, (0, 0, 1) when not given): its own, never inherited.
+    bool extrusao(const Par& par, double (&n)[3]) const {
+        if (par.codigo != 210 && par.codigo != 220 && par.codigo != 230) return false;
+        n[(par.codigo - 210) / 10] = numero(par);
+        return true;
     }
 
     void anotarCota(const Cota& c) {
@@ -623,7 +724,7 @@ private:
                 if (d > 0) projetarPontoNoElemento(p1, reta(p3, p4), pe);
                 k.valor2 = d > 0 ? calcularDistanciaEntrePontos(p3, pe) / d : 0;
             }
-            if (!cadeia_.empty()) {
+            if (!plano_.neutro()) {
                 mapearPonto(p3.x, p3.y);
                 mapearPonto(p4.x, p4.y);
             }
@@ -657,27 +758,36 @@ private:
         return tem;
     }
 
-    // A TEXT or ATTRIB becomes a free text at its insertion point.
+    // A TEXT or ATTRIB becomes a free text at its insertion point, turned
+    // as its plane and the inserts turn its baseline.
     bool lerTextoDXF(Cursor& c, Par& par) {
         Cota& k = cotaLida_;
         k.tipo = cotaTexto;
         k.valor2 = parametrosSistema.coresSistema[9];
         k.valor3 = 0;
         k.elemento1.tipo = tipoPonto;
+        double normal[3] = {0, 0, 1}, elevacao = 0;
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0)
             switch (par.codigo) {
                 case 1: k.texto = textoAnotacao(par.valor); break;
                 case 10: k.elemento1.x = comprimento(par); break;
                 case 20: k.elemento1.y = comprimento(par); break;
+                case 30: elevacao = comprimento(par); break;
                 case 40: k.valor1 = comprimento(par); break;
                 case 50: k.valor3 = angulo(par); break;
-                default: break;
+                default: extrusao(par, normal); break;
             }
         k.elemento2 = k.elemento1;
         k.elemento2.tipo = tipoPonto;
         Cota lida = k;
-        if (!cadeia_.empty()) mapearPonto(lida.elemento1.x, lida.elemento1.y);
+        if (!usarPlano(normal[0], normal[1], normal[2], elevacao)) return tem;
+        if (!plano_.neutro()) {
+            mapearPonto(lida.elemento1.x, lida.elemento1.y);
+            const double cx = std::cos(lida.valor3), sy = std::sin(lida.valor3);
+            const double dx = plano_.a * cx + plano_.b * sy, dy = plano_.c * cx + plano_.d * sy;
+            if (dx != 0 || dy != 0) lida.valor3 = std::atan2(dy, dx);
+        }
         anotarCota(lida);
         return tem;
     }
@@ -688,18 +798,23 @@ private:
         return true;
     }
 
-    // The storing step: block mapping, then a check that the result is
-    // finite and within range; kept until the whole file proved sound.
+    // The storing step: the element, given in its entity's plane, carried
+    // into the drawing (block mapping, tilted planes seen from above), then
+    // a check that the result is finite and within range; kept until the
+    // whole file proved sound.
     void guardar(Elemento e) {
-        if (e.tipo == tipoCirculo && !cadeia_.empty() && !cadeiaConforme()) {
+        if (plano_.neutro()) {
+            guardarNoDesenho(e);
+            return;
+        }
+        if (e.tipo == tipoCirculo && !plano_.conforme()) {
             guardarCirculoDeformado(e);
             return;
         }
-        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it)
-            if (!it->neutro() && !mapear(e, *it)) {
-                anotar(foraDosLimites);
-                return;
-            }
+        if (!mapear(e, plano_)) {
+            anotar(foraDosLimites);
+            return;
+        }
         guardarNoDesenho(e);
     }
 
@@ -714,27 +829,6 @@ private:
         lidos_.push_back({e.tipo, e.x, e.y, e.raio, e.inicio, e.fim});
     }
 
-    // The linear part of the inserts' mapping (x' = a x + b y, y' = c x +
-    // d y, translations aside), the innermost insert applied first.
-    std::array<double, 4> linearDaCadeia() const {
-        double a = 1, b = 0, c = 0, d = 1;
-        for (auto it = cadeia_.rbegin(); it != cadeia_.rend(); ++it) {
-            const double la = it->cosseno * it->escalaX, lb = -it->seno * it->escalaY;
-            const double lc = it->seno * it->escalaX, ld = it->cosseno * it->escalaY;
-            const double na = la * a + lb * c, nb = la * b + lb * d, nc = lc * a + ld * c, nd = lc * b + ld * d;
-            a = na, b = nb, c = nc, d = nd;
-        }
-        return {a, b, c, d};
-    }
-
-    // Whether the inserts keep circles circles: a turn, a mirror and one
-    // scale for both axes, whatever their order.
-    bool cadeiaConforme() const {
-        const auto [a, b, c, d] = linearDaCadeia();
-        const double p = a * a + c * c, q = b * b + d * d, r = a * b + c * d;
-        return std::fabs(p - q) <= 1e-12 * (p + q) && std::fabs(r) <= 1e-12 * (p + q);
-    }
-
     // The pieces an elliptic arc that sweeps `varredura` radians of its
     // parameter is followed in: one every sixteenth of a half turn, closer
     // as the ellipse is flatter (`razao`, its minor axis over its major, 1
@@ -746,10 +840,10 @@ private:
         return static_cast<int32_t>(std::min(divisoes, 4096.0));
     }
 
-    // A circle or arc carried through inserts scaled unequally is an
-    // elliptic arc: followed as the ELLIPSE entity is, point by point
-    // through the mapping, in the arc's own direction (which a mirror among
-    // the inserts reverses with the points).
+    // A circle or arc carried through inserts scaled unequally, or drawn in
+    // a tilted plane, is an elliptic arc: followed as the ELLIPSE entity is,
+    // point by point through the mapping, in the arc's own direction (which
+    // a mirror reverses with the points).
     void guardarCirculoDeformado(const Elemento& e) {
         const double r = std::fabs(e.raio);
         const bool completo = (e.inicio == 0 && e.fim == 0) ||
@@ -762,7 +856,7 @@ private:
         }
         const double sentido = e.raio < 0 ? -1 : 1;
         // The flattening of the mapping: its smaller stretch over its larger.
-        const auto [a, b, c, d] = linearDaCadeia();
+        const double a = plano_.a, b = plano_.b, c = plano_.c, d = plano_.d;
         const double p = a * a + c * c, q = b * b + d * d, m = a * b + c * d;
         const double raiz = std::sqrt((p - q) * (p - q) / 4 + m * m);
         const double maior = (p + q) / 2 + raiz, menor = std::max(0.0, (p + q) / 2 - raiz);
@@ -789,8 +883,9 @@ private:
         return criarPontoXY(e.x + std::fabs(e.raio) * std::cos(angulo), e.y + std::fabs(e.raio) * std::sin(angulo));
     }
 
-    // Maps an element through one insert; false when it degenerates.
-    static bool mapear(Elemento& e, const Mapeamento& m) {
+    // Maps an element through a plane that keeps circles circles; false
+    // when it degenerates.
+    static bool mapear(Elemento& e, const Plano& m) {
         if (e.tipo == tipoPonto) {
             m.aplicar(e.x, e.y);
             return true;
@@ -874,11 +969,15 @@ private:
         guardar(c);
     }
 
+    // Points and lines are given in the space of their block: carried
+    // through the inserts there, their heights with them, and seen from above.
     bool lerPonto(Cursor& c, Par& par) {
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0)
             if (par.codigo == 10 || par.codigo == 20 || par.codigo == 30) w(par.codigo) = comprimento(par);
-        guardar(criarPontoXY(w(10), w(20)));
+        const PontoCurva p = projetar({w(10), w(20), w(30)});
+        plano_ = Plano{};
+        guardar(criarPontoXY(p.x, p.y));
         return tem;
     }
 
@@ -889,18 +988,23 @@ private:
                 case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
                 default: break;
             }
-        if (!guardarReta(w(10), w(20), w(11), w(21))) anotar(retaNula);
+        const PontoCurva a = projetar({w(10), w(20), w(30)}), b = projetar({w(11), w(21), w(31)});
+        plano_ = Plano{};
+        // A line that an insert collapses is said as such, not as drawn of
+        // zero length.
+        const bool colapsada = !cadeia_.empty() && std::hypot(w(11) - w(10), w(21) - w(20)) > toleranciaGeometrica;
+        if (!guardarReta(a.x, a.y, b.x, b.y)) anotar(colapsada ? foraDosLimites : retaNula);
         return tem;
     }
 
     bool lerCirculo(Cursor& c, Par& par, bool completo) {
+        double normal[3] = {0, 0, 1};
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0)
             switch (par.codigo) {
-                case 230: extrusao_ = numero(par); break;
                 case 50: case 51: w(par.codigo) = angulo(par); break;
                 case 10: case 20: case 30: case 40: w(par.codigo) = comprimento(par); break;
-                default: break;
+                default: extrusao(par, normal); break;
             }
         Elemento e;
         e.tipo = tipoCirculo;
@@ -914,40 +1018,49 @@ private:
         e.inicio = completo ? 0 : w(50);
         e.fim = completo ? doisPiSistema : w(51);
         normalizarAngulosArco(e);
-        // Seen from below (its normal pointing down), the circle's own plane
-        // is mirrored in x: turned into the block's plane before any insert
-        // carries it.
-        if (extrusao_ < 0) {
-            e = espelharNoEixoX(e);
-            extrusao_ = 1;
-        }
-        guardar(e);
+        // Its centre and angles are in its own plane: seen from below (its
+        // normal pointing down) that plane is the drawing's mirrored in x.
+        if (usarPlano(normal[0], normal[1], normal[2], w(30))) guardar(e);
         return tem;
     }
 
+    // An ELLIPSE is given in space: its centre, its major axis, and the
+    // normal of its plane, its minor axis the normal crossed with the major
+    // one; carried through the inserts and seen from above.
     bool lerElipse(Cursor& c, Par& par) {
         bool tem;
-        double normalZ = 1;
+        double normal[3] = {0, 0, 1};
         while ((tem = proximo(c, par)) && par.codigo != 0)
             switch (par.codigo) {
                 case 10: case 20: case 30: case 11: case 21: case 31: w(par.codigo) = comprimento(par); break;
                 case 40: case 41: case 42: w(par.codigo) = numero(par); break;
-                case 230: normalZ = numero(par); break;
-                default: break;
+                default: extrusao(par, normal); break;
             }
-        const double xc = w(10), yc = w(20);
-        double a = std::hypot(w(11), w(21));
+        const PontoEspaco centro{w(10), w(20), w(30)};
+        double a = std::sqrt(w(11) * w(11) + w(21) * w(21) + w(31) * w(31));
         double k = w(40), s = w(41), e = w(42);
         if (!(k > 0) || a <= toleranciaGeometrica || k * a <= toleranciaGeometrica) {
             anotar(elipseSemEixo);
             return tem;
         }
+        const std::optional<Afim> plano = planoDaExtrusao(normal[0], normal[1], normal[2]);
+        if (!plano || std::fabs(plano->l[2][2]) < 1e-9) {
+            anotar(planoDeLado);
+            return tem;
+        }
         // The axes as unit vectors: the minor one a quarter turn from the
-        // major one, counter-clockwise, or clockwise when the ellipse is seen
-        // from below (its normal pointing down), which mirrors it.
-        double ux = w(11) / a, uy = w(21) / a;
-        double vx = -uy, vy = ux;
-        if (normalZ < 0) vx = -vx, vy = -vy;
+        // major one about the normal, counter-clockwise seen from where the
+        // normal points (clockwise from above when it points down, which
+        // mirrors the ellipse).
+        const double nx = plano->l[0][2], ny = plano->l[1][2], nz = plano->l[2][2];
+        PontoEspaco u{w(11) / a, w(21) / a, w(31) / a};
+        PontoEspaco v{ny * u.z - nz * u.y, nz * u.x - nx * u.z, nx * u.y - ny * u.x};
+        const double lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        if (!(lv > 0)) {
+            anotar(elipseSemEixo);
+            return tem;
+        }
+        v = {v.x / lv, v.y / lv, v.z / lv};
         if (k > 1) {
             // The minor axis is the longer one: the same curve with the axes
             // swapped, the minor axis taken as the major one and the old
@@ -955,9 +1068,9 @@ private:
             // back by a quarter.
             a *= k;
             k = 1 / k;
-            const double x = ux, y = uy;
-            ux = vx, uy = vy;
-            vx = -x, vy = -y;
+            const PontoEspaco antigo = u;
+            u = v;
+            v = {-antigo.x, -antigo.y, -antigo.z};
             s -= piSistema / 2;
             e -= piSistema / 2;
             anotar(elipseTrocada);
@@ -973,22 +1086,24 @@ private:
         const bool fechada = e - s >= doisPiSistema * (1 - 1e-12);
         if (fechada) e = s + doisPiSistema;
         const double b = k * a;
+        plano_ = Plano{};
         guardarCurva(
             [&](double t) {
                 const double cu = a * std::cos(t), sv = b * std::sin(t);
-                return PontoCurva{xc + cu * ux + sv * vx, yc + cu * uy + sv * vy};
+                return projetar({centro.x + cu * u.x + sv * v.x, centro.y + cu * u.y + sv * v.y,
+                                 centro.z + cu * u.z + sv * v.z});
             },
             {s, e}, *divisoes, fechada);
         return tem;
     }
 
-    // A smooth curve of the entity being read, given in the coordinates of
-    // its block, as arcs and lines in the drawing's: each point of the curve
-    // is carried through the inserts before it is followed, so that a block
-    // scaled unequally in x and y bends it as it should.
+    // A smooth curve of the entity being read, given in its plane, as arcs
+    // and lines in the drawing's: each point of the curve is carried into
+    // the drawing before it is followed, so that a block scaled unequally in
+    // x and y, or a tilted plane, bends it as it should.
     void guardarCurva(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes, bool fechada) {
         CurvaParametrica curva = P;
-        if (!cadeia_.empty())
+        if (!plano_.neutro())
             curva = [this, &P](double t) {
                 PontoCurva q = P(t);
                 mapearPonto(q.x, q.y);
@@ -1002,13 +1117,16 @@ private:
     }
 
     bool lerSolido(Cursor& c, Par& par) {
+        double normal[3] = {0, 0, 1};
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0)
             switch (par.codigo) {
                 case 10: case 20: case 11: case 21: case 12: case 22: case 13: case 23:
                 case 30: case 31: case 32: case 33: w(par.codigo) = comprimento(par); break;
-                default: break;
+                default: extrusao(par, normal); break;
             }
+        // Its corners lie in its own plane, at the first corner's height.
+        if (!usarPlano(normal[0], normal[1], normal[2], w(30))) return tem;
         // A triangle repeats its third corner as the fourth: the side between
         // them has no length and is left out.
         guardarReta(w(10), w(20), w(11), w(21));
@@ -1032,13 +1150,24 @@ private:
     // A polyline's flags are its own: one that leaves code 70 out is open, as
     // the file format has it, whatever the polyline before it was. Exporters
     // of R12 files write no flags for open polylines, and an inherited closed
-    // bit would add a closing side the drawing does not have.
+    // bit would add a closing side the drawing does not have. A 2D polyline
+    // lies in its own plane (its extrusion, at the height its header's code
+    // 30 gives); a 3D one (flag 8) has its vertices in space.
     bool lerPolilinha(Cursor& c, Par& par) {
         bool tem;
-        double flags = 0;
-        while ((tem = proximo(c, par)) && par.codigo != 0)
+        double flags = 0, elevacao = 0;
+        double normal[3] = {0, 0, 1};
+        while ((tem = proximo(c, par)) && par.codigo != 0) {
             if (par.codigo == 70) w(70) = flags = numero(par);
-        const bool fechada = (static_cast<int64_t>(flags) & 1) != 0;
+            else if (par.codigo == 30) elevacao = comprimento(par);
+            else extrusao(par, normal);
+        }
+        const int64_t bits = static_cast<int64_t>(flags);
+        const bool fechada = (bits & 1) != 0, espacial = (bits & 8) != 0;
+        // A polygon or polyface mesh is a surface: its vertices (the
+        // polyface's face records among them) make no outline.
+        const bool superficie = (bits & (16 | 64)) != 0;
+        if (superficie) anotar(malha);
         std::vector<Vertice> vertices;
         while (tem && par.valor == "VERTEX") {
             w(42) = 0;
@@ -1048,17 +1177,25 @@ private:
                     case 42: w(42) = numero(par); break;
                     default: break;
                 }
-            vertices.push_back({w(10), w(20), w(42)});
+            if (espacial) {
+                const PontoCurva p = projetar({w(10), w(20), w(30)});
+                vertices.push_back({p.x, p.y, 0});
+            } else {
+                vertices.push_back({w(10), w(20), w(42)});
+            }
         }
-        guardarCadeia(vertices, fechada);
+        if (espacial) plano_ = Plano{};
+        if (!superficie && (espacial || usarPlano(normal[0], normal[1], normal[2], elevacao))) guardarCadeia(vertices, fechada);
         // The SEQEND entity that closes the vertices.
         if (tem && par.valor == "SEQEND") tem = saltar(c, par);
         return tem;
     }
 
+    // Its vertices lie in its own plane, at the height code 38 gives.
     bool lerPolilinhaLeve(Cursor& c, Par& par) {
         bool tem;
-        double flags = 0;
+        double flags = 0, elevacao = 0;
+        double normal[3] = {0, 0, 1};
         vertices_.clear();
         while ((tem = proximo(c, par)) && par.codigo != 0) {
             switch (par.codigo) {
@@ -1075,11 +1212,13 @@ private:
                     if (!vertices_.empty()) vertices_.back().bojo = w(42);
                     break;
                 case 30: w(30) = comprimento(par); break;
+                case 38: elevacao = comprimento(par); break;
                 case 70: w(70) = flags = numero(par); break;
-                default: break;
+                default: extrusao(par, normal); break;
             }
         }
-        guardarCadeia(vertices_, (static_cast<int64_t>(flags) & 1) != 0);
+        if (usarPlano(normal[0], normal[1], normal[2], elevacao))
+            guardarCadeia(vertices_, (static_cast<int64_t>(flags) & 1) != 0);
         return tem;
     }
     std::vector<Vertice> vertices_;  // kept between polylines to spare allocations
@@ -1124,25 +1263,39 @@ private:
                 }
                 case 40: d.nos.push_back(valor(par)); break;
                 case 41: d.pesos.push_back(valor(par)); break;
-                case 10: d.controles.push_back({valor(par) * parametrosSistema.fatorUnidade, 0}); break;
+                case 10: d.controles.push_back({valor(par) * parametrosSistema.fatorUnidade, 0, 0}); break;
                 case 20:
                     if (!d.controles.empty()) d.controles.back().y = valor(par) * parametrosSistema.fatorUnidade;
                     break;
-                case 11: d.ajuste.push_back({valor(par) * parametrosSistema.fatorUnidade, 0}); break;
+                case 30:
+                    if (!d.controles.empty()) d.controles.back().z = valor(par) * parametrosSistema.fatorUnidade;
+                    break;
+                case 11: d.ajuste.push_back({valor(par) * parametrosSistema.fatorUnidade, 0, 0}); break;
                 case 21:
                     if (!d.ajuste.empty()) d.ajuste.back().y = valor(par) * parametrosSistema.fatorUnidade;
                     break;
+                case 31:
+                    if (!d.ajuste.empty()) d.ajuste.back().z = valor(par) * parametrosSistema.fatorUnidade;
+                    break;
                 case 12: d.temTangenteInicial = true, d.tangenteInicial.x = valor(par); break;
                 case 22: d.tangenteInicial.y = valor(par); break;
+                case 32: d.tangenteInicial.z = valor(par); break;
                 case 13: d.temTangenteFinal = true, d.tangenteFinal.x = valor(par); break;
                 case 23: d.tangenteFinal.y = valor(par); break;
+                case 33: d.tangenteFinal.z = valor(par); break;
                 default: break;
             }
         }
         d.fechada = (flags & 1) != 0;
         d.periodica = (flags & 2) != 0;
+        // Its points are in the space of its block: carried through the
+        // inserts (the curve of the carried points is the carried curve) and
+        // seen from above; a curve through fit points is made in space,
+        // where the drawing program makes it.
         CurvaNURBS curva;
-        if (defeito == DefeitoSpline::nenhum) defeito = CurvaNURBS::montar(d, curva);
+        if (defeito == DefeitoSpline::nenhum)
+            defeito = CurvaNURBS::montar(d, curva, [this](const PontoEspaco& p) { return projetar(p); });
+        plano_ = Plano{};
         if (defeito != DefeitoSpline::nenhum) {
             splinesRecusadas_.push_back({linha, defeito});
             return tem;
@@ -1157,11 +1310,16 @@ private:
         return tem;
     }
 
+    // An insert places its block: a point P of the block goes to the
+    // insertion point + R S (P - base point) in the insert's own plane (its
+    // extrusion), R the rotation about that plane's normal and S the x, y
+    // and z scales; an array insert places a copy at every column and row.
     bool lerInsercao(Cursor& c, Par& par) {
         const size_t linhaInsercao = linhaEntidade_;
-        Mapeamento m;
         long bloco = -1;
+        double xInsercao = 0, yInsercao = 0, zInsercao = 0, escalaX = 1, escalaY = 1, escalaZ = 1, rotacao = 0;
         double colunas = 1, linhas = 1, passoColunas = 0, passoLinhas = 0;
+        double normal[3] = {0, 0, 1};
         bool tem;
         while ((tem = proximo(c, par)) && par.codigo != 0) {
             switch (par.codigo) {
@@ -1170,17 +1328,18 @@ private:
                     bloco = achado == indiceBlocos_.end() ? -1 : static_cast<long>(achado->second);
                     break;
                 }
-                case 10: m.xInsercao = comprimento(par); break;
-                case 20: m.yInsercao = comprimento(par); break;
-                case 41: m.escalaX = numero(par); break;
-                case 42: m.escalaY = numero(par); break;
-                case 50: m.rotacao = angulo(par); break;
+                case 10: xInsercao = comprimento(par); break;
+                case 20: yInsercao = comprimento(par); break;
+                case 30: zInsercao = comprimento(par); break;
+                case 41: escalaX = numero(par); break;
+                case 42: escalaY = numero(par); break;
+                case 43: escalaZ = numero(par); break;
+                case 50: rotacao = angulo(par); break;
                 case 70: colunas = numero(par); break;
                 case 71: linhas = numero(par); break;
                 case 44: passoColunas = comprimento(par); break;
                 case 45: passoLinhas = comprimento(par); break;
-                case 30: case 43: numero(par); break;
-                default: break;
+                default: extrusao(par, normal); break;
             }
         }
         if (bloco < 0) return tem;
@@ -1189,13 +1348,21 @@ private:
         for (size_t ativo : emExpansao_)
             if (ativo == b) falhar(linhaInsercao, dados.nome);  // a block that inserts itself
         if (static_cast<int32_t>(emExpansao_.size()) >= limiteAninhamentoDXF) falhar(linhaInsercao, dados.nome);
-        m.xBase = dados.xBase;
-        m.yBase = dados.yBase;
-        m.cosseno = std::cos(m.rotacao);
-        m.seno = std::sin(m.rotacao);
-        // An array insert places a copy at every column and row, spaced
-        // along the insert's own turned axes; an axis without a spacing
-        // would stack its copies on one another and places one.
+        const std::optional<Afim> ocs = planoDaExtrusao(normal[0], normal[1], normal[2]);
+        if (!ocs || std::fabs(ocs->l[2][2]) < 1e-9) {
+            anotar(planoDeLado);
+            return tem;
+        }
+        const double cosseno = std::cos(rotacao), seno = std::sin(rotacao);
+        // The block's space into the insert's plane, the insertion point aside.
+        Afim local;
+        const double linear[3][3] = {{cosseno * escalaX, -seno * escalaY, 0}, {seno * escalaX, cosseno * escalaY, 0}, {0, 0, escalaZ}};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) local.l[i][j] = linear[i][j];
+            local.t[i] = -(linear[i][0] * dados.xBase + linear[i][1] * dados.yBase + linear[i][2] * dados.zBase);
+        }
+        // An axis without a spacing would stack its copies on one another
+        // and places one.
         const double quantasColunas = passoColunas != 0 && colunas > 1 ? std::floor(colunas) : 1;
         const double quantasLinhas = passoLinhas != 0 && linhas > 1 ? std::floor(linhas) : 1;
         if (quantasColunas * quantasLinhas > static_cast<double>(limiteEntidadesDXF)) falhar(linhaInsercao, dados.nome);
@@ -1203,11 +1370,14 @@ private:
         emExpansao_.push_back(b);
         for (int64_t linha = 0; linha < nLinhas; ++linha)
             for (int64_t coluna = 0; coluna < nColunas; ++coluna) {
-                Mapeamento copia = m;
+                // Each copy's spacing runs along the insert's own turned axes.
+                Afim copia = local;
                 const double dx = static_cast<double>(coluna) * passoColunas, dy = static_cast<double>(linha) * passoLinhas;
-                copia.xInsercao += dx * m.cosseno - dy * m.seno;
-                copia.yInsercao += dx * m.seno + dy * m.cosseno;
-                cadeia_.push_back(copia);
+                copia.t[0] += xInsercao + dx * cosseno - dy * seno;
+                copia.t[1] += yInsercao + dx * seno + dy * cosseno;
+                copia.t[2] += zInsercao;
+                const Afim noPlano = ocs->apos(copia);
+                cadeia_.push_back(cadeia_.empty() ? noPlano : cadeia_.back().apos(noPlano));
                 expandirBloco(dados);
                 cadeia_.pop_back();
             }

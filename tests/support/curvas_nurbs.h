@@ -43,8 +43,12 @@ struct Nurbs {
     P2 em(double u) const {
         const double u0 = U[static_cast<size_t>(p)], u1 = U[C.size()];
         u = std::clamp(u, u0, u1 - 1e-13 * (u1 - u0));
+        // Only the p + 1 basis functions of the knot span holding u are not
+        // zero there.
+        size_t k = static_cast<size_t>(p);
+        while (k + 1 < C.size() && !(u < U[k + 1])) ++k;
         double x = 0, y = 0, w = 0;
-        for (size_t i = 0; i < C.size(); ++i) {
+        for (size_t i = k - static_cast<size_t>(p); i <= k; ++i) {
             const double n = base(i, p, u) * (W.empty() ? 1 : W[i]);
             x += n * C[i].x;
             y += n * C[i].y;

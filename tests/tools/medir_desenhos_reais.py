@@ -11,7 +11,9 @@ gives today and whether that waits on a mend elsewhere:
     NAME.dxf  KERF  OUTLINES  CONTOURS-TODAY  waits:WHAT (or why not ok)
 
 The drawing is read by ezdxf, an independent reader: its LINEs, ARCs,
-CIRCLEs, LWPOLYLINEs and POLYLINEs exactly (arcs as bulges), its ELLIPSEs and
+CIRCLEs, LWPOLYLINEs and POLYLINEs exactly (arcs as bulges), or, in a plane
+tilted from the drawing's, carried into the world by ezdxf and seen from
+above as fine chords, its ELLIPSEs and
 SPLINEs as fine chords (within 0.0002), the entities of its block references
 as ezdxf places them; everything is chained here by its end points (0.01
 apart at most, the joining tolerance) into closed outlines. A program made for
@@ -41,6 +43,7 @@ import sys
 import tempfile
 
 import ezdxf
+import ezdxf.path
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import medir_percurso as mp  # noqa: E402
@@ -91,6 +94,15 @@ def pedacos_da_entidade(e, pedacos):
     if e.dxf.hasattr('extrusion'):
         z = e.dxf.extrusion
         espelho = z[2] < 0
+        # A plane tilted from the drawing's: ezdxf carries the entity into
+        # the world (its object coordinate system), seen here from above.
+        if (z[0] != 0 or z[1] != 0) and tipo in ('LWPOLYLINE', 'POLYLINE', 'ARC', 'CIRCLE'):
+            if tipo == 'POLYLINE' and not e.is_2d_polyline:
+                return
+            v = [[p[0], p[1], 0.0] for p in ezdxf.path.make_path(e).flattening(CORDA)]
+            if len(v) > 1:
+                pedacos.append(v)
+            return
     if tipo == 'LINE':
         a, b = e.dxf.start, e.dxf.end
         pedacos.append([[a[0], a[1], 0.0], [b[0], b[1], 0.0]])
