@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-ORVANE_WERROR=ON bash scripts/build.sh
+ORVANE_WERROR=ON ORVANE_TESTES_EM_LOTES=ON bash scripts/build.sh
 cd build
 xvfb-run -a ctest --output-on-failure -j"$(nproc)"
