@@ -844,6 +844,31 @@ private:
         return true;
     }
 
+    // The tolerances under which a read arc's angles are put in order and
+    // nothing else: an arc a hair short of a whole turn keeps its gap, which
+    // an angle compared with a length would close into nothing.
+    static Tolerancias toleranciasDoArco() {
+        Tolerancias t = toleranciasEmVigor();
+        t.geometrica = 0;
+        return t;
+    }
+
+    // The angles of arc `c` (its radius signed already) from its start and
+    // its sweep in its own direction (0 < varredura <= a turn): a whole
+    // circle when the gap the sweep leaves is below the geometric
+    // tolerance, else the arc drawn with its gap, however small the angle.
+    static void definirVarredura(Elemento& c, double inicio, double varredura) {
+        const double sentido = c.raio < 0 ? -1 : 1;
+        if (std::fabs(c.raio) * (doisPiSistema - varredura) <= toleranciaGeometrica && std::isfinite(inicio)) {
+            c.inicio = 0;
+            c.fim = sentido * doisPiSistema;
+            return;
+        }
+        c.inicio = std::fmod(inicio, doisPiSistema);
+        c.fim = c.inicio + sentido * varredura;
+        normalizarAngulosArco(c, toleranciasDoArco());
+    }
+
     // A polyline segment: a line for bulge 0, otherwise the arc whose included
     // angle is 4 atan|bulge|, counter-clockwise for a positive bulge. A
     // segment whose ends coincide has neither and is skipped.
@@ -868,9 +893,7 @@ private:
         c.y = ym + ny * d;
         const double raio = std::hypot(x1 - c.x, y1 - c.y);
         c.raio = bojo > 0 ? raio : -raio;
-        c.inicio = calcularAnguloDoVetor(x1 - c.x, y1 - c.y);
-        c.fim = calcularAnguloDoVetor(x2 - c.x, y2 - c.y);
-        normalizarAngulosArco(c);
+        definirVarredura(c, calcularAnguloDoVetor(x1 - c.x, y1 - c.y), 4 * std::atan(std::fabs(bojo)));
         guardar(c);
     }
 
@@ -911,14 +934,18 @@ private:
             anotar(circuloSemRaio);
             return tem;
         }
-        e.inicio = completo ? 0 : w(50);
-        e.fim = completo ? doisPiSistema : w(51);
-        normalizarAngulosArco(e);
+        // The sweep counter-clockwise from the start angle to the end angle,
+        // both taken round as often as they are given; equal angles draw
+        // a whole circle.
+        double varredura = completo ? 0 : std::fmod(w(51) - w(50), doisPiSistema);
+        if (varredura < 0) varredura += doisPiSistema;
+        if (!(varredura > 0)) varredura = doisPiSistema;
+        definirVarredura(e, w(50), varredura);
         // Seen from below (its normal pointing down), the circle's own plane
         // is mirrored in x: turned into the block's plane before any insert
         // carries it.
         if (extrusao_ < 0) {
-            e = espelharNoEixoX(e);
+            e = espelharNoEixoX(e, toleranciasDoArco());
             extrusao_ = 1;
         }
         guardar(e);

@@ -895,10 +895,22 @@ bool extremosSobrePortadora(const Elemento& b, const Elemento& a, double toleran
     return true;
 }
 
+// The tolerances under which the merge puts an arc's angles in order and
+// nothing else: an arc a hair short of a whole turn keeps its gap, which an
+// angle compared with a length would close into nothing, and then clean
+// away as too short to keep.
+Tolerancias soOrdemDosAngulos() {
+    Tolerancias t = toleranciasEmVigor();
+    t.geometrica = 0;
+    return t;
+}
+
+double comprimentoEmOrdem(const Elemento& e) { return medirComprimentoDoElemento(e, soOrdemDosAngulos()); }
+
 bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
     // Elements shorter than the distance are measured by their own size: two
     // short sides that meet end to end are not one lying over the other.
-    d = std::min(d, std::min(comprimento(a), comprimento(b)) / 3);
+    d = std::min(d, std::min(comprimentoEmOrdem(a), comprimentoEmOrdem(b)) / 3);
     const Elemento s1 = pontoDoElemento(1, a), e1 = pontoDoElemento(2, a);
     const Elemento s2 = pontoDoElemento(1, b), e2 = pontoDoElemento(2, b);
     bool mesmo = false;
@@ -1023,6 +1035,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     std::vector<GradeDeCaixas<3>> grades;
     for (int32_t grupo = 0; grupo < 2; ++grupo) grades.emplace_back(portadores[grupo]);
     std::vector<int32_t> vizinhos;
+    const Tolerancias soOrdem = soOrdemDosAngulos();
 
     // A pass counts as changing the drawing only when an element went; a pass
     // that finds same-carrier elements it cannot merge must not repeat for ever.
@@ -1039,10 +1052,10 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                 for (int32_t i = 0; i < total; ++i) {
                     atualizarProgresso(i, total, false);
                     Elemento a = *elementoDaTabela(tipo, lista[static_cast<size_t>(i)]);
-                    if (tipo == tipoCirculo) normalizarAngulosArco(a);
+                    if (tipo == tipoCirculo) normalizarAngulosArco(a, soOrdem);
                     a.marcaTrabalho = 0;
                     if (a.numero == 0 || a.marca < -1) continue;
-                    if (comprimento(a) <= 0.001) {
+                    if (comprimentoEmOrdem(a) <= 0.001) {
                         marcarApagado(tipo, a.numero);
                         mudou = true;
                         continue;
@@ -1067,7 +1080,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         // carrier is merged, so that no corner moves.
                         if (!extremosSobrePortadora(slotB, a, toleranciaFusao)) continue;
                         Elemento b = slotB;
-                        if (tipo == tipoCirculo) normalizarAngulosArco(b);
+                        if (tipo == tipoCirculo) normalizarAngulosArco(b, soOrdem);
                         a.marcaTrabalho = '+';
                         const int32_t numeroB = b.numero;
                         fundirDoisElementos(a, b, d);
