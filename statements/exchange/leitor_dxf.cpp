@@ -824,12 +824,18 @@ private:
             if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
         }
         Elemento c;
-        if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) return false;
-        if (!completo) {
-            ajustarLimiteDoElemento(1, c, p0);
-            ajustarLimiteDoElemento(2, c, pf);
-            normalizarAngulosArco(c);
+        if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) {
+            // Points of an arc too short to set a circle through them: a
+            // conformal insert carries its centre, and its radius by scale.
+            if (completo || std::fabs(m.escalaX) != std::fabs(m.escalaY)) return false;
+            c = e;
+            m.aplicar(c.x, c.y);
+            c.raio = sentido * (m.escalaX * m.escalaY < 0 ? -1 : 1) * std::hypot(p0.x - c.x, p0.y - c.y);
+            if (!std::isfinite(c.raio) || c.raio == 0) return false;
         }
+        // A conformal mapping keeps the sweep; the circle through the mapped
+        // points carries the direction in its radius.
+        if (!completo) definirVarredura(c, calcularAnguloDoVetor(p0.x - c.x, p0.y - c.y), std::fabs(varredura));
         e = c;
         return true;
     }

@@ -750,6 +750,7 @@ TEST_F(CurvasDeDesenho, ArcsOfEverySweepAreReadAsDrawn) {
         double r, de, ate;  // degrees, counter-clockwise as drawn
         bool deBaixo;
         bool bojo;          // drawn as a polyline's bulge between its ends
+        bool noBloco = false;  // in a block inserted mirrored in x
     };
     std::vector<Caso> casos;
     for (const bool bojo : {false, true})
@@ -758,11 +759,15 @@ TEST_F(CurvasDeDesenho, ArcsOfEverySweepAreReadAsDrawn) {
             for (const auto& [de, ate] : std::vector<std::pair<double, double>>{
                      {0, 359.9989}, {90, 89.9995}, {10, 9.99}, {0, 0.0005}, {0, 0.5}, {350, 10},
                      {-90, -90.0005}, {400, 399.9995}, {720.5, 0.4995}, {-30, 200}, {45, 44.99}, {0, 359.99999}})
-                for (const double r : {100.0, 1.0, 2500.0}) casos.push_back({r, de, ate, deBaixo, bojo});
+                for (const double r : {100.0, 1.0, 2500.0}) {
+                    casos.push_back({r, de, ate, deBaixo, bojo});
+                    if (!bojo && !deBaixo) casos.push_back({r, de, ate, false, false, true});
+                }
         }
     const double juncao = 0.01;  // the joining tolerance
     for (const Caso& c : casos) {
         const std::string nome = std::string(c.bojo ? "bulge" : "ARC") + (c.deBaixo ? " from below" : "") +
+                                 (c.noBloco ? " in a mirrored block" : "") +
                                  " r " + num(c.r) + " " + num(c.de) + " to " + num(c.ate);
         SCOPED_TRACE(nome);
         documentoAtual = Documento{};
@@ -781,16 +786,23 @@ TEST_F(CurvasDeDesenho, ArcsOfEverySweepAreReadAsDrawn) {
             corpo = {"0", "ARC", "10", "0", "20", "0", "40", num(c.r), "50", num(c.de), "51", num(c.ate)};
             if (c.deBaixo) juntar(corpo, {"210", "0", "220", "0", "230", "-1"});
         }
+        std::vector<std::string> blocos;
+        if (c.noBloco) {
+            blocos = {"0", "BLOCK", "2", "A", "10", "0", "20", "0"};
+            juntar(blocos, corpo);
+            juntar(blocos, {"0", "ENDBLK"});
+            corpo = {"0", "INSERT", "2", "A", "10", "0", "20", "0", "41", "-1"};
+        }
         // Read alone: one arc of the drawn sweep and ends, or a whole circle
         // when its gap is below the joining tolerance.
-        ASSERT_EQ(ler(desenho(corpo)), 0) << ultimoErro.textoErro1;
+        ASSERT_EQ(ler(desenho(corpo, blocos)), 0) << ultimoErro.textoErro1;
         const auto lidos = usados(documentoAtual.tabelaCirculos);
         ASSERT_EQ(lidos.size(), 1u) << "the arc was not read";
         const double lida = varreduraLida(lidos[0]);
         const bool curto = c.r * (2 * M_PI - desenhada) <= juncao;
         if (!(curto && std::fabs(lida - 2 * M_PI) < 1e-12)) {
             EXPECT_NEAR(lida, desenhada, tolerancia / c.r) << "read " << lida * 180 / M_PI;
-            const double m = c.deBaixo ? -1 : 1;
+            const double m = c.deBaixo || c.noBloco ? -1 : 1;
             Elemento p1, p2;
             obterPontoDoElemento(1, lidos[0], p1);
             obterPontoDoElemento(2, lidos[0], p2);
@@ -808,7 +820,7 @@ TEST_F(CurvasDeDesenho, ArcsOfEverySweepAreReadAsDrawn) {
         documentoAtual = Documento{};
         plataforma::roteiro::limpar();
         plataforma::roteiro::responderCaixa(1);
-        ASSERT_EQ(importar(desenho(corpo)), 0) << ultimoErro.textoErro1;
+        ASSERT_EQ(importar(desenho(corpo, blocos)), 0) << ultimoErro.textoErro1;
         bool nomeado = false;
         for (const std::string& caixa : caixas())
             nomeado = nomeado || caixa.find(obterMensagemGeral(CodigoMensagem{2209, 1})) == 0;
