@@ -4,9 +4,11 @@
 // the drawing, trims it and chains every outline and hole into a profile.
 // Beside them, drawings of curves flattened by a CAD program (a closed
 // polyline of 250 short sides round a hole of a circle each) read alone and
-// with GPF, so that the profiles' share can be set against the read's.
+// with GPF, so that the profiles' share can be set against the read's; and
+// square plates in rows whose sides share carriers, as aligned parts do.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -65,16 +67,24 @@ std::string desenho(int32_t n) {
     return t;
 }
 
-void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("placas", desenho(n));
+// The import of `desenho` run once an iteration; every outline it holds
+// (`perfis`, when the profiles are made) must become a profile. `itens` are
+// counted for each run.
+void medirImportacao(benchmark::State& estado, const char* nome, const std::string& desenho, bool comPerfis,
+                     int32_t perfis, int64_t itens) {
+    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, comPerfis);
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
-    // Every plate and every hole is a profile.
-    if (documentoAtual.maiorNumeroPerfil != 2 * n) estado.SkipWithError("not every outline became a profile");
+    if (comPerfis && documentoAtual.maiorNumeroPerfil != perfis) estado.SkipWithError("not every outline became a profile");
     estado.counters["perfis"] = documentoAtual.maiorNumeroPerfil;
-    estado.SetItemsProcessed(estado.iterations() * n);
+    estado.SetItemsProcessed(estado.iterations() * itens);
+}
+
+// Every plate and every hole is a profile.
+void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "placas", desenho(n), true, 2 * n, n);
 }
 BENCHMARK(BM_PerfisDeDesenhoImportado)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
@@ -105,13 +115,7 @@ std::string desenhoAchatado(int32_t n) {
 
 void executarDesenhoAchatado(benchmark::State& estado, bool perfis) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("achatado", desenhoAchatado(n), perfis);
-    int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0) estado.SkipWithError("the program failed");
-    if (perfis && documentoAtual.maiorNumeroPerfil != 2 * n) estado.SkipWithError("not every outline became a profile");
-    estado.counters["perfis"] = documentoAtual.maiorNumeroPerfil;
-    estado.SetItemsProcessed(estado.iterations() * n * 251);
+    medirImportacao(estado, "achatado", desenhoAchatado(n), perfis, 2 * n, int64_t{n} * 251);
 }
 
 // The drawing read alone, the measure GPF is set against.
@@ -182,11 +186,39 @@ std::string paresCruzados(int32_t n) {
     return t;
 }
 
+// n square plates 10 by 10 in ten rows, each row n/10 plates 5 apart: the
+// plates of a row share the carriers of their top and bottom sides, those
+// of a column the carriers of their left and right sides, as the parts of
+// a user's drawing aligned in rows do. The import's merge of overlaps looks
+// at every line against those of its carrier that may reach it.
+std::string pecasAlinhadas(int32_t n) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    const int32_t colunas = std::max(1, n / 10);
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 15.0 * (k % colunas), y = 15.0 * (k / colunas);
+        linha(t, x, y, x + 10, y);
+        linha(t, x + 10, y, x + 10, y + 10);
+        linha(t, x + 10, y + 10, x, y + 10);
+        linha(t, x, y + 10, x, y);
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
 void BM_PerfisDeContornosCruzados(benchmark::State& estado) {
     importarSemPerfis(estado, "cruzados", paresCruzados(static_cast<int32_t>(estado.range(0))),
                       "a crossing outline became a profile");
 }
 BENCHMARK(BM_PerfisDeContornosCruzados)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
+
+void BM_PerfisDePecasAlinhadas(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "alinhadas", pecasAlinhadas(n), true, n, n);
+}
+BENCHMARK(BM_PerfisDePecasAlinhadas)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -70,6 +70,7 @@ CASOS = [
     ("GPF: wavy outlines of 250 short sides each", "bench_perfis_dxf", "BM_PerfisDeDesenhoAchatado", "20", "200", False),
     ("GPF: one open zigzag chained from its middle", "bench_perfis_dxf", "BM_PerfisDeOutlineAberto", "500", "5000", False),
     ("GPF: pairs of crossing squares, every outline named", "bench_perfis_dxf", "BM_PerfisDeContornosCruzados", "250", "2500", False),
+    ("GPF: square plates in rows sharing their sides' carriers", "bench_perfis_dxf", "BM_PerfisDePecasAlinhadas", "500", "5000", False),
     ("Cutting plates whose neighbours come near every lead", "bench_corte", "BM_CorteComFolgaEntreVizinhas", "200", "2000", False),
     ("SVG picture: circles and arcs kept whole", "bench_imagem_svg", "BM_ImagemSvgArcos", "1000/0", "10000/0", False),
     ("SVG picture: a tilted view's arcs of ellipses", "bench_imagem_svg", "BM_ImagemSvgArcos", "1000/40", "10000/40", False),

@@ -919,12 +919,18 @@ private:
             if (!std::isfinite(p->x) || !std::isfinite(p->y)) return false;
         }
         Elemento c;
-        if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) return false;
-        if (!completo) {
-            ajustarLimiteDoElemento(1, c, p0);
-            ajustarLimiteDoElemento(2, c, pf);
-            normalizarAngulosArco(c);
+        if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) {
+            // Points of an arc too short to set a circle through them: a
+            // conformal insert carries its centre, and its radius by scale.
+            if (completo || std::fabs(m.escalaX) != std::fabs(m.escalaY)) return false;
+            c = e;
+            m.aplicar(c.x, c.y);
+            c.raio = sentido * (m.escalaX * m.escalaY < 0 ? -1 : 1) * std::hypot(p0.x - c.x, p0.y - c.y);
+            if (!std::isfinite(c.raio) || c.raio == 0) return false;
         }
+        // A conformal mapping keeps the sweep; the circle through the mapped
+        // points carries the direction in its radius.
+        if (!completo) definirVarredura(c, calcularAnguloDoVetor(p0.x - c.x, p0.y - c.y), std::fabs(varredura));
         e = c;
         return true;
     }
@@ -937,6 +943,31 @@ private:
         ajustarLimiteDoElemento(2, r, b);
         guardar(r);
         return true;
+    }
+
+    // The tolerances under which a read arc's angles are put in order and
+    // nothing else: an arc a hair short of a whole turn keeps its gap, which
+    // an angle compared with a length would close into nothing.
+    static Tolerancias toleranciasDoArco() {
+        Tolerancias t = toleranciasEmVigor();
+        t.geometrica = 0;
+        return t;
+    }
+
+    // The angles of arc `c` (its radius signed already) from its start and
+    // its sweep in its own direction (0 < varredura <= a turn): a whole
+    // circle when the gap the sweep leaves is below the geometric
+    // tolerance, else the arc drawn with its gap, however small the angle.
+    static void definirVarredura(Elemento& c, double inicio, double varredura) {
+        const double sentido = c.raio < 0 ? -1 : 1;
+        if (std::fabs(c.raio) * (doisPiSistema - varredura) <= toleranciaGeometrica && std::isfinite(inicio)) {
+            c.inicio = 0;
+            c.fim = sentido * doisPiSistema;
+            return;
+        }
+        c.inicio = std::fmod(inicio, doisPiSistema);
+        c.fim = c.inicio + sentido * varredura;
+        normalizarAngulosArco(c, toleranciasDoArco());
     }
 
     // A polyline segment: a line for bulge 0, otherwise the arc whose included
@@ -963,9 +994,7 @@ private:
         c.y = ym + ny * d;
         const double raio = std::hypot(x1 - c.x, y1 - c.y);
         c.raio = bojo > 0 ? raio : -raio;
-        c.inicio = calcularAnguloDoVetor(x1 - c.x, y1 - c.y);
-        c.fim = calcularAnguloDoVetor(x2 - c.x, y2 - c.y);
-        normalizarAngulosArco(c);
+        definirVarredura(c, calcularAnguloDoVetor(x1 - c.x, y1 - c.y), 4 * std::atan(std::fabs(bojo)));
         guardar(c);
     }
 
@@ -1015,9 +1044,13 @@ private:
             anotar(circuloSemRaio);
             return tem;
         }
-        e.inicio = completo ? 0 : w(50);
-        e.fim = completo ? doisPiSistema : w(51);
-        normalizarAngulosArco(e);
+        // The sweep counter-clockwise from the start angle to the end angle,
+        // both taken round as often as they are given; equal angles draw
+        // a whole circle.
+        double varredura = completo ? 0 : std::fmod(w(51) - w(50), doisPiSistema);
+        if (varredura < 0) varredura += doisPiSistema;
+        if (!(varredura > 0)) varredura = doisPiSistema;
+        definirVarredura(e, completo ? 0 : w(50), varredura);
         // Its centre and angles are in its own plane: seen from below (its
         // normal pointing down) that plane is the drawing's mirrored in x.
         if (usarPlano(normal[0], normal[1], normal[2], w(30))) guardar(e);

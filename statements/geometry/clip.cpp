@@ -895,10 +895,22 @@ bool extremosSobrePortadora(const Elemento& b, const Elemento& a, double toleran
     return true;
 }
 
+// The tolerances under which the merge puts an arc's angles in order and
+// nothing else: an arc a hair short of a whole turn keeps its gap, which an
+// angle compared with a length would close into nothing, and then clean
+// away as too short to keep.
+Tolerancias soOrdemDosAngulos() {
+    Tolerancias t = toleranciasEmVigor();
+    t.geometrica = 0;
+    return t;
+}
+
+double comprimentoEmOrdem(const Elemento& e) { return medirComprimentoDoElemento(e, soOrdemDosAngulos()); }
+
 bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
     // Elements shorter than the distance are measured by their own size: two
     // short sides that meet end to end are not one lying over the other.
-    d = std::min(d, std::min(comprimento(a), comprimento(b)) / 3);
+    d = std::min(d, std::min(comprimentoEmOrdem(a), comprimentoEmOrdem(b)) / 3);
     const Elemento s1 = pontoDoElemento(1, a), e1 = pontoDoElemento(2, a);
     const Elemento s2 = pontoDoElemento(1, b), e2 = pontoDoElemento(2, b);
     bool mesmo = false;
@@ -1008,21 +1020,36 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // What a merge may move a corner by: a tenth of the geometric tolerance,
     // below anything a cut can show.
     const double toleranciaFusao = std::fabs(toleranciaGeometrica) / 10;
-    using Portador = GradeDeCaixas<3>::Caixa;
-    auto portador = [](const Elemento& e, double sinalDirecao, double sinalRaio) {
+    // Each element is filed by its carrier and by its own box widened by
+    // what a merge reaches (the distance, and the carrier's own tolerance):
+    // a line is offered the elements of its carrier that may touch it, not
+    // every element of the carrier, so that rows of parts whose sides share
+    // carriers cost their elements' count, not its square.
+    using Caixa = GradeDeCaixas<5>::Caixa;
+    const double alcance = 2 * std::fabs(d) + toleranciaPortador;
+    auto caixa = [](const Elemento& e, double sinalDirecao, double sinalRaio, double margem) {
         const double x = e.x * sinalDirecao, y = e.y * sinalDirecao, r = e.raio * sinalRaio;
         const double t = toleranciaPortador;
-        return Portador{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t}};
+        // An arc is filed by its whole circle: the arcs of one circle are
+        // few, and a sweep a hair short of a turn has no box of its own
+        // that every reading agrees on.
+        if (e.tipo == tipoCirculo) {
+            const double ra = std::fabs(e.raio) + margem;
+            return Caixa{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t},
+                         std::pair{e.x - ra, e.x + ra}, std::pair{e.y - ra, e.y + ra}};
+        }
+        double x1, y1, x2, y2;
+        obterCoordenadasDoElemento(1, e, x1, y1);
+        obterCoordenadasDoElemento(2, e, x2, y2);
+        return Caixa{std::pair{x - t, x + t}, std::pair{y - t, y + t}, std::pair{r - t, r + t},
+                     std::pair{std::min(x1, x2) - margem, std::max(x1, x2) + margem},
+                     std::pair{std::min(y1, y2) - margem, std::max(y1, y2) + margem}};
     };
-    std::vector<Portador> portadores[2];
-    for (int32_t grupo = 0; grupo < 2; ++grupo) {
-        portadores[grupo].reserve(numeros[grupo].size());
-        for (const int32_t n : numeros[grupo])
-            portadores[grupo].push_back(portador(*elementoDaTabela(grupo == 0 ? tipoReta : tipoCirculo, n), 1, 1));
-    }
-    std::vector<GradeDeCaixas<3>> grades;
-    for (int32_t grupo = 0; grupo < 2; ++grupo) grades.emplace_back(portadores[grupo]);
-    std::vector<int32_t> vizinhos;
+    std::vector<int32_t> vizinhos, candidatos;
+    std::vector<uint32_t> visto[2];
+    for (int32_t grupo = 0; grupo < 2; ++grupo) visto[grupo].assign(numeros[grupo].size(), 0);
+    uint32_t vez = 0;
+    const Tolerancias soOrdem = soOrdemDosAngulos();
 
     // A pass counts as changing the drawing only when an element went; a pass
     // that finds same-carrier elements it cannot merge must not repeat for ever.
@@ -1036,25 +1063,47 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                 const int32_t tipo = grupo == 0 ? tipoReta : tipoCirculo;
                 const std::vector<int32_t>& lista = numeros[grupo];
                 const int32_t total = static_cast<int32_t>(lista.size());
+                // Filed as each pass starts: an element grows only in its
+                // own turn, and is offered to the earlier ones' turns of the
+                // next pass at its new size.
+                std::vector<Caixa> caixas;
+                caixas.reserve(lista.size());
+                for (const int32_t n : lista) caixas.push_back(caixa(*elementoDaTabela(tipo, n), 1, 1, alcance));
+                GradeDeCaixas<5> grade(caixas);
+                std::vector<uint32_t>& vistoAqui = visto[static_cast<size_t>(grupo)];
                 for (int32_t i = 0; i < total; ++i) {
                     atualizarProgresso(i, total, false);
                     Elemento a = *elementoDaTabela(tipo, lista[static_cast<size_t>(i)]);
-                    if (tipo == tipoCirculo) normalizarAngulosArco(a);
+                    if (tipo == tipoCirculo) normalizarAngulosArco(a, soOrdem);
                     a.marcaTrabalho = 0;
                     if (a.numero == 0 || a.marca < -1) continue;
-                    if (comprimento(a) <= 0.001) {
+                    if (comprimentoEmOrdem(a) <= 0.001) {
                         marcarApagado(tipo, a.numero);
                         mudou = true;
                         continue;
                     }
-                    vizinhos.clear();
-                    grades[static_cast<size_t>(grupo)].vizinhos(portadores[grupo][static_cast<size_t>(i)], vizinhos);
-                    if (!mesmoSentido)
-                        grades[static_cast<size_t>(grupo)].vizinhos(
-                            portador(a, tipo == tipoReta ? -1 : 1, -1), vizinhos);
-                    std::sort(vizinhos.begin(), vizinhos.end());
-                    vizinhos.erase(std::unique(vizinhos.begin(), vizinhos.end()), vizinhos.end());
-                    for (const int32_t k : vizinhos) {
+                    // The later elements a may reach, in their order; looked
+                    // up again whenever a grows, for those after the one it
+                    // grew by. Those it cannot reach would not merge.
+                    if (++vez == 0) {
+                        for (std::vector<uint32_t>& v : visto) std::fill(v.begin(), v.end(), 0);
+                        vez = 1;
+                    }
+                    candidatos.clear();
+                    const auto procurar = [&](int32_t depoisDe, size_t desde) {
+                        vizinhos.clear();
+                        grade.vizinhos(caixa(a, 1, 1, 0), vizinhos);
+                        if (!mesmoSentido) grade.vizinhos(caixa(a, tipo == tipoReta ? -1 : 1, -1, 0), vizinhos);
+                        for (const int32_t k : vizinhos)
+                            if (k > depoisDe && vistoAqui[static_cast<size_t>(k)] != vez) {
+                                vistoAqui[static_cast<size_t>(k)] = vez;
+                                candidatos.push_back(k);
+                            }
+                        std::sort(candidatos.begin() + static_cast<std::ptrdiff_t>(desde), candidatos.end());
+                    };
+                    procurar(i, 0);
+                    for (size_t j = 0; j < candidatos.size(); ++j) {
+                        const int32_t k = candidatos[j];
                         if (k <= i) continue;
                         // The test reads the kind and the carrier only: the
                         // record is copied for a pair on one carrier alone.
@@ -1067,10 +1116,12 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         // carrier is merged, so that no corner moves.
                         if (!extremosSobrePortadora(slotB, a, toleranciaFusao)) continue;
                         Elemento b = slotB;
-                        if (tipo == tipoCirculo) normalizarAngulosArco(b);
+                        if (tipo == tipoCirculo) normalizarAngulosArco(b, soOrdem);
                         a.marcaTrabalho = '+';
                         const int32_t numeroB = b.numero;
+                        const double inicioA = a.inicio, fimA = a.fim;
                         fundirDoisElementos(a, b, d);
+                        if (a.inicio != inicioA || a.fim != fimA) procurar(k, j + 1);
                         calcularCaixaParaGuardar(b);
                         *elementoDaTabela(tipo, numeroB) = b;
                         indiceElementos::anotarAlterado(tipo, numeroB);

@@ -1330,5 +1330,100 @@ TEST_F(CurvasDeDesenho, SplineOfFitPointsFollowsTheCurveCadProgramsDraw) {
                 EXPECT_NEAR(q.y, deEzdxf[k].y, 1e-9);
             }
         }
+// The sweep of a read arc, by its stored angles in its own direction; a
+// whole circle (both angles 0, or a whole turn apart) sweeps a turn.
+double varreduraLida(const Elemento& e) {
+    const double s = (e.raio < 0 ? -1 : 1) * (e.fim - e.inicio);
+    if ((e.inicio == 0 && e.fim == 0) || std::fabs(std::fabs(s) - 2 * M_PI) < 1e-12) return 2 * M_PI;
+    return s;
+}
+
+// Arcs of every sweep near a whole turn and near none, wrapped, negative and
+// beyond a turn, from below, as ARC entities and as polyline bulges: each is
+// read as the arc drawn (its sweep by the drawn angles, taken round once),
+// or as a whole circle when its gap is below the joining tolerance; each
+// becomes a profile or is named among the outlines left out. None vanishes.
+TEST_F(CurvasDeDesenho, ArcsOfEverySweepAreReadAsDrawn) {
+    struct Caso {
+        double r, de, ate;  // degrees, counter-clockwise as drawn
+        bool deBaixo;
+        bool bojo;          // drawn as a polyline's bulge between its ends
+        bool noBloco = false;  // in a block inserted mirrored in x
+    };
+    std::vector<Caso> casos;
+    for (const bool bojo : {false, true})
+        for (const bool deBaixo : {false, true}) {
+            if (bojo && deBaixo) continue;
+            for (const auto& [de, ate] : std::vector<std::pair<double, double>>{
+                     {0, 359.9989}, {90, 89.9995}, {10, 9.99}, {0, 0.0005}, {0, 0.5}, {350, 10},
+                     {-90, -90.0005}, {400, 399.9995}, {720.5, 0.4995}, {-30, 200}, {45, 44.99}, {0, 359.99999}})
+                for (const double r : {100.0, 1.0, 2500.0}) {
+                    casos.push_back({r, de, ate, deBaixo, bojo});
+                    if (!bojo && !deBaixo) casos.push_back({r, de, ate, false, false, true});
+                }
+        }
+    const double juncao = 0.01;  // the joining tolerance
+    for (const Caso& c : casos) {
+        const std::string nome = std::string(c.bojo ? "bulge" : "ARC") + (c.deBaixo ? " from below" : "") +
+                                 (c.noBloco ? " in a mirrored block" : "") +
+                                 " r " + num(c.r) + " " + num(c.de) + " to " + num(c.ate);
+        SCOPED_TRACE(nome);
+        documentoAtual = Documento{};
+        plataforma::roteiro::limpar();
+        double desenhada = std::fmod(c.ate - c.de, 360.0);
+        if (desenhada < 0) desenhada += 360;
+        desenhada *= M_PI / 180;
+        if (c.r * desenhada <= tolerancia) continue;  // no arc at all
+        const double a0 = c.de * M_PI / 180, a1 = c.ate * M_PI / 180;
+        std::vector<std::string> corpo;
+        if (c.bojo) {
+            corpo = {"0", "LWPOLYLINE", "90", "2", "70", "0", "10", num(c.r * std::cos(a0)), "20", num(c.r * std::sin(a0)),
+                     "42", num(std::tan(desenhada / 4)), "10", num(c.r * std::cos(a1)), "20", num(c.r * std::sin(a1))};
+            if (2 * c.r * std::sin(desenhada / 2) <= tolerancia) continue;  // its ends coincide: no segment
+        } else {
+            corpo = {"0", "ARC", "10", "0", "20", "0", "40", num(c.r), "50", num(c.de), "51", num(c.ate)};
+            if (c.deBaixo) juntar(corpo, {"210", "0", "220", "0", "230", "-1"});
+        }
+        std::vector<std::string> blocos;
+        if (c.noBloco) {
+            blocos = {"0", "BLOCK", "2", "A", "10", "0", "20", "0"};
+            juntar(blocos, corpo);
+            juntar(blocos, {"0", "ENDBLK"});
+            corpo = {"0", "INSERT", "2", "A", "10", "0", "20", "0", "41", "-1"};
+        }
+        // Read alone: one arc of the drawn sweep and ends, or a whole circle
+        // when its gap is below the joining tolerance.
+        ASSERT_EQ(ler(desenho(corpo, blocos)), 0) << ultimoErro.textoErro1;
+        const auto lidos = usados(documentoAtual.tabelaCirculos);
+        ASSERT_EQ(lidos.size(), 1u) << "the arc was not read";
+        const double lida = varreduraLida(lidos[0]);
+        const bool curto = c.r * (2 * M_PI - desenhada) <= juncao;
+        if (!(curto && std::fabs(lida - 2 * M_PI) < 1e-12)) {
+            EXPECT_NEAR(lida, desenhada, tolerancia / c.r) << "read " << lida * 180 / M_PI;
+            const double m = c.deBaixo || c.noBloco ? -1 : 1;
+            Elemento p1, p2;
+            obterPontoDoElemento(1, lidos[0], p1);
+            obterPontoDoElemento(2, lidos[0], p2);
+            const double e1 = std::min(std::hypot(p1.x - m * c.r * std::cos(a0), p1.y - c.r * std::sin(a0)),
+                                       std::hypot(p2.x - m * c.r * std::cos(a0), p2.y - c.r * std::sin(a0)));
+            const double e2 = std::min(std::hypot(p1.x - m * c.r * std::cos(a1), p1.y - c.r * std::sin(a1)),
+                                       std::hypot(p2.x - m * c.r * std::cos(a1), p2.y - c.r * std::sin(a1)));
+            EXPECT_LT(std::max(e1, e2), tolerancia);
+        }
+        // Imported with the profiles made: a profile (the arc closed, when
+        // its gap is below the joining tolerance) or named among the
+        // outlines left out. A speck shorter than the joining tolerance is
+        // cleaned away as any such piece is.
+        if (c.r * desenhada < juncao) continue;
+        documentoAtual = Documento{};
+        plataforma::roteiro::limpar();
+        plataforma::roteiro::responderCaixa(1);
+        ASSERT_EQ(importar(desenho(corpo, blocos)), 0) << ultimoErro.textoErro1;
+        bool nomeado = false;
+        for (const std::string& caixa : caixas())
+            nomeado = nomeado || caixa.find(obterMensagemGeral(CodigoMensagem{2209, 1})) == 0;
+        const size_t feitos = perfis().size();
+        EXPECT_TRUE(feitos == 1 || nomeado) << "the arc vanished";
+        EXPECT_TRUE(feitos == 0 || curto) << "an open arc made a profile";
     }
 }

@@ -13,6 +13,11 @@
 #include "tests/geometry/ambiente_instrucoes.h"
 #include "language/servicos_janelas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
 namespace {
 
 // The drawing every case starts from (all on layer 0).
@@ -230,6 +235,110 @@ TEST_F(Operacoes, ClipFiveMergesOverlapsOnOneCarrier) {
     documentoAtual = base;
     ASSERT_EQ(executar("CLIP5, C1, C2"), 0);
     EXPECT_EQ(mudancas(), "C2 -");
+}
+
+// The merge looks only at the elements of a carrier that may reach each
+// other; the result is the one of weighing every two elements in their
+// order, as CLIP5 of each pair alone does, pass after pass until nothing
+// goes. Seeded drawings of overlapping, touching, repeated and reversed
+// lines on a few carriers and of arcs on a few circles, both ways round,
+// give the same tables, value for value.
+TEST_F(Operacoes, ClipFiveMergesAsWeighingEveryPairDoes) {
+    for (uint32_t semente = 1; semente <= 24; ++semente) {
+        SCOPED_TRACE("seed " + std::to_string(semente));
+        std::mt19937 gerador(semente);
+        const auto u = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+        const auto num = [](double v) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.6f", v);
+            return std::string(b);
+        };
+        std::vector<std::string> linhas, arcos;
+        for (int portadora = 0; portadora < 3; ++portadora) {
+            const double angulo = portadora == 0 ? 0 : portadora == 1 ? M_PI / 2 : u(0, M_PI);
+            const double ox = u(-50, 50), oy = u(-50, 50), dx = std::cos(angulo), dy = std::sin(angulo);
+            double anterior = u(0, 10);
+            const int quantos = 4 + static_cast<int>(gerador() % 10);
+            for (int j = 0; j < quantos; ++j) {
+                const int forma = static_cast<int>(gerador() % 6);
+                double t0 = forma == 0 ? anterior + 0.004 : u(0, 60);  // touching the last one, or anywhere
+                double t1 = t0 + u(1, 20);
+                anterior = t1;
+                if (forma == 1) std::swap(t0, t1);  // reversed
+                const std::string l = "X" + num(ox + t0 * dx) + ", Y" + num(oy + t0 * dy) + ", X" + num(ox + t1 * dx) +
+                                      ", Y" + num(oy + t1 * dy);
+                linhas.push_back(l);
+                if (forma == 2) linhas.push_back(l);  // drawn twice
+            }
+        }
+        for (int circulo = 0; circulo < 2; ++circulo) {
+            const double cx = u(-50, 50), cy = u(-50, 50), r = u(5, 30);
+            const int quantos = 3 + static_cast<int>(gerador() % 7);
+            for (int j = 0; j < quantos; ++j) {
+                const double de = u(0, 360), varre = u(10, 200);
+                const bool horario = gerador() % 3 == 0;
+                arcos.push_back("X" + num(cx) + ", Y" + num(cy) + ", R" + num(horario ? -r : r) + ", A" + num(de) +
+                                ", A" + num(horario ? de - varre : de + varre));
+            }
+        }
+        std::shuffle(linhas.begin(), linhas.end(), gerador);
+        std::shuffle(arcos.begin(), arcos.end(), gerador);
+        documentoAtual = Documento{};
+        iniciarTabelaOrigens();
+        std::vector<std::string> nomes;
+        for (size_t k = 0; k < linhas.size(); ++k) {
+            nomes.push_back("L" + std::to_string(k + 1));
+            programa({nomes.back() + " = " + linhas[k]});
+        }
+        for (size_t k = 0; k < arcos.size(); ++k) {
+            nomes.push_back("C" + std::to_string(k + 1));
+            programa({nomes.back() + " = " + arcos[k]});
+        }
+        const std::string sentido = semente % 2 ? ", BD" : "";
+        const Documento inicial = documentoAtual;
+
+        std::string todos;
+        for (const std::string& n : nomes) todos += ", " + n;
+        ASSERT_EQ(executar("CLIP5, D0.01" + todos + sentido), 0);
+        const Documento fundido = documentoAtual;
+
+        // The reference: every two elements of a kind weighed in their order.
+        documentoAtual = inicial;
+        const auto emUso = [](const std::string& n) {
+            const TabelaElementos& t = n[0] == 'L' ? documentoAtual.tabelaLinhas : documentoAtual.tabelaCirculos;
+            const Elemento& e = t[static_cast<size_t>(std::stoi(n.substr(1)))];
+            return e.numero != 0 && e.marca != marcaTemporaria;
+        };
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (size_t i = 0; i < nomes.size(); ++i)
+                for (size_t k = i + 1; k < nomes.size(); ++k) {
+                    if (nomes[i][0] != nomes[k][0] || !emUso(nomes[i]) || !emUso(nomes[k])) continue;
+                    ASSERT_EQ(executar("CLIP5, D0.01, " + nomes[i] + ", " + nomes[k] + sentido), 0);
+                    mudou = mudou || !emUso(nomes[k]);
+                }
+        }
+        const auto comparar = [](const TabelaElementos& a, const TabelaElementos& b, size_t quantos, const char* letra) {
+            for (size_t i = 1; i <= quantos; ++i) {
+                SCOPED_TRACE(letra + std::to_string(i));
+                const bool usoA = a[i].numero != 0 && a[i].marca != marcaTemporaria;
+                const bool usoB = b[i].numero != 0 && b[i].marca != marcaTemporaria;
+                ASSERT_EQ(usoA, usoB);
+                if (!usoA) continue;
+                EXPECT_EQ(a[i].x, b[i].x);
+                EXPECT_EQ(a[i].y, b[i].y);
+                EXPECT_EQ(a[i].raio, b[i].raio);
+                EXPECT_EQ(a[i].inicio, b[i].inicio);
+                EXPECT_EQ(a[i].fim, b[i].fim);
+            }
+        };
+        comparar(fundido.tabelaLinhas, documentoAtual.tabelaLinhas, linhas.size(), "L");
+        comparar(fundido.tabelaCirculos, documentoAtual.tabelaCirculos, arcos.size(), "C");
+        // Something merged, or the drawings would prove nothing.
+        int restantes = 0;
+        for (const std::string& n : nomes) restantes += emUso(n) ? 1 : 0;
+        EXPECT_LT(restantes, static_cast<int>(nomes.size()));
+    }
 }
 
 TEST_F(Operacoes, ClipSixJoinsNearEndsAndDropsShortElements) {
