@@ -262,7 +262,7 @@ struct Execucao {
                 if (RegistroLinha* entrada = entradaDoPrograma(interpretador.numeroLinhaAtual, false))
                     entrada->chaveNo = chaveUltimoNo;
         }
-        plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
+        devolverCursor();
         if (servicosJanelas::focarTeclado) servicosJanelas::focarTeclado();
         // An Esc pressed during the line must not count later.
         plataforma::interacao().esquecerEsc();

@@ -7,6 +7,7 @@
 
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
+#include "model/linha_corrente.h"
 #include "platform/interacao.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
@@ -126,6 +127,11 @@ bool iniciarProgresso(int32_t n) {
 }
 
 void ocultarProgresso() { atualizarProgresso(0, 0, false); }
+
+void devolverCursor() {
+    plataforma::interacao().definirCursor(linhaCorrente.executandoPrograma ? plataforma::Cursor::ocupado
+                                                                           : plataforma::Cursor::lapis);
+}
 
 void liberarProgresso() {
     progressoTravado = false;

@@ -71,3 +71,7 @@ void ocultarProgresso();
 // display stays until the run ends (hiding it at every line changed it twice
 // a line).
 void liberarProgresso();
+// Gives the pointer back at the end of a statement: the pencil, or while a
+// program runs the busy picture the run's timer turns, which must stay up
+// from one line to the next for the user to see it turn.
+void devolverCursor();

@@ -3,6 +3,7 @@
 #include "wiring/inicializacao.h"
 #include "wiring/ligacoes_desenho.h"
 
+#include "kernel/geometry/diario_alteracoes.h"
 #include "statements/display/servicos_vista.h"
 #include "drawing/redesenho.h"
 #include "windows/app/main/estado_janela.h"
@@ -31,4 +32,6 @@ void ligarEsboco() {
     ligarArvoreDocumento();
     ligarDesenho();
     observarComDesenho();
+    // What the main window shows of an object goes with the object.
+    observarAlteracoes(esquecerRemovidosNaJanela, janelaPrincipalExiste);
 }

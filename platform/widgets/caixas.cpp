@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFont>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -93,7 +94,16 @@ int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFl
         return 0;
     }
     QMenu menu;
-    if (!titulo.empty()) menu.addSection(QString::fromStdString(titulo));
+    // The head row is the menu's escape entry: the default one, in bold,
+    // chosen by a click or Enter like any row, and choosing nothing.
+    if (!titulo.empty()) {
+        QAction* escape = menu.addAction(QString::fromStdString(titulo));
+        escape->setData(0);
+        menu.setDefaultAction(escape);
+        QFont negrito = escape->font();
+        negrito.setBold(true);
+        escape->setFont(negrito);
+    }
     for (const auto& [numero, legenda] : itens) {
         if (numero == 0 && legenda == "-") {
             menu.addSeparator();

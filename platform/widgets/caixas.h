@@ -23,8 +23,10 @@ void emitirBip();
 // command; below 0 the row is shown disabled; 0 with the caption "-" is a
 // separator.
 using ItemMenuFlutuante = std::pair<int, std::string>;
-// Shows a pop-up menu at the mouse pointer, headed by `titulo`, and waits for
-// a choice: the chosen item's number, 0 when the menu is closed without one.
+// Shows a pop-up menu at the mouse pointer, headed by `titulo` (its escape
+// entry: bold, the default, chosen like a row and choosing nothing), and
+// waits for a choice: the chosen item's number, 0 when the menu is closed
+// without one or on its head.
 // Under the test script the menu is not shown: it records itself (type
 // "menu", its rows one a line as the text: a command's caption, a disabled
 // row's caption in parentheses, a separator "-") and takes the next "menu"

@@ -113,6 +113,13 @@ void ConjuntoAbas::definirLegenda(int aba, const std::string& legenda) {
     dados_->widget->setTabVisible(aba, !legenda.empty() || dados_->widget->currentIndex() == aba);
 }
 bool ConjuntoAbas::mostrada(int aba) const { return aba >= 0 && aba < contar() && dados_->widget->isTabVisible(aba); }
+bool ConjuntoAbas::legendaInteira(int aba) const {
+    if (!mostrada(aba)) return false;
+    const QTabBar* barra = dados_->widget->tabBar();
+    QString texto = barra->tabText(aba);
+    texto.remove('&');
+    return barra->tabRect(aba).width() >= barra->fontMetrics().horizontalAdvance(texto);
+}
 bool ConjuntoAbas::habilitada(int aba) const { return aba >= 0 && aba < contar() && dados_->widget->isTabEnabled(aba); }
 void ConjuntoAbas::definirHabilitada(int aba, bool habilitada) {
     if (aba >= 0 && aba < contar()) dados_->widget->setTabEnabled(aba, habilitada);

@@ -30,6 +30,8 @@ public:
     // A tab whose caption is empty is not shown, unless it is the one in front.
     void definirLegenda(int aba, const std::string& legenda);
     bool mostrada(int aba) const;  // its tab is shown on the bar
+    // Its tab is shown and as wide as its whole caption (what a user reads).
+    bool legendaInteira(int aba) const;
     bool habilitada(int aba) const;
     void definirHabilitada(int aba, bool habilitada);
     int atual() const;

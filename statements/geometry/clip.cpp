@@ -23,7 +23,6 @@
 #include "language/interrupcao.h"
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
-#include "platform/interacao.h"
 #include "model/documento.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -1142,7 +1141,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
         apagarMarcados();
         throw;
     }
-    plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
+    devolverCursor();
     apagarMarcados();
     progresso.encerrar();
     return 0;

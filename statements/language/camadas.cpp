@@ -200,7 +200,7 @@ public:
     EstadoDaCopia() = default;
     ~EstadoDaCopia() {
         redesenharAposLinha = true;
-        plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
+        devolverCursor();
     }
     EstadoDaCopia(const EstadoDaCopia&) = delete;
     EstadoDaCopia& operator=(const EstadoDaCopia&) = delete;
@@ -337,7 +337,7 @@ int32_t copiarTudoParaPagina() {
         const std::string instrucao = instrucaoCotaPorCoordenadas(i);
         if (!instrucao.empty()) executarLinhaComposta(instrucao, modoGravacao);
     }
-    plataforma::interacao().definirCursor(plataforma::Cursor::lapis);
+    devolverCursor();
     redesenhar();
     redesenharAposLinha = true;
     atualizarProgresso(0, 0, false);

@@ -276,6 +276,24 @@ TEST_F(CalculadoraTeste, InformationKeysInsertTheirPicks) {
     EXPECT_NEAR(std::stod(linha), std::hypot(5.0, 15.0), 1e-6);
 }
 
+// Opened before any parameter dialog, the calculator's window bears the
+// program's name, as the panel does when a dialog opens it first; and its
+// page reads "INFO" every time the Geometry menu opens it.
+TEST_F(CalculadoraTeste, TheCalculatorFirstUsedIsCaptionedAndReadsInfoEveryTime) {
+    std::vector<std::string> titulos, legendas;
+    for (int vez = 0; vez < 2; ++vez) {
+        roteiro::acrescentar({"calculadora", 0, "", [&] {
+                                  titulos.push_back(JanelaPainel::instancia().janela.titulo());
+                                  legendas.push_back(painelParametros().legendaAba(PainelParametros::abaCalculadora));
+                                  jc().pressionarEsc();
+                              }});
+        janela_->menuEscolhido(janela_->itemMenuDaLinha("G1", 8));
+        EXPECT_TRUE(roteiro::vazio());
+    }
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Orvane", "Orvane"}));
+    EXPECT_EQ(legendas, (std::vector<std::string>{"INFO", "INFO"}));
+}
+
 // The calculator is the first page of the parameter panel's window: the
 // Geometry menu opens it on its own under the caption "INFO", the rows' page
 // shut; F1 on its line shows the manual; when it ends the tabs are as they were.

@@ -156,6 +156,21 @@ TEST_F(JanelaTeste, MenusAndBarsShowTheStateTheTablesGiveThemAfterAModalWindow) 
     const int exportar3D = j.itemMenuDaLinha("DXF2", 4);
     ASSERT_NE(exportar3D, 0);
     EXPECT_FALSE(j.janela.menuHabilitadoNaTela(exportar3D));
+    // Beneath it, New and Update are menus of the selection rows, and such
+    // a row, chosen, says it is not enabled.
+    std::vector<std::string> arvore;
+    int folha = 0;
+    for (int cabeca : j.janela.itensMenu(exportar3D)) {
+        std::string ramo = j.janela.legendaMenu(cabeca) + ":";
+        for (int item : j.janela.itensMenu(cabeca)) {
+            ramo += " " + j.janela.legendaMenu(item);
+            folha = item;
+        }
+        arvore.push_back(ramo);
+    }
+    EXPECT_EQ(arvore, (std::vector<std::string>{"New: All Select", "Update: All Select"}));
+    ASSERT_NE(folha, 0);
+    EXPECT_TRUE(respondeNaoHabilitada(j, "Update > Select", [&] { j.janela.escolherMenu(folha); }));
 }
 
 TEST_F(JanelaTeste, TheKeysThatAnswerNotEnabledAreTheListedOnes) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "language/interpretador.h"
 #include "apoio_janela.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/info_elemento.h"
@@ -169,6 +170,38 @@ TEST_F(ComandosArvoreTeste, TheGridShowsTheClickedElementsValues) {
     EXPECT_EQ(g.texto(0, 1), "L1");
     EXPECT_EQ(perfilRealcado.elementosAtivos, 1);
     EXPECT_TRUE(roteiro::registros().empty());
+}
+
+// Delete on the node the grid shows: the object goes, and with it what the
+// grid, the status bar and the browser showed of it; deleting another
+// object leaves the grid as it is.
+TEST_F(ComandosArvoreTeste, DeletingTheShownObjectEmptiesTheGridAndTheStatusBar) {
+    JanelaPrincipal& j = iniciar(std::string(programaGeometria) + "P12, X5, Y5\r\nPF1, PFRET, B100, H40, X-100, Y-60\r\n"
+                                                                  "DIM1, PP1, P1, P2, TH20, TL0.5, \"L=#\"\r\n");
+    plataforma::Grade& g = j.janela.grade();
+    struct Caso {
+        const char *no, *linha;
+        int tituloL, tituloC;
+    } casos[] = {{"P12", "P12, X5, Y5", 0, 1}, {"L1", "L1, P1, P2", 0, 1}, {"PF1", "PF1, PFRET, B100, H40, X-100, Y-60", 0, 1},
+                 {"DIM1", "DIM1, PP1, P1, P2, TH20, TL0.5, \"L=#\"", 1, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.no);
+        ASSERT_GE(no(c.no), 0);
+        j.janela.arvore().clicarNo(no(c.no));
+        // A profile's node shows its line, not its elements.
+        if (std::string(c.no) != "PF1") EXPECT_NE(g.texto(c.tituloL, c.tituloC), "");
+        EXPECT_EQ(j.janela.textoStatus(1), c.linha);
+        EXPECT_TRUE(j.janela.arvore().pressionarTecla(46, 0, 0));
+        EXPECT_LT(no(c.no), 0);
+        for (int l = 0; l < 7; ++l)
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(g.texto(l, k), "") << l << "," << k;
+        EXPECT_EQ(j.janela.textoStatus(1), "");
+    }
+    // Another object deleted: the grid keeps the one it shows.
+    j.janela.arvore().clicarNo(no("C1"));
+    ASSERT_EQ(executarLinha("DEL, P1", ModoLinha::gravar), 0);
+    EXPECT_EQ(g.texto(0, 1), "C1");
+    EXPECT_TRUE(registrosDe("caixa").empty());
 }
 
 // A variable's node shows its value; a variable of several values shows

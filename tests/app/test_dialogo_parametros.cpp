@@ -1133,8 +1133,11 @@ TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
                                   EXPECT_GE(vista.altura, 8 * 16);
                                   // No tab shows without a caption.
                                   for (int aba = 0; aba < 4; ++aba)
-                                      if (painelParametros().abaMostrada(aba))
+                                      if (painelParametros().abaMostrada(aba)) {
                                           EXPECT_FALSE(painelParametros().legendaAba(aba).empty()) << aba;
+                                          EXPECT_TRUE(painelParametros().legendaAbaInteira(aba))
+                                              << aba << " " << painelParametros().legendaAba(aba);
+                                      }
                                   EXPECT_TRUE(painelParametros().abaMostrada(PainelParametros::abaParametros));
                                   painelParametros().pressionarEsc();
                               }});

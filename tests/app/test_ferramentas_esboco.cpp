@@ -3,6 +3,11 @@
 // the drawing, and Esc storing nothing.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -238,6 +243,56 @@ TEST_F(FerramentasEsbocoTeste, ShortcutKeyMenuRunsTheChosenTool) {
     for (const auto& r : roteiro::registros())
         if (r.tipo == "menu") menu = r.texto;
     EXPECT_EQ(menu, "&Point\n&Intersection\n&XY\nP&rojection\n-\nPr&ofile\n&Stored profile\n");
+}
+
+// On the screen the key's menu is headed by its "ESC" entry, the bold
+// default one: a real click on it closes the menu and starts no tool.
+TEST_F(FerramentasEsbocoTeste, TheShortcutMenusEscEntryIsABoldEntryThatStartsNothing) {
+    JanelaPrincipal& j = abrir();
+    bool visto = false;
+    plataforma::Temporizador relogio;
+    relogio.aoDisparar = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        relogio.desligar();
+        visto = true;
+        const QList<QAction*> acoes = menu->actions();
+        if (acoes.size() < 2) {
+            ADD_FAILURE() << "the menu holds " << acoes.size() << " entries";
+            menu->close();
+            return;
+        }
+        QAction* cabeca = acoes[0];
+        EXPECT_EQ(cabeca->text().toStdString(), "ESC");
+        EXPECT_FALSE(cabeca->isSeparator());
+        EXPECT_TRUE(cabeca->isEnabled());
+        EXPECT_EQ(menu->defaultAction(), cabeca);
+        EXPECT_TRUE(cabeca->font().bold());
+        EXPECT_EQ(acoes[1]->text().toStdString(), "&Point");
+        const QPointF centro = QRectF(menu->actionGeometry(cabeca)).center();
+        for (const QEvent::Type tipo : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent evento(tipo, centro, menu->mapToGlobal(centro), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &evento);
+        }
+        // A head that is no entry leaves the menu open: closed here, so
+        // that the test fails instead of waiting.
+        if (menu->isVisible()) {
+            ADD_FAILURE() << "a click on the head left the menu open";
+            menu->close();
+        }
+    };
+    relogio.ligar(50);
+    roteiro::desativar();
+    j.janela.superficie().simularTecla('P', 0, "p");
+    roteiro::ativar();
+    relogio.desligar();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(novasLinhas().empty());
+    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(j.janela.textoStatus(3), "");
+    EXPECT_EQ(ultimoErro.numeroErro, 0);
 }
 
 // A click on empty space places a point there; a pair without crossing is

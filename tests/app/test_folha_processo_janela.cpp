@@ -297,6 +297,28 @@ TEST_F(FolhaProcessoJanela, EditsItemsWithTheMouseAndStoresThemInTheProgram) {
     EXPECT_EQ(itensProcesso.size(), 5u);
 }
 
+// Outside its edit modes the window bears the program's name (never an
+// empty caption, which the window system fills with the executable's
+// name); a mode shows its own caption while it lasts.
+TEST_F(FolhaProcessoJanela, TheWindowIsCaptionedWithTheProgramsNameOutsideItsModes) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    std::vector<std::string> titulos;
+    abrirFolha(j, [&] {
+        JanelaFolhaProcesso& f = folha();
+        titulos.push_back(f.janela.titulo());
+        escolher(f.menuEditar(), "r2");
+        titulos.push_back(f.janela.titulo());
+        escolher(f.menuEditar(), "r4");
+        titulos.push_back(f.janela.titulo());
+        escolher(f.menuArquivo(), "r5");
+    });
+    ASSERT_EQ(titulos.size(), 3u);
+    EXPECT_EQ(titulos[0], obterMensagemGeral(0));
+    EXPECT_NE(titulos[1], obterMensagemGeral(0));
+    EXPECT_FALSE(titulos[1].empty());
+    EXPECT_EQ(titulos[2], obterMensagemGeral(0));
+}
+
 // New items from the New submenu: a text typed in the text window stays with
 // its title, height and colour and turns modify mode on; a click box left
 // with ESC goes again; a rectangle left with ESC stays. Delete mode deletes

@@ -240,6 +240,34 @@ TEST_F(ImagemTeste, AnUnwritableSvgIsReportedAndAClosedMenuDoesNothing) {
     EXPECT_EQ(vistas[0], antes);
 }
 
+// A save dialog cancelled says nothing, but the export
+// has drawn its window: the sketch is fitted to its drawing's box as after
+// a picture saved, whichever picture file was asked for.
+TEST_F(ImagemTeste, ACancelledSaveStillFitsTheSketch) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    for (const auto& [destino, dialogo] : {std::pair{2, "arquivoComum"}, std::pair{3, "arquivoTipo"}}) {
+        SCOPED_TRACE(destino);
+        j.janela.superficie().simularTecla('V', 0, "v");
+        for (int i = 0; i < 5; ++i) j.janela.superficie().simularTecla('Z', 0, "z");
+        const Vista antes = vistas[0];
+        ASSERT_GT(antes.xMax, antes.xMin);
+        roteiro::limpar();
+        responderComoUsuario();
+        marcar(j, {300, 40}, {60, 200});
+        roteiro::acrescentar({"menu", destino, "", nullptr});
+        roteiro::acrescentar({dialogo, plataforma::respostaCancelar, "", nullptr});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 6));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(caixasMostradas().empty());
+        const double w = j.j0(0)->largura(), h = j.j0(0)->altura();
+        const double dx = antes.xMax - antes.xMin, dy = antes.yMax - antes.yMin;
+        EXPECT_NEAR(vistas[0].centroX, (antes.xMin + antes.xMax) / 2, 1e-3);
+        EXPECT_NEAR(vistas[0].centroY, (antes.yMin + antes.yMax) / 2, 1e-3);
+        EXPECT_NEAR(vistas[0].altura, 1.2 * std::max(dy, dx * h / w), 1e-3);
+        EXPECT_EQ(vistaAtual, 0);
+    }
+}
+
 namespace {
 
 // A pixel of a view as its record defines it (a view not turned).

@@ -1269,6 +1269,34 @@ TEST_F(JanelaTeste, ExchangeMenuExportWritesTheChosenFile) {
     EXPECT_EQ(lerArquivo(saida), "velho");
 }
 
+// A fresh import, read at every run or written out into the program, is
+// fitted to the view: the sketch is centred on the drawing's box.
+TEST_F(JanelaTeste, AFreshImportIsFittedToTheView) {
+    JanelaPrincipal& j = iniciar("");
+    const std::string dxf = pasta_ / "longe.dxf";
+    // A line from (1000, 2000) to (1300, 2400) and a circle at its start.
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n1000\r\n20\r\n2000\r\n11\r\n"
+                         "1300\r\n21\r\n2400\r\n0\r\nCIRCLE\r\n8\r\n0\r\n10\r\n1000\r\n20\r\n2000\r\n40\r\n2\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    for (const std::vector<int>& opcoes : {std::vector<int>{}, std::vector<int>{1}}) {
+        SCOPED_TRACE(opcoes.size());
+        roteiro::limpar();
+        roteiro::responderCaixa(plataforma::respostaNao);  // the untitled program is not kept
+        j.arquivoClick("r1");
+        roteiro::limpar();
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+        roteiro::acrescentar({"parametros", 0, "", [opcoes] {
+                                  for (int r : opcoes) painelParametros().clicar(r);
+                                  painelParametros().pressionarOk();
+                              }});
+        j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+        EXPECT_TRUE(roteiro::vazio());
+        for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
+        EXPECT_NEAR(vistas[0].centroX, (998 + 1300) / 2.0, 0.5);
+        EXPECT_NEAR(vistas[0].centroY, (1998 + 2400) / 2.0, 0.5);
+        EXPECT_GE(vistas[0].altura, 402);
+    }
+}
+
 // The import dialogs' options: the DXF drawing read at every run with its
 // dimensions and texts (no NCT word), the ISO program with incremental circle
 // centres; an expanding DXF import writes the drawing's objects into the

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "windows/app/dialogs/dialogos_valores.h"
+#include "texts/listas.h"
 
 void JanelaPainel::acomodarPaginas() {
     for (int aba : {abaCalculadora, abaVariaveis}) abas.definirSemEspacoForaDeVista(aba, abas.atual() != aba);
@@ -18,6 +19,9 @@ JanelaPainel& JanelaPainel::instancia() {
 }
 
 JanelaPainel::JanelaPainel() {
+    // The program's name, whichever use builds the panel first (the
+    // calculator's too).
+    janela.definirTitulo(obterMensagemGeral(0));
     abas.adicionarAba(paginaCalculadora.widget(), "");
     abas.adicionarAba(grade.widget(), "");
     abas.adicionarAba(paginaParametros.widget(), "");

@@ -279,6 +279,7 @@ void PainelParametros::definirAbaAtual(int aba) { dados_->painel.mostrar(aba); }
 bool PainelParametros::abaHabilitada(int aba) const { return dados_->painel.abas.habilitada(aba); }
 std::string PainelParametros::legendaAba(int aba) const { return dados_->painel.abas.legenda(aba); }
 bool PainelParametros::abaMostrada(int aba) const { return dados_->painel.abas.mostrada(aba); }
+bool PainelParametros::legendaAbaInteira(int aba) const { return dados_->painel.abas.legendaInteira(aba); }
 std::string PainelParametros::textoVariavel(int linha, int coluna) const {
     return dados_->painel.textoVariavel(linha, coluna);
 }

@@ -76,6 +76,7 @@ public:
     bool abaHabilitada(int aba) const;
     std::string legendaAba(int aba) const;
     bool abaMostrada(int aba) const;
+    bool legendaAbaInteira(int aba) const;  // shown with its whole caption
     void definirAbaHabilitada(int aba, bool habilitada);  // a disabled tab cannot be clicked
     void definirLegendaAba(int aba, const std::string& legenda);
     int abaAnterior() const;  // the tab shown before the last change

@@ -274,12 +274,17 @@ void JanelaPrincipal::treeNodeClick(int no) {
         }
         atualizarTela();
     }
+    gradeDoNo = conteudoGrade(grade);
 }
 
 void JanelaPrincipal::evidenciarNodo(int no) {
     plataforma::Arvore& arvore = estadoProprio.TreeView1;
     const std::string chave = arvore.chave(no);
-    if (const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no))) janela.definirTextoStatus(1, linha->texto);
+    if (const RegistroLinha* linha = linhaDoVinculo(arvore.vinculo(no))) {
+        janela.definirTextoStatus(1, linha->texto);
+        textoDoStatus = linha->texto;
+    }
+    chaveNoMostrado = chave;
     janela.botaoOk().definirLegenda("EDIT");
     janela.botaoOk().definirHabilitado(true);
     janela.botaoListar().definirLegenda("LIST");

@@ -79,10 +79,53 @@ void linha(plataforma::Grade& grade, int l, const std::string& rotulo, const std
     if (!referencia.empty()) grade.definirTexto(l, 2, referencia);
 }
 
+// The stored object whose data the grid shows: its reference, and the
+// grid's title as it was then written (so that a grid filled since by
+// something else is left alone). Empty when the grid shows no such object.
+struct ObjetoNaGrade {
+    std::string referencia;
+    std::string titulo;
+    int linha = 0, coluna = 0;  // the title's cell
+};
+ObjetoNaGrade objetoNaGrade;
+
+void anotarObjetoNaGrade(const plataforma::Grade& grade, const std::string& referencia, int linhaTitulo, int colunaTitulo) {
+    objetoNaGrade = {referencia, grade.texto(linhaTitulo, colunaTitulo), linhaTitulo, colunaTitulo};
+}
+
+void preencherInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& original,
+                           bool marcarExtremos, plataforma::BarraRolagem* barra);
+
 }  // namespace
 
-void mostrarInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& original,
+void mostrarInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& e,
                          bool marcarExtremos, plataforma::BarraRolagem* barra) {
+    preencherInfoElemento(grade, navegado, e, marcarExtremos, barra);
+    // A tool-path movement is no stored object.
+    anotarObjetoNaGrade(grade, e.definicao == "percurso" ? std::string() : e.nome.str(), 0, 1);
+}
+
+bool esquecerObjetoRemovidoNaGrade(plataforma::Grade& grade) {
+    const ObjetoNaGrade& o = objetoNaGrade;
+    if (o.referencia.empty()) return false;
+    // The element of a profile or a set, "(e2,PF7)", stands while its owner does.
+    std::string referencia = o.referencia;
+    if (const size_t virgula = referencia.find(','); referencia.rfind("(e", 0) == 0 && virgula != std::string::npos) {
+        referencia = referencia.substr(virgula + 1);
+        if (!referencia.empty() && referencia.back() == ')') referencia.pop_back();
+    }
+    if (obterPontoCentralDoElemento(referencia).tipo != 0) return false;
+    const bool mostrado = grade.texto(o.linha, o.coluna) == o.titulo;
+    objetoNaGrade = {};
+    if (!mostrado) return false;
+    grade.limpar();
+    return true;
+}
+
+namespace {
+
+void preencherInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& original,
+                           bool marcarExtremos, plataforma::BarraRolagem* barra) {
     Elemento e = original;
     grade.definirLarguraColuna(0, larguraRotulos);
     grade.definirLarguraColuna(1, larguraValores);
@@ -174,6 +217,8 @@ void mostrarInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, con
     grade.definirTexto(6, 1, textoDefinicao(e, dePerfil || deConjunto));
 }
 
+}  // namespace
+
 bool centrarVistaPorNome(const std::string& nome) {
     const Elemento centro = obterPontoCentralDoElemento(nome);
     if (centro.tipo != tipoPonto) return false;
@@ -207,6 +252,7 @@ void mostrarInfoCota(plataforma::Grade& grade, int32_t numero) {
     estadoErroTecnologia.erroTecnologia = 0;
     estadoErroTecnologia.subCodigoErroTecnologia = 0;
     cotaAtual.marca = 0;
+    anotarObjetoNaGrade(grade, cotaAtual.nome, 1, 0);
 }
 
 void iniciarCronometroNaGrade(plataforma::Grade* grade) {

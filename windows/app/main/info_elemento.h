@@ -20,6 +20,11 @@
 void mostrarInfoElemento(plataforma::Grade& grade, ObjetoNavegado& navegado, const Elemento& e,
                          bool marcarExtremos, plataforma::BarraRolagem* barra = nullptr);
 
+// Empties the grid when the stored object it shows (an element, the
+// element of a profile or a set, a dimension) no longer exists: true when
+// it did. A grid filled since by something else is left alone.
+bool esquecerObjetoRemovidoNaGrade(plataforma::Grade& grade);
+
 // Centres the current view on the representative point of the object `nome`
 // names and redraws; false (the view as it was) when it names no point.
 bool centrarVistaPorNome(const std::string& nome);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "model/parametros_sistema.h"
@@ -55,6 +56,38 @@ JanelaPrincipal& janelaPrincipal() {
     return *instancia();
 }
 bool janelaPrincipalExiste() { return instancia() != nullptr; }
+
+std::string conteudoGrade(const plataforma::Grade& grade) {
+    std::string texto;
+    for (int l = 0; l < grade.linhas(); ++l)
+        for (int c = 0; c < grade.colunas(); ++c) texto += grade.texto(l, c) + '\t';
+    return texto;
+}
+
+void esquecerRemovidosNaJanela(const Publicacao& publicacao) {
+    if (!janelaPrincipalExiste()) return;
+    if (std::none_of(publicacao.alteracoes.begin(), publicacao.alteracoes.end(),
+                     [](const Alteracao& a) { return a.mudanca == Mudanca::removido; }))
+        return;
+    JanelaPrincipal& j = janelaPrincipal();
+    // The tree's observer, registered first, has taken the removed nodes away.
+    plataforma::Grade& grade = j.janela.grade();
+    bool esquecido = false;
+    if (!j.chaveNoMostrado.empty() && j.estadoProprio.TreeView1.localizar(j.chaveNoMostrado) < 0) {
+        if (j.janela.textoStatus(1) == j.textoDoStatus) j.janela.definirTextoStatus(1, "");
+        if (conteudoGrade(grade) == j.gradeDoNo) {
+            grade.limpar();
+            esquecido = true;
+        }
+        j.chaveNoMostrado.clear();
+        j.textoDoStatus.clear();
+        j.gradeDoNo.clear();
+    }
+    if (!esquecerObjetoRemovidoNaGrade(grade) && !esquecido) return;
+    j.janela.definirTextoStatus(1, "");
+    j.navegado = {};
+    j.janela.barraRolagem().definirVisivel(false);
+}
 void destruirJanelaPrincipal() {
     // The sheet window draws on the sketch and keeps its menus from the
     // tables of this run: it goes with the main window.

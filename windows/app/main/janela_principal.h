@@ -246,6 +246,9 @@ public:
     // ---- The profile and point-set browser (the scroll bar under the grid)
     // The object it walks; none after a new session.
     ObjetoNavegado navegado;
+    // The tree node last shown, the defining line the status bar shows of it
+    // and what the grid shows of it: both go when the node's object does.
+    std::string chaveNoMostrado, textoDoStatus, gradeDoNo;
     // A change of the bar's value, by the user or from code, on the profile
     // or set browsed: -1 shows its summary and marks it whole, 0 to n - 1
     // shows and marks one element or point.
@@ -368,6 +371,15 @@ private:
 // The one main window, created on first use (needs the application object).
 JanelaPrincipal& janelaPrincipal();
 bool janelaPrincipalExiste();
+
+// Every cell of the grid, one text.
+std::string conteudoGrade(const plataforma::Grade& grade);
+
+struct Publicacao;
+// An observer of the stores' changes: an object removed that the
+// information grid shows empties the grid, the defining line in the status
+// bar and the browser that walked it.
+void esquecerRemovidosNaJanela(const Publicacao& publicacao);
 
 // The modify-geometry palette as the tools speak to it; without the main
 // window each does nothing.

@@ -213,8 +213,10 @@ void JanelaPrincipal::importarDXF(const std::string& chave) {
         else expandirSelecao(nome.substr(1, nome.size() - 2), marcada(r, 4));
         // "Generate profile": the chains of the written elements, named.
         if (marcada(r, 5)) agruparImportados(linhasAntes);
-        executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
+        // The run gives back the view it found; the drawing is fitted
+        // after it, so that the fresh import is what the sketch shows.
         executarPrograma(0, false);
+        executarLinha(palavraChave(kw::VOT), ModoLinha::executar);
         return;
     }
     // Read at every run: without dimensions and texts unless asked for,

@@ -78,8 +78,26 @@ void JanelaPrincipal::ligarTabelaComandos() {
                 itemDaTabela(secao, p, false);
             acrescentarCabecasDaJanela(secao.chave);
         }
-        // The 3D export has no geometry file format to write here: its item
-        // stays, with its menu beneath, but disabled.
+        // New and Update of the 3D export each hold the selection rows (all
+        // the profiles, or those picked) as the drawing-program export does.
+        // Chosen, they say the command is not enabled: there is no 3D
+        // geometry file format to write here, and so the whole item stays,
+        // with its menus beneath, but disabled.
+        if (const int32_t s = localizarTabelaParametros("DXF0")) {
+            const SecaoComandos& selecao = tabelaComandos.secoes[static_cast<size_t>(s)];
+            for (int32_t linha : {1, 2}) {
+                const int cabeca = itemMenuDaLinha("TRESD1", linha);
+                if (cabeca == 0) continue;
+                for (int32_t p = 1; p <= selecao.numItens() && p < static_cast<int32_t>(selecao.itens.size()); ++p) {
+                    const ItemSecao& item = selecao.itens[static_cast<size_t>(p)];
+                    if (item.indice == 0) continue;
+                    const int id = janela.adicionarMenu(cabeca, item.rotulo, "r" + std::to_string(std::abs(item.indice)));
+                    if (id == 0) continue;
+                    if (item.indice < 0) janela.definirMenuHabilitado(id, false);
+                    linhaDoItem_[id] = {"TRESD1", linha};
+                }
+            }
+        }
         if (const int item = itemMenuDaLinha("DXF2", 4)) janela.definirMenuHabilitado(item, false);
         for (const SecaoBarra& b : secoesBarras) {
             const int32_t s = localizarTabelaParametros(b.secao);

@@ -153,7 +153,7 @@ JanelaFolhaProcesso::JanelaFolhaProcesso() {
     janela.aoAbrirMenu = [this](int titulo) { topo_Click(titulo == topo[1] ? 1 : titulo == topo[2] ? 2 : 0); };
     janela.aoPedirFechar = [this] { sair(); };
     janela.aoAtivar = [this] {
-        janela.definirTitulo("");
+        janela.definirTitulo(obterMensagemGeral(0));
         mostrarFolhaProcesso();
     };
     janela.superficie().aoMouse = [this](plataforma::SuperficieImagem::EventoMouse evento, int botao, int,
@@ -533,7 +533,7 @@ void JanelaFolhaProcesso::arquivo_Click(const std::string& tag) {
 
 void JanelaFolhaProcesso::sairDosModos() {
     modoModificar_ = modoApagar_ = false;
-    janela.definirTitulo("");
+    janela.definirTitulo(obterMensagemGeral(0));
     zonaCursor_ = 0;
     plataforma::definirCursor(cursorDoEsboco());
 }
@@ -570,7 +570,7 @@ void JanelaFolhaProcesso::editar_Click(const std::string& tag) {
     } else if (tag == "r4") {
         restaurarItemProcesso();
         modoModificar_ = modoApagar_ = false;
-        janela.definirTitulo("");
+        janela.definirTitulo(obterMensagemGeral(0));
         mostrarFolhaProcesso();
         zonaCursor_ = 0;
         plataforma::definirCursor(cursorDoEsboco());

@@ -89,6 +89,9 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
     // The marked window drawn again on `alvo`, through the normal redraw
     // and a view of its own.
     bool desenhado = false;
+    // The sketch is fitted again once the export reached its target, a save
+    // dialog cancelled included, as after a picture drawn.
+    bool ajustarEsboco = false;
     {
         // The view in use stays the sketch's until the drawing takes its
         // own (`desenhar`); that view and the sketch's drawing rectangle come
@@ -119,6 +122,7 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
             alvo->semRecorte();
             alvo->atualizar();
         } else if (modo == 3) {
+            ajustarEsboco = true;
             // The vector picture: SVG, the format drawing programs here import.
             // It holds the drawing alone, on white as on paper: no sketch
             // background colour, no grid and no axes, which belong to the screen.
@@ -154,7 +158,7 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
     // The sketch then shows the box its last extents pass found, not the
     // window it showed before (a drawing with no extent keeps its view).
     const Vista& esboco = vistas[0];
-    if (desenhado && (esboco.xMax > esboco.xMin || esboco.yMax > esboco.yMin))
+    if ((desenhado || ajustarEsboco) && (esboco.xMax > esboco.xMin || esboco.yMax > esboco.yMin))
         ampliarJanela(esboco.xMin, esboco.yMin, esboco.xMax, esboco.yMax);
     redesenhar();
     return desenhado;
