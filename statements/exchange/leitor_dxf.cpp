@@ -922,10 +922,15 @@ private:
         if (criarCirculoPorTresPontos(p0, p1, p2, c) != 0) {
             // Points of an arc too short to set a circle through them: a
             // conformal insert carries its centre, and its radius by scale.
-            if (completo || std::fabs(m.escalaX) != std::fabs(m.escalaY)) return false;
+            // The map is conformal when its columns are as long as each
+            // other and square to each other; a negative determinant mirrors.
+            const double s1 = std::hypot(m.a, m.c), s2 = std::hypot(m.b, m.d);
+            const bool conforme = std::fabs(s1 - s2) <= 1e-12 * std::max(s1, s2) &&
+                                  std::fabs(m.a * m.b + m.c * m.d) <= 1e-12 * s1 * s2;
+            if (completo || !conforme) return false;
             c = e;
             m.aplicar(c.x, c.y);
-            c.raio = sentido * (m.escalaX * m.escalaY < 0 ? -1 : 1) * std::hypot(p0.x - c.x, p0.y - c.y);
+            c.raio = sentido * (m.a * m.d - m.b * m.c < 0 ? -1 : 1) * std::hypot(p0.x - c.x, p0.y - c.y);
             if (!std::isfinite(c.raio) || c.raio == 0) return false;
         }
         // A conformal mapping keeps the sweep; the circle through the mapped

@@ -1330,6 +1330,9 @@ TEST_F(CurvasDeDesenho, SplineOfFitPointsFollowsTheCurveCadProgramsDraw) {
                 EXPECT_NEAR(q.y, deEzdxf[k].y, 1e-9);
             }
         }
+    }
+}
+
 // The sweep of a read arc, by its stored angles in its own direction; a
 // whole circle (both angles 0, or a whole turn apart) sweeps a turn.
 double varreduraLida(const Elemento& e) {
