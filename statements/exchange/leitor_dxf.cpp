@@ -935,7 +935,9 @@ private:
         }
         // A conformal mapping keeps the sweep; the circle through the mapped
         // points carries the direction in its radius.
-        if (!completo) definirVarredura(c, calcularAnguloDoVetor(p0.x - c.x, p0.y - c.y), std::fabs(varredura));
+        if (!completo)
+            definirVarredura(c, calcularAnguloDoVetor(p0.x - c.x, p0.y - c.y), calcularAnguloDoVetor(pf.x - c.x, pf.y - c.y),
+                             std::fabs(varredura));
         e = c;
         return true;
     }
@@ -959,17 +961,24 @@ private:
         return t;
     }
 
-    // The angles of arc `c` (its radius signed already) from its start and
-    // its sweep in its own direction (0 < varredura <= a turn): a whole
-    // circle when the gap the sweep leaves is below the geometric
+    // The angles of arc `c` (its radius signed already) from its drawn start
+    // and end and its sweep in its own direction (0 < varredura <= a turn):
+    // a whole circle when the gap the sweep leaves is below the geometric
     // tolerance, else the arc drawn with its gap, however small the angle.
-    static void definirVarredura(Elemento& c, double inicio, double varredura) {
+    // The drawn angles are kept as they were given wherever they go round
+    // as far as the sweep; an arc a hair short of a turn, whose ends the
+    // angles alone would close or empty, is set by its start and sweep.
+    static void definirVarredura(Elemento& c, double inicio, double fim, double varredura) {
         const double sentido = c.raio < 0 ? -1 : 1;
         if (std::fabs(c.raio) * (doisPiSistema - varredura) <= toleranciaGeometrica && std::isfinite(inicio)) {
             c.inicio = 0;
             c.fim = sentido * doisPiSistema;
             return;
         }
+        c.inicio = inicio;
+        c.fim = fim;
+        normalizarAngulosArco(c, toleranciasDoArco());
+        if (std::fabs(std::fabs(c.fim - c.inicio) - varredura) <= 1e-9) return;
         c.inicio = std::fmod(inicio, doisPiSistema);
         c.fim = c.inicio + sentido * varredura;
         normalizarAngulosArco(c, toleranciasDoArco());
@@ -999,7 +1008,8 @@ private:
         c.y = ym + ny * d;
         const double raio = std::hypot(x1 - c.x, y1 - c.y);
         c.raio = bojo > 0 ? raio : -raio;
-        definirVarredura(c, calcularAnguloDoVetor(x1 - c.x, y1 - c.y), 4 * std::atan(std::fabs(bojo)));
+        definirVarredura(c, calcularAnguloDoVetor(x1 - c.x, y1 - c.y), calcularAnguloDoVetor(x2 - c.x, y2 - c.y),
+                         4 * std::atan(std::fabs(bojo)));
         guardar(c);
     }
 
@@ -1055,7 +1065,7 @@ private:
         double varredura = completo ? 0 : std::fmod(w(51) - w(50), doisPiSistema);
         if (varredura < 0) varredura += doisPiSistema;
         if (!(varredura > 0)) varredura = doisPiSistema;
-        definirVarredura(e, completo ? 0 : w(50), varredura);
+        definirVarredura(e, completo ? 0 : w(50), completo ? doisPiSistema : w(51), varredura);
         // Its centre and angles are in its own plane: seen from below (its
         // normal pointing down) that plane is the drawing's mirrored in x.
         if (usarPlano(normal[0], normal[1], normal[2], w(30))) guardar(e);

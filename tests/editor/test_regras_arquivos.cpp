@@ -359,6 +359,12 @@ TEST_F(RegrasArquivos, ATypedAbsolutePathReplacesTheBoxAndEnterOpensIt) {
 // folder: the file named before is never accepted by that Enter. The title
 // says what is asked.
 TEST_F(RegrasArquivos, EnterInTheFolderBoxOrListOpensTheFolder) {
+    // The dialog's title is in the session's language: English here.
+    struct Ingles {
+        int32_t antes = idioma;
+        Ingles() { idioma = 2; }
+        ~Ingles() { idioma = antes; }
+    } ingles;
     escreverArquivo(prog + "/sub/s1.kvc", "x");
     ArquivosSessao& f = arquivosSessao();
     const std::string progAntes = diretorioPROG, nomeAntes = f.nomePROG;
