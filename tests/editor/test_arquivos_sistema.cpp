@@ -77,12 +77,6 @@ TEST_F(ArquivosSistema, KindsGiveStartFolderNameAndFilters) {
 }
 
 TEST_F(ArquivosSistema, RequestStartsInTheNearestExistingFolder) {
-    // The dialog's title is in the session's language: English here.
-    struct Ingles {
-        int32_t antes = idioma;
-        Ingles() { idioma = 2; }
-        ~Ingles() { idioma = antes; }
-    } ingles;
     fs::create_directories(pasta / "a/vazia");
     escreverArquivo(pasta / "a/x.kvc", "");
     ArquivosSessao& f = arquivosSessao();
