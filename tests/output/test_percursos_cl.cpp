@@ -314,7 +314,9 @@ TEST_F(PercursosDoCL, MakingTheSketchsPathsOfABigProgramShowsProgressAndStopsOnF
     interpretador.executandoLinha = false;
     plataforma::soltarTodasTeclas();
     const auto registros = plataforma::roteiro::registros();
-    plataforma::roteiro::desativar();
+    // The script stays in force, as every test starts with it: a test run
+    // after this one must not meet real boxes.
+    plataforma::roteiro::limpar();
     estadoParada = EstadoParada{};
     // The display was taken, the stop question asked once, and the display
     // cleared.
