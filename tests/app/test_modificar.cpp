@@ -633,6 +633,8 @@ TEST_F(ModificarTeste, ThePaletteOpensBesideItsKeyWhereverThePointerWas) {
         ASSERT_TRUE(paleta.visivel());
         EXPECT_TRUE(grupos.valor(r10));
         lugares.emplace_back(paleta.esquerda(), paleta.topo());
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"); pasta && lugares.size() == 1)
+            j.janela.gravarCaptura(std::string(pasta) + "/paleta.png");
         grupos.clicar(r10);
         EXPECT_FALSE(paleta.visivel());
     }
