@@ -814,8 +814,8 @@ private:
         return naCadeia_.count(nome.str()) > 0;
     }
 
-    void acrescentarEntrada() {
-        juntarEntrada({elementoCorrente_, marcaSegundaSolucao_ + "," + marcaSentido_ + elementoCorrente_.nome});
+    void acrescentarEntrada(bool continuada = false) {
+        juntarEntrada({elementoCorrente_, marcaSegundaSolucao_ + "," + marcaSentido_ + elementoCorrente_.nome, continuada});
         if (!janela()) return;
         Perfil realce;
         realce.elementos = {elementoCorrente_, Elemento{}};
@@ -1060,7 +1060,7 @@ private:
                     contagemLigacoes_ = 2;
                 }
                 if (contagemLigacoes_ == 1) {
-                    acrescentarEntrada();
+                    acrescentarEntrada(true);
                     continue;
                 }
                 // A whole circle is back at its start at once: with the
@@ -1328,6 +1328,20 @@ public:
 private:
     bool bifurcou_ = false;  // the chain being stored stopped where it forked
 
+    // Whether b goes straight on from a's end: on a's carrier (or one the
+    // crossing test cannot tell from it), an end of b within the joining
+    // tolerance of a's end and its other end farther on, not back over a.
+    // The carriers meet nowhere or everywhere, so the crossing test finds no
+    // junction there; the profile statement joins such pieces at their
+    // ends. 1, or -1 when b is to be taken reversed; 0 otherwise. `p1` and
+    // `p2` get the junction.
+    int32_t juncaoEmFrente(const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2) const {
+        const int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, a, b, p1, p2, true);
+        if (c != 1 && c != -1) return 0;
+        const Elemento inicio = pontoDe(1, a), longe = pontoDe(c == 1 ? 2 : 1, b);
+        return distanciaPontos(inicio, longe) > distanciaPontos(inicio, pontoDe(2, a)) ? c : 0;
+    }
+
     // The candidates that continue the chain from `elementoAnterior_`.
     void procurarContinuacao() {
         const Documento& d = documentoAtual;
@@ -1349,6 +1363,11 @@ private:
             if (!testarCruzamentoCaixas(elementoAnterior_, candidato, toleranciaLigacao_)) return;
             Elemento p1, p2;
             int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, candidato, p1, p2, lote());
+            // A branch that runs straight on is as much a way on as one that
+            // turns: counted, a fork with a straight branch waits for the
+            // user as every fork does, instead of taking the turning branch
+            // alone; a straight branch alone is taken as any single one is.
+            if (c == 0 && !lote()) c = juncaoEmFrente(elementoAnterior_, candidato, p1, p2);
             if ((c == 3 || c == 4) && ignorarCruzamentos) c = 0;
             // An arc of the same circle that goes on from the chain's end is
             // its next piece in a batch: the neighbouring arcs of a curve
@@ -1574,6 +1593,16 @@ private:
         elementoCorrente_.nome = nome;
         bool removida = false;
         if (contagem() > 1 && entradas_.back().elemento.nome == nome) {
+            // The element the continuation added by itself, picked: the user
+            // names the element the preview already shows, and it stays. Only
+            // an element the user picked before is taken out by picking it
+            // again, and any element picked with a fillet, chamfer or segment
+            // pending, which comes back after that option.
+            if (entradas_.back().continuada && palavraOpcao_.empty() && pedidoSegmento_.empty()) {
+                entradas_.back().continuada = false;
+                elementoCorrente_ = entradas_.back().elemento;
+                return std::nullopt;
+            }
             retirarEntrada();
             removida = true;
         }
@@ -1584,6 +1613,14 @@ private:
                 marcaSegundaSolucao_.clear();
                 marcaSentido_.clear();
                 k = intersecoes(elementoAnterior_, elementoCorrente_, toleranciaLigacao_, s1, s2);
+                // A line picked where it goes straight on from the chain's
+                // end joins there, as the continuation takes it; elements
+                // merely near each other still ask for a connecting segment.
+                if (k < 1 && juncaoEmFrente(elementoAnterior_, elementoCorrente_, s1, s2) != 0 &&
+                    std::min(distanciaPontos(s1, pontoDe(1, elementoCorrente_)),
+                             distanciaPontos(s1, pontoDe(2, elementoCorrente_))) <= std::fabs(toleranciaGeometrica) &&
+                    distanciaPontos(s1, pontoDe(2, elementoAnterior_)) <= std::fabs(toleranciaGeometrica))
+                    k = 1;
                 if (k < 1) testarIntervalo();
             }
         }

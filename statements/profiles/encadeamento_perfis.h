@@ -13,10 +13,12 @@
 
 // One entry of a definition: the picked element with its limits as the
 // chaining set them (an empty record for an option such as a fillet), and
-// the text it adds to the statement (",L3", ",SI,-C4", ", R5", ", S").
+// the text it adds to the statement (",L3", ",SI,-C4", ", R5", ", S");
+// `continuada`: the automatic continuation added it, no pick of the user.
 struct EntradaDefinicaoPerfil {
     Elemento elemento;
     std::string texto;
+    bool continuada = false;
 };
 
 // The statement of the entries: entry 0 is the header ("PF12"), followed by

@@ -455,6 +455,122 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
     }
 }
 
+// The profile's elements, each by its ends, are the path `pontos` walks
+// from its first point to its last, corner by corner.
+void esperarCaminho(const Perfil& p, const std::vector<std::array<double, 2>>& pontos, const std::string& linha) {
+    ASSERT_EQ(p.elementosAtivos + 1, static_cast<int32_t>(pontos.size())) << linha;
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+        double x1, y1, x2, y2;
+        extremos(p.elementos[static_cast<size_t>(i)], x1, y1, x2, y2);
+        const auto& a = pontos[static_cast<size_t>(i)];
+        const auto& b = pontos[static_cast<size_t>(i) + 1];
+        EXPECT_NEAR(std::hypot(x1 - a[0], y1 - a[1]), 0, 1e-6) << linha << " element " << i;
+        EXPECT_NEAR(std::hypot(x2 - b[0], y2 - b[1]), 0, 1e-6) << linha << " element " << i;
+    }
+}
+
+// A line "Ln = ..." from a to b, or from b to a when `invertida`.
+std::string linhaEntre(int n, std::array<double, 2> a, std::array<double, 2> b, bool invertida) {
+    if (invertida) std::swap(a, b);
+    return "L" + std::to_string(n) + " = X" + formatar(a[0]) + ", Y" + formatar(a[1]) + ", X" + formatar(b[0]) +
+           ", Y" + formatar(b[1]) + "\r\n";
+}
+
+// Two lines meeting at a corner, each drawn either way, the first picked on
+// either side of its middle and the second picked after it, then the confirm
+// button: the profile is both lines, from the first one's far end through
+// the corner to the second one's far end, whether the continuation had
+// already added the second line (a first pick away from the corner) or the
+// pick joined it. Corners, lengths and turns are drawn by a seeded generator.
+TEST_F(DefinicaoPerfilTeste, TwoPicksAlongACornerStoreBothLinesWhicheverWayTheyRun) {
+    std::mt19937 gerador(3681);
+    std::uniform_real_distribution<double> canto(-6, 6), comprimento(14, 24), angulo(0, 2 * piSistema),
+        giro(0.7, 2.4);
+    for (int caso = 0; caso < 16; ++caso) {
+        const bool primeiraInvertida = caso & 1, segundaInvertida = caso & 2, pertoDoCanto = caso & 4;
+        const std::array<double, 2> c = {canto(gerador), canto(gerador)};
+        const double l1 = comprimento(gerador), l2 = comprimento(gerador), a1 = angulo(gerador);
+        const double a2 = a1 + (gerador() % 2 ? 1 : -1) * giro(gerador);
+        const std::array<double, 2> longe1 = {c[0] - l1 * std::cos(a1), c[1] - l1 * std::sin(a1)};
+        const std::array<double, 2> longe2 = {c[0] + l2 * std::cos(a2), c[1] + l2 * std::sin(a2)};
+        // The first pick at 30% or 70% of the way from its far end to the corner.
+        const double f = pertoDoCanto ? 0.7 : 0.3;
+        const double x1 = longe1[0] + f * (c[0] - longe1[0]), y1 = longe1[1] + f * (c[1] - longe1[1]);
+        const double x2 = c[0] + 0.6 * (longe2[0] - c[0]), y2 = c[1] + 0.6 * (longe2[1] - c[1]);
+        const std::string programa = linhaEntre(1, longe1, c, primeiraInvertida) + linhaEntre(2, c, longe2, segundaInvertida);
+        SCOPED_TRACE(programa + (pertoDoCanto ? "first pick near the corner" : "first pick away from the corner"));
+        JanelaPrincipal& j = iniciar(escreverPrograma("canto.kvc", comPontos(programa)));
+        ajustarVistaDeTeste(0, 0);
+        const std::vector<std::string> novas = executarComando(j, "r1", {clique(x1, y1), clique(x2, y2), ok(), ok()}, [] {
+            roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        });
+        EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        ASSERT_EQ(novas.size(), 1u) << ::testing::PrintToString(novas);
+        esperarCaminho(perfil(1), {longe1, c, longe2}, novas[0]);
+        EXPECT_NEAR(perimetroDe(perfil(1)), l1 + l2, 1e-6) << novas[0];
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
+// A chain that reaches a fork waits for the user's pick whenever more than
+// one branch goes on, a branch straight ahead counting as one; a single way
+// on, straight or turning, is taken by itself. The figure is turned by a
+// seeded angle and every line drawn either way; the profile is measured by
+// its corners.
+TEST_F(DefinicaoPerfilTeste, AForkWaitsForAPickAndAStraightBranchCountsAsAWayOn) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> ramos;  // 2 turning up, 3 straight on, 4 turning down
+        std::vector<int> escolhas;  // the branches picked after the first pick
+        int esperado;            // the branch the profile ends with
+    };
+    const std::vector<Caso> casos = {
+        {"a turning and a straight branch: the pick takes the straight one", {2, 3}, {3}, 3},
+        {"a turning and a straight branch: the pick takes the turning one", {2, 3}, {2}, 2},
+        {"two turning branches", {2, 4}, {4}, 4},
+        {"three branches", {2, 3, 4}, {3}, 3},
+        {"a straight branch alone is taken by itself", {3}, {}, 3},
+        {"a turning branch alone is taken by itself", {2}, {}, 2},
+    };
+    std::mt19937 gerador(3682);
+    std::uniform_real_distribution<double> angulo(0, 2 * piSistema);
+    for (const Caso& caso : casos) {
+        for (int volta = 0; volta < 4; ++volta) {
+            const double a = angulo(gerador), co = std::cos(a), se = std::sin(a);
+            const auto girar = [co, se](double x, double y) { return std::array<double, 2>{x * co - y * se, x * se + y * co}; };
+            // The chain's line from (-20, 0) to the fork at (0, 0); the
+            // branches go on 16 long.
+            const std::array<double, 2> inicio = girar(-20, 0), garfo = girar(0, 0);
+            const std::array<std::array<double, 2>, 5> pontas = {
+                std::array<double, 2>{}, std::array<double, 2>{}, girar(0, 16), girar(16, 0), girar(0, -16)};
+            std::string programa = linhaEntre(1, inicio, garfo, volta & 1);
+            for (const int r : caso.ramos) programa += linhaEntre(r, garfo, pontas[static_cast<size_t>(r)], (volta & 2) && r != 4);
+            SCOPED_TRACE(std::string(caso.nome) + "\n" + programa);
+            JanelaPrincipal& j = iniciar(escreverPrograma("garfo.kvc", comPontos(programa)));
+            ajustarVistaDeTeste(0, 0);
+            // The first line picked at a quarter of its way from its start.
+            const std::array<double, 2> p1 = girar(-15, 0);
+            std::vector<Gesto> gestos = {clique(p1[0], p1[1])};
+            for (const int r : caso.escolhas) {
+                const std::array<double, 2>& b = pontas[static_cast<size_t>(r)];
+                gestos.push_back(clique(0.6 * b[0] + 0.4 * garfo[0], 0.6 * b[1] + 0.4 * garfo[1]));
+            }
+            gestos.push_back(ok());
+            gestos.push_back(ok());
+            const std::vector<std::string> novas = executarComando(j, "r1", gestos, [] {
+                roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+            });
+            EXPECT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+            ASSERT_EQ(novas.size(), 1u) << ::testing::PrintToString(novas);
+            esperarCaminho(perfil(1), {inicio, garfo, pontas[static_cast<size_t>(caso.esperado)]}, novas[0]);
+            EXPECT_NEAR(perimetroDe(perfil(1)), 36, 1e-6) << novas[0];
+            encerrarJanela();
+            limparEditorPrograma();
+        }
+    }
+}
+
 // An imported drawing of many plates, each written in its own order and
 // with its sides drawn either way, chained by the import's GPF option: one
 // profile per plate outline and one per hole, every one closed and turning

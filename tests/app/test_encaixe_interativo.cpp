@@ -34,6 +34,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "windows/app/banks/teclado_encaixe.h"
 #include "platform/widgets/cursor.h"
+#include "platform/widgets/teclado.h"
 #include "platform/widgets/superficie.h"
 #include "model/vistas.h"
 #include "drawing/caneta.h"
@@ -337,6 +338,42 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
     EXPECT_EQ(resumo, "Blank(m²)|" + calcularInformacaoEncaixe().linhas[0][1]);
 }
 
+// A nesting bank copy forced with Ctrl half over the copy placed before
+// it: the placement is refused, and the user reads what
+// happened in one box, not followed by a claim that the total was exceeded
+// (one of fifty is placed).
+TEST_F(EncaixeTeste, ABlockedBankCopyIsRefusedInOneBox) {
+    definirControleColisao(true);
+    JanelaPrincipal& j = *janela_;
+    roteiro::acrescentar({"visualizador", 0, "", [] {
+                              visualizadorBanco().janela().clicarCelula(0);
+                              visualizadorBanco().janela().clicarBotao("ok");
+                              visualizadorBanco().janela().clicarBotao("esc");
+                          }});
+    passoTeclasDesde(150, 100, {13});
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              plataforma::definirTecla(plataforma::teclaControl, true);
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "160");
+                              janelaXY().definirValor(1, "105");
+                              plataforma::definirTecla(plataforma::teclaControl, true);
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
+    clicar(14, "r4");
+    plataforma::definirTecla(plataforma::teclaControl, false);
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, 1);
+    const std::vector<std::string> caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 1u) << ::testing::PrintToString(caixas);
+    EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204, 1})), std::string::npos) << caixas[0];
+    EXPECT_EQ(caixas[0].find(obterMensagemGeral(CodigoMensagem{2205})), std::string::npos) << caixas[0];
+}
+
 // A nesting bank entry hanging on the cursor is left alike by the right
 // button and by Esc: nothing is stored, no copy stays on the pointer, and
 // the nesting bank comes back; its ESC then closes it.
@@ -501,9 +538,9 @@ TEST_F(EncaixeTeste, KeyPadClosingGivesTheSearchPointerWhereThePointerWas) {
 // "Fill sheet": the picked profile's part (1) fills the sheet. The grid
 // starts where the part grown by the distance between parts (48 x 28) lies
 // in the sheet's corner, its centre at (24 + 4, 14 + 4) = (28, 18), with
-// steps 48 - 0.95 x 4 = 44.2 and 24.2: 6 columns and 8 rows fit, 48, which
-// becomes the part's total. Every copy stands on a grid point, inside the
-// sheet's border (5) and clear of the profile itself.
+// steps 48 - 0.95 x 4 = 44.2 and 24.2: 6 columns and 8 rows fit, 48; the
+// part keeps the 50 its statement asked. Every copy stands on a grid point,
+// inside the sheet's border (5) and clear of the profile itself.
 TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     passoEscolherPF1();
     roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
@@ -525,16 +562,108 @@ TEST_F(EncaixeTeste, FillSheetMakesThePartAndPlacesItsGrid) {
     }
     const int32_t colocadas = documentoAtual.tabelaPecas.at(1).colocadas;
     EXPECT_EQ(colocadas, documentoAtual.maiorNumeroPerfil - antes);
-    // The part counts the copies the sheet took; the 50 its statement asked
-    // are more than the grid's 48 places: the shortfall is said once, with
-    // the copies asked and placed.
-    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, colocadas);
+    // The 50 its statement asked are more than the grid's 48 places: the
+    // count stays as typed, and the shortfall is said once, with the copies
+    // asked and placed.
+    EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, 50);
     const auto& r = roteiro::registros();
     const auto avisos = std::count_if(r.begin(), r.end(), [colocadas](const roteiro::Registro& x) {
         return x.tipo == "caixa" && x.texto.find(": " + obterMensagemGeral(CodigoMensagem{2204, 6})) == 0 &&
                x.texto.find("PRT1, 50, " + std::to_string(colocadas)) != std::string::npos;
     });
     EXPECT_EQ(avisos, 1);
+}
+
+// "Fill sheet" over parts whose users typed a count, on sheets with and
+// without a distance between parts: the part's statement keeps the count
+// typed, the sheet takes every copy that fits on it with the distance the
+// sheet gives (or, with none, copies that do not touch), never more than
+// asked, and a count the sheet cannot hold is named once with the copies
+// asked and placed. The copies that fit are worked out here from the sizes:
+// along each side, the most copies w long with gaps of at least the
+// distance (none here when it is 0: the part sizes leave more than 3 of
+// slack) within the sheet's length.
+TEST_F(EncaixeTeste, FillSheetKeepsTheTypedCountAndPlacesEveryCopyThatFits) {
+    struct Caso {
+        double w, h, distancia;
+        int pedidas;
+    };
+    const Caso casos[] = {
+        {100, 80, 0, 10},  // four fit
+        {60, 45, 0, 20},   // sixteen fit
+        {100, 80, 0, 3},   // fewer asked than fit
+        {100, 80, 4, 5},   // a distance of 4 between parts: four fit
+        {70, 50, 3, 12},   // three by three
+    };
+    for (const Caso& c : casos) {
+        const std::string prt = "PRT1, PF1, NP" + std::to_string(c.pedidas);
+        const std::string programa = "P1 = X400, Y0\r\nPF1, PFRET, B" + formatarNumero(c.w, "...3..") + ", H" +
+                                     formatarNumero(c.h, "...3..") + ", P1\r\nBLANK, W250, H200, DP5" +
+                                     (c.distancia > 0 ? ", DBP" + formatarNumero(c.distancia, "...3..") : "") +
+                                     "\r\n" + prt + "\r\n";
+        SCOPED_TRACE(programa);
+        encerrarJanela();
+        estadoCorte.margemColisao = 0;
+        janela_ = &iniciar(escreverPrograma("encher.kvc", programa));
+        ASSERT_EQ(ultimoErro.numeroErro, 0) << ultimoErro.textoErro1;
+        Vista& v = vistas[0];
+        v.centroX = 250;
+        v.centroY = 100;
+        v.altura = 300;
+        redesenhar();
+        roteiro::limpar();
+        responderComoUsuario();
+        passoCliqueNoEsboco(*janela_, 400 + c.w / 2, 0);
+        passoTeclas({27});
+        roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
+        const int32_t antes = documentoAtual.maiorNumeroPerfil;
+        clicar(14, "r17");
+        EXPECT_TRUE(roteiro::vazio());
+
+        const auto cabem = [&c](double lado, double w) {
+            return static_cast<int>(std::floor((lado + c.distancia) / (w + c.distancia)));
+        };
+        const int esperadas = std::min(c.pedidas, cabem(250, c.w) * cabem(200, c.h));
+        const Programa& p = documentoAtual.programa;
+        int prts = 0;
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i) {
+            const std::string& t = p.linhas[static_cast<size_t>(i)].texto;
+            if (t.rfind("PRT", 0) != 0) continue;
+            EXPECT_EQ(t, prt);
+            ++prts;
+        }
+        EXPECT_EQ(prts, 1);
+        EXPECT_EQ(documentoAtual.tabelaPecas.at(1).quantidade, c.pedidas);
+        std::vector<Caixa> copias;
+        for (int32_t k = antes + 1; k <= documentoAtual.maiorNumeroPerfil; ++k)
+            copias.push_back(caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(k))));
+        EXPECT_EQ(static_cast<int>(copias.size()), esperadas);
+        EXPECT_EQ(documentoAtual.tabelaPecas.at(1).colocadas, static_cast<int32_t>(copias.size()));
+        for (size_t a = 0; a < copias.size(); ++a) {
+            const Caixa& x = copias[a];
+            EXPECT_NEAR(x.xMax - x.xMin, c.w, 1e-9) << a;
+            EXPECT_NEAR(x.yMax - x.yMin, c.h, 1e-9) << a;
+            EXPECT_TRUE(x.xMin >= -1e-9 && x.yMin >= -1e-9 && x.xMax <= 250 + 1e-9 && x.yMax <= 200 + 1e-9) << a;
+            for (size_t b = a + 1; b < copias.size(); ++b) {
+                const Caixa& y = copias[b];
+                const double folga = std::max({x.xMin - y.xMax, y.xMin - x.xMax, x.yMin - y.yMax, y.yMin - x.yMax});
+                EXPECT_GT(folga, 0) << a << " " << b;
+                EXPECT_GE(folga, c.distancia - 1e-9) << a << " " << b;
+            }
+        }
+        // The shortfall said once, with the count asked and the copies placed.
+        const auto faltas = [&] {
+            int n = 0;
+            for (const std::string& t : caixasMostradas())
+                if (t.find(obterMensagemGeral(CodigoMensagem{2204, 6})) != std::string::npos) {
+                    ++n;
+                    EXPECT_NE(t.find("PRT1, " + std::to_string(c.pedidas) + ", " + std::to_string(esperadas)),
+                              std::string::npos) << t;
+                }
+            return n;
+        }();
+        EXPECT_EQ(faltas, esperadas < c.pedidas ? 1 : 0);
+    }
 }
 
 // A plate 40 x 20 at (50, 40) with a hole of diameter 8 at (60, 50), no part

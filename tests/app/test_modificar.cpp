@@ -615,6 +615,36 @@ TEST_F(ModificarTeste, ThePaletteTakesItsOwnKeys) {
     EXPECT_TRUE(caixas().empty());
 }
 
+// The palette opened by its key on the group bar stands beside that key,
+// as every command bar stands beside its own, wherever the pointer was last
+// seen on the sketch.
+TEST_F(ModificarTeste, ThePaletteOpensBesideItsKeyWhereverThePointerWas) {
+    JanelaPrincipal& j = abrir();
+    plataforma::BarraFerramentas& paleta = j.tb(10);
+    plataforma::BarraFerramentas& grupos = j.tb(0);
+    const int r10 = grupos.indice("r10");
+    ASSERT_GT(r10, 0);
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    std::vector<std::pair<int, int>> lugares;
+    for (const auto& [fx, fy] : {std::pair{0.9, 0.9}, std::pair{0.5, 0.2}, std::pair{0.05, 0.6}}) {
+        area.simularMouse(Evento::mover, 0, 0, fx * area.largura(), fy * area.altura());
+        grupos.clicar(r10);
+        ASSERT_TRUE(paleta.visivel());
+        EXPECT_TRUE(grupos.valor(r10));
+        lugares.emplace_back(paleta.esquerda(), paleta.topo());
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"); pasta && lugares.size() == 1)
+            j.janela.gravarCaptura(std::string(pasta) + "/paleta.png");
+        grupos.clicar(r10);
+        EXPECT_FALSE(paleta.visivel());
+    }
+    for (const auto& [x, y] : lugares) {
+        EXPECT_LE(x, 2);
+        EXPECT_EQ(std::pair(x, y), lugares[0]);
+    }
+    EXPECT_LE(lugares[0].second, std::max(0, grupos.topoBotao(r10) - grupos.topoBotao(1)));
+}
+
 // Apply geometry: a confirmed panel stores one NEST statement about the
 // objects' centre at the typed points; Esc on the panel ends the tool.
 TEST_F(ModificarTeste, ApplyGeometryStoresOneRepetitionPerConfirmation) {

@@ -354,6 +354,17 @@ JanelaTecladoEncaixe& padEncaixe() {
     return *pad;
 }
 
+// Places the copy at (x, y); false when its statement was refused. The
+// statement says why (its place blocked, the file not written): a second box
+// here would only say it again, or wrongly, so the total is named only when
+// the refusal went without a word.
+bool colocarOuDizerPorQue(double x, double y) {
+    const uint64_t erros = errosReportados;
+    if (executarColocacaoPeca(x, y) == 0) return true;
+    if (errosReportados == erros) reportarErro(mensagemExcedeTotal, "", "", "", true);
+    return false;
+}
+
 // Places the part where the keys left it (keys 10 and 14).
 void colocarPelaTeclado() {
     descarregarFilaLinhas();
@@ -362,8 +373,7 @@ void colocarPelaTeclado() {
     const double x = pecaEncaixeAtual.x, y = pecaEncaixeAtual.y;
     e.posicaoAplicacao = "(" + formatarComprimento(x) + "," + formatarCoordenadaY(y) + ")";
     pecaCompletada.clear();
-    if (executarColocacaoPeca(x, y) != 0) {
-        reportarErro(mensagemExcedeTotal, "", "", "", true);
+    if (!colocarOuDizerPorQue(x, y)) {
         flipTecladoEncaixe();
         return;
     }
@@ -869,9 +879,17 @@ void iniciarEncaixe(EstadoJanela& estado) {
     EstadoAplicacao& e = estadoAplicacao;
     e.passoAnguloAplicacao = 0;
     // The copies the user asked of each part there already (the parts the
-    // fill makes itself were asked nothing).
+    // fill makes itself were asked nothing), and which parts were there:
+    // their counts are the user's and are never rewritten.
     std::vector<int32_t> pedidasAntes;
-    for (const Peca& p : documentoAtual.tabelaPecas) pedidasAntes.push_back(p.linha >= 1 ? p.quantidade : 0);
+    std::vector<bool> doUsuario;
+    for (const Peca& p : documentoAtual.tabelaPecas) {
+        pedidasAntes.push_back(p.linha >= 1 ? p.quantidade : 0);
+        doUsuario.push_back(p.linha >= 1);
+    }
+    const auto daFolha = [&doUsuario](int32_t peca) {
+        return peca >= static_cast<int32_t>(doUsuario.size()) || !doUsuario[static_cast<size_t>(peca)];
+    };
     std::string lista;
     int32_t mascara = 16;
     capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
@@ -914,8 +932,14 @@ void iniciarEncaixe(EstadoJanela& estado) {
         const Perfil& p = e.perfilAplicado;
         const double cxMin = chapa ? chapa->xMin : 0, cyMin = chapa ? chapa->yMin : 0;
         const double cxMax = chapa ? chapa->xMax : 0, cyMax = chapa ? chapa->yMax : 0;
-        const double x = (p.xMax - p.xMin) / 2 + cxMin + m, y = (p.yMax - p.yMin) / 2 + cyMin + m;
-        const GradeEncaixe grade = proporGradeEncaixe(p.xMin, p.yMin, p.xMax, p.yMax, m, x, y, cxMax, cyMax);
+        // With no distance between parts set, copies a box apart would
+        // touch, and the placement refuses a copy that touches another: the
+        // grid keeps the interactive repeat's reserve between them instead,
+        // as if the part were grown by half of it on each side.
+        const double folga = m > 0 ? 0 : margemEncaixeInterativo(true) / 2;
+        const double x = (p.xMax - p.xMin) / 2 + cxMin + m + folga, y = (p.yMax - p.yMin) / 2 + cyMin + m + folga;
+        const GradeEncaixe grade = proporGradeEncaixe(p.xMin - folga, p.yMin - folga, p.xMax + folga, p.yMax + folga,
+                                                      m, x, y, cxMax, cyMax);
         g.np = grade.np;
         Elemento ponto;
         ponto.x = x;
@@ -945,21 +969,26 @@ void iniciarEncaixe(EstadoJanela& estado) {
     }
     if (!texto.empty()) fecharGrupo(texto, pecaGrupo);
     executarPrograma(-1, true);
+    // A part the fill made itself was asked nothing: it is given the grid's
+    // places (shared among the groups) so that the grid may place them, and
+    // afterwards the copies it holds, so that the places that found no room
+    // are not left as copies still to place. A part that was there keeps the
+    // count its user typed: the grid places what fits of it, and the copies
+    // that did not fit stay to place, on another sheet or by hand.
     const double n = static_cast<double>(grupos.size());
-    for (const Grupo& g : grupos) alterarQuantidadePeca(g.peca, static_cast<int32_t>(std::nearbyint(g.np / n)));
+    for (const Grupo& g : grupos)
+        if (daFolha(g.peca)) alterarQuantidadePeca(g.peca, static_cast<int32_t>(std::nearbyint(g.np / n)));
     // The grids go on the sheet before the nesting bank shows: the sketch
     // behind it shows them, its counts take them in, and the nesting is over
-    // so that the bank's own nesting keys may start another one.
-    // The sheet filled, each part counts the copies it holds: the places of
-    // the grid that found no room are not left as copies still to place
-    // (the nesting bank would hang them on the cursor with nowhere to go).
-    // A part whose user asked more copies than the sheet holds is named with
-    // the copies asked and placed: the fill never falls short without a word.
+    // so that the bank's own nesting keys may start another one. A part
+    // whose user asked more copies than the sheet holds is named with the
+    // copies asked and placed: the fill never falls short without a word.
     std::string faltas;
     for (const Grupo& g : grupos) {
         const Documento& d = documentoAtual;
         if (g.peca < 1 || g.peca >= static_cast<int32_t>(d.tabelaPecas.size())) continue;
-        if (d.tabelaPecas[static_cast<size_t>(g.peca)].quantidade <= 0) continue;
+        // (The fill's own part given no place; a user's count of 0 asks no limit.)
+        if (daFolha(g.peca) && d.tabelaPecas[static_cast<size_t>(g.peca)].quantidade <= 0) continue;
         estadoAplicacao = g.estado;
         Elemento ponto;
         std::string p = g.estado.posicaoAplicacao;
@@ -969,7 +998,7 @@ void iniciarEncaixe(EstadoJanela& estado) {
         const Peca& peca = documentoAtual.tabelaPecas[static_cast<size_t>(g.peca)];
         const int32_t colocadas = peca.colocadas;
         // (A count of 0 would mean no limit: a part with no copy placed keeps its own.)
-        if (colocadas > 0 && colocadas < peca.quantidade) alterarQuantidadePeca(g.peca, colocadas);
+        if (daFolha(g.peca) && colocadas > 0 && colocadas < peca.quantidade) alterarQuantidadePeca(g.peca, colocadas);
         const int32_t pedida = g.peca < static_cast<int32_t>(pedidasAntes.size()) ? pedidasAntes[static_cast<size_t>(g.peca)] : 0;
         if (colocadas < pedida)
             faltas += (faltas.empty() ? "" : "\n") + palavraChave(kw::GRUPO_PC) + std::to_string(g.peca) + ", " +
@@ -1030,10 +1059,7 @@ int32_t selecionarPecaNesting(EstadoJanela& estado, int32_t indice, const BancoP
         if (testarColisaoEncaixe(false) != 0 && !plataforma::teclaPressionada(plataforma::teclaControl)) continue;
         e.posicaoAplicacao = ponto;
         pecaCompletada.clear();
-        if (executarColocacaoPeca(x, y) != 0) {
-            reportarErro(mensagemExcedeTotal, "", "", "", true);
-            break;
-        }
+        if (!colocarOuDizerPorQue(x, y)) break;
         preencherInfoEncaixe();
         redesenhar();
         if (!pecaCompletada.empty()) break;

@@ -121,7 +121,7 @@ void JanelaPrincipal::tbButtonClick(int32_t grupo, int32_t botao) {
         // The modify-geometry palette opens or closes; the button shows
         // whether it is open.
         paletaModificarGeometria().restaurarPaleta();
-        paletaModificarGeometria().Flip();
+        alternarBarraModificar(true);
     } else {
         const int32_t n = static_cast<int32_t>(lerValorAposNome(chave));
         if (n > 0) estadoProprio.barrAtual = n;

@@ -481,16 +481,24 @@ void JanelaPrincipal::infoGridClick(int linha, int coluna) {
 
 // ---------------------------------------------------------------- keys
 
-void JanelaPrincipal::alternarBarraModificar() {
+void JanelaPrincipal::alternarBarraModificar(bool naTecla) {
     plataforma::BarraFerramentas& barra = tb(10);
     if (!paletaInibida_) {
         const bool abrir = !barra.visivel();
-        if (abrir) {
+        plataforma::BarraFerramentas& grupos = tb(0);
+        const int tecla = naTecla ? grupos.indice("r10") : 0;
+        if (abrir && tecla) {
+            // Its key was clicked, off the sketch: the pointer last seen on
+            // the sketch may lie anywhere, far from where the user looks.
+            barra.mover(2, grupos.topoBotao(tecla) - grupos.topoBotao(1));
+        } else if (abrir) {
             // It opens with its lower-right corner at the pointer, inside the
-            // drawing area (the bar keeps itself whole inside it), in the
-            // place of the open command bar, and takes the keys.
+            // drawing area (the bar keeps itself whole inside it).
             barra.mover(std::max(0, static_cast<int>(estadoProprio.interacao.xMouse) - barra.largura()),
                         std::max(0, static_cast<int>(estadoProprio.interacao.yMouse) - barra.altura()));
+        }
+        if (abrir) {
+            // In the place of the open command bar, and it takes the keys.
             const int32_t atual = estadoProprio.barrAtual;
             if (atual > 0 && atual != 8 && atual != 10 && atual != 20 && janela.existeBarra(atual))
                 tb(atual).definirVisivel(false);

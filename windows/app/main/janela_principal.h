@@ -354,8 +354,10 @@ private:
 public:
     // The floating modify-geometry bar shown at the pointer (its lower-right
     // corner there, never beyond the area's top or left edge), or hidden;
-    // nothing but the group bar's "r10" state while it is inhibited.
-    void alternarBarraModificar();
+    // nothing but the group bar's "r10" state while it is inhibited. Opened
+    // by its key (`naTecla`) it stands beside that key, as every command bar
+    // stands beside its own.
+    void alternarBarraModificar(bool naTecla = false);
 private:
     bool paletaInibida_ = false;
     bool soltarDuploClique_ = false;
