@@ -263,6 +263,27 @@ void construirPontoDigitado(EstadoJanela& estado, EntradaCoordenadas entrada) {
 
 std::string alternar(const std::string& s) { return s.empty() ? "-" : ""; }
 
+// Each fillet circle is written by two sets of signs: one runs the arc from
+// its tangency on `a` to that on `b` round the corner and keeps the sides
+// away from it, the other the long way round, keeping the stubs at the
+// corner. True when `k` (limited by the search at its two tangencies) is
+// the long way: its middle lies farther from the corner it rounds (the
+// elements' meeting nearest its centre) than the opposite point of the
+// circle. Elements that do not meet have no corner: the shorter arc.
+bool arcoPeloOutroLado(const Elemento& k, const Elemento& a, const Elemento& b) {
+    const Elemento meio = obterPontoNaFracaoDoElemento(k, 0.5);
+    Elemento oposto;
+    oposto.x = 2 * k.x - meio.x;
+    oposto.y = 2 * k.y - meio.y;
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true, false, true);
+    if (n == 0) return std::fabs(k.fim - k.inicio) > piSistema;
+    const Elemento& canto = n > 1 && distancia(s2, k) < distancia(s1, k) ? s2 : s1;
+    return distancia(oposto, canto) < distancia(meio, canto);
+}
+
 // The circle of a typed radius tangent to two picks; as a fillet (lines and
 // circles only) it is marked as a concordance. Of the circles the signs can
 // select, the one whose tangency points lie nearest the two clicks is written.
@@ -332,7 +353,7 @@ void construirCirculoBitangente(EstadoJanela& estado, bool concordancia) {
             referenciaSelecionada.clear();
             continue;
         }
-        if (concordancia && obterSentidoTresPontos(k, f1, f2) != sinal(k.raio)) {
+        if (concordancia && arcoPeloOutroLado(k, e1.e, e2.e)) {
             sinalRaio = -sinalRaio;
             s1 = alternar(s1);
             s2 = alternar(s2);
