@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
@@ -48,6 +49,8 @@ constexpr CodigoMensagem mensagemRetasParalelas{22};
 constexpr CodigoMensagem mensagemSemIntersecao{23};
 constexpr CodigoMensagem mensagemTangenciaImpossivel{27};
 constexpr CodigoMensagem mensagemFecharPolilinha{48};
+constexpr CodigoMensagem mensagemRaioAusente{93};
+constexpr CodigoMensagem mensagemValorAusente{114};
 
 
 // A pick kept for after the next one: the record and its reference text.
@@ -81,9 +84,15 @@ struct FerramentaEmCurso {
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // A typed value through the calculator: false when cancelled; `texto`
 // keeps what was typed, since statements carry the text, not the number.
+// OK on an empty line is a missing value, not a cancel: said, and asked
+// again. A line that does not evaluate was reported by the evaluator.
 bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
-    valor = pedirValorCalculadora("", palavraChave(palavra), &texto);
-    return std::fabs(valor) < valorAusente && !texto.empty();
+    while (true) {
+        valor = pedirValorCalculadora("", palavraChave(palavra), &texto);
+        if (std::fabs(valor) < valorAusente && !texto.empty()) return true;
+        if (!texto.empty() || calculadoraCancelada()) return false;
+        reportarErro(palavra == kw::CIRC_R ? mensagemRaioAusente : mensagemValorAusente, "", "", "", true);
+    }
 }
 
 void construirPonto(EstadoJanela& estado) {
