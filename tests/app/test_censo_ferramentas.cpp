@@ -644,7 +644,8 @@ TEST_F(CensoFerramentasTeste, TheModifyToolsKeepOrTakeThePickedPiece) {
 }
 
 // Esc or the right button at a tool's first or second pick leaves the
-// tool: nothing stored, the tool flag down, the next tool free to start.
+// tool (join: a half-made pair is dropped first): nothing stored, the tool
+// flag down, the next tool free to start.
 TEST_F(CensoFerramentasTeste, EscAndTheRightButtonLeaveEveryTool) {
     const std::vector<Cruz> cruzes = cruzesSorteadas(17, 1);
     const Cruz& c = cruzes[0];
@@ -659,18 +660,38 @@ TEST_F(CensoFerramentasTeste, EscAndTheRightButtonLeaveEveryTool) {
         {1, "r10", "", 1},  {1, "r7", "4", 0},  {1, "r14", "2", 0}, {1, "r15", "", 1}, {10, "r14", "", 0},
         {1, "r18", "", 1},  {1, "r8", "", 1},   {1, "r22", "", 1}, {1, "r13", "", 2}, {1, "r21", "", 2},
         {1, "r11", "2", 1}, {1, "r12", "2", 1}, {10, "r1", "", 0}, {10, "r6", "", 1}, {10, "r7", "", 1},
-        {10, "r8", "", 0},
+        {10, "r8", "", 0},  {10, "r5", "", 0},  {1, "r6", "3", 1},  {1, "r9", "10|30", 0},
     };
     JanelaPrincipal& j = abrir(programaDasCruzes(cruzes));
     const size_t pontos = static_cast<size_t>(documentoAtual.numPontos);
     for (const bool direito : {false, true}) {
         for (const Caso& caso : casos) {
             SCOPED_TRACE(std::string(direito ? "right button " : "Esc ") + std::to_string(caso.barra) + " " + caso.chave);
-            if (*caso.digitado) roteiro::acrescentar({"calculadora", 0, caso.digitado, nullptr});
-            const double picks[2][2] = {{c.pax(), c.pay()}, {c.pbx(), c.pby()}};
+            // The chamfer and the angled line ask on the panel, the rows
+            // separated by "|"; the others on the calculator.
+            if (caso.barra == 1 && (std::string(caso.chave) == "r6" || std::string(caso.chave) == "r9"))
+                roteiro::acrescentar({"parametros", 0, "", [digitado = std::string(caso.digitado)] {
+                                          PainelParametros& p = painelParametros();
+                                          const size_t barra = digitado.find('|');
+                                          p.digitar(0, digitado.substr(0, barra));
+                                          if (barra != std::string::npos) p.digitar(1, digitado.substr(barra + 1));
+                                          p.pressionarOk();
+                                      }});
+            else if (*caso.digitado)
+                roteiro::acrescentar({"calculadora", 0, caso.digitado, nullptr});
+            // The point tools take P1, line A's first end; the others line A, then B.
+            const bool ponto = caso.barra == 1 && (std::string(caso.chave) == "r2" || std::string(caso.chave) == "r25");
+            const double p1x = c.aParaFrente ? c.cx - c.la1 * c.ux : c.cx + c.la2 * c.ux;
+            const double p1y = c.aParaFrente ? c.cy - c.la1 * c.uy : c.cy + c.la2 * c.uy;
+            const double picks[2][2] = {{ponto ? p1x : c.pax(), ponto ? p1y : c.pay()}, {c.pbx(), c.pby()}};
             for (int k = 0; k < caso.cliquesAntes; ++k) clique(j, picks[k % 2][0], picks[k % 2][1]);
-            if (direito) clique(j, c.cx + 25, c.cy + 25, 2);
-            else esc(j);
+            // Join drops a half-made pair at its second pick and waits for
+            // a new first one; the gesture there leaves.
+            const bool par = caso.barra == 10 && std::string(caso.chave) == "r7" && caso.cliquesAntes == 1;
+            for (int k = 0; k < (par ? 2 : 1); ++k) {
+                if (direito) clique(j, c.cx + 25, c.cy + 25, 2);
+                else esc(j);
+            }
             plataforma::BarraFerramentas& barra = j.tb(caso.barra);
             const int i = barra.indice(caso.chave);
             ASSERT_GT(i, 0);
