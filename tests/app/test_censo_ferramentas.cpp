@@ -536,6 +536,143 @@ TEST_F(CensoFerramentasTeste, TheSketchToolsBuildOnThePickedCornerOfCrossingLine
     }
 }
 
+// A circle of radius rho about O (drawn either way), a point P at d from O
+// in the direction alpha, and a line L beside the circle: along u, its
+// middle e from O along the normal n. Picks on the circle stand near the
+// point of it the test wants (jitter degrees away along the circle).
+struct Tangencia {
+    double ox = 0, oy = 0, rho = 5, alfa = 0, d = 12, u = 0, e = 11;
+    bool horario = false;
+    int lado = 1;         // which of the two tangencies (or sides) is picked
+    double jitter = 0;    // radians
+    double px() const { return ox + d * std::cos(alfa); }
+    double py() const { return oy + d * std::sin(alfa); }
+    double nx() const { return -std::sin(u); }
+    double ny() const { return std::cos(u); }
+    double lx() const { return ox + e * nx(); }
+    double ly() const { return oy + e * ny(); }
+    // The point of the circle at angle a, moved by the jitter.
+    double cx(double a) const { return ox + rho * std::cos(a + jitter); }
+    double cy(double a) const { return oy + rho * std::sin(a + jitter); }
+};
+
+std::vector<Tangencia> tangenciasSorteadas(uint32_t semente, int quantos) {
+    std::mt19937 gerador(semente);
+    std::uniform_real_distribution<double> volta(0, 2 * piSistema), raio(4, 7), longe(11, 16), perto(1, 2.5),
+        margem(9, 13), jitter(-piSistema / 12, piSistema / 12);
+    std::bernoulli_distribution moeda(0.5);
+    std::vector<Tangencia> casos;
+    for (int k = 0; k < quantos; ++k) {
+        Tangencia t;
+        t.ox = 40.0 * (k % 4);
+        t.oy = 40.0 * (k / 4);
+        t.rho = raio(gerador);
+        t.alfa = volta(gerador);
+        // Every fourth point inside the circle.
+        t.d = k % 4 == 3 ? perto(gerador) : longe(gerador);
+        t.u = volta(gerador);
+        t.e = margem(gerador) * (moeda(gerador) ? 1 : -1);
+        t.horario = moeda(gerador);
+        t.lado = moeda(gerador) ? 1 : -1;
+        t.jitter = jitter(gerador);
+        casos.push_back(t);
+    }
+    return casos;
+}
+
+// The tangency tools land on the side of the circle the click was on: the
+// line from a point tangent to a circle touches it at the tangency nearer
+// the click; the parallel to a line tangent to a circle touches the side
+// clicked; the circle about a point tangent to a circle touches it at the
+// point of the circle (on the line through the point and the centre) on
+// the clicked side.
+TEST_F(CensoFerramentasTeste, TheTangencyToolsLandOnTheSidePicked) {
+    struct Caso {
+        const char* chave;
+        // The picks for the case, then the check of what was built (the
+        // case, and the number the new line or circle takes).
+        std::function<std::vector<std::pair<double, double>>(const Tangencia&)> picks;
+        std::function<void(const Tangencia&, int)> verificar;
+    };
+    // The tangency from P the case picks, r10.
+    const auto tangenteDeP = [](const Tangencia& t, double& x, double& y) {
+        const double g = std::acos(t.rho / t.d), a = t.alfa + t.lado * g;
+        x = t.ox + t.rho * std::cos(a), y = t.oy + t.rho * std::sin(a);
+    };
+    const Caso casos[] = {
+        {"r10",
+         [&](const Tangencia& t) -> std::vector<std::pair<double, double>> {
+             const double a = t.alfa + t.lado * std::acos(t.rho / t.d);
+             return {{t.px(), t.py()}, {t.cx(a), t.cy(a)}};
+         },
+         [&](const Tangencia& t, int n) {
+             double x, y;
+             tangenteDeP(t, x, y);
+             EXPECT_NEAR(foraDaReta(linhaN(n), t.px(), t.py()), 0, 1e-6);
+             EXPECT_NEAR(foraDaReta(linhaN(n), x, y), 0, 1e-6);
+         }},
+        {"r8",
+         [](const Tangencia& t) -> std::vector<std::pair<double, double>> {
+             const double a = std::atan2(t.lado * t.ny(), t.lado * t.nx());
+             return {{t.lx(), t.ly()}, {t.cx(a), t.cy(a)}};
+         },
+         [](const Tangencia& t, int n) {
+             const double x = t.ox + t.lado * t.rho * t.nx(), y = t.oy + t.lado * t.rho * t.ny();
+             EXPECT_NEAR(foraDaReta(linhaN(n), x, y), 0, 1e-6);
+             EXPECT_NEAR(foraDaReta(linhaN(n), x + std::cos(t.u), y + std::sin(t.u)), 0, 1e-6);
+         }},
+        {"r15",
+         [](const Tangencia& t) -> std::vector<std::pair<double, double>> {
+             const double a = t.alfa + (t.lado > 0 ? 0 : piSistema);
+             return {{t.px(), t.py()}, {t.cx(a), t.cy(a)}};
+         },
+         [](const Tangencia& t, int) {
+             const Elemento& c = documentoAtual.tabelaCirculos.at(9);
+             EXPECT_NEAR(distancia(c.x, c.y, t.px(), t.py()), 0, 1e-6);
+             EXPECT_NEAR(std::fabs(c.raio), t.lado > 0 ? std::fabs(t.d - t.rho) : t.d + t.rho, 1e-6);
+         }},
+    };
+    const std::vector<Tangencia> tangencias = tangenciasSorteadas(19, 8);
+    std::string programa;
+    for (size_t k = 0; k < tangencias.size(); ++k) {
+        const Tangencia& t = tangencias[k];
+        const std::string p = std::to_string(4 * k + 1), q = std::to_string(4 * k + 2), a = std::to_string(4 * k + 3),
+                          b = std::to_string(4 * k + 4), n = std::to_string(k + 1);
+        programa += "P" + p + ", X" + formatar(t.ox) + ", Y" + formatar(t.oy) + "\r\n";
+        programa += "C" + n + ", P" + p + ", R" + (t.horario ? "-" : "") + formatar(t.rho) + "\r\n";
+        programa += "P" + q + ", X" + formatar(t.px()) + ", Y" + formatar(t.py()) + "\r\n";
+        programa += "P" + a + ", X" + formatar(t.lx() - 12 * std::cos(t.u)) + ", Y" + formatar(t.ly() - 12 * std::sin(t.u)) + "\r\n";
+        programa += "P" + b + ", X" + formatar(t.lx() + 12 * std::cos(t.u)) + ", Y" + formatar(t.ly() + 12 * std::sin(t.u)) + "\r\n";
+        programa += "L" + n + ", P" + a + ", P" + b + "\r\n";
+    }
+    // Each pair on the drawing as written: the window opened afresh.
+    for (const Caso& caso : casos) {
+        for (size_t k = 0; k < tangencias.size(); ++k) {
+            const Tangencia& t = tangencias[k];
+            // r10 needs the point outside the circle.
+            if (std::string(caso.chave) == "r10" && t.d < t.rho) continue;
+            SCOPED_TRACE(std::string(caso.chave) + " " + std::to_string(k));
+            JanelaPrincipal& j = abrir(programa);
+            for (const auto& [x, y] : caso.picks(t)) clique(j, x, y);
+            esc(j);
+            executar(j, caso.chave);
+            EXPECT_TRUE(roteiro::vazio());
+            const std::vector<std::string> linhas = novasLinhas();
+            EXPECT_EQ(caixasMostradas(), std::vector<std::string>{});
+            if (linhas.size() == 1u) {
+                SCOPED_TRACE(linhas[0]);
+                caso.verificar(t, 9);
+            } else {
+                ADD_FAILURE() << linhas.size() << " lines stored";
+            }
+            encerrarJanela();
+            limparEditorPrograma();
+            roteiro::limpar();
+            responderComoUsuario();
+        }
+    }
+}
+
 // A radius or distance asked for and answered by OK on an empty line says
 // it is missing and asks again; a cancel ends the tool without a word.
 TEST_F(CensoFerramentasTeste, AnEmptyValueIsSaidMissingAndAskedAgain) {

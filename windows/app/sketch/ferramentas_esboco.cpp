@@ -251,9 +251,21 @@ void construirCirculoCentroTangente(EstadoJanela& estado) {
         if (pedir(estado, 135, ModoPrevia::circulo, &k) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + ", " + c.ref + ", ";
         if (k.e.tipo == tipoCirculo) {
-            // Inside the picked circle the tangency is on its other side.
-            const bool dentro = distancia(c.e, k.e) < distancia(c.e, cursorElementos[0]);
-            if (dentro ? k.e.raio > 0 : k.e.raio < 0) texto += "-";
+            // The two tangencies lie where the line through both centres
+            // meets the picked circle: the one on the picked centre's side
+            // or the opposite one; the click's side chooses, whether the
+            // centre is outside the circle or inside it.
+            const double d = distancia(c.e, k.e);
+            bool oposta = false;
+            if (d > 0) {
+                Elemento perto, longe;
+                perto.x = k.e.x + std::fabs(k.e.raio) * (c.e.x - k.e.x) / d;
+                perto.y = k.e.y + std::fabs(k.e.raio) * (c.e.y - k.e.y) / d;
+                longe.x = 2 * k.e.x - perto.x;
+                longe.y = 2 * k.e.y - perto.y;
+                oposta = distancia(longe, cursorElementos[0]) < distancia(perto, cursorElementos[0]);
+            }
+            if (oposta ? k.e.raio > 0 : k.e.raio < 0) texto += "-";
         }
         armazenar(texto + k.ref);
     }
