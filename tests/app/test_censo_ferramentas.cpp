@@ -673,6 +673,155 @@ TEST_F(CensoFerramentasTeste, TheTangencyToolsLandOnTheSidePicked) {
     }
 }
 
+// A closed polygon about (cx, cy) of 5 or 6 corners, far and near the
+// centre in turn, so that some corners are concave; drawn either way.
+struct Poligono {
+    std::vector<std::pair<double, double>> v;
+};
+
+std::vector<Poligono> poligonosSorteados(uint32_t semente, int quantos, double folga) {
+    std::mt19937 gerador(semente);
+    std::uniform_real_distribution<double> desvio(-0.15, 0.15), volta(0, 2 * piSistema), longe(11, 14), perto(5, 7.5);
+    std::bernoulli_distribution moeda(0.5);
+    std::vector<Poligono> poligonos;
+    while (static_cast<int>(poligonos.size()) < quantos) {
+        const int k = static_cast<int>(poligonos.size());
+        const int n = moeda(gerador) ? 5 : 6;
+        const double inicio = volta(gerador);
+        Poligono p;
+        for (int i = 0; i < n; ++i) {
+            const double a = inicio + 2 * piSistema * i / n + desvio(gerador), r = i % 2 == 0 ? longe(gerador) : perto(gerador);
+            p.v.emplace_back(40.0 * (k % 4) + r * std::cos(a), 40.0 * (k / 4) + r * std::sin(a));
+        }
+        if (moeda(gerador)) std::reverse(p.v.begin(), p.v.end());
+        // Every side long enough for what its two corners take of it.
+        bool cabe = true;
+        for (size_t i = 0; i < p.v.size(); ++i) {
+            const auto& [x1, y1] = p.v[i];
+            const auto& [x2, y2] = p.v[(i + 1) % p.v.size()];
+            if (distancia(x1, y1, x2, y2) < folga) cabe = false;
+        }
+        if (cabe) poligonos.push_back(p);
+    }
+    return poligonos;
+}
+
+// The turn at each corner of the polygon, signed by its orientation:
+// positive where it turns with the outline (convex), negative concave.
+std::vector<double> viradas(const Poligono& p) {
+    const size_t n = p.v.size();
+    double area = 0;
+    for (size_t i = 0; i < n; ++i)
+        area += p.v[i].first * p.v[(i + 1) % n].second - p.v[(i + 1) % n].first * p.v[i].second;
+    std::vector<double> phi;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& [ax, ay] = p.v[(i + n - 1) % n];
+        const auto& [bx, by] = p.v[i];
+        const auto& [cx, cy] = p.v[(i + 1) % n];
+        const double virada = std::atan2((bx - ax) * (cy - by) - (by - ay) * (cx - bx), (bx - ax) * (cx - bx) + (by - ay) * (cy - by));
+        phi.push_back(area > 0 ? virada : -virada);
+    }
+    return phi;
+}
+
+// The profile bar's fillet and chamfer on picked profiles: every corner of
+// the picked profile is treated, convex ones with the external radius and
+// concave ones with the internal one, whichever way the outline runs. The
+// area and perimeter after are those of the polygon less (or plus) what
+// each corner's fillet or chamfer takes, by the test's own formulas: a
+// fillet of radius r at a turn phi takes r^2 (tan(phi/2) - phi/2) of area
+// and r (2 tan(phi/2) - phi) of length; a chamfer of side a takes
+// a^2 sin(phi) / 2 and 2a (1 - cos(phi/2)).
+TEST_F(CensoFerramentasTeste, TheProfileFilletAndChamferTreatEveryCornerOfThePickedProfile) {
+    const double re = 1, ri = 0.6, lado = 0.8;
+    struct Caso {
+        const char* chave;
+        std::vector<std::pair<int, std::string>> painel;
+        std::function<void(double phi, double& area, double& perimetro)> canto;
+    };
+    const Caso casos[] = {
+        {"r7", {{1, "1"}, {2, "0.6"}},
+         [re, ri](double phi, double& area, double& perimetro) {
+             const double r = phi > 0 ? re : ri, f = std::fabs(phi);
+             area += (phi > 0 ? -1 : 1) * r * r * (std::tan(f / 2) - f / 2);
+             perimetro -= r * (2 * std::tan(f / 2) - f);
+         }},
+        {"r8", {{1, "0.8"}},
+         [lado](double phi, double& area, double& perimetro) {
+             const double f = std::fabs(phi);
+             area += (phi > 0 ? -1 : 1) * lado * lado * std::sin(f) / 2;
+             perimetro -= 2 * lado * (1 - std::cos(f / 2));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        for (const uint32_t semente : {23u, 67u}) {
+            SCOPED_TRACE(std::string(caso.chave) + " seed " + std::to_string(semente));
+            const std::vector<Poligono> poligonos = poligonosSorteados(semente, 8, 6);
+            std::string programa;
+            int p = 1, l = 1;
+            for (size_t k = 0; k < poligonos.size(); ++k) {
+                const Poligono& g = poligonos[k];
+                const int primeiro = p;
+                for (const auto& [x, y] : g.v) programa += "P" + std::to_string(p++) + ", X" + formatar(x) + ", Y" + formatar(y) + "\r\n";
+                std::string perfil = "PF" + std::to_string(k + 1);
+                for (size_t i = 0; i < g.v.size(); ++i) {
+                    const int a = primeiro + static_cast<int>(i), b = primeiro + static_cast<int>((i + 1) % g.v.size());
+                    programa += "L" + std::to_string(l) + ", P" + std::to_string(a) + ", P" + std::to_string(b) + "\r\n";
+                    perfil += ", L" + std::to_string(l++);
+                }
+                programa += perfil + "\r\n";
+            }
+            JanelaPrincipal& j = abrir(programa);
+            passoPainel(caso.painel, true);
+            // Each profile picked on the middle of its first side.
+            for (const Poligono& g : poligonos)
+                clique(j, (g.v[0].first + g.v[1].first) / 2, (g.v[0].second + g.v[1].second) / 2);
+            esc(j);
+            plataforma::BarraFerramentas& barra = j.tb(2);
+            barra.definirVisivel(true);
+            barra.clicar(barra.indice(caso.chave));
+            EXPECT_TRUE(roteiro::vazio());
+            EXPECT_EQ(novasLinhas().size(), poligonos.size());
+            EXPECT_EQ(caixasMostradas(), std::vector<std::string>{});
+            for (size_t k = 0; k < poligonos.size(); ++k) {
+                SCOPED_TRACE(k);
+                const Poligono& g = poligonos[k];
+                double area = 0, perimetro = 0;
+                for (size_t i = 0; i < g.v.size(); ++i) {
+                    const auto& [x1, y1] = g.v[i];
+                    const auto& [x2, y2] = g.v[(i + 1) % g.v.size()];
+                    area += (x1 * y2 - x2 * y1) / 2;
+                    perimetro += distancia(x1, y1, x2, y2);
+                }
+                area = std::fabs(area);
+                // A corner all but straight, whose arc would be shorter than
+                // the thousandth the clean-up drops, stays a corner.
+                size_t tratados = 0;
+                for (const double phi : viradas(g)) {
+                    caso.canto(phi, area, perimetro);
+                    const double arco = (phi > 0 ? re : ri) * std::fabs(phi);
+                    tratados += std::string(caso.chave) == "r8" || arco >= 0.001;
+                }
+                const Perfil& pf = documentoAtual.tabelaPerfis.at(k + 1);
+                EXPECT_EQ(pf.elementosAtivos, static_cast<int32_t>(g.v.size() + tratados));
+                // Still closed: every element starts where the one before ends.
+                for (int32_t i = 0; i < pf.elementosAtivos; ++i) {
+                    double x1, y1, x2, y2, u1, v1, u2, v2;
+                    extremos(pf.elementos[static_cast<size_t>(i)], x1, y1, x2, y2);
+                    extremos(pf.elementos[static_cast<size_t>((i + 1) % pf.elementosAtivos)], u1, v1, u2, v2);
+                    EXPECT_NEAR(distancia(x2, y2, u1, v1), 0, 1e-9) << "after element " << i;
+                }
+                EXPECT_NEAR(areaDe(pf), area, 1e-6);
+                EXPECT_NEAR(perimetroDe(pf), perimetro, 1e-6);
+            }
+            encerrarJanela();
+            limparEditorPrograma();
+            roteiro::limpar();
+            responderComoUsuario();
+        }
+    }
+}
+
 // A radius or distance asked for and answered by OK on an empty line says
 // it is missing and asks again; a cancel ends the tool without a word.
 TEST_F(CensoFerramentasTeste, AnEmptyValueIsSaidMissingAndAskedAgain) {
