@@ -822,6 +822,65 @@ TEST_F(CensoFerramentasTeste, TheProfileFilletAndChamferTreatEveryCornerOfThePic
     }
 }
 
+// Edits the geometry refuses change nothing: a fillet too big for the
+// picked sides (its tangency beyond a side's far end), a join of parallel
+// lines, a fillet of a line with itself; what the drawing held stays, to the
+// digit, and nothing is stored.
+TEST_F(CensoFerramentasTeste, ARefusedEditChangesNothing) {
+    struct Caso {
+        const char* nome;
+        int barra;
+        const char* chave;
+        const char* digitado;
+        std::vector<std::pair<double, double>> cliques;
+        const char* mensagem;  // what the user is told, "" nothing
+    };
+    // L1 (0, 0)-(14, 0) and L2 (0, 0)-(0, 14) meet at the origin; L3 runs
+    // parallel to L1 at y 5, from x 20 to 34.
+    const std::string programa =
+        "P1, X0, Y0\r\nP2, X14, Y0\r\nP3, X0, Y14\r\nL1, P1, P2\r\nL2, P1, P3\r\n"
+        "P4, X20, Y5\r\nP5, X34, Y5\r\nL3, P4, P5\r\n";
+    const Caso casos[] = {
+        {"a fillet beyond the sides", 1, "r11", "20", {{7, 0}, {0, 7}}, "Tangence impossible."},
+        {"a fillet of one line with itself", 1, "r11", "2", {{7, 0}, {10, 0}}, ""},
+        {"a join of parallel lines", 10, "r7", "", {{7, 0}, {27, 5}}, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaPrincipal& j = abrir(programa);
+        std::vector<Elemento> antes;
+        for (int n = 1; n <= 3; ++n) antes.push_back(linhaN(n));
+        if (*caso.digitado) roteiro::acrescentar({"calculadora", 0, caso.digitado, nullptr});
+        for (const auto& [x, y] : caso.cliques) clique(j, x, y);
+        esc(j);
+        plataforma::BarraFerramentas& barra = j.tb(caso.barra);
+        const int i = barra.indice(caso.chave);
+        ASSERT_GT(i, 0);
+        if (caso.barra == 1) barra.clicar(i);
+        else j.tbButtonClick(10, i);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(novasLinhas(), std::vector<std::string>{});
+        for (int n = 1; n <= 3; ++n) {
+            double a[4], b[4];
+            extremos(antes[static_cast<size_t>(n - 1)], a[0], a[1], a[2], a[3]);
+            extremos(linhaN(n), b[0], b[1], b[2], b[3]);
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(a[k], b[k]) << "L" << n;
+        }
+        EXPECT_EQ(documentoAtual.numCirculos, 0);
+        const std::vector<std::string> caixas = caixasMostradas();
+        if (*caso.mensagem) {
+            ASSERT_EQ(caixas.size(), 1u);
+            EXPECT_NE(caixas[0].find(caso.mensagem), std::string::npos) << caixas[0];
+        } else {
+            EXPECT_EQ(caixas, std::vector<std::string>{});
+        }
+        encerrarJanela();
+        limparEditorPrograma();
+        roteiro::limpar();
+        responderComoUsuario();
+    }
+}
+
 // A radius or distance asked for and answered by OK on an empty line says
 // it is missing and asks again; a cancel ends the tool without a word.
 TEST_F(CensoFerramentasTeste, AnEmptyValueIsSaidMissingAndAskedAgain) {

@@ -20,6 +20,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/geometry/instrucoes_geometria.h"
+#include "statements/geometry/operacoes_elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -305,6 +306,21 @@ bool arcoPeloOutroLado(const Elemento& k, const Elemento& a, const Elemento& b) 
     return distancia(oposto, canto) < distancia(meio, canto);
 }
 
+// Whether the fillet `k` leaves a piece of element `e`: its tangency on `e`
+// (the arc's start for the first element, its end for the second) must lie
+// ahead of `e`'s start when `e` keeps its start, behind its end otherwise.
+// A whole circle keeps an arc wherever it is cut.
+bool ladoMantido(const Elemento& e, const Elemento& k, int32_t extremoDoArco, bool mantemInicio) {
+    if (e.tipo == tipoCirculo && testarCirculoCompleto(e)) return true;
+    Elemento tangencia, inicio, fim;
+    obterPontoDoElemento(extremoDoArco, k, tangencia);
+    obterPontoDoElemento(1, e, inicio);
+    obterPontoDoElemento(2, e, fim);
+    const double resto = mantemInicio ? calcularDistanciaNoElemento(e, inicio, tangencia)
+                                      : calcularDistanciaNoElemento(e, tangencia, fim);
+    return resto > 0.001;
+}
+
 // The circle of a typed radius tangent to two picks; as a fillet (lines and
 // circles only) it is marked as a concordance. Of the circles the signs can
 // select, the one whose tangency points lie nearest the two clicks is written.
@@ -378,6 +394,13 @@ void construirCirculoBitangente(EstadoJanela& estado, bool concordancia) {
             sinalRaio = -sinalRaio;
             s1 = alternar(s1);
             s2 = alternar(s2);
+        }
+        // The fillet keeps each picked side from its tangency point on: a
+        // tangency at or beyond that side's far end leaves nothing to keep.
+        if (concordancia && !(ladoMantido(e1.e, k, 1, s1.empty()) && ladoMantido(e2.e, k, 2, !s2.empty()))) {
+            reportarErro(mensagemTangenciaImpossivel, e1.ref, e2.ref, "", true);
+            referenciaSelecionada.clear();
+            continue;
         }
         std::string rt = t;
         ajustarSinalReferencia(rt, sinalRaio);
