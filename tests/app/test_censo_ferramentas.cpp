@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -174,6 +175,9 @@ TEST_F(CensoFerramentasTeste, TheFilletRoundsThePickedCornerAndKeepsThePickedSid
         executar(j, "r11");
         EXPECT_TRUE(roteiro::vazio());
         const std::vector<std::string> linhas = novasLinhas();
+        // The rounded corners as drawn, for a look (ORVANE_CAPTURA_DIR).
+        if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+            j.janela.gravarCaptura(std::string(pasta) + "/filetes-" + std::to_string(semente) + ".png");
         ASSERT_EQ(linhas.size(), cantos.size());
         EXPECT_EQ(caixasMostradas(), std::vector<std::string>{});
         for (size_t k = 0; k < cantos.size(); ++k) {
