@@ -78,17 +78,23 @@ std::vector<Canto> cantosSorteados(uint32_t semente, int quantos) {
     return cantos;
 }
 
+// A program of lines, each on two points of its own numbered on from 1.
+struct ProgramaDeLinhas {
+    std::string texto;
+    int p = 1;
+    void linha(int n, double x1, double y1, double x2, double y2) {
+        texto += "P" + std::to_string(p) + ", X" + formatar(x1) + ", Y" + formatar(y1) + "\r\n";
+        texto += "P" + std::to_string(p + 1) + ", X" + formatar(x2) + ", Y" + formatar(y2) + "\r\n";
+        texto += "L" + std::to_string(n) + ", P" + std::to_string(p) + ", P" + std::to_string(p + 1) + "\r\n";
+        p += 2;
+    }
+};
+
 // The program of the corners: corner k is L(2k+1) from the vertex to a (or
 // back) and L(2k+2) the same with b, each on two points of its own.
 std::string programaDosCantos(const std::vector<Canto>& cantos) {
-    std::string programa;
-    int p = 1;
-    const auto linha = [&](int n, double x1, double y1, double x2, double y2) {
-        programa += "P" + std::to_string(p) + ", X" + formatar(x1) + ", Y" + formatar(y1) + "\r\n";
-        programa += "P" + std::to_string(p + 1) + ", X" + formatar(x2) + ", Y" + formatar(y2) + "\r\n";
-        programa += "L" + std::to_string(n) + ", P" + std::to_string(p) + ", P" + std::to_string(p + 1) + "\r\n";
-        p += 2;
-    };
+    ProgramaDeLinhas programa;
+    const auto linha = [&programa](int n, double x1, double y1, double x2, double y2) { programa.linha(n, x1, y1, x2, y2); };
     for (size_t k = 0; k < cantos.size(); ++k) {
         const Canto& c = cantos[k];
         const int a = static_cast<int>(2 * k + 1);
@@ -97,7 +103,7 @@ std::string programaDosCantos(const std::vector<Canto>& cantos) {
         if (c.bDoCanto) linha(a + 1, c.cx, c.cy, c.bx, c.by);
         else linha(a + 1, c.bx, c.by, c.cx, c.cy);
     }
-    return programa;
+    return programa.texto;
 }
 
 class CensoFerramentasTeste : public JanelaTeste {
@@ -132,6 +138,13 @@ protected:
         const int i = j.tb(1).indice(chave);
         ASSERT_GT(i, 0) << chave;
         j.tb(1).clicar(i);
+    }
+    // The window closed and the script emptied, for the next case.
+    static void fechar() {
+        encerrarJanela();
+        limparEditorPrograma();
+        roteiro::limpar();
+        responderComoUsuario();
     }
     std::vector<std::string> novasLinhas() const {
         const std::vector<std::string> linhas = linhasDoEditor();
@@ -208,10 +221,7 @@ TEST_F(CensoFerramentasTeste, TheFilletRoundsThePickedCornerAndKeepsThePickedSid
                                  distancia(x1, y1, tbx, tby) + distancia(x2, y2, tax, tay)),
                         0, 1e-6);
         }
-        encerrarJanela();
-        limparEditorPrograma();
-        roteiro::limpar();
-        responderComoUsuario();
+        fechar();
     }
 }
 
@@ -268,23 +278,20 @@ TEST_F(CensoFerramentasTeste, TheFilletOfALineAndAnArcRoundsThePickedCorner) {
     for (const uint32_t semente : {13u, 71u}) {
         SCOPED_TRACE(semente);
         const std::vector<ArcoReta> casos = arcosSorteados(semente, 8);
-        std::string programa;
+        ProgramaDeLinhas programa;
         for (size_t k = 0; k < casos.size(); ++k) {
             const ArcoReta& c = casos[k];
-            const std::string n = std::to_string(k + 1);
             const double a1 = (c.phi * 180 / piSistema) - 100, a2 = a1 + 200;
-            programa += "C" + n + ", X" + formatar(c.ox) + ", Y" + formatar(c.oy) + ", R" +
-                        (c.arcoHorario ? "-12, A" + formatar(a2) + ", A" + formatar(a1) : "12, A" + formatar(a1) + ", A" + formatar(a2)) +
-                        "\r\n";
+            programa.texto += "C" + std::to_string(k + 1) + ", X" + formatar(c.ox) + ", Y" + formatar(c.oy) + ", R" +
+                              (c.arcoHorario ? "-12, A" + formatar(a2) + ", A" + formatar(a1)
+                                             : "12, A" + formatar(a1) + ", A" + formatar(a2)) +
+                              "\r\n";
             const double fx = c.xx() + ArcoReta::fora * c.wx(), fy = c.xy() + ArcoReta::fora * c.wy();
             const double dx = c.xx() - ArcoReta::dentro * c.wx(), dy = c.xy() - ArcoReta::dentro * c.wy();
-            programa += "P" + std::to_string(2 * k + 1) + ", X" + formatar(c.retaParaFora ? dx : fx) + ", Y" +
-                        formatar(c.retaParaFora ? dy : fy) + "\r\n";
-            programa += "P" + std::to_string(2 * k + 2) + ", X" + formatar(c.retaParaFora ? fx : dx) + ", Y" +
-                        formatar(c.retaParaFora ? fy : dy) + "\r\n";
-            programa += "L" + n + ", P" + std::to_string(2 * k + 1) + ", P" + std::to_string(2 * k + 2) + "\r\n";
+            if (c.retaParaFora) programa.linha(static_cast<int>(k + 1), dx, dy, fx, fy);
+            else programa.linha(static_cast<int>(k + 1), fx, fy, dx, dy);
         }
-        JanelaPrincipal& j = abrir(programa);
+        JanelaPrincipal& j = abrir(programa.texto);
         roteiro::acrescentar({"calculadora", 0, formatar(raio), nullptr});
         for (const ArcoReta& c : casos) {
             if (c.arcoPrimeiro) clique(j, c.pcx(), c.pcy()), clique(j, c.plx(), c.ply());
@@ -334,10 +341,7 @@ TEST_F(CensoFerramentasTeste, TheFilletOfALineAndAnArcRoundsThePickedCorner) {
             EXPECT_NEAR(distancia(px, py, tcx, tcy), 0, 1e-6);
             EXPECT_NEAR(distancia(qx, qy, c.ox + ArcoReta::rho * std::cos(fim), c.oy + ArcoReta::rho * std::sin(fim)), 0, 1e-6);
         }
-        encerrarJanela();
-        limparEditorPrograma();
-        roteiro::limpar();
-        responderComoUsuario();
+        fechar();
     }
 }
 
@@ -388,14 +392,8 @@ std::vector<Cruz> cruzesSorteadas(uint32_t semente, int quantos) {
 }
 
 std::string programaDasCruzes(const std::vector<Cruz>& cruzes) {
-    std::string programa;
-    int p = 1;
-    const auto linha = [&](int n, double x1, double y1, double x2, double y2) {
-        programa += "P" + std::to_string(p) + ", X" + formatar(x1) + ", Y" + formatar(y1) + "\r\n";
-        programa += "P" + std::to_string(p + 1) + ", X" + formatar(x2) + ", Y" + formatar(y2) + "\r\n";
-        programa += "L" + std::to_string(n) + ", P" + std::to_string(p) + ", P" + std::to_string(p + 1) + "\r\n";
-        p += 2;
-    };
+    ProgramaDeLinhas programa;
+    const auto linha = [&programa](int n, double x1, double y1, double x2, double y2) { programa.linha(n, x1, y1, x2, y2); };
     for (size_t k = 0; k < cruzes.size(); ++k) {
         const Cruz& c = cruzes[k];
         const int a = static_cast<int>(2 * k + 1);
@@ -406,7 +404,7 @@ std::string programaDasCruzes(const std::vector<Cruz>& cruzes) {
         if (c.bParaFrente) linha(a + 1, b1x, b1y, b2x, b2y);
         else linha(a + 1, b2x, b2y, b1x, b1y);
     }
-    return programa;
+    return programa.texto;
 }
 
 // Distance of (x, y) from the carrier through the element's two ends.
@@ -532,10 +530,7 @@ TEST_F(CensoFerramentasTeste, TheSketchToolsBuildOnThePickedCornerOfCrossingLine
                 SCOPED_TRACE(linhas[k]);
                 caso.verificar(cruzes[k], static_cast<int>(k));
             }
-            encerrarJanela();
-            limparEditorPrograma();
-            roteiro::limpar();
-            responderComoUsuario();
+            fechar();
         }
     }
 }
@@ -669,10 +664,7 @@ TEST_F(CensoFerramentasTeste, TheTangencyToolsLandOnTheSidePicked) {
             } else {
                 ADD_FAILURE() << linhas.size() << " lines stored";
             }
-            encerrarJanela();
-            limparEditorPrograma();
-            roteiro::limpar();
-            responderComoUsuario();
+            fechar();
         }
     }
 }
@@ -818,10 +810,7 @@ TEST_F(CensoFerramentasTeste, TheProfileFilletAndChamferTreatEveryCornerOfThePic
                 EXPECT_NEAR(areaDe(pf), area, 1e-6);
                 EXPECT_NEAR(perimetroDe(pf), perimetro, 1e-6);
             }
-            encerrarJanela();
-            limparEditorPrograma();
-            roteiro::limpar();
-            responderComoUsuario();
+            fechar();
         }
     }
 }
@@ -878,10 +867,7 @@ TEST_F(CensoFerramentasTeste, ARefusedEditChangesNothing) {
         } else {
             EXPECT_EQ(caixas, std::vector<std::string>{});
         }
-        encerrarJanela();
-        limparEditorPrograma();
-        roteiro::limpar();
-        responderComoUsuario();
+        fechar();
     }
 }
 
@@ -925,10 +911,7 @@ TEST_F(CensoFerramentasTeste, AnEmptyValueIsSaidMissingAndAskedAgain) {
         EXPECT_EQ(novasLinhas().size(), 1u);
         EXPECT_EQ(caixasMostradas().size(), 1u);
         EXPECT_FALSE(selecaoDeFerramenta);
-        encerrarJanela();
-        limparEditorPrograma();
-        roteiro::limpar();
-        responderComoUsuario();
+        fechar();
     }
 }
 
@@ -984,10 +967,7 @@ TEST_F(CensoFerramentasTeste, TheModifyToolsKeepOrTakeThePickedPiece) {
                     EXPECT_NEAR(distancia(x1, y1, x2, y2), c.lb1 + c.lb2, 1e-6);
                 }
             }
-            encerrarJanela();
-            limparEditorPrograma();
-            roteiro::limpar();
-            responderComoUsuario();
+            fechar();
         }
     }
 }

@@ -279,7 +279,13 @@ std::string showCalculadora(std::string& texto) {
     return resultado;
 }
 
-bool calculadoraCancelada() { return cancelada; }
+bool calculadoraCancelada() {
+    // Read once: a later question the calculator never showed (no window to
+    // ask in) counts as cancelled, not as the OK of an older one.
+    const bool foi = cancelada;
+    cancelada = true;
+    return foi;
+}
 
 void execUndo() {
     estado.desfazendo = true;
