@@ -42,6 +42,9 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero);
 
 // Recomputes the box of the profile and of each of its elements.
 void atualizarCaixasPerfil(Perfil& perfil);
+// An element the clean-up leaves out: a line or arc shorter than 0.001, a
+// circle of radius below 0.001.
+bool testarElementoNulo(const Elemento& elemento);
 // Removes lines shorter than 0.001 and arcs whose radius or length is below
 // 0.001; points remain and a single full circle stays.
 void removerElementosNulos(Perfil& perfil);

@@ -145,6 +145,9 @@ bool arredondarCanto(Perfil& perfil, int32_t indice, double re, double ri, doubl
         ajustarLimiteDoElemento(1, arco, p1, true);
         ajustarLimiteDoElemento(2, arco, p2, true);
     }
+    // An arc the clean-up would leave out (a corner all but straight)
+    // would leave a gap between the cut elements: the corner stays.
+    if (testarElementoNulo(arco)) return false;
     ajustarLimiteDoElemento(2, e, p1, true);
     ajustarLimiteDoElemento(1, g, p2, true);
     arco.nome.clear();

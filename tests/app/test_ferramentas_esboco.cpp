@@ -141,7 +141,7 @@ TEST_F(FerramentasEsbocoTeste, EachToolStoresItsStatementAndBuildsTheElement) {
         // in, as a circle and as a fillet.
         {"r12", "3", {{20, 20}, {30, 10}}, {"C2,L1,-L2,R-3"},
          [] { EXPECT_NEAR(circulo(2).x, 27, 1e-9); EXPECT_NEAR(circulo(2).y, 17, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 3, 1e-9); }},
-        {"r11", "3", {{20, 20}, {30, 10}}, {"C2,-L1,L2,R3, CC"},
+        {"r11", "3", {{20, 20}, {30, 10}}, {"C2,L1,-L2,R-3, CC"},
          [] { EXPECT_NEAR(circulo(2).x, 27, 1e-9); EXPECT_NEAR(circulo(2).y, 17, 1e-9); EXPECT_NEAR(std::fabs(circulo(2).raio), 3, 1e-9); }},
         // Through three points: the circumcentre of (5, 5), (10, 20), (30, 0).
         {"r21", "", {{5, 5}, {10, 20}, {30, 0}}, {"C2,P12,P1,P3, (18.686, 8.78)"},

@@ -98,3 +98,34 @@ TEST_F(Cantos, CornersThatCannotBeChangedLeaveTheProfileAsItWas) {
     EXPECT_EQ(ultimoErro.numeroErro, 61);
     EXPECT_EQ(perfil(3).elementosAtivos, 4);
 }
+
+// A corner all but straight, with every other corner of the outline rounded:
+// the outline stays closed to the last digit whatever the turn, and the
+// nearly straight corner gets an arc only when that arc is long enough to
+// stay (a thousandth); a shorter one would be dropped by the clean-up and
+// leave a gap between the cut sides.
+TEST_F(Cantos, ACornerAllButStraightKeepsTheOutlineClosed) {
+    const double raio = 1;
+    for (const double virada : {1e-6, 1e-5, 1e-4, 5e-4, 9e-4, 1.2e-3, 2e-3, 1e-2}) {
+        SCOPED_TRACE(virada);
+        documentoAtual = Documento{};
+        const double x3 = 20 + 20 * std::cos(virada), y3 = 20 * std::sin(virada);
+        for (const std::string linha : {std::string("P1 = X0, Y0"), std::string("P2 = X20, Y0"),
+                                        "P3 = X" + std::to_string(x3) + ", Y" + std::to_string(y3), std::string("P4 = X20, Y30"),
+                                        std::string("L1 = P1, P2"), std::string("L2 = P2, P3"), std::string("L3 = P3, P4"),
+                                        std::string("L4 = P4, P1"), std::string("PF1, L1, L2, L3, L4")})
+            ASSERT_EQ(executar(linha), 0) << linha;
+        // The turn as the stored points give it (the text rounds them).
+        const Elemento& p3 = documentoAtual.tabelaPontos.at(3);
+        const double turn = std::atan2(p3.y, p3.x - 20);
+        ASSERT_EQ(executar("PF1, RC1"), 0);
+        const Perfil& p = perfil(1);
+        EXPECT_EQ(p.elementosAtivos, raio * turn >= 0.001 ? 8 : 7);
+        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+            Elemento fim, inicio;
+            obterPontoDoElemento(2, p.elementos[static_cast<size_t>(i)], fim);
+            obterPontoDoElemento(1, p.elementos[static_cast<size_t>((i + 1) % p.elementosAtivos)], inicio);
+            EXPECT_NEAR(std::hypot(fim.x - inicio.x, fim.y - inicio.y), 0, 1e-9) << "after element " << i;
+        }
+    }
+}

@@ -40,6 +40,7 @@ struct EstadoCalculadora {
     bool escrevendo = false;               // the line is being written by code
 };
 EstadoCalculadora estado;
+bool cancelada = true;  // how the last showing ended
 
 struct TeclaTexto {
     const char* tag;
@@ -271,10 +272,19 @@ std::string showCalculadora(std::string& texto) {
     janela.mostrarModal();
     texto = janela.texto();
     const std::string resultado = estado.resultado != "0" ? texto : std::string();
+    cancelada = estado.resultado != "-1";
     estado.resultado.clear();
     estado.modo = modoAntes == "par" ? modoAntes : std::string();
     janela.definirLegenda(legendaAntes);
     return resultado;
+}
+
+bool calculadoraCancelada() {
+    // Read once: a later question the calculator never showed (no window to
+    // ask in) counts as cancelled, not as the OK of an older one.
+    const bool foi = cancelada;
+    cancelada = true;
+    return foi;
 }
 
 void execUndo() {

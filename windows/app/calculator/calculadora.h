@@ -11,6 +11,10 @@ class JanelaCalculadora;
 // information calculator, empty line). On return `texto` holds the final
 // line; the result is that line, or "" when the user cancelled.
 std::string showCalculadora(std::string& texto);
+// Whether the last showing ended without the user's OK (Esc or closed), so
+// that a caller can tell an empty answer from a cancel; read once (true
+// again until the next showing ends with OK).
+bool calculadoraCancelada();
 
 // The caption of the calculator's page (the caller's question).
 void definirLegendaCalculadora(const std::string& legenda);

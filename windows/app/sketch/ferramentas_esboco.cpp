@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "windows/app/calculator/calculadora.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "windows/app/main/janela_principal.h"
 #include "windows/app/main/selecao_janela.h"
@@ -19,6 +20,7 @@
 #include "kernel/geometry/formatacao.h"
 #include "statements/geometry/entrada_pontos.h"
 #include "statements/geometry/instrucoes_geometria.h"
+#include "statements/geometry/operacoes_elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -48,6 +50,8 @@ constexpr CodigoMensagem mensagemRetasParalelas{22};
 constexpr CodigoMensagem mensagemSemIntersecao{23};
 constexpr CodigoMensagem mensagemTangenciaImpossivel{27};
 constexpr CodigoMensagem mensagemFecharPolilinha{48};
+constexpr CodigoMensagem mensagemRaioAusente{93};
+constexpr CodigoMensagem mensagemValorAusente{114};
 
 
 // A pick kept for after the next one: the record and its reference text.
@@ -81,9 +85,15 @@ struct FerramentaEmCurso {
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 // A typed value through the calculator: false when cancelled; `texto`
 // keeps what was typed, since statements carry the text, not the number.
+// OK on an empty line is a missing value, not a cancel: said, and asked
+// again. A line that does not evaluate was reported by the evaluator.
 bool pedirTexto(kw::Celula palavra, std::string& texto, double& valor) {
-    valor = pedirValorCalculadora("", palavraChave(palavra), &texto);
-    return std::fabs(valor) < valorAusente && !texto.empty();
+    while (true) {
+        valor = pedirValorCalculadora("", palavraChave(palavra), &texto);
+        if (std::fabs(valor) < valorAusente && !texto.empty()) return true;
+        if (!texto.empty() || calculadoraCancelada()) return false;
+        reportarErro(palavra == kw::CIRC_R ? mensagemRaioAusente : mensagemValorAusente, "", "", "", true);
+    }
 }
 
 void construirPonto(EstadoJanela& estado) {
@@ -242,9 +252,21 @@ void construirCirculoCentroTangente(EstadoJanela& estado) {
         if (pedir(estado, 135, ModoPrevia::circulo, &k) < 0) return;
         std::string texto = gerarNomeAutomaticoElemento(tipoCirculo) + ", " + c.ref + ", ";
         if (k.e.tipo == tipoCirculo) {
-            // Inside the picked circle the tangency is on its other side.
-            const bool dentro = distancia(c.e, k.e) < distancia(c.e, cursorElementos[0]);
-            if (dentro ? k.e.raio > 0 : k.e.raio < 0) texto += "-";
+            // The two tangencies lie where the line through both centres
+            // meets the picked circle: the one on the picked centre's side
+            // or the opposite one; the click's side chooses, whether the
+            // centre is outside the circle or inside it.
+            const double d = distancia(c.e, k.e);
+            bool oposta = false;
+            if (d > 0) {
+                Elemento perto, longe;
+                perto.x = k.e.x + std::fabs(k.e.raio) * (c.e.x - k.e.x) / d;
+                perto.y = k.e.y + std::fabs(k.e.raio) * (c.e.y - k.e.y) / d;
+                longe.x = 2 * k.e.x - perto.x;
+                longe.y = 2 * k.e.y - perto.y;
+                oposta = distancia(longe, cursorElementos[0]) < distancia(perto, cursorElementos[0]);
+            }
+            if (oposta ? k.e.raio > 0 : k.e.raio < 0) texto += "-";
         }
         armazenar(texto + k.ref);
     }
@@ -262,6 +284,42 @@ void construirPontoDigitado(EstadoJanela& estado, EntradaCoordenadas entrada) {
 }
 
 std::string alternar(const std::string& s) { return s.empty() ? "-" : ""; }
+
+// Each fillet circle is written by two sets of signs: one runs the arc from
+// its tangency on `a` to that on `b` round the corner and keeps the sides
+// away from it, the other the long way round, keeping the stubs at the
+// corner. True when `k` (limited by the search at its two tangencies) is
+// the long way: its middle lies farther from the corner it rounds (the
+// elements' meeting nearest its centre) than the opposite point of the
+// circle. Elements that do not meet have no corner: the shorter arc.
+bool arcoPeloOutroLado(const Elemento& k, const Elemento& a, const Elemento& b) {
+    const Elemento meio = obterPontoNaFracaoDoElemento(k, 0.5);
+    Elemento oposto;
+    oposto.x = 2 * k.x - meio.x;
+    oposto.y = 2 * k.y - meio.y;
+    Elemento s1, s2;
+    int32_t mascara = 0;
+    double tol = 0;
+    const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tol, true, false, true);
+    if (n == 0) return std::fabs(k.fim - k.inicio) > piSistema;
+    const Elemento& canto = n > 1 && distancia(s2, k) < distancia(s1, k) ? s2 : s1;
+    return distancia(oposto, canto) < distancia(meio, canto);
+}
+
+// Whether the fillet `k` leaves a piece of element `e`: its tangency on `e`
+// (the arc's start for the first element, its end for the second) must lie
+// ahead of `e`'s start when `e` keeps its start, behind its end otherwise.
+// A whole circle keeps an arc wherever it is cut.
+bool ladoMantido(const Elemento& e, const Elemento& k, int32_t extremoDoArco, bool mantemInicio) {
+    if (e.tipo == tipoCirculo && testarCirculoCompleto(e)) return true;
+    Elemento tangencia, inicio, fim;
+    obterPontoDoElemento(extremoDoArco, k, tangencia);
+    obterPontoDoElemento(1, e, inicio);
+    obterPontoDoElemento(2, e, fim);
+    const double resto = mantemInicio ? calcularDistanciaNoElemento(e, inicio, tangencia)
+                                      : calcularDistanciaNoElemento(e, tangencia, fim);
+    return resto > 0.001;
+}
 
 // The circle of a typed radius tangent to two picks; as a fillet (lines and
 // circles only) it is marked as a concordance. Of the circles the signs can
@@ -332,10 +390,17 @@ void construirCirculoBitangente(EstadoJanela& estado, bool concordancia) {
             referenciaSelecionada.clear();
             continue;
         }
-        if (concordancia && obterSentidoTresPontos(k, f1, f2) != sinal(k.raio)) {
+        if (concordancia && arcoPeloOutroLado(k, e1.e, e2.e)) {
             sinalRaio = -sinalRaio;
             s1 = alternar(s1);
             s2 = alternar(s2);
+        }
+        // The fillet keeps each picked side from its tangency point on: a
+        // tangency at or beyond that side's far end leaves nothing to keep.
+        if (concordancia && !(ladoMantido(e1.e, k, 1, s1.empty()) && ladoMantido(e2.e, k, 2, !s2.empty()))) {
+            reportarErro(mensagemTangenciaImpossivel, e1.ref, e2.ref, "", true);
+            referenciaSelecionada.clear();
+            continue;
         }
         std::string rt = t;
         ajustarSinalReferencia(rt, sinalRaio);
