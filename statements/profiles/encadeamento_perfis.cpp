@@ -1292,6 +1292,20 @@ private:
         return !testarPontoNoElemento(std::max(std::fabs(toleranciaGeometrica), 1e-9), pontoDe(3, b), a, distancia);
     }
 
+    // Whether arcs a and b of one circle lie partly over each other: an end
+    // or the middle of either lies on the other.
+    static bool arcoSobreposto(const Elemento& a, const Elemento& b) {
+        const double t = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        const auto sobre = [t](const Elemento& de, const Elemento& em) {
+            for (const int32_t qual : {1, 2, 3}) {
+                double distancia = 0;
+                if (testarPontoNoElemento(t, pontoDe(qual, de), em, distancia) && std::fabs(distancia) <= t) return true;
+            }
+            return false;
+        };
+        return sobre(b, a) || sobre(a, b);
+    }
+
     // Whether an element the chain has not taken goes on from its end
     // nearer than its start lies. The parts of a small outline that do not
     // follow each other can come within the joining tolerance (the notches
@@ -1358,6 +1372,16 @@ private:
             if (c == 5 && lote() && arcoSeguinte(elementoAnterior_, candidato)) {
                 p1 = p2 = calcularPontoMedio(pontoDe(2, elementoAnterior_), pontoDe(1, candidato));
                 c = 1;
+            }
+            // Any other arc of that circle is no way on in a batch: one that
+            // lies over the chain's last arc is that arc drawn again, and
+            // leaves the list; one drawn apart, across a span where nothing
+            // was drawn (the two quarters of a leaf, a gear's rim between its
+            // teeth), is a piece of its own, and the chain must not jump to
+            // it over the gap.
+            if (c == 5 && lote()) {
+                if (arcoSobreposto(elementoAnterior_, candidato)) retirarDaLista(candidato.nome);
+                return;
             }
             // A batch's chain that meets its first element the other way
             // round from the way the chain runs it has come back to where it
