@@ -13,6 +13,9 @@
 namespace {
 constexpr size_t membrosMinimos = 64;
 constexpr size_t familiasMaximas = 8;
+// How many times over the boxes of a family's lines must cover the box round
+// them all for the family to be filed apart.
+constexpr double sobreposicaoMinima = 8;
 }  // namespace
 
 bool IndicePorDirecoes::finita(const CaixaIndice& c) {
@@ -75,22 +78,37 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
         familia.cosseno = primeiro.y / l;
         familia.seno = primeiro.x / l;
         familia.membros = *grandes[f];
-        // Shrunk along the direction so that a line is about as long as the
-        // lines lie apart across it on the mean, as the grid's square cells
-        // want its boxes.
-        double comprimentos = 0, vMin = HUGE_VAL, vMax = -HUGE_VAL;
+        // Only lines whose boxes in the drawing's frame overlap each other
+        // many times over (long slanted lines close together) are filed
+        // apart: the grid holds lines along its axes, or short ones, well.
+        double comprimentos = 0, areas = 0;
+        CaixaIndice extensaoGirada{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        CaixaIndice extensaoPropria = extensaoGirada;
         size_t contadas = 0;
         for (const size_t k : familia.membros) {
-            const CaixaIndice c = girada(*elementos[k], familia, 1, 0);
-            if (!finita(c)) continue;
+            const Elemento& e = *elementos[k];
+            const CaixaIndice c = girada(e, familia, 1, 0);
+            if (!finita(c) || !consultavel(e)) continue;
             comprimentos += c.xMax - c.xMin;
-            vMin = std::min(vMin, c.yMin);
-            vMax = std::max(vMax, c.yMax);
+            areas += (e.xMax - e.xMin + 2 * margem) * (e.yMax - e.yMin + 2 * margem);
+            extensaoGirada = {std::min(extensaoGirada.xMin, c.xMin), std::min(extensaoGirada.yMin, c.yMin),
+                              std::max(extensaoGirada.xMax, c.xMax), std::max(extensaoGirada.yMax, c.yMax)};
+            extensaoPropria = {std::min(extensaoPropria.xMin, e.xMin), std::min(extensaoPropria.yMin, e.yMin),
+                               std::max(extensaoPropria.xMax, e.xMax), std::max(extensaoPropria.yMax, e.yMax)};
             ++contadas;
         }
-        const double espaco = contadas > 0 ? std::max((vMax - vMin) / static_cast<double>(contadas), margem) : 1;
-        const double comprimento = contadas > 0 ? comprimentos / static_cast<double>(contadas) : 0;
-        familia.escala = comprimento > espaco && espaco > 0 ? espaco / comprimento : 1;
+        const double area = (extensaoPropria.xMax - extensaoPropria.xMin + 2 * margem) *
+                            (extensaoPropria.yMax - extensaoPropria.yMin + 2 * margem);
+        if (contadas == 0 || !(areas > sobreposicaoMinima * area)) {
+            familias_.pop_back();
+            continue;
+        }
+        // Shrunk along the direction so that a cell of the grid, as wide as
+        // a box, holds about one line.
+        const double comprimento = comprimentos / static_cast<double>(contadas);
+        const double u = extensaoGirada.xMax - extensaoGirada.xMin, v = extensaoGirada.yMax - extensaoGirada.yMin;
+        const double escala = 4 * u * v / (static_cast<double>(contadas) * comprimento * comprimento);
+        familia.escala = std::isfinite(escala) ? std::clamp(escala, 1e-9, 1.0) : 1.0;
         std::vector<CaixaIndice> caixas;
         caixas.reserve(familia.membros.size());
         CaixaIndice extensao{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
