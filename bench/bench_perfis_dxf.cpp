@@ -220,6 +220,51 @@ void BM_PerfisDePecasAlinhadas(benchmark::State& estado) {
 }
 BENCHMARK(BM_PerfisDePecasAlinhadas)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Lines that meet nowhere or all at once, each an outline of its own that
+// cannot close, every one named and none a profile: n parallel slanted
+// lines 1 apart filling a square of side n/2 (a hatching exploded into
+// lines: each line's box overlaps those of the lines near it all along);
+// n lines drawn over each other; n lines from one point.
+std::string linhasSoltas(int32_t n, int forma) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    const double lado = n / 2.0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (forma == 0) {
+            const double c = -lado + (i + 0.5) * (2 * lado / n);
+            if (c >= 0) linha(t, c, 0, lado, lado - c);
+            else linha(t, 0, -c, lado + c, lado);
+        } else if (forma == 1) {
+            linha(t, 0, 0, 10, 5);
+        } else {
+            const double a = 2 * M_PI * i / n;
+            linha(t, 0, 0, 100 * std::cos(a), 100 * std::sin(a));
+        }
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_PerfisDeHachuraExplodida(benchmark::State& estado) {
+    importarSemPerfis(estado, "hachura", linhasSoltas(static_cast<int32_t>(estado.range(0)), 0),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeHachuraExplodida)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_PerfisDeLinhasRepetidas(benchmark::State& estado) {
+    importarSemPerfis(estado, "repetidas", linhasSoltas(static_cast<int32_t>(estado.range(0)), 1),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeLinhasRepetidas)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PerfisDeLinhasDeUmPonto(benchmark::State& estado) {
+    importarSemPerfis(estado, "raios", linhasSoltas(static_cast<int32_t>(estado.range(0)), 2),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeLinhasDeUmPonto)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

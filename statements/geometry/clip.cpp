@@ -13,6 +13,7 @@
 #include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/indice_elementos.h"
+#include "kernel/profiles/indice_direcoes.h"
 #include "statements/geometry/instrucoes_geometria.h"
 #include "kernel/nucleo/nucleo.h"
 #include "statements/geometry/operacoes_elementos.h"
@@ -799,10 +800,6 @@ private:
     uint32_t consulta_ = 0;
 };
 
-GradeDeCaixas<2>::Caixa caixaDoElemento(const Elemento& e) {
-    return {std::pair{e.xMin, e.xMax}, std::pair{e.yMin, e.yMax}};
-}
-
 }  // namespace
 
 CodigoMensagem apararExtremos(LinhaPrograma& linha) {
@@ -818,11 +815,24 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     const double tolG = toleranciaGeometrica;
     const int32_t total = static_cast<int32_t>(lista.size());
     // The boxes are those of the elements as listed: trimming one later does
-    // not move the others' crossings.
-    std::vector<GradeDeCaixas<2>::Caixa> caixas;
-    caixas.reserve(lista.size());
-    for (const Elemento& e : lista) caixas.push_back(caixaDoElemento(e));
-    GradeDeCaixas<2> grade(caixas);
+    // not move the others' crossings. The lines of a hatching are filed by
+    // their direction, where their boxes are as thin as they are.
+    std::vector<const Elemento*> elementos;
+    elementos.reserve(lista.size());
+    for (const Elemento& e : lista) elementos.push_back(&e);
+    IndicePorDirecoes indice;
+    indice.indexar(elementos, 0);
+    // The ends, two an element, by cells of the joining tolerance.
+    std::vector<std::pair<double, double>> extremos;
+    extremos.reserve(2 * lista.size());
+    for (const Elemento& e : lista)
+        for (int32_t qual : {1, 2}) {
+            double x = 0, y = 0;
+            obterCoordenadasDoElemento(qual, e, x, y);
+            extremos.emplace_back(x, y);
+        }
+    IndicePontos pontas;
+    pontas.indexar(extremos, toleranciaSistema);
     std::vector<int32_t> vizinhos;
     for (int32_t i = 0; i < total; ++i) {
         atualizarProgresso(i, total, false);
@@ -830,7 +840,11 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         if (e.numero == 0 || e.tipo < tipoReta || comprimento(e) <= 0.001 || testarCirculoCompleto(e)) continue;
         std::vector<Elemento> candidatos;
         vizinhos.clear();
-        grade.vizinhos(caixas[static_cast<size_t>(i)], vizinhos);
+        if (IndicePorDirecoes::consultavel(e)) {
+            indice.consultar(e, [&](size_t j) { vizinhos.push_back(static_cast<int32_t>(j)); });
+        } else {
+            for (int32_t j = 0; j < total; ++j) vizinhos.push_back(j);
+        }
         std::sort(vizinhos.begin(), vizinhos.end());
         for (const int32_t j : vizinhos) {
             const Elemento& x = lista[static_cast<size_t>(j)];
@@ -848,8 +862,16 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
                 if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB)) candidatos.push_back(s2);
             }
         }
-        if (candidatos.size() < 2 || (candidatos.size() == 2 && distancia(candidatos[0], candidatos[1]) < tolG))
-            continue;
+        // Crossings at one point are one crossing: the lines drawn from one
+        // point cross each other there only, where each of them ends, and
+        // each was trimmed back to it, to nothing.
+        size_t distintos = 0;
+        for (size_t k = 0; k < candidatos.size() && distintos < 2; ++k) {
+            const bool outro = std::none_of(candidatos.begin(), candidatos.begin() + static_cast<std::ptrdiff_t>(k),
+                                            [&](const Elemento& c) { return distancia(c, candidatos[k]) < tolG; });
+            if (outro) ++distintos;
+        }
+        if (distintos < 2) continue;
         bool ajustou = false;
         for (int32_t qual : {1, 2}) {
             const Elemento extremo = pontoDoElemento(qual, e);
@@ -858,13 +880,15 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
             // meet at a small angle with their ends a little apart cross far
             // from the joint, and trimming one of them back to that crossing
             // would open a gap wider than the tolerance the chaining joins.
-            const auto junta = [&](int32_t j) {
+            bool junta = false;
+            pontas.consultar(extremo.x, extremo.y, [&](size_t k) {
+                const int32_t j = static_cast<int32_t>(k / 2);
                 const Elemento& x = lista[static_cast<size_t>(j)];
-                if (j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return false;
-                return distancia(extremo, pontoDoElemento(1, x)) <= toleranciaSistema ||
-                       distancia(extremo, pontoDoElemento(2, x)) <= toleranciaSistema;
-            };
-            if (std::any_of(vizinhos.begin(), vizinhos.end(), junta)) continue;
+                if (junta || j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return;
+                junta = distancia(extremo, pontoDoElemento(1, x)) <= toleranciaSistema ||
+                        distancia(extremo, pontoDoElemento(2, x)) <= toleranciaSistema;
+            });
+            if (junta) continue;
             size_t melhor = 0;
             for (size_t k = 1; k < candidatos.size(); ++k)
                 if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -29,6 +30,7 @@
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/indice_direcoes.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/perfis.h"
 #include "language/funcoes_formula.h"
@@ -225,6 +227,9 @@ public:
         }
     }
     bool vazia() const { return total_ == 0; }
+    // How many names were given, and how many have left.
+    size_t tamanho() const { return nomes_.size(); }
+    size_t retirados() const { return nomes_.size() - total_; }
     bool contem(const std::string& nome) const {
         const uint32_t grupo = achar(nome);
         if (grupo == semGrupo) return false;
@@ -339,10 +344,20 @@ public:
         int32_t tabela;  // 0 lines, 1 circles
         int32_t indice;
         bool operator<(const Item& o) const { return tabela != o.tabela ? tabela < o.tabela : indice < o.indice; }
+        bool operator==(const Item& o) const = default;
     };
 
-    void construir(double margem) {
+    // What an element is filed by: its box, or the boxes of its two ends
+    // (a search for the elements that end near a point then meets none that
+    // only pass near it, as the long lines of a hatching all do); and which
+    // tables.
+    enum class Forma { caixas, pontas };
+    enum class Tabelas { ambas, circulos };
+
+    void construir(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) {
         const Documento& d = documentoAtual;
+        forma_ = forma;
+        tabelas_ = tabelas;
         margem_ = margem;
         numLinhas_ = d.numLinhas;
         numCirculos_ = d.numCirculos;
@@ -355,11 +370,23 @@ public:
         const auto juntar = [&](const TabelaElementos& t, int32_t ultimo, int32_t tabela) {
             for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
                 const Elemento& e = t[static_cast<size_t>(i)];
+                if (forma == Forma::pontas && (e.tipo == tipoReta || e.tipo == tipoCirculo)) {
+                    for (int32_t qual : {1, 2}) {
+                        double x = 0, y = 0;
+                        obterCoordenadasDoElemento(qual, e, x, y);
+                        itens_.push_back({tabela, i});
+                        pontos_.emplace_back(x, y);
+                    }
+                    continue;
+                }
+                // Filed by their ends, the lines and circles only: nothing
+                // else goes on from a chain.
+                if (forma == Forma::pontas) continue;
                 const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
                 // A box the grid cannot hold is looked at every time, as
                 // the walk over the table did.
                 if (!(std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) &&
-                      std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax)) {
+                                                std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax)) {
                     sempre_.push_back({tabela, i});
                     continue;
                 }
@@ -367,8 +394,10 @@ public:
                 caixas.push_back(c);
             }
         };
-        juntar(d.tabelaLinhas, d.numLinhas, 0);
+        pontos_.clear();
+        if (tabelas == Tabelas::ambas) juntar(d.tabelaLinhas, d.numLinhas, 0);
         juntar(d.tabelaCirculos, d.numCirculos, 1);
+        if (forma == Forma::pontas) pontosIndice_.indexar(pontos_, margem);
         // Built again in the memory of the last one: the chaining builds it
         // anew whenever a stored profile adds elements, and a fresh index of
         // a large drawing would take and fill fresh pages each time.
@@ -376,9 +405,10 @@ public:
         indice_->indexar(caixas);
     }
 
-    bool atual(double margem) const {
+    bool atual(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) const {
         const Documento& d = documentoAtual;
-        return indice_ && margem == margem_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
+        return indice_ && margem == margem_ && forma == forma_ && tabelas == tabelas_ && numLinhas_ == d.numLinhas &&
+               numCirculos_ == d.numCirculos &&
                tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
     }
 
@@ -391,12 +421,24 @@ public:
                           std::isfinite(c.yMax) && c.xMin <= c.xMax && c.yMin <= c.yMax))
             return false;
         itens = sempre_;
+        if (forma_ == Forma::pontas) {
+            // Asked about a point: the elements with an end near it, each
+            // once (an element may have both there).
+            pontosIndice_.consultar(c.xMin, c.yMin, [&](size_t k) { itens.push_back(itens_[k]); });
+            std::sort(itens.begin(), itens.end());
+            itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
+            return true;
+        }
         indice_->consultar(c, [&](int32_t k) { itens.push_back(itens_[static_cast<size_t>(k)]); });
         std::sort(itens.begin(), itens.end());
         return true;
     }
 
 private:
+    std::vector<std::pair<double, double>> pontos_;
+    IndicePontos pontosIndice_;
+    Forma forma_ = Forma::caixas;
+    Tabelas tabelas_ = Tabelas::ambas;
     std::unique_ptr<IndiceCaixas> indice_;
     std::vector<Item> itens_, sempre_;
     std::vector<CaixaIndice> caixas_;
@@ -471,7 +513,7 @@ private:
     // still to chain.
     std::string listaPendente_;
     ListaPendente pendentes_;
-    GradeElementos grade_;
+    GradeElementos grade_, pontas_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
     // The program the command started on: once the window holds another,
@@ -1037,8 +1079,17 @@ private:
             // Each pass: the palette, flipped open meanwhile by its group
             // button, is put out of the way again.
             inibirPaleta();
-            atualizarProgresso(contagem(), total, false);
-            bool abrirMenu = testarTeclaInterrupcao();
+            // A batch shows how many of its names are through; a pick, how
+            // long the chain is. Either way the stop key is polled.
+            if (lote()) {
+                atualizarProgresso(static_cast<int32_t>(pendentes_.retirados()), static_cast<int32_t>(pendentes_.tamanho()), false);
+            } else {
+                atualizarProgresso(contagem(), total, false);
+            }
+            // The stop key opens the command's menu, save in an imported
+            // drawing's chaining, which has none: there it stops the
+            // statement, as the progress display's poll above asks.
+            bool abrirMenu = modo_ != ModoDefinicaoPerfil::listaImportada && testarTeclaInterrupcao();
             if (!abrirMenu) {
                 if (contagem() > 2) {
                     const auto fechou = testesFechamento();
@@ -1292,6 +1343,20 @@ private:
         return !testarPontoNoElemento(std::max(std::fabs(toleranciaGeometrica), 1e-9), pontoDe(3, b), a, distancia);
     }
 
+    // Whether arcs a and b of one circle lie partly over each other: an end
+    // or the middle of either lies on the other.
+    static bool arcoSobreposto(const Elemento& a, const Elemento& b) {
+        const double t = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        const auto sobre = [t](const Elemento& de, const Elemento& em) {
+            for (const int32_t qual : {1, 2, 3}) {
+                double distancia = 0;
+                if (testarPontoNoElemento(t, pontoDe(qual, de), em, distancia) && std::fabs(distancia) <= t) return true;
+            }
+            return false;
+        };
+        return sobre(b, a) || sobre(a, b);
+    }
+
     // Whether an element the chain has not taken goes on from its end
     // nearer than its start lies. The parts of a small outline that do not
     // follow each other can come within the joining tolerance (the notches
@@ -1378,6 +1443,16 @@ private:
                 p1 = p2 = calcularPontoMedio(pontoDe(2, elementoAnterior_), pontoDe(1, candidato));
                 c = 1;
             }
+            // Any other arc of that circle is no way on in a batch: one that
+            // lies over the chain's last arc is that arc drawn again, and
+            // leaves the list; one drawn apart, across a span where nothing
+            // was drawn (the two quarters of a leaf, a gear's rim between its
+            // teeth), is a piece of its own, and the chain must not jump to
+            // it over the gap.
+            if (c == 5 && lote()) {
+                if (arcoSobreposto(elementoAnterior_, candidato)) retirarDaLista(candidato.nome);
+                return;
+            }
             // A batch's chain that meets its first element the other way
             // round from the way the chain runs it has come back to where it
             // left that element, its second vertex, not to its start: that
@@ -1443,14 +1518,36 @@ private:
             for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i)
                 if (candidato(t[static_cast<size_t>(i)], tipo)) return;
         };
-        // A batch asks the grid for the elements near the last one, in table
-        // order, instead of walking both tables at every step: the same
-        // candidates in the same order.
+        // A batch asks the grids for the elements that may go on from the
+        // last one, in table order, instead of walking both tables at every
+        // step: the same candidates in the same order. Only an element with
+        // an end within the joining tolerance of the chain's end goes on from
+        // it, save an arc of the last one's circle, which may lie over it
+        // anywhere: the ends are asked about the chain's end, and the boxes
+        // of the arcs about the last one's when it is an arc. The boxes of
+        // all elements near the last one hold, in a hatching, every line
+        // that passes near it, and the chaining of n lines weighed n^2.
         std::vector<GradeElementos::Item> perto;
+        bool porGrade = false;
         if (lote()) {
-            if (!grade_.atual(0.1)) grade_.construir(0.1);
+            using G = GradeElementos;
+            const double margem = 2 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
+            if (!pontas_.atual(margem, G::Forma::pontas)) pontas_.construir(margem, G::Forma::pontas);
+            Elemento fim = pontoDe(2, elementoAnterior_);
+            fim.xMin = fim.xMax = fim.x;
+            fim.yMin = fim.yMax = fim.y;
+            porGrade = pontas_.vizinhos(fim, perto);
+            if (porGrade && elementoAnterior_.tipo == tipoCirculo) {
+                if (!grade_.atual(0.1, G::Forma::caixas, G::Tabelas::circulos))
+                    grade_.construir(0.1, G::Forma::caixas, G::Tabelas::circulos);
+                std::vector<G::Item> arcos;
+                porGrade = grade_.vizinhos(elementoAnterior_, arcos);
+                perto.insert(perto.end(), arcos.begin(), arcos.end());
+                std::sort(perto.begin(), perto.end());
+                perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
+            }
         }
-        if (lote() && grade_.vizinhos(elementoAnterior_, perto)) {
+        if (porGrade) {
             for (const int32_t t : {0, 1}) {
                 if (!noArvoreMarcado(t == 0 ? "l" : "c")) continue;
                 const TabelaElementos& tab = t == 0 ? d.tabelaLinhas : d.tabelaCirculos;
@@ -1792,25 +1889,45 @@ public:
                 pontas_.push_back({celula(p.x), celula(p.y), i, qual, p.x, p.y});
             }
         }
-        std::sort(pontas_.begin(), pontas_.end(), antes);
+        // In each cell the ends drawn at one point follow each other: they
+        // see the same ends near them, which are looked at once for them all
+        // (n lines drawn from one point, or over each other, met each other
+        // n^2 times).
+        std::sort(pontas_.begin(), pontas_.end(), [](const Ponta& a, const Ponta& b) {
+            if (a.cx != b.cx || a.cy != b.cy) return antes(a, b);
+            return a.x != b.x ? a.x < b.x : a.y < b.y;
+        });
         // Every two ends within the tolerance, each pair seen from both
         // sides: which joins first does not change the outlines.
-        for (const Ponta& p : pontas_) {
-            int32_t outras = 0;
-            bool afastada = false;
+        for (size_t de = 0; de < pontas_.size();) {
+            const Ponta& p = pontas_[de];
+            size_t ate = de + 1;
+            while (ate < pontas_.size() && pontas_[ate].x == p.x && pontas_[ate].y == p.y) ++ate;
+            for (size_t k = de + 1; k < ate; ++k) unir(p.elemento, pontas_[k].elemento);
+            // The ends near the point, this one's among them; and the
+            // elements of those that lie apart from it (by more than the
+            // geometric tolerance): two or more, or one and another end's.
+            int32_t todas = 0;
+            size_t afastado = fora;
+            bool variosAfastados = false;
             perto(p.x, p.y, [&](const Ponta& q) {
-                if (q.elemento == p.elemento) {
-                    if (q.qual != p.qual) ++outras;
-                    return;
-                }
-                ++outras;
-                afastada = afastada || std::hypot(q.x - p.x, q.y - p.y) > toleranciaGeometrica;
+                ++todas;
                 unir(p.elemento, q.elemento);
+                if (!(std::hypot(q.x - p.x, q.y - p.y) > toleranciaGeometrica)) return;
+                if (afastado == fora) afastado = q.elemento;
+                else if (q.elemento != afastado) variosAfastados = true;
             });
-            if (outras == 0) solta_[p.elemento] = true;
-            // More than one end near this one, not all drawn at one point:
-            // corners of the outline closer than the joining tolerance.
-            if (outras > 1 && afastada) fino_[p.elemento] = true;
+            for (size_t k = de; k < ate; ++k) {
+                const Ponta& r = pontas_[k];
+                const int32_t outras = todas - 1;
+                const bool afastada = variosAfastados || (afastado != fora && afastado != r.elemento);
+                if (outras == 0) solta_[r.elemento] = true;
+                // More than one end near this one, not all drawn at one
+                // point: corners of the outline closer than the joining
+                // tolerance.
+                if (outras > 1 && afastada) fino_[r.elemento] = true;
+            }
+            de = ate;
         }
         for (size_t i = 0; i < solta_.size(); ++i) {
             if (solta_[i]) solta_[representante(i)] = true;
@@ -1835,6 +1952,7 @@ public:
     }
 
 private:
+    static constexpr size_t fora = static_cast<size_t>(-1);
     struct Ponta {
         int64_t cx, cy;
         size_t elemento;
@@ -1971,33 +2089,99 @@ bool cruzamNoPonto(const std::array<double, 2>& a, const std::array<double, 2>& 
     return (ccw(b[0], a[0]) < setor) != (ccw(b[0], a[1]) < setor);
 }
 
+// The elements near each element of a drawing (IndicePorDirecoes), each pair
+// of them found from both sides. A line drawn again exactly over another
+// (the same record) is weighed once, as the first of them, and whatever that
+// one is found to cross is copied to the others: n lines drawn over each
+// other met each other n^2 times.
+class VizinhosDeElementos {
+public:
+    VizinhosDeElementos(const std::vector<const Elemento*>& elementos, double margem)
+        : elementos_(elementos), original_(elementos.size()) {
+        std::unordered_map<std::string, size_t> registros;
+        std::vector<bool> filar(elementos.size(), true);
+        for (size_t i = 0; i < elementos.size(); ++i) {
+            original_[i] = i;
+            const Elemento& e = *elementos[i];
+            if (e.tipo != tipoReta) continue;
+            std::string chave(5 * sizeof(double), '\0');
+            const double campos[5] = {e.x, e.y, e.raio, e.inicio, e.fim};
+            std::memcpy(chave.data(), campos, sizeof campos);
+            const auto [lugar, novo] = registros.emplace(std::move(chave), i);
+            if (novo) continue;
+            original_[i] = lugar->second;
+            repetidos_[lugar->second].push_back(i);
+            filar[i] = false;
+        }
+        indice_.indexar(elementos, margem, filar);
+    }
+
+    // The elements whose grown boxes may meet the box of element i (of a
+    // repeated line, its first only); false when element i is a repeat, or
+    // its box cannot be asked.
+    bool vizinhos(size_t i, std::vector<size_t>& itens) {
+        itens.clear();
+        if (original_[i] != i || !IndicePorDirecoes::consultavel(*elementos_[i])) return false;
+        indice_.consultar(*elementos_[i], [&](size_t k) { itens.push_back(k); });
+        return true;
+    }
+
+    // What was found of each first line copied to the lines repeated over
+    // it: its crossings, each with every repeat of either element.
+    void copiarParaRepetidos(Cruzamentos& r) const {
+        if (repetidos_.empty()) return;
+        const auto chave = [](int32_t tabela, int32_t numero) {
+            return (static_cast<int64_t>(tabela) << 32) | static_cast<uint32_t>(numero);
+        };
+        std::unordered_map<int64_t, std::vector<int32_t>> copias;
+        for (const auto& [primeiro, outros] : repetidos_) {
+            const Elemento& e = *elementos_[primeiro];
+            if (r.porOutros.count(e.nome.str()))
+                for (const size_t k : outros) r.porOutros.insert(elementos_[k]->nome.str());
+            std::vector<int32_t>& lista = copias[chave(0, e.numero)];
+            for (const size_t k : outros) lista.push_back(elementos_[k]->numero);
+        }
+        const std::vector<int32_t> nenhuma;
+        const size_t pares = r.pares.size();
+        for (size_t p = 0; p < pares; ++p) {
+            const Cruzamentos::Par par = r.pares[p];
+            const auto achadoA = copias.find(chave(par.tabelaA, par.a));
+            const auto achadoB = copias.find(chave(par.tabelaB, par.b));
+            const std::vector<int32_t>& copiasA = achadoA == copias.end() ? nenhuma : achadoA->second;
+            const std::vector<int32_t>& copiasB = achadoB == copias.end() ? nenhuma : achadoB->second;
+            for (const int32_t a : copiasA) r.pares.push_back({par.tabelaA, a, par.tabelaB, par.b, par.x, par.y});
+            for (const int32_t b : copiasB) r.pares.push_back({par.tabelaA, par.a, par.tabelaB, b, par.x, par.y});
+            for (const int32_t a : copiasA)
+                for (const int32_t b : copiasB) r.pares.push_back({par.tabelaA, a, par.tabelaB, b, par.x, par.y});
+        }
+    }
+
+private:
+    const std::vector<const Elemento*>& elementos_;
+    std::vector<size_t> original_;
+    std::unordered_map<size_t, std::vector<size_t>> repetidos_;
+    IndicePorDirecoes indice_;
+};
+
 Cruzamentos elementosCruzados() {
     Cruzamentos resultado;
     const Documento& d = documentoAtual;
     // The selectable elements, in the grid's order (lines, then circles).
     std::vector<const Elemento*> elementos;
-    // Each element's place in that list by its table (0 lines, 1 circles)
-    // and index; none for those left out.
-    constexpr size_t fora = static_cast<size_t>(-1);
-    std::array<std::vector<size_t>, 2> posicao;
     for (const auto* tabela : {&d.tabelaLinhas, &d.tabelaCirculos}) {
         const int32_t ultimo = tabela == &d.tabelaLinhas ? d.numLinhas : d.numCirculos;
-        std::vector<size_t>& lugares = posicao[tabela == &d.tabelaLinhas ? 0 : 1];
-        lugares.assign(std::min(tabela->size(), static_cast<size_t>(std::max(ultimo, 0)) + 1), fora);
         for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < tabela->size(); ++i) {
             const Elemento& e = (*tabela)[static_cast<size_t>(i)];
             if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || !testarElementoSelecionavel(e)) continue;
-            lugares[static_cast<size_t>(i)] = elementos.size();
             elementos.push_back(&e);
         }
     }
     if (elementos.empty()) return resultado;
     OutlinesDesenhados outlines(elementos);
-    GradeElementos grade;
     // Grown by the joining tolerance: a corner that lies on another
     // outline's side within it touches or crosses that side.
-    grade.construir(toleranciaSistema);
-    std::vector<GradeElementos::Item> perto;
+    VizinhosDeElementos vizinhos(elementos, toleranciaSistema);
+    std::vector<size_t> perto;
     const auto emendados = [](const Elemento& a, const Elemento& b) {
         for (int32_t i : {1, 2})
             for (int32_t j : {1, 2})
@@ -2056,13 +2240,14 @@ Cruzamentos elementosCruzados() {
         return cruzamNoPonto(deA, deB);
     };
     for (size_t i = 0; i < elementos.size(); ++i) {
+        // The stop key is polled, and the progress shown, as the pairs are
+        // weighed: a drawing of many thousand lines takes a while.
+        if (i % 256 == 0) atualizarProgresso(static_cast<int32_t>(i), static_cast<int32_t>(elementos.size()), false);
         const Elemento& e = *elementos[i];
-        if (!grade.vizinhos(e, perto)) continue;
-        for (const GradeElementos::Item& item : perto) {
-            const std::vector<size_t>& lugares = posicao[static_cast<size_t>(item.tabela)];
-            const size_t j = static_cast<size_t>(item.indice) < lugares.size() ? lugares[static_cast<size_t>(item.indice)] : fora;
+        if (!vizinhos.vizinhos(i, perto)) continue;
+        for (const size_t j : perto) {
             // Each pair once.
-            if (j == fora || j <= i) continue;
+            if (j <= i) continue;
             const Elemento& outro = *elementos[j];
             const size_t a = outlines.representante(i), b = outlines.representante(j);
             if (a != b && (sobrepostos(e, outro) || sobrepostos(outro, e) || cruzaNaQuina(i, 1, j) ||
@@ -2098,6 +2283,8 @@ Cruzamentos elementosCruzados() {
                                        p.x, p.y});
         }
     }
+    atualizarProgresso(0, 0, false);
+    vizinhos.copiarParaRepetidos(resultado);
     std::unordered_map<size_t, size_t> outlineFino;
     for (size_t i = 0; i < elementos.size(); ++i) {
         const size_t r = outlines.representante(i);

@@ -3,6 +3,7 @@
 // closed profile of the drawing's area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,9 @@
 #include "support/sistema_teste.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "platform/roteiro.h"
+#include "platform/widgets/progresso.h"
+#include "platform/widgets/teclado.h"
+#include "support/interacao_teste.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 
@@ -272,3 +276,98 @@ TEST_F(PerfisDeDesenho, AWholeCircleStaysAProfileWhereverAStrokeEndsOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square of side n/2 hatched by n slanted lines 1 apart, and a closed
+// triangle: n + 1 outlines, one of them a profile.
+std::string hachuraComTriangulo(int n) {
+    std::string t = "0\nSECTION\n2\nENTITIES\n";
+    const auto linha = [&t](double x1, double y1, double x2, double y2) {
+        t += "0\nLINE\n8\n0\n10\n" + std::to_string(x1) + "\n20\n" + std::to_string(y1) + "\n11\n" + std::to_string(x2) +
+             "\n21\n" + std::to_string(y2) + "\n";
+    };
+    const double lado = n / 2.0;
+    for (int i = 0; i < n; ++i) {
+        const double c = -lado + (i + 0.5) * (2 * lado / n);
+        if (c >= 0) linha(c, 0, lado, lado - c);
+        else linha(0, -c, lado + c, lado);
+    }
+    linha(-50, -50, -10, -50);
+    linha(-10, -50, -30, -20);
+    linha(-30, -20, -50, -50);
+    return t + "0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+// A long import shows on the progress strip how far its chaining got, and
+// polls the stop key as it goes, as a run does: with F10 held and every
+// question answered No it asks at every step of the chaining, one for each
+// line at least, and ends as without the key; answered Yes, the statement
+// fails and the strip is cleared.
+TEST_F(PerfisDeDesenho, ALongImportShowsItsProgressAndStopsOnTheStopKey) {
+    const EscopoInteracaoJanelas janelas;
+    plataforma::SuperficieProgresso& superficie = plataforma::superficieProgresso();
+    constexpr int n = 600;
+    const std::string caminho = pasta / "hachura.dxf";
+    std::ofstream(caminho, std::ios::binary) << hachuraComTriangulo(n);
+    const std::string linha = "DXF, \"" + caminho + "\", NDT, GPF";
+
+    std::vector<double> fracoes;
+    superficie.aoMudar = [&] {
+        if (superficie.visivel() && !superficie.texto().empty()) fracoes.push_back(superficie.fracao());
+    };
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaNao, "", {}});
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0);
+    plataforma::definirTecla(plataforma::teclaF10, false);
+    size_t perguntas = 0;
+    for (const auto& registro : plataforma::roteiro::registros())
+        if (registro.tipo == "caixa" && registro.texto == "Confirm interrupt.") ++perguntas;
+    EXPECT_GE(perguntas, static_cast<size_t>(n));
+    EXPECT_EQ(perfis().size(), 1u);
+    // The strip climbed to the end of the names and was cleared.
+    ASSERT_FALSE(fracoes.empty());
+    EXPECT_GE(*std::max_element(fracoes.begin(), fracoes.end()), 0.9);
+    EXPECT_TRUE(superficie.texto().empty());
+
+    documentoAtual = Documento{};
+    plataforma::roteiro::limpar();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaSim, "", {}});
+    plataforma::definirTecla(plataforma::teclaF10, true);
+    EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 1);
+    plataforma::definirTecla(plataforma::teclaF10, false);
+    EXPECT_TRUE(perfis().empty());
+    EXPECT_TRUE(superficie.texto().empty());
+    superficie.aoMudar = nullptr;
+}
+
+// Lines drawn from one point cross each other there only, where each of
+// them ends: the clean-up keeps them whole (it trimmed every one of them
+// back to that point, to nothing). Measured by the lengths the drawing
+// keeps, its lines merged where two run on from each other through the
+// point.
+TEST_F(PerfisDeDesenho, LinesDrawnFromOnePointKeepTheirLength) {
+    for (const int n : {3, 7, 12, 40}) {
+        SCOPED_TRACE(std::to_string(n) + " lines");
+        documentoAtual = Documento{};
+        plataforma::roteiro::limpar();
+        plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+        std::string t = "0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n + 0.1;
+            t += "0\nLINE\n8\n0\n10\n5\n20\n-3\n11\n" + std::to_string(5 + 100 * std::cos(a)) + "\n21\n" +
+                 std::to_string(-3 + 100 * std::sin(a)) + "\n";
+        }
+        importar(t + "0\nENDSEC\n0\nEOF\n");
+        double total = 0;
+        for (int32_t i = 1; i <= documentoAtual.numLinhas; ++i) {
+            const Elemento& e = documentoAtual.tabelaLinhas[static_cast<size_t>(i)];
+            if (e.tipo == tipoReta && e.numero > 0) total += std::fabs(e.fim - e.inicio);
+        }
+        EXPECT_NEAR(total, 100.0 * n, 1e-3);
+        EXPECT_TRUE(perfis().empty());
+    }
+}

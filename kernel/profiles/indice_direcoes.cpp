@@ -1,0 +1,178 @@
+// The families of lines of one direction: the largest few holding many
+// lines each, so that an element asks a few indexes besides the drawing's.
+#include "kernel/profiles/indice_direcoes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "kernel/nucleo/nucleo_pontos.h"
+
+namespace {
+constexpr size_t membrosMinimos = 64;
+constexpr size_t familiasMaximas = 8;
+// How many times over the boxes of a family's lines must cover the box round
+// them all for the family to be filed apart.
+constexpr double sobreposicaoMinima = 8;
+}  // namespace
+
+bool IndicePorDirecoes::finita(const CaixaIndice& c) {
+    return std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) && std::isfinite(c.yMax) &&
+           c.xMin <= c.xMax && c.yMin <= c.yMax;
+}
+
+bool IndicePorDirecoes::consultavel(const Elemento& e) { return finita({e.xMin, e.yMin, e.xMax, e.yMax}); }
+
+CaixaIndice IndicePorDirecoes::girada(const Elemento& e, const Familia& f, double escala, double margem) {
+    std::array<std::pair<double, double>, 4> pontos{};
+    size_t quantos = 4;
+    if (e.tipo == tipoReta) {
+        quantos = 2;
+        obterCoordenadasDoElemento(1, e, pontos[0].first, pontos[0].second);
+        obterCoordenadasDoElemento(2, e, pontos[1].first, pontos[1].second);
+    } else {
+        pontos = {std::pair{e.xMin, e.yMin}, std::pair{e.xMax, e.yMin}, std::pair{e.xMin, e.yMax},
+                  std::pair{e.xMax, e.yMax}};
+    }
+    CaixaIndice c{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (size_t k = 0; k < quantos; ++k) {
+        const auto [x, y] = pontos[k];
+        const double u = (x * f.cosseno + y * f.seno) * escala, v = -x * f.seno + y * f.cosseno;
+        c = {std::min(c.xMin, u), std::min(c.yMin, v), std::max(c.xMax, u), std::max(c.yMax, v)};
+    }
+    return {c.xMin - margem, c.yMin - margem, c.xMax + margem, c.yMax + margem};
+}
+
+void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar) {
+    sempre_.clear();
+    posicoesGerais_.clear();
+    familias_.clear();
+    const size_t n = elementos.size();
+    const auto filado = [&](size_t k) { return filar.empty() || (k < filar.size() && filar[k]); };
+    // The lines by direction (y, x), folded into half a turn and read to
+    // 1e-7 radians: the lines of a hatching share theirs to the last digits.
+    std::unordered_map<int64_t, std::vector<size_t>> direcoes;
+    for (size_t k = 0; k < n; ++k) {
+        const Elemento& e = *elementos[k];
+        if (!filado(k) || e.tipo != tipoReta || !(std::hypot(e.x, e.y) > 0)) continue;
+        double angulo = std::atan2(e.x, e.y);
+        if (angulo < 0) angulo += M_PI;
+        if (angulo >= M_PI) angulo -= M_PI;
+        if (std::isfinite(angulo)) direcoes[std::llround(angulo * 1e7)].push_back(k);
+    }
+    std::vector<std::vector<size_t>*> grandes;
+    for (auto& [chave, membros] : direcoes)
+        if (membros.size() >= membrosMinimos) grandes.push_back(&membros);
+    std::sort(grandes.begin(), grandes.end(), [](const auto* a, const auto* b) {
+        return a->size() != b->size() ? a->size() > b->size() : a->front() < b->front();
+    });
+    if (grandes.size() > familiasMaximas) grandes.resize(familiasMaximas);
+    std::vector<bool> naFamilia(n, false);
+    for (size_t f = 0; f < grandes.size(); ++f) {
+        familias_.emplace_back();
+        Familia& familia = familias_.back();
+        const Elemento& primeiro = *elementos[grandes[f]->front()];
+        const double l = std::hypot(primeiro.x, primeiro.y);
+        familia.cosseno = primeiro.y / l;
+        familia.seno = primeiro.x / l;
+        familia.membros = *grandes[f];
+        // Only lines whose boxes in the drawing's frame overlap each other
+        // many times over (long slanted lines close together) are filed
+        // apart: the grid holds lines along its axes, or short ones, well.
+        double comprimentos = 0, areas = 0;
+        CaixaIndice extensaoGirada{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        CaixaIndice extensaoPropria = extensaoGirada;
+        size_t contadas = 0;
+        for (const size_t k : familia.membros) {
+            const Elemento& e = *elementos[k];
+            const CaixaIndice c = girada(e, familia, 1, 0);
+            if (!finita(c) || !consultavel(e)) continue;
+            comprimentos += c.xMax - c.xMin;
+            areas += (e.xMax - e.xMin + 2 * margem) * (e.yMax - e.yMin + 2 * margem);
+            extensaoGirada = {std::min(extensaoGirada.xMin, c.xMin), std::min(extensaoGirada.yMin, c.yMin),
+                              std::max(extensaoGirada.xMax, c.xMax), std::max(extensaoGirada.yMax, c.yMax)};
+            extensaoPropria = {std::min(extensaoPropria.xMin, e.xMin), std::min(extensaoPropria.yMin, e.yMin),
+                               std::max(extensaoPropria.xMax, e.xMax), std::max(extensaoPropria.yMax, e.yMax)};
+            ++contadas;
+        }
+        const double area = (extensaoPropria.xMax - extensaoPropria.xMin + 2 * margem) *
+                            (extensaoPropria.yMax - extensaoPropria.yMin + 2 * margem);
+        if (contadas == 0 || !(areas > sobreposicaoMinima * area)) {
+            familias_.pop_back();
+            continue;
+        }
+        // Shrunk along the direction so that a cell of the grid, as wide as
+        // a box, holds about one line.
+        const double comprimento = comprimentos / static_cast<double>(contadas);
+        const double u = extensaoGirada.xMax - extensaoGirada.xMin, v = extensaoGirada.yMax - extensaoGirada.yMin;
+        const double escala = 4 * u * v / (static_cast<double>(contadas) * comprimento * comprimento);
+        familia.escala = std::isfinite(escala) ? std::clamp(escala, 1e-9, 1.0) : 1.0;
+        std::vector<CaixaIndice> caixas;
+        caixas.reserve(familia.membros.size());
+        CaixaIndice extensao{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        double lados = 0;
+        for (const size_t k : familia.membros) {
+            const CaixaIndice c = girada(*elementos[k], familia, familia.escala, margem);
+            caixas.push_back(c);
+            if (!finita(c)) continue;
+            extensao = {std::min(extensao.xMin, c.xMin), std::min(extensao.yMin, c.yMin), std::max(extensao.xMax, c.xMax),
+                        std::max(extensao.yMax, c.yMax)};
+            lados += (c.xMax - c.xMin + c.yMax - c.yMin) / 2;
+        }
+        // The grid's cells are as wide as its boxes on the mean and it holds
+        // a bounded number of them across: lines spread wider than that stay
+        // in the drawing's frame.
+        const double lado = lados / static_cast<double>(caixas.size());
+        if (!(lado > 0) || !finita(extensao) || (extensao.xMax - extensao.xMin) / lado > 1e6 ||
+            (extensao.yMax - extensao.yMin) / lado > 1e6) {
+            familias_.pop_back();
+            continue;
+        }
+        for (size_t i = 0; i < caixas.size(); ++i) {
+            const size_t k = familia.membros[i];
+            naFamilia[k] = true;
+            // A box the grid cannot hold is never answered there: its line
+            // is looked at every time.
+            if (!finita(caixas[i])) sempre_.push_back(k);
+        }
+        familia.indice.indexar(caixas);
+    }
+    std::vector<CaixaIndice> caixas;
+    for (size_t k = 0; k < n; ++k) {
+        if (!filado(k) || naFamilia[k]) continue;
+        const Elemento& e = *elementos[k];
+        const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
+        if (!finita(c)) {
+            sempre_.push_back(k);
+            continue;
+        }
+        posicoesGerais_.push_back(k);
+        caixas.push_back(c);
+    }
+    geral_.indexar(caixas);
+}
+
+int64_t IndicePontos::celula(double v) const {
+    constexpr double limite = 1e18;
+    return static_cast<int64_t>(std::clamp(std::floor(v / lado_), -limite, limite));
+}
+
+void IndicePontos::indexar(const std::vector<std::pair<double, double>>& pontos, double raio) {
+    lado_ = raio > 1e-12 && std::isfinite(raio) ? raio : 1e-12;
+    entradas_.clear();
+    sempre_.clear();
+    entradas_.reserve(pontos.size());
+    for (size_t k = 0; k < pontos.size(); ++k) {
+        const auto [x, y] = pontos[k];
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            sempre_.push_back(k);
+            continue;
+        }
+        entradas_.push_back({celula(x), celula(y), k});
+    }
+    std::sort(entradas_.begin(), entradas_.end(), [](const Entrada& a, const Entrada& b) {
+        return antes(a, b) || (!antes(b, a) && a.k < b.k);
+    });
+}
