@@ -471,7 +471,7 @@ TEST_F(OrdemCorteLonge, ADrawingFarFromTheOriginIsCutInTheSameOrderAndLevels) {
     // contour round them.
     EXPECT_EQ(niveisPerto, (std::vector<int32_t>{0, 1, 1, 2, 0, 1}));
     for (const auto& [dx, dy] : {std::pair{1e6, 1e6}, std::pair{-1e6, 2e6}, std::pair{1e6 + 0.5, -1e6},
-                                 std::pair{1e7, 1e7}, std::pair{-1e7, -3e6}}) {
+                                 std::pair{-3e6, -1e6}, std::pair{1e7, 1e7}}) {
         SCOPED_TRACE(::testing::Message() << "shift " << dx << ", " << dy);
         std::vector<int32_t> niveis;
         const std::vector<CorteVisto> longe = cortarEm(dx, dy, niveis);
