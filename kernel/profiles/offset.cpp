@@ -1753,8 +1753,18 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
     // piece to every element within reach decides, to the tolerance; the
     // marker arcs at the source's convex corners stand off the corner by
     // their radius, which the corner arcs of the parallel add back.
-    // Rounding, scaled by the coordinates, is allowed for too.
+    // Rounding, scaled by the coordinates, is allowed for too. A piece so
+    // short that it cannot bow between its three points by more than a
+    // hundred-thousandth (a point at least the distance from two of them
+    // stands within that of the distance from the piece between them) is
+    // answered by its points: the many short sides of a fine curve ask no
+    // more than they did.
     const double alcance = std::fabs(d);
+    const double meio = comprimento(e) / 2;
+    double curvatura = meio * meio / (4 * std::max(alcance, 1e-300));
+    if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0)
+        curvatura += std::fabs(e.raio) * (1 - std::cos(std::min(meio / std::fabs(e.raio), piSistema) / 2));
+    if (curvatura <= 1e-5) return false;
     const double arredondamento =
         1e-9 * (1 + alcance + std::max({std::fabs(caixa.xMin), std::fabs(caixa.xMax), std::fabs(caixa.yMin),
                                         std::fabs(caixa.yMax)}));
