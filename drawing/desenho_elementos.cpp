@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -208,11 +209,11 @@ void enquadrarElemento(const Elemento& elemento) {
     Vista& v = vistaEmUso();
     if (comprimento >= toleranciaGeometrica) {
         contextoDesenho().calculandoLimites = true;
-        v.xMin = v.yMin = 999999;
-        v.xMax = v.yMax = -999999;
+        abrirLimites(v);
         bool desenhado = false;
         if (elemento.tipo == tipoReta) desenharElementoReta(elemento, desenhado, false);
         else if (elemento.tipo == tipoCirculo) desenharElementoCirculo(elemento);
+        fecharLimites(v);
         const double w = v.xMax - v.xMin, h = v.yMax - v.yMin;
         ampliarJanela(v.xMin - w / 2, v.yMin - h / 2, v.xMax + w / 2, v.yMax + h / 2);
         contextoDesenho().calculandoLimites = false;

@@ -1,6 +1,7 @@
 // The sketch as the stores see it (see esboco_vista.h).
 #include "drawing/esboco_vista.h"
 
+#include "model/caixa_crescente.h"
 #include "kernel/geometry/elementos.h"
 #include "model/documento.h"
 #include "language/execucao_linhas.h"
@@ -46,12 +47,12 @@ public:
     }
     void iniciarLimites() override {
         Vista& v = vistaEmUso();
-        v.xMin = v.yMin = 999999;
-        v.xMax = v.yMax = -999999;
+        abrirLimites(v);
     }
     void definirCalculandoLimites(bool calculando) override { contextoDesenho().calculandoLimites = calculando; }
     void obterLimites(double& xMin, double& yMin, double& xMax, double& yMax) const override {
-        const Vista& v = vistaEmUso();
+        Vista v = vistaEmUso();
+        fecharLimites(v);
         xMin = v.xMin, yMin = v.yMin, xMax = v.xMax, yMax = v.yMax;
     }
     void ampliarJanela(double x1, double y1, double x2, double y2) override { ::ampliarJanela(x1, y1, x2, y2); }

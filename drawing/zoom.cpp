@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/caixa_crescente.h"
 #include "language/execucao_linhas.h"
 #include "language/interpretador.h"
 #include "drawing/caneta.h"
@@ -70,13 +71,11 @@ void deslocarVistaPixels(double dx, double dy) {
 void enquadrarTudo() {
     if (linhaCorrente.executandoPrograma && manterVista) return;
     Vista& v = vistaEmUso();
-    v.xMin = 999999;
-    v.xMax = -999999;
-    v.yMin = 999999;
-    v.yMax = -999999;
+    abrirLimites(v);
     v.centroX = v.centroY = v.centroZ = 0;
     contextoDesenho().calculandoLimites = true;
     redesenhar();
+    fecharLimites(v);
     v.limiteXMin = v.xMin;
     v.limiteYMin = v.yMin;
     v.limiteXMax = v.xMax;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_testes.h"
@@ -170,21 +171,18 @@ void calcularCaixaConjunto(int32_t numero) {
     Documento& d = documentoAtual;
     if (numero < 1 || static_cast<size_t>(numero) >= d.tabelaConjuntos.size()) return;
     ConjuntoPontos& c = d.tabelaConjuntos[static_cast<size_t>(numero)];
-    c.xMin = c.yMin = valorAusente;
-    c.xMax = c.yMax = -valorAusente;
+    CaixaCrescente caixa;
     c.xMedio = c.yMedio = 0;
     const int32_t total = pontosEmUso(c);
     const std::string sufixo = "," + palavraChave(kw::ELEM_CONJ) + std::to_string(numero) + ")";
     for (int32_t k = 0; k < total; ++k) {
         Elemento& p = c.pontos[static_cast<size_t>(k)];
-        if (p.x < c.xMin) c.xMin = p.x;
-        if (p.x > c.xMax) c.xMax = p.x;
-        if (p.y < c.yMin) c.yMin = p.y;
-        if (p.y > c.yMax) c.yMax = p.y;
+        caixa.incluir(p.x, p.y);
         p.nome = "(e" + std::to_string(k + 1) + sufixo;
         c.xMedio += p.x;
         c.yMedio += p.y;
     }
+    caixa.escreverEm(c);
     // The mean of no points is left at 0 rather than divided by zero.
     if (total > 0) {
         c.xMedio /= total;

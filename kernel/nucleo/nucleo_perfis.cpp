@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -386,18 +387,16 @@ void encadearElementosPerfil(Perfil& perfil, double distancia) {
 }
 
 void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {
-    perfil.xMin = perfil.yMin = valorAusente;
-    perfil.xMax = perfil.yMax = -valorAusente;
+    CaixaCrescente caixa;
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i)
-        pontosDaCaixa(perfil.elementos[static_cast<size_t>(i)], [&perfil](double x, double y) {
-            if (x < perfil.xMin) perfil.xMin = x;
-            if (x > perfil.xMax) perfil.xMax = x;
-            if (y < perfil.yMin) perfil.yMin = y;
-            if (y > perfil.yMax) perfil.yMax = y;
-        }, tolerancias);
+        pontosDaCaixa(perfil.elementos[static_cast<size_t>(i)], [&caixa](double x, double y) { caixa.incluir(x, y); },
+                      tolerancias);
+    caixa.escreverEm(perfil);
 }
 
 bool caixaDaGeometria(const Elemento& e, CaixaElemento& caixa, const Tolerancias& tolerancias) {
+    // Started from the first point as it comes, a NaN included: an element
+    // of no finite point gets the box it is.
     bool algum = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     pontosDaCaixa(e, [&](double x, double y) {

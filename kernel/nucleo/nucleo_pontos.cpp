@@ -3,6 +3,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "model/angulos.h"
@@ -126,7 +127,14 @@ void inverterElemento(Elemento& elemento) {
         elemento.inicio = -elemento.fim;
         elemento.fim = -ini;
     } else if (elemento.tipo == tipoCirculo) {
-        std::swap(elemento.inicio, elemento.fim);
+        // Reversed from its angles within a turn of 0, so that the rule of
+        // the angles reads the reversed arc as it reads the arc (an arc
+        // ending exactly at a whole turn would otherwise start there). A
+        // whole circle keeps the form every reader knows it by: its start at
+        // 0, its end a full turn its way round.
+        ajustarVoltasArco(elemento.inicio, elemento.fim, -elemento.raio);  // the radius it had
+        if (elemento.inicio == 0 && std::fabs(elemento.fim) == doisPiSistema) elemento.fim = -elemento.fim;
+        else std::swap(elemento.inicio, elemento.fim);
     }
 }
 
@@ -180,18 +188,22 @@ double voltasEmBloco(double excesso) {
 
 }  // namespace
 
-void normalizarAngulos(double& inicio, double& fim, double raio, const Tolerancias& tolerancias) {
+void ajustarVoltasArco(double& inicio, double& fim, double raio) {
     if (!std::isfinite(inicio) || !std::isfinite(fim)) return;
     const double v = doisPiSistema;
+    // A sweep of a whole turn worked out from angles away from 0 (pi to
+    // 3pi) may come a unit in the last place over the turn: it is the whole
+    // turn, not a turn less (no sweep).
+    const double voltaArredondada = v * (1 + 8 * std::numeric_limits<double>::epsilon());
     int guarda = 0;
     if (raio > 0) {
         inicio += voltasEmBloco(fim - inicio) * v;
-        while (fim - inicio > v && ++guarda < passosMaximos) inicio += v;
+        while (fim - inicio > voltaArredondada && ++guarda < passosMaximos) inicio += v;
         inicio -= voltasEmBloco(inicio - fim + v) * v;
         while (inicio > fim && ++guarda < 2 * passosMaximos) inicio -= v;
     } else {
         fim += voltasEmBloco(inicio - fim) * v;
-        while (inicio - fim > v && ++guarda < passosMaximos) fim += v;
+        while (inicio - fim > voltaArredondada && ++guarda < passosMaximos) fim += v;
         fim -= voltasEmBloco(fim - inicio + v) * v;
         while (fim > inicio && ++guarda < 2 * passosMaximos) fim -= v;
     }
@@ -209,6 +221,18 @@ void normalizarAngulos(double& inicio, double& fim, double raio, const Toleranci
     while (fim > v && ++guarda < 2 * passosMaximos) {
         inicio -= v;
         fim -= v;
+    }
+}
+
+void normalizarAngulos(double& inicio, double& fim, double raio, const Tolerancias& tolerancias) {
+    if (!std::isfinite(inicio) || !std::isfinite(fim)) return;
+    const double v = doisPiSistema;
+    ajustarVoltasArco(inicio, fim, raio);
+    // The whole circle run from a whole turn back to 0 is the whole circle
+    // from 0 run the other way (a circle of 0 to 2pi reversed).
+    if (fim == 0 && std::fabs(inicio) == v && std::fabs(raio) > 0 && (inicio > 0) == (raio < 0)) {
+        fim = -inicio;
+        inicio = 0;
     }
     if (inicio == 0 && std::fabs(fim) == v) return;  // full circle
     if (std::fabs(std::fabs(fim - inicio) - v) < tolerancias.geometrica) fim = inicio;

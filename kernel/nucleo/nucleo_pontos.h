@@ -12,6 +12,10 @@
 inline bool tipoComoReta(int32_t tipo) { return tipo == 2 || tipo == 4 || tipo > 80; }
 
 // Arc-angle normalisation every arc passes through.
+// The whole turns of normalizarAngulos, which need no tolerance: the sweep
+// brought within one turn its way round (raio > 0 counter-clockwise), then
+// the angles within a turn of 0.
+void ajustarVoltasArco(double& inicio, double& fim, double raio);
 void normalizarAngulos(double& inicio, double& fim, double raio, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 void normalizarAngulosArco(Elemento& e, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 void normalizarAngulosCoord(double raio, double& inicio, double& fim,

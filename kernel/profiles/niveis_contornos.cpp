@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/nucleo/nucleo.h"
+#include "model/caixa_crescente.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/emprestimo_linha.h"
@@ -65,7 +66,9 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
         if (nivel % 2 == 1) a->ordem = static_cast<float>(a->ordem + 0.1f);
     }
     if (!orientar) return;
-    float xMin = 999999, yMin = 999999, xMax = -999999, yMax = -999999;
+    // The outer contours' extents about their centres, kept in single
+    // precision as the part record has always held them.
+    CaixaCrescente caixa;
     for (int32_t i = 1; i <= total; ++i) {
         const int32_t numero = numeros[static_cast<size_t>(i)];
         Perfil* a = perfilGuardado(numero);
@@ -79,18 +82,16 @@ void calcularNiveisPerfisPeca(const std::vector<int32_t>& numeros, int32_t n, bo
         }
         if (!par) continue;
         const Elemento centro = calcularCentroDoPerfil(*a);
-        xMin = std::min(xMin, static_cast<float>(a->xMin - centro.x));
-        yMin = std::min(yMin, static_cast<float>(a->yMin - centro.y));
-        xMax = std::max(xMax, static_cast<float>(a->xMax - centro.x));
-        yMax = std::max(yMax, static_cast<float>(a->yMax - centro.y));
+        caixa.incluir(static_cast<float>(a->xMin - centro.x), static_cast<float>(a->yMin - centro.y));
+        caixa.incluir(static_cast<float>(a->xMax - centro.x), static_cast<float>(a->yMax - centro.y));
     }
     auto& pecas = documentoAtual.tabelaPecas;
     if (indicePeca >= 0 && indicePeca < static_cast<int32_t>(pecas.size())) {
         Peca& peca = pecas[static_cast<size_t>(indicePeca)];
-        peca.dxMin = xMin;
-        peca.dyMin = yMin;
-        peca.dxMax = xMax;
-        peca.dyMax = yMax;
+        peca.dxMin = caixa.vazia ? valorAusente : caixa.xMin;
+        peca.dyMin = caixa.vazia ? valorAusente : caixa.yMin;
+        peca.dxMax = caixa.vazia ? -valorAusente : caixa.xMax;
+        peca.dyMax = caixa.vazia ? -valorAusente : caixa.yMax;
     }
 }
 

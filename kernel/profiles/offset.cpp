@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "kernel/nucleo/distancia_trechos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/montagem_perfis.h"
@@ -1701,8 +1702,9 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
 
 // Whether a piece comes closer to the source than the distance: its ends
 // (`pontas`, as pontasDe gives them) and middle tested with a full circle of
-// radius d, then its crossings with the source's contour elements. Inlined
-// into the clearance pass, which asks it for every piece.
+// radius d, then its crossings with the source's contour elements, then its
+// exact least distance to each of them within reach. Inlined into the
+// clearance pass, which asks it for every piece.
 [[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
     const Xy pontos[3] = {pontas.inicio, pontas.fim, xyDo(3, e)};
     if (fonte.umaCaminhada) {
@@ -1743,6 +1745,36 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         if (s.marcaEntrada != 0) continue;
         const Intersecao x = intersectar(e, s, 0);
         if (x.x1Em || x.x2Em) return true;
+    }
+    // Between those points a piece can still pass inside the distance of an
+    // element it never crosses: a corner of the part with no round of its
+    // own on this side, where the outline nearly folds back on itself or an
+    // arc is offset almost to its centre. The least distance along the whole
+    // piece to every element within reach decides, to the tolerance; the
+    // marker arcs at the source's convex corners stand off the corner by
+    // their radius, which the corner arcs of the parallel add back.
+    // Rounding, scaled by the coordinates, is allowed for too. A piece so
+    // short that it cannot bow between its three points by more than a
+    // hundred-thousandth (a point at least the distance from two of them
+    // stands within that of the distance from the piece between them) is
+    // answered by its points: the many short sides of a fine curve ask no
+    // more than they did.
+    const double alcance = std::fabs(d);
+    const double meio = comprimento(e) / 2;
+    double curvatura = meio * meio / (4 * std::max(alcance, 1e-300));
+    if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0)
+        curvatura += std::fabs(e.raio) * (1 - std::cos(std::min(meio / std::fabs(e.raio), piSistema) / 2));
+    if (curvatura <= 1e-5) return false;
+    const double arredondamento =
+        1e-9 * (1 + alcance + std::max({std::fabs(caixa.xMin), std::fabs(caixa.xMax), std::fabs(caixa.yMin),
+                                        std::fabs(caixa.yMax)}));
+    const double limite = alcance - raioArcoCanto - std::fabs(toleranciaGeometrica) - arredondamento;
+    fonte.indice.consultar(caixa.xMin - alcance, caixa.yMin - alcance, caixa.xMax + alcance, caixa.yMax + alcance,
+                           fonte.candidatos, false);
+    for (const int32_t k : fonte.candidatos) {
+        const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
+        if (s.marcaEntrada != 0) continue;
+        if (calcularDistanciaEntreTrechos(e, s) < limite) return true;
     }
     return false;
 }

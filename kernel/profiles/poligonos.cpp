@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -106,17 +107,14 @@ double calcularPassoAngular(double raio, double h) {
 }
 
 void montarPoligono(const Perfil& perfil, PoligonoPerfil& poligono) {
-    poligono.xMin = poligono.yMin = 999999;
-    poligono.xMax = poligono.yMax = -999999;
+    CaixaCrescente caixa;
     poligono.pontos.clear();
     poligono.pontos.reserve(32);
-    percorrerSegmentos(perfil, [&poligono](double x, double y) {
+    percorrerSegmentos(perfil, [&poligono, &caixa](double x, double y) {
         poligono.pontos.push_back({x, y});
-        poligono.xMin = std::min(poligono.xMin, x);
-        poligono.xMax = std::max(poligono.xMax, x);
-        poligono.yMin = std::min(poligono.yMin, y);
-        poligono.yMax = std::max(poligono.yMax, y);
+        caixa.incluir(x, y);
     });
+    caixa.escreverEm(poligono);
     poligono.numPontos = static_cast<int32_t>(poligono.pontos.size());
     poligono.pontos.shrink_to_fit();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/nucleo/nucleo_construcoes.h"
+#include "model/caixa_crescente.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/angulos.h"
 #include "model/documento.h"
@@ -265,25 +266,19 @@ bool testarPecaDisponivel(int32_t n) {
 void calcularCaixaPeca(GeometriaPeca& g) {
     if (contornosEmUso(g) == 0) return;
     gradeEncaixes().anotarCaixa(g);
-    g.xMin = g.yMin = 999999;
-    g.xMax = g.yMax = -999999;
+    CaixaCrescente todas;
     for (size_t c = 1; c < g.poligonos.size() && static_cast<int32_t>(c) <= g.numPerfis; ++c) {
         PoligonoPerfil& pol = g.poligonos[c];
-        pol.xMin = pol.yMin = 999999;
-        pol.xMax = pol.yMax = -999999;
+        CaixaCrescente caixa;
         const int32_t m = std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size()));
         for (int32_t k = 0; k < m; ++k) {
             const double x = pol.pontos[static_cast<size_t>(k)][0], y = pol.pontos[static_cast<size_t>(k)][1];
-            pol.xMin = std::min(pol.xMin, x);
-            pol.xMax = std::max(pol.xMax, x);
-            pol.yMin = std::min(pol.yMin, y);
-            pol.yMax = std::max(pol.yMax, y);
-            g.xMin = std::min(g.xMin, x);
-            g.xMax = std::max(g.xMax, x);
-            g.yMin = std::min(g.yMin, y);
-            g.yMax = std::max(g.yMax, y);
+            caixa.incluir(x, y);
+            todas.incluir(x, y);
         }
+        caixa.escreverEm(pol);
     }
+    todas.escreverEm(g);
 }
 
 void reconstruirContornosPeca(GeometriaPeca& g, int32_t primeiro, double distancia) {

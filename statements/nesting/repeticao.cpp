@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/geometry/conjuntos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -600,7 +601,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     Elemento destino = criarPontoXYZ(0, 0, 0);
     bool temAngulo = false;
     std::string textoAngulo, textoPerfis, textoEspelho;
-    double xMin = 999999, yMin = 999999, xMax = -999999, yMax = -999999;
+    CaixaCrescente caixa;
     int32_t resultado = 0;
     for (int32_t k = 2; k <= linha.tokensEmUso && resultado == 0; ++k) {
         Token t = linha.token(k);
@@ -626,10 +627,11 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
             }
             textoPerfis += "," + t.texto;
             const Perfil& p = std::as_const(d.tabelaPerfis)[static_cast<size_t>(n)];
-            xMin = std::min(xMin, p.xMin);
-            yMin = std::min(yMin, p.yMin);
-            xMax = std::max(xMax, p.xMax);
-            yMax = std::max(yMax, p.yMax);
+            // A profile with nothing to measure (its box the sentinels) adds nothing.
+            if (p.xMin <= p.xMax && p.yMin <= p.yMax) {
+                caixa.incluir(p.xMin, p.yMin);
+                caixa.incluir(p.xMax, p.yMax);
+            }
             // The sheet outlines are never counted; nor a part's further profiles.
             const int32_t u = static_cast<int32_t>(p.ordem);
             if (aparar(p.nome) != "BLANK" && !mover && ordemInteira(p.ordem) && u < static_cast<int32_t>(colocadas.size())) {
@@ -674,7 +676,8 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
         reportarErro(erroNadaColocado, linha.texto, "", "", true);
         return 1;
     }
-    const Elemento centro = criarPontoXYZ((xMin + xMax) / 2, (yMin + yMax) / 2, 0);
+    const Elemento centro =
+        caixa.vazia ? criarPontoXYZ(0, 0, 0) : criarPontoXYZ((caixa.xMin + caixa.xMax) / 2, (caixa.yMin + caixa.yMax) / 2, 0);
     const std::string angulo = temAngulo ? textoAngulo : palavraChave(kw::BANPF_A) + "0";
     const std::string composta = palavraChave(kw::NESTAPL) + " " + std::to_string(numero) + "," +
                                  formatarPontoDoElemento(centro) + "," + formatarPontoDoElemento(destino) + "," +

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
@@ -49,22 +50,17 @@ constexpr double toleranciaLaco = 0.001;
 
 // Whether every element's box is the one calcularCaixaElemento gives it.
 bool caixaDosElementos(Perfil& c) {
-    double xMin = valorAusente, yMin = valorAusente, xMax = -valorAusente, yMax = -valorAusente;
+    CaixaCrescente caixa;
     for (int32_t i = 0, n = emUso(c); i < n; ++i) {
         const Elemento& e = c.elementos[static_cast<size_t>(i)];
         // Kinds without box points add nothing, as in calcularCaixaPerfil.
         if (!(e.tipo >= 2 && e.tipo <= 4) && !(e.tipo > 80) && e.tipo != tipoPonto) continue;
         if (!std::isfinite(e.xMin) || !std::isfinite(e.yMin) || !std::isfinite(e.xMax) || !std::isfinite(e.yMax))
             return false;
-        xMin = std::min(xMin, e.xMin);
-        yMin = std::min(yMin, e.yMin);
-        xMax = std::max(xMax, e.xMax);
-        yMax = std::max(yMax, e.yMax);
+        caixa.incluir(e.xMin, e.yMin);
+        caixa.incluir(e.xMax, e.yMax);
     }
-    c.xMin = xMin;
-    c.yMin = yMin;
-    c.xMax = xMax;
-    c.yMax = yMax;
+    caixa.escreverEm(c);
     return true;
 }
 

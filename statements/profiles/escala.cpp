@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "model/caixa_crescente.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/geometry/conjuntos.h"
 #include "kernel/geometry/elementos.h"
@@ -185,13 +186,8 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
         escalados.push_back(escalarPerfil(*fonte, sx, sy, flecha));
     }
     // The box of the displaced group and its move.
-    double xMin = valorAusente, yMin = valorAusente, xMax = -valorAusente, yMax = -valorAusente;
-    auto incluir = [&](const Elemento& p) {
-        xMin = std::min(xMin, p.x);
-        yMin = std::min(yMin, p.y);
-        xMax = std::max(xMax, p.x);
-        yMax = std::max(yMax, p.y);
-    };
+    CaixaCrescente caixa;
+    auto incluir = [&caixa](const Elemento& p) { caixa.incluir(p.x, p.y); };
     for (int32_t n : perfisDeslocados) {
         const Perfil& p = std::as_const(documentoAtual.tabelaPerfis)[static_cast<size_t>(n)];
         for (int32_t i = 0; i < emUso(p); ++i) {
@@ -202,7 +198,8 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
         }
     }
     for (const Elemento& p : pontosDeslocados) incluir(p);
-    const double cx = (xMin + xMax) / 2, cy = (yMin + yMax) / 2;
+    // Nothing displaced leaves the move at 0, as a box of sentinels did.
+    const double cx = caixa.vazia ? 0 : (caixa.xMin + caixa.xMax) / 2, cy = caixa.vazia ? 0 : (caixa.yMin + caixa.yMax) / 2;
     const double dx = sx * cx - cx, dy = sy * cy - cy;
     std::vector<Perfil> deslocados;
     for (int32_t n : perfisDeslocados) {

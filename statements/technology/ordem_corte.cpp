@@ -101,9 +101,11 @@ public:
         }
     }
 
-    // The position of the nearest contour nearer than 999999, or 0.
+    // The position of the nearest contour, or 0 when none is left. The
+    // search starts from no distance at all, so that a sheet far from the
+    // origin (a million and more) still finds its nearest contour.
     int32_t escolher(const Elemento& atual) const {
-        double melhor = 999999;
+        double melhor = std::numeric_limits<double>::infinity();
         int32_t escolhido = 0;
         auto olhar = [&](size_t h) {
             for (size_t j = inicio_[h], fim = j + ocupadas_[h]; j < fim; ++j) {
@@ -206,7 +208,7 @@ void porDistancia(ListaContornosCorte& l, Elemento& atual, double estrategia, in
     }
     for (int32_t nivel = maior; nivel >= menor && p <= ultimo;) {
         int32_t escolhido = 0;
-        double melhor = estrategia == ordemMaisDistante ? 0 : 999999;
+        double melhor = estrategia == ordemMaisDistante ? 0 : std::numeric_limits<double>::infinity();
         for (int32_t i = p; i <= ultimo; ++i) {
             const ContornoCorte& c = l.contornos[static_cast<size_t>(i)];
             if (c.nivel != nivel || c.colocado) continue;
@@ -259,7 +261,7 @@ public:
     // the rule brings it: each contour nearer than every one before it is
     // exchanged with the one in the first place.
     void trazerCabeca(const Elemento& atual) {
-        double melhor = 999999;
+        double melhor = std::numeric_limits<double>::infinity();
         for (int32_t j = primeiro_ - 1;;) {
             double d = 0;
             j = procurarMaisPerto(1, 0, folhas_, j, melhor, atual, d);

@@ -2,11 +2,13 @@
 // nearest points and the circle tangent to three elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "construtores_nucleo.h"
+#include "kernel/nucleo/distancia_trechos.h"
 #include "model/angulos.h"
 
 using namespace teste_nucleo;
@@ -283,4 +285,74 @@ TEST(NucleoProjecoes, CircleTangentToThreeElementsImpossible) {
     k = circulo(1, 1, 1);
     EXPECT_EQ(calcularCirculoTangenteTresElementos(ponto(0, 0), ponto(5, 0), reta(-1, 0, 9, 0), k),
               erroTangenciaImpossivel);
+}
+
+namespace {
+
+// A point at the fraction t along a segment or an arc (its raw angles, the
+// sweep taken its way round within one turn), by the test's own formulas.
+struct PontoT {
+    double x, y;
+};
+PontoT pontoDoTrecho(const Elemento& e, double x1, double y1, double x2, double y2, double t) {
+    if (e.tipo != tipoCirculo) return {x1 + t * (x2 - x1), y1 + t * (y2 - y1)};
+    double s = e.fim - e.inicio;
+    if (e.raio > 0 && s < 0) s += doisPiSistema;
+    if (e.raio < 0 && s > 0) s -= doisPiSistema;
+    const double a = e.inicio + t * s, r = std::fabs(e.raio);
+    return {e.x + r * std::cos(a), e.y + r * std::sin(a)};
+}
+
+}  // namespace
+
+// Seeded pairs of segments and arcs of every size, crossing, touching, apart,
+// concentric and nearly so: the exact least distance is never more than the
+// least between 400 points along each (sampling can only overestimate it),
+// and never less than that by more than the points' spacing allows.
+TEST(DistanciaEntreTrechos, TheLeastDistanceIsThatOfDenseSamplesWithinTheirSpacing) {
+    std::mt19937 gerador(4242);
+    std::uniform_real_distribution<double> u(0, 1);
+    int32_t zeros = 0, casos = 0;
+    for (int32_t k = 0; k < 400; ++k) {
+        Elemento e[2];
+        double ext[2][4] = {};
+        double passo[2] = {};
+        constexpr int n = 400;
+        for (int j = 0; j < 2; ++j) {
+            const double escala = k % 3 == 0 ? 0.01 : (k % 3 == 1 ? 1 : 100);
+            const double cx = (u(gerador) - 0.5) * 4 * escala, cy = (u(gerador) - 0.5) * 4 * escala;
+            if (u(gerador) < 0.5) {
+                const double x2 = cx + (u(gerador) - 0.5) * 6 * escala, y2 = cy + (u(gerador) - 0.5) * 6 * escala;
+                e[j] = reta(cx, cy, x2, y2);
+                ext[j][0] = cx, ext[j][1] = cy, ext[j][2] = x2, ext[j][3] = y2;
+                passo[j] = std::hypot(x2 - cx, y2 - cy) / n;
+            } else {
+                // Concentric with the other one now and then.
+                const bool mesmoCentro = j == 1 && e[0].tipo == tipoCirculo && u(gerador) < 0.2;
+                const double r = (0.2 + u(gerador) * 2) * escala * (u(gerador) < 0.5 ? 1 : -1);
+                const double varredura = u(gerador) < 0.1 ? doisPiSistema - 1e-3 : u(gerador) * 5.5 + 0.01;
+                const double a0 = (u(gerador) - 0.5) * 4 * piSistema;
+                e[j] = arco(mesmoCentro ? e[0].x : cx, mesmoCentro ? e[0].y : cy, r, a0,
+                            a0 + (r > 0 ? varredura : -varredura));
+                passo[j] = std::fabs(r) * varredura / n;
+            }
+        }
+        double amostrada = 1e300;
+        std::vector<PontoT> b;
+        for (int i = 0; i <= n; ++i) b.push_back(pontoDoTrecho(e[1], ext[1][0], ext[1][1], ext[1][2], ext[1][3], double(i) / n));
+        for (int i = 0; i <= n; ++i) {
+            const PontoT p = pontoDoTrecho(e[0], ext[0][0], ext[0][1], ext[0][2], ext[0][3], double(i) / n);
+            for (const PontoT& q : b) amostrada = std::min(amostrada, std::hypot(p.x - q.x, p.y - q.y));
+        }
+        const double exata = calcularDistanciaEntreTrechos(e[0], e[1]);
+        SCOPED_TRACE(k);
+        EXPECT_LE(exata, amostrada + 1e-9);
+        EXPECT_GE(exata, amostrada - passo[0] - passo[1] - 1e-9);
+        EXPECT_NEAR(calcularDistanciaEntreTrechos(e[1], e[0]), exata, 1e-9);
+        zeros += exata == 0;
+        ++casos;
+    }
+    // Both crossing and separated pairs were met.
+    EXPECT_GT(zeros, casos / 10);
+    EXPECT_LT(zeros, casos * 9 / 10);
 }

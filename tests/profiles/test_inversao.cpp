@@ -1,5 +1,6 @@
 // Reversal of profiles, their mirror images about the axes and about one of
 // their own lines, and the INV, MIRROR and MX / MY forms of the PF statement.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,186 @@ TEST_F(Inversao, ReversalTurnsOrderSensesLinksAreaAndColour) {
     }
 }
 
+// One arc as the test reads it: centre, radius, start angle and signed
+// sweep (positive counter-clockwise), in radians.
+struct ArcoMedido {
+    double cx, cy, r, a0, s;
+    double xy(double t, int32_t eixo) const {
+        const double a = a0 + t * s;
+        return eixo == 0 ? cx + r * std::cos(a) : cy + r * std::sin(a);
+    }
+    Elemento elemento() const {
+        Elemento e;
+        e.tipo = tipoCirculo;
+        e.x = cx;
+        e.y = cy;
+        e.raio = s >= 0 ? r : -r;
+        e.inicio = a0;
+        e.fim = a0 + s;
+        return e;
+    }
+};
+
+// A piece of a closed outline as the test reads it: an arc, or a line by its
+// two ends.
+struct PecaMedida {
+    bool arco;
+    ArcoMedido a;
+    double x1, y1, x2, y2;
+    double ponto(double t, int32_t eixo) const {
+        if (arco) return a.xy(t, eixo);
+        return eixo == 0 ? x1 + t * (x2 - x1) : y1 + t * (y2 - y1);
+    }
+    // The signed area this piece adds going round (Green's theorem).
+    double area() const {
+        if (!arco) return (x1 * y2 - x2 * y1) / 2;
+        const double b = a.a0 + a.s;
+        return (a.r * a.r * a.s + a.cx * a.r * (std::sin(b) - std::sin(a.a0)) -
+                a.cy * a.r * (std::cos(b) - std::cos(a.a0))) / 2;
+    }
+};
+
+TEST_F(Inversao, ReversalKeepsTheAreaPointsAndBoxOfArcsOfEverySweep) {
+    // Sectors and circles of two arcs at every radius, with sweeps near none,
+    // near a whole turn and between, each way round. Each is measured by the
+    // formulas above before reversal, and the reversed profile as the kernel
+    // reads it must give the same area (negated), the same points run the
+    // other way and the same box.
+    const double v = doisPiSistema;
+    const std::vector<double> raios = {0.01, 0.5, 3, 250, 1e5};
+    const std::vector<double> varreduras = {1e-9, 1e-6, 1e-4, 1e-2, 0.5, meioPiSistema, piSistema, 4,
+                                           v - 1e-2, v - 1e-4, v - 3e-5, v - 1e-5, v - 1e-7, v - 1e-9, v};
+    const std::vector<double> partidas = {0, -v + 1e-7, -piSistema, -0.3, 1, piSistema, v - 1e-7, v};
+    int32_t casos = 0, falhas = 0;
+    for (const double r : raios)
+        for (const double varredura : varreduras)
+            for (const double a0 : partidas)
+                for (const double sentido : {1.0, -1.0})
+                    for (int32_t forma = 0; forma < 3; ++forma) {
+                        const double cx = 1e3 * r / 7, cy = -r / 3, s = sentido * varredura;
+                        // An arc of less sweep than the tolerance that ends
+                        // within it of a whole turn is moved to 0 by the rule
+                        // of the angles, its ends by up to r times the
+                        // tolerance: no shape to keep.
+                        const auto aUmaVolta = [v](double a) { return std::fabs(std::fabs(a) - v) < 1.0001e-4; };
+                        if (varredura < 1.0001e-4 && (aUmaVolta(a0) || aUmaVolta(a0 + s))) continue;
+                        std::vector<PecaMedida> pecas;
+                        if (forma == 0) {
+                            // A sector: centre to the start, the arc, back to the centre.
+                            const ArcoMedido a{cx, cy, r, a0, s};
+                            pecas.push_back({false, {}, cx, cy, a.xy(0, 0), a.xy(0, 1)});
+                            pecas.push_back({true, a, 0, 0, 0, 0});
+                            pecas.push_back({false, {}, a.xy(1, 0), a.xy(1, 1), cx, cy});
+                        } else if (forma == 2) {
+                            // A whole circle alone, from 0.
+                            if (varredura != v || a0 != 0) continue;
+                            pecas.push_back({true, {cx, cy, r, 0, s}, 0, 0, 0, 0});
+                        } else {
+                            // A circle of two arcs split at this sweep.
+                            if (varredura >= v) continue;
+                            pecas.push_back({true, {cx, cy, r, a0, s}, 0, 0, 0, 0});
+                            pecas.push_back({true, {cx, cy, r, a0 + s, sentido * v - s}, 0, 0, 0, 0});
+                        }
+                        std::vector<Elemento> elementos;
+                        double area = 0;
+                        for (const PecaMedida& p : pecas) {
+                            elementos.push_back(p.arco ? p.a.elemento() : reta(p.x1, p.y1, p.x2, p.y2));
+                            area += p.area();
+                        }
+                        // Areas about the kernel's floor of 0.001 say nothing here.
+                        if (std::fabs(std::fabs(area) - 0.001) < 2e-4) continue;
+                        SCOPED_TRACE(::testing::Message() << "r " << r << " sweep " << s << " from " << a0 << " form "
+                                                          << forma);
+                        ++casos;
+                        Perfil p = encadeado(perfilDe(elementos));
+                        ASSERT_EQ(inverterSentidoPerfil(p), 0);
+                        const double escala = std::max(1.0, r * r);
+                        // An arc short of a whole turn by less than the
+                        // geometric tolerance, or of less sweep than that at a
+                        // whole turn, may be tidied by the rule of the angles
+                        // into an arc of no sweep: where the kernel reads the
+                        // original so, the reversal may read as the formulas
+                        // or as the kernel reads the original (below). The
+                        // whole circle from 0 is always the whole turn.
+                        const bool arrumado = std::any_of(pecas.begin(), pecas.end(), [](const PecaMedida& q) {
+                            if (!q.arco) return false;
+                            double i = q.a.a0, f = q.a.a0 + q.a.s;
+                            normalizarAngulos(i, f, q.a.s >= 0 ? q.a.r : -q.a.r);
+                            return q.a.s != 0 && f == i;
+                        });
+                        Perfil original = encadeado(perfilDe(elementos));
+                        // A tidied arc's ends stand up to r times the
+                        // tolerance apart, the area it closes up to r² times it.
+                        const double folgaArea = 1e-9 * escala + 1e-9 + (arrumado ? 1e-4 * r * r : 0);
+                        const double esperada = std::fabs(area) < 0.001 ? 0 : -area;
+                        const bool areaCerta =
+                            std::fabs(calcularAreaExataPerfil(p) - esperada) < folgaArea ||
+                            (arrumado && std::fabs(calcularAreaExataPerfil(p) + calcularAreaExataPerfil(original)) < folgaArea);
+                        EXPECT_TRUE(areaCerta) << calcularAreaExataPerfil(p) << " for " << esperada;
+                        // The sampled area of the reversed outline, against
+                        // the same sampling of the original.
+                        EXPECT_NEAR(calcularAreaPerfil(p), -calcularAreaPerfil(original), 2 * folgaArea);
+                        // Points: reversed element i runs the test's piece
+                        // n - 1 - i backwards, through the same middle.
+                        const size_t n = pecas.size();
+                        const double perto = 1e-4 + 1e-12 * r;
+                        std::string erroPontos;
+                        for (size_t i = 0; i < n; ++i) {
+                            Elemento e = p.elementos[i];
+                            const PecaMedida& q = pecas[n - 1 - i];
+                            for (const auto& [qual, t] : {std::pair{1, 1.0}, std::pair{2, 0.0}, std::pair{3, 0.5}}) {
+                                double x = 0, y = 0;
+                                obterCoordenadasDoElemento(qual, e, x, y);
+                                if (!(std::hypot(x - q.ponto(t, 0), y - q.ponto(t, 1)) < perto) && erroPontos.empty())
+                                    erroPontos = "element " + std::to_string(i) + " point " + std::to_string(qual);
+                            }
+                            Elemento velho = original.elementos[n - 1 - i];
+                            const double comprimento = q.arco ? r * std::fabs(q.a.s) : std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+                            const double lido = calcularComprimentoDoElemento(e);
+                            const bool comprimentoCerto =
+                                std::fabs(lido - comprimento) < perto ||
+                                (arrumado && std::fabs(lido - calcularComprimentoDoElemento(velho)) < perto);
+                            if (!comprimentoCerto && erroPontos.empty())
+                                erroPontos = "element " + std::to_string(i) + " length " +
+                                             std::to_string(calcularComprimentoDoElemento(e)) + " for " +
+                                             std::to_string(comprimento);
+                        }
+                        const bool pontosCertos = erroPontos.empty();
+                        EXPECT_TRUE(pontosCertos) << erroPontos;
+                        // The box: the pieces' ends and every quarter point
+                        // an arc passes.
+                        double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
+                        auto incluir = [&](double x, double y) {
+                            xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+                            yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+                        };
+                        for (const PecaMedida& q : pecas) {
+                            incluir(q.ponto(0, 0), q.ponto(0, 1));
+                            incluir(q.ponto(1, 0), q.ponto(1, 1));
+                            if (!q.arco) continue;
+                            const double de = std::min(q.a.a0, q.a.a0 + q.a.s), ate = std::max(q.a.a0, q.a.a0 + q.a.s);
+                            for (int32_t k = -12; k <= 12; ++k)
+                                if (k * meioPiSistema > de && k * meioPiSistema < ate)
+                                    incluir(q.a.cx + r * std::cos(k * meioPiSistema), q.a.cy + r * std::sin(k * meioPiSistema));
+                        }
+                        calcularCaixaPerfil(p);
+                        calcularCaixaPerfil(original);
+                        const double folga = 1e-4 + 1e-12 * r;
+                        const auto mesmaCaixa = [&](double a, double b, double c, double d) {
+                            return std::fabs(p.xMin - a) < folga && std::fabs(p.yMin - b) < folga &&
+                                   std::fabs(p.xMax - c) < folga && std::fabs(p.yMax - d) < folga;
+                        };
+                        const bool caixaCerta =
+                            mesmaCaixa(xMin, yMin, xMax, yMax) ||
+                            (arrumado && mesmaCaixa(original.xMin, original.yMin, original.xMax, original.yMax));
+                        EXPECT_TRUE(caixaCerta) << p.xMin << " " << p.yMin << " " << p.xMax << " " << p.yMax << " for "
+                                                << xMin << " " << yMin << " " << xMax << " " << yMax;
+                        if (!areaCerta || !pontosCertos || !caixaCerta) ++falhas;
+                        if (falhas > 20) return;  // enough shown
+                    }
+    EXPECT_GT(casos, 1000);
+}
+
 TEST_F(Inversao, ReversalOfNothingChangesNothing) {
     Perfil vazio;
     vazio.cor = 7;
@@ -181,6 +362,24 @@ TEST_F(InversaoInstrucoes, InvReversesInPlaceAndKeepsOrDropsTheName) {
     EXPECT_EQ(perfil(4).nome, "PF");
     esperarPonto(inicio(perfil(4).elementos[0]), 20, 10);
     esperarPonto(fim(perfil(4).elementos[1]), 0, 0);
+}
+
+// A circle drawn as two half arcs is merged into one arc of a whole turn;
+// reversed by either form it keeps its area, negated, at every radius.
+TEST_F(InversaoInstrucoes, ACircleOfTwoHalvesReversedKeepsItsArea) {
+    for (const char* raio : {"0.1", "3", "100000"}) {
+        SCOPED_TRACE(raio);
+        const std::string r = raio;
+        const std::vector<std::string> linhas = {"C1 = X10, Y10, R" + r + ", A0, A180",
+                                                 "C2 = X10, Y10, R" + r + ", A180, A360", "PF5, C1, C2", "PF6, -PF5",
+                                                 "PF7, C1, C2", "PF7, INV"};
+        for (const std::string& linha : linhas)
+            ASSERT_EQ(executar(linha), 0) << linha;
+        const double a = area(5);
+        ASSERT_GT(a, 3.1 * std::stod(r) * std::stod(r));
+        EXPECT_NEAR(area(6), -a, 1e-9 * a);
+        EXPECT_NEAR(area(7), -a, 1e-9 * a);
+    }
 }
 
 TEST_F(InversaoInstrucoes, InvReportsMissingProfilesAndGoesOn) {

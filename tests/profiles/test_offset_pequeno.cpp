@@ -5,7 +5,9 @@
 // gave. A shortcut that moves any bit of any loop changes the digest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -239,15 +241,15 @@ TEST_F(OffsetPequeno, GeneratedOutlinesKeepTheLongWaysBits) {
     EXPECT_GT(contagem.variosLacos, 20);
     EXPECT_GT(contagem.impossiveis, 20);
     EXPECT_GT(contagem.elementos, 20000);
-    // Every path keeps the distance from the outline, but one sharp one: a
-    // star whose arc of radius 2.838 is offset by 2.813 (a corner's side
-    // passes 0.03 inside, between the points the clearance test looks at).
-    EXPECT_EQ(contagem.dentro, (std::vector<int32_t>{4014}));
+    // Every path keeps the distance from the outline, the sharp star whose
+    // arc of radius 2.838 is offset by 2.813 too: a corner's side that would
+    // pass 0.03 inside between its ends is held off by its exact distance.
+    EXPECT_EQ(contagem.dentro, (std::vector<int32_t>{}));
     // What the offset gave the same outlines when it worked every value out
     // the long way, with sharp corners left round where a straight corner
-    // would come inside the distance, and open outlines' parallels cut at
-    // the reach of their free ends.
-    EXPECT_EQ(resumo.valor, 0x10051c36cd39dcd2u) << std::hex << resumo.valor;
+    // would come inside the distance anywhere along it, and open outlines'
+    // parallels cut at the reach of their free ends.
+    EXPECT_EQ(resumo.valor, 0x586e4ee4c88b0137u) << std::hex << resumo.valor;
 }
 
 // The sheet parts of the cut, one after another on a thread (each offset
@@ -268,3 +270,140 @@ TEST_F(OffsetPequeno, PartsOneAfterAnotherKeepTheirBits) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace gi = geometriaIndependente;
+
+// The box of a line or arc from points along it, widened by what the chords
+// between them can miss.
+struct CaixaTrecho {
+    double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
+    explicit CaixaTrecho(const Elemento& e) {
+        for (int k = 0; k <= 32; ++k) {
+            const gi::Ponto2 p = gi::pontoEm(e, k / 32.0);
+            xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+            yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+        }
+        const double folga = e.tipo == tipoCirculo ? std::fabs(e.raio) * (1 - std::cos((e.fim - e.inicio) / 64)) : 0;
+        xMin -= folga, yMin -= folga, xMax += folga, yMax += folga;
+    }
+    double separacao(const CaixaTrecho& o) const {
+        const double dx = std::max({0.0, o.xMin - xMax, xMin - o.xMax});
+        const double dy = std::max({0.0, o.yMin - yMax, yMin - o.yMax});
+        return std::hypot(dx, dy);
+    }
+};
+
+double distanciaAoTrecho(gi::Ponto2 p, const Elemento& s) {
+    return s.tipo == tipoCirculo ? gi::distanciaArco(p, s) : gi::distanciaSegmento(p, gi::pontoEm(s, 0), gi::pontoEm(s, 1));
+}
+
+// The least distance from the piece `e` to the element `s`: along a line the
+// distance to a segment or to the point of an arc is convex, so a golden
+// search finds it; it is asked about each stretch between 64 points along
+// the piece where the sampled distance dips, which holds the arcs' dips too.
+double menorDistanciaTrechos(const Elemento& e, const Elemento& s) {
+    constexpr int n = 64;
+    double d[n + 1];
+    for (int k = 0; k <= n; ++k) d[k] = distanciaAoTrecho(gi::pontoEm(e, static_cast<double>(k) / n), s);
+    double menor = *std::min_element(d, d + n + 1);
+    const double razao = (std::sqrt(5.0) - 1) / 2;
+    for (int k = 0; k <= n; ++k) {
+        if ((k > 0 && d[k - 1] < d[k]) || (k < n && d[k + 1] < d[k])) continue;
+        double a = std::max(0, k - 1) / static_cast<double>(n), b = std::min(n, k + 1) / static_cast<double>(n);
+        for (int passo = 0; passo < 60; ++passo) {
+            const double m1 = b - razao * (b - a), m2 = a + razao * (b - a);
+            if (distanciaAoTrecho(gi::pontoEm(e, m1), s) < distanciaAoTrecho(gi::pontoEm(e, m2), s)) b = m2;
+            else a = m1;
+        }
+        menor = std::min(menor, distanciaAoTrecho(gi::pontoEm(e, (a + b) / 2), s));
+    }
+    return menor;
+}
+
+// How far inside the distance the loops' contours come to the source's
+// contour at worst (0 when they keep it), every piece against every element.
+double maiorInvasao(const std::vector<Perfil>& lacos, const Perfil& fonte, double d) {
+    std::vector<std::pair<const Elemento*, CaixaTrecho>> elementos;
+    for (int32_t j = 0; j < fonte.elementosAtivos; ++j) {
+        const Elemento& s = fonte.elementos[static_cast<size_t>(j)];
+        if (gi::doContorno(s)) elementos.emplace_back(&s, CaixaTrecho(s));
+    }
+    double pior = 0;
+    for (const Perfil& l : lacos)
+        for (int32_t i = 0; i < l.elementosAtivos; ++i) {
+            const Elemento& e = l.elementos[static_cast<size_t>(i)];
+            if (!gi::doContorno(e)) continue;
+            const CaixaTrecho caixa(e);
+            for (const auto& [s, caixaS] : elementos) {
+                if (caixa.separacao(caixaS) >= d) continue;
+                pior = std::max(pior, d - menorDistanciaTrechos(e, *s));
+            }
+        }
+    return pior;
+}
+
+}  // namespace
+
+// Seeded outlines of lines and arcs of every kind above, offset both ways,
+// rounded and sharp: no piece of any path comes inside the distance from the
+// part anywhere along it, measured piece against element by the test's own
+// search. ORVANE_OFFSETS_SEMEADOS asks for more outlines than CI runs (the
+// count of offsets is 130 times it: 800 gives 104,000).
+TEST_F(OffsetPequeno, NoPathComesInsideTheDistanceAnywhereAlongItsPieces) {
+    // CI offsets the outlines of 20 variants of a run that found faults
+    // before; the variable asks for the whole run from the first.
+    int32_t primeira = 80, variantes = 100;
+    if (const char* pedido = std::getenv("ORVANE_OFFSETS_SEMEADOS")) {
+        primeira = 0;
+        variantes = std::max(1, std::atoi(pedido));
+    }
+    std::mt19937 gerador(20261218);
+    auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+    int32_t offsets = 0, feitos = 0;
+    std::vector<std::string> dentro;
+    double pior = 0;
+    for (int32_t variante = 0; variante < variantes; ++variante) {
+        const double x = entre(-500, 500), y = entre(-500, 500);
+        const double w = entre(8, 40), h = entre(6, 30);
+        const std::pair<const char*, Perfil> formas[] = {
+            {"rounded rectangle", retanguloArredondado(x, y, w, h, entre(0.3, 3), false)},
+            {"clockwise rounded rectangle", retanguloArredondado(x, y, w, h, entre(0.3, 3), true)},
+            {"slot", rasgo(x, y, w, entre(1, 6))},
+            {"L", formaL(x, y, w, h, entre(1.5, 5))},
+            {"U", formaU(x, y, w, h, entre(0.8, w / 2), entre(1, h - 1))},
+            {"concave with arcs", concavaComArcos(x, y, w, h, entre(0.5, h / 3))},
+            {"zigzag", serrilha(x, y, w, h, 3 + variante % 6, entre(0.3, 1.5))},
+            {"lead", comEntrada(retanguloArredondado(x, y, w, h, entre(0.3, 3), false), entre(0.5, 2))},
+            {"open", aberto(formaU(x, y, w, h, entre(0.8, w / 2), entre(1, h - 1)), 3 + variante % 4)},
+            {"star with arcs", estrelaComArcos(x, y, 4 + variante % 9, entre)},
+            {"open star with arcs", aberto(estrelaComArcos(x, y, 5 + variante % 7, entre), 4)},
+            {"star with arcs, again", estrelaComArcos(x, y, 4 + (variante + 5) % 9, entre)},
+            {"star with arcs, once more", estrelaComArcos(x, y, 3 + variante % 11, entre)},
+        };
+        const double distancias[] = {entre(0.05, 1), -entre(0.05, 1), entre(1, 3), -entre(1, 3),
+                                     -std::min(w, h) * entre(0.35, 0.6)};
+        if (variante < primeira) continue;
+        for (const auto& [nome, perfil] : formas)
+            for (const double d : distancias)
+                for (const bool vivos : {true, false}) {
+                    ++offsets;
+                    std::vector<Perfil> lacos;
+                    if (calcularLacosParalelos(perfil, d, lacos, vivos)) continue;
+                    ++feitos;
+                    const double invasao = maiorInvasao(lacos, perfil, std::fabs(d));
+                    pior = std::max(pior, invasao);
+                    if (invasao > 0.001)
+                        dentro.push_back(std::string(nome) + " variant " + std::to_string(variante) + " at " +
+                                         std::to_string(d) + (vivos ? " sharp" : " round") + " by " +
+                                         std::to_string(invasao));
+                }
+    }
+    std::printf("%d offsets, %d made, %zu inside the distance, the worst by %.6f\n", offsets, feitos, dentro.size(),
+                pior);
+    EXPECT_GT(feitos, offsets / 2);
+    std::string lista;
+    for (size_t k = 0; k < dentro.size() && k < 20; ++k) lista += "\n" + dentro[k];
+    EXPECT_TRUE(dentro.empty()) << dentro.size() << " paths:" << lista;
+}

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "apoio_tecnologia.h"
+#include "model/documento.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/montagem_perfis.h"
 #include "statements/technology/ordem_corte.h"
@@ -251,7 +254,8 @@ std::vector<int32_t> ordemMaisProximoReferencia(std::vector<ContornoNivel> c, do
     size_t p = 0;
     for (int32_t nivel = maior; nivel >= menor && p < c.size();) {
         size_t escolhido = c.size();
-        double melhor = 999999;
+        // At any distance: a drawing far from the start is still found.
+        double melhor = INFINITY;
         for (size_t i = p; i < c.size(); ++i) {
             if (c[i].nivel != nivel) continue;
             const double d = std::hypot(c[i].x - x, c[i].y - y);
@@ -356,9 +360,9 @@ TEST_F(OrdemCorte, ColumnsWithHolesFollowTheRuleOnManyParts) {
 // Each level's nearest-first grid is made in the memory of the grid of the
 // level before it, of another size and spread: parts in frames (three
 // levels: frames, parts, holes), each level larger or smaller than the one
-// before, and a cluster beyond the reach of the nearest-first choice (more
-// than 999999 away), whose contours stay unplaced while the next level is
-// gridded. Ordered one case after another, each gives the order of the rule.
+// before, and a cluster more than a million away, which nearest first reaches
+// as it reaches the near ones. Ordered one case after another, each gives the
+// order of the rule.
 TEST_F(OrdemCorte, NearestFirstLevelsGriddedInTurnFollowTheRule) {
     struct Caso {
         int molduras, colunas, linhas;  // frames, and parts in each frame
@@ -368,7 +372,7 @@ TEST_F(OrdemCorte, NearestFirstLevelsGriddedInTurnFollowTheRule) {
     const std::vector<Caso> casos = {
         {1, 12, 10, 1, 0},      // as many holes as parts
         {3, 4, 3, 5, 0},        // few holes, more parts, three frames
-        {2, 9, 7, 2, 3e6},      // and a far cluster, unplaced at every level
+        {2, 9, 7, 2, 3e6},      // and a far cluster
         {1, 2, 2, 1, 0},        // small after large
         {4, 10, 10, 3, -2.5e6}, // large after small, a far cluster again
     };
@@ -403,5 +407,81 @@ TEST_F(OrdemCorte, NearestFirstLevelsGriddedInTurnFollowTheRule) {
         for (const ContornoNivel& c : referencia) nomeados.push_back(c.perfil);
         EXPECT_EQ(ordenar(nomeados, ordemMaisProximo, false, 7, 3), ordemMaisProximoReferencia(referencia, 7, 3))
             << "case " << k;
+    }
+}
+
+namespace {
+
+// One cut as it comes out: its record's first three values, and the middle of
+// its path's box moved back by the drawing's shift.
+struct CorteVisto {
+    double v1, v2, v3, x, y;
+};
+
+class OrdemCorteLonge : public OrdemCorte {
+protected:
+    // A plate with two holes, a part inside the second hole, and a second
+    // plate beside it, drawn with every coordinate shifted by (dx, dy) and
+    // cut in one statement listing the outer contours first; the cuts in
+    // their order and the profiles' levels.
+    std::vector<CorteVisto> cortarEm(double dx, double dy, std::vector<int32_t>& niveis) {
+        iniciar(2);
+        const auto em = [&](double x, double y) {
+            char texto[96];
+            std::snprintf(texto, sizeof texto, "X%.6f, Y%.6f", x + dx, y + dy);
+            return std::string(texto);
+        };
+        const std::vector<std::string> linhas = {
+            "P1 = " + em(0, 0), "PF1, PFRET, B200, H100, P1",        // plate A
+            "PF2, CIR, D20, " + em(40, 50),                          // its round hole
+            "P3 = " + em(100, 20), "PF3, PFRET, B80, H60, P3",       // its square hole
+            "PF4, CIR, D20, " + em(140, 50),                         // a part in that hole
+            "P5 = " + em(260, 0), "PF5, PFRET, B50, H50, P5",        // plate B
+            "PF6, CIR, D10, " + em(285, 25),                         // its hole
+            "DEL, P1", "DEL, P3", "DEL, P5", "BLANK, W1000, H500, DP5", "TOOL, D2, LASER",
+            "CUT1 = PF1, PF5, PF3, PF2, PF4, PF6, RGT, OFF1"};
+        for (const std::string& linha : linhas) {
+            limparErro("");
+            EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha << " at " << dx << ", " << dy;
+        }
+        niveis.clear();
+        const auto& perfis = documentoAtual.tabelaPerfis;
+        for (size_t n = 1; n <= 6; ++n) niveis.push_back(n < perfis.size() ? perfis[n].nivel : -1);
+        std::vector<CorteVisto> cortes;
+        for (const std::string& r : registros(1)) {
+            double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
+            for (const RegistroElementoPRF3& e : caminho(r))
+                for (const double* p : {e.inicioA, e.fimA}) {
+                    xMin = std::min(xMin, p[0]), xMax = std::max(xMax, p[0]);
+                    yMin = std::min(yMin, p[1]), yMax = std::max(yMax, p[1]);
+                }
+            cortes.push_back({valor(r, 1), valor(r, 2), valor(r, 3), (xMin + xMax) / 2 - dx, (yMin + yMax) / 2 - dy});
+        }
+        return cortes;
+    }
+};
+
+}  // namespace
+
+TEST_F(OrdemCorteLonge, ADrawingFarFromTheOriginIsCutInTheSameOrderAndLevels) {
+    std::vector<int32_t> niveisPerto;
+    const std::vector<CorteVisto> perto = cortarEm(1e3, 1e3, niveisPerto);
+    ASSERT_EQ(perto.size(), 6u);
+    // Near the origin the holes and the part in a hole come before the
+    // contour round them.
+    EXPECT_EQ(niveisPerto, (std::vector<int32_t>{0, 1, 1, 2, 0, 1}));
+    for (const auto& [dx, dy] : {std::pair{1e6, 1e6}, std::pair{-1e6, 2e6}, std::pair{1e6 + 0.5, -1e6},
+                                 std::pair{-3e6, -1e6}, std::pair{1e7, 1e7}}) {
+        SCOPED_TRACE(::testing::Message() << "shift " << dx << ", " << dy);
+        std::vector<int32_t> niveis;
+        const std::vector<CorteVisto> longe = cortarEm(dx, dy, niveis);
+        EXPECT_EQ(niveis, niveisPerto);
+        ASSERT_EQ(longe.size(), perto.size());
+        for (size_t k = 0; k < perto.size(); ++k) {
+            EXPECT_EQ(longe[k].v1, perto[k].v1) << k;
+            EXPECT_EQ(longe[k].v2, perto[k].v2) << k;
+            EXPECT_NEAR(longe[k].x, perto[k].x, 1e-3) << k;
+            EXPECT_NEAR(longe[k].y, perto[k].y, 1e-3) << k;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/caixa_crescente.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interrupcao.h"
 #include "model/vistas.h"
@@ -58,8 +59,7 @@ void desenharElementosMiniatura(const Perfil& perfil) {
 void desenharMiniaturaPerfil(const Perfil& perfil, int32_t tipo) {
     vistaAtual = vistaMiniatura;
     Vista& v = vistas[vistaMiniatura];
-    v.xMin = v.yMin = 999999;
-    v.xMax = v.yMax = -999999;
+    abrirLimites(v);
     if (tipo == bancoDispositivos) {
         v.anguloA = 30;
         v.anguloB = -60;
@@ -68,6 +68,7 @@ void desenharMiniaturaPerfil(const Perfil& perfil, int32_t tipo) {
     contextoDesenho().calculandoLimites = true;
     desenharElementosMiniatura(perfil);
     contextoDesenho().calculandoLimites = false;
+    fecharLimites(v);
     double x1 = v.xMin, y1 = v.yMin, x2 = v.xMax, y2 = v.yMax;
     // A lone point has no extent: the window is fitted around it instead of
     // falling back on the default view, which may not hold it.

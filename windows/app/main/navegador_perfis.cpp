@@ -90,15 +90,17 @@ void resumirPerfil(plataforma::Grade& grade, const Perfil& p) {
         escrever(grade, 4, "ang.", formatarAngulo(p.anguloColocacao));
         return;
     }
-    double menor = 999999, maior = 0;
+    // The smallest radius from the first arc's, at any size; 0 without arcs.
+    double menor = 0, maior = 0;
+    bool algumArco = false;
     for (int32_t i = 0; i < elementosDoPerfil(p); ++i) {
         const Elemento& e = p.elementos[static_cast<size_t>(i)];
         if (e.tipo != tipoCirculo) continue;
         const double r = std::fabs(e.raio);
-        if (r < menor) menor = r;
+        if (!algumArco || r < menor) menor = r;
         if (r > maior) maior = r;
+        algumArco = true;
     }
-    if (menor == 999999) menor = 0;
     escrever(grade, 1, "per", formatarComprimento(calcularPerimetroDoPerfil(p)));
     escrever(grade, 2, "zt", formatarComprimento(p.zTopo));
     escrever(grade, 3, "zb", formatarComprimento(p.zBase));

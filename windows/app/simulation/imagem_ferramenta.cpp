@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/caixa_crescente.h"
 #include "windows/app/simulation/desenho_kerf.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -119,14 +120,15 @@ void prepararImagemFerramenta() {
         obterPontoDoElemento(2, e, p);
         pontos.emplace_back(p.x, p.y);
     }
-    double xMin = 999999, yMin = 999999, xMax = -999999, yMax = -999999;
+    CaixaCrescente caixa;
     for (const auto& [r, h] : pontos)
         for (double t = 0; t <= 2 * pi; t += pi / 32) {
             double x = 0, y = 0, z = 0;
             rotacionarVista(r * std::cos(t), r * std::sin(t), h, x, y, z, 1);
-            xMin = std::min(xMin, x), xMax = std::max(xMax, x);
-            yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+            caixa.incluir(x, y);
         }
+    const double xMin = caixa.vazia ? valorAusente : caixa.xMin, yMin = caixa.vazia ? valorAusente : caixa.yMin;
+    const double xMax = caixa.vazia ? -valorAusente : caixa.xMax, yMax = caixa.vazia ? -valorAusente : caixa.yMax;
     const double mx = (xMax - xMin) / 10, my = (yMax - yMin) / 10;
     const int32_t pxMin = paraPixels(xMin - mx), pyMin = paraPixels(yMin - my);
     const int32_t pxMax = paraPixels(xMax + mx), pyMax = paraPixels(yMax + my);
