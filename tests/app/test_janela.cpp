@@ -1853,6 +1853,45 @@ TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
     leitorManuais = anterior;
 }
 
+// F1 on the sketch opens the edition's PDF manual placed in the install
+// folder with the reader program (its path, blanks and all, one argument);
+// without it the program's own manual shows in the help window.
+TEST_F(JanelaTeste, F1OpensThePdfManualWhereItIsElseTheProgramsManual) {
+    JanelaPrincipal& j = iniciar("");
+    ASSERT_FALSE(diretoriosSistema[0].empty());
+    const std::string saida = pasta_ / "argumentos";
+    const std::string leitor = pasta_ / "leitor";
+    escreverArquivo(leitor, "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '" + saida + "'\n");
+    fs::permissions(leitor, fs::perms::owner_all);
+    const std::string anterior = leitorManuais;
+    leitorManuais = leitor;
+    const std::string pdf = manualPdf();
+    EXPECT_EQ(pdf, plataforma::juntarCaminho(diretoriosSistema[0], "help/Manual - Zezar or irador.pdf"));
+    fs::create_directories(fs::path(pdf).parent_path());
+    escreverArquivo(pdf, "%PDF");
+    plataforma::JanelaAjuda& ajuda = plataforma::JanelaAjuda::instancia();
+    ajuda.fechar();
+    j.janela.superficie().simularTecla(112, 0);
+    for (int i = 0; i < 200 && !fs::exists(saida); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(lerArquivo(saida), "[" + pdf + "]\n");
+    EXPECT_FALSE(ajuda.visivel());
+    EXPECT_TRUE(caixasMostradas().empty());
+    // Without the PDF: the program's manual, and no reader.
+    fs::remove(pdf);
+    fs::remove(saida);
+    fs::create_directories(fs::path(locaisDoManual()[0]).parent_path());
+    escreverArquivo(locaisDoManual()[0], "<html><head><title>Shop manual</title></head><body>m</body></html>");
+    j.janela.superficie().simularTecla(112, 0);
+    EXPECT_TRUE(ajuda.visivel());
+    EXPECT_EQ(ajuda.titulo(), "Shop manual");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(saida));
+    EXPECT_TRUE(caixasMostradas().empty());
+    ajuda.fechar();
+    leitorManuais = anterior;
+}
+
 // ---------------------------------------------------------------- first start
 
 // Reads the example machine file as a user would, line by line in the
