@@ -47,6 +47,19 @@ private:
     QDialog& janela_;
 };
 
+// The box's title, text and icon.
+void prepararCaixa(QMessageBox& caixa, const std::string& texto, Icone icone, const std::string& titulo) {
+    caixa.setWindowTitle(QString::fromStdString(titulo));
+    caixa.setText(QString::fromStdString(texto));
+    switch (icone) {
+        case Icone::critico: caixa.setIcon(QMessageBox::Critical); break;
+        case Icone::pergunta: caixa.setIcon(QMessageBox::Question); break;
+        case Icone::aviso: caixa.setIcon(QMessageBox::Warning); break;
+        case Icone::informacao: caixa.setIcon(QMessageBox::Information); break;
+        case Icone::nenhum: break;
+    }
+}
+
 }  // namespace
 
 void emitirBip() {
@@ -58,15 +71,7 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
     if (roteiro::ativo()) return roteiro::caixa(titulo, texto, static_cast<int>(icone), static_cast<int>(botoes));
     if (bip) emitirBip();
     QMessageBox caixa;
-    caixa.setWindowTitle(QString::fromStdString(titulo));
-    caixa.setText(QString::fromStdString(texto));
-    switch (icone) {
-        case Icone::critico: caixa.setIcon(QMessageBox::Critical); break;
-        case Icone::pergunta: caixa.setIcon(QMessageBox::Question); break;
-        case Icone::aviso: caixa.setIcon(QMessageBox::Warning); break;
-        case Icone::informacao: caixa.setIcon(QMessageBox::Information); break;
-        case Icone::nenhum: break;
-    }
+    prepararCaixa(caixa, texto, icone, titulo);
     switch (botoes) {
         case Botoes::ok: caixa.setStandardButtons(QMessageBox::Ok); break;
         case Botoes::okCancelar: caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -95,15 +100,7 @@ int mostrarCaixaTentarContinuar(const std::string& texto, Icone icone, const std
         return roteiro::caixa(titulo, texto, static_cast<int>(icone), static_cast<int>(Botoes::cancelarTentarContinuar));
     if (bip) emitirBip();
     QMessageBox caixa;
-    caixa.setWindowTitle(QString::fromStdString(titulo));
-    caixa.setText(QString::fromStdString(texto));
-    switch (icone) {
-        case Icone::critico: caixa.setIcon(QMessageBox::Critical); break;
-        case Icone::pergunta: caixa.setIcon(QMessageBox::Question); break;
-        case Icone::aviso: caixa.setIcon(QMessageBox::Warning); break;
-        case Icone::informacao: caixa.setIcon(QMessageBox::Information); break;
-        case Icone::nenhum: break;
-    }
+    prepararCaixa(caixa, texto, icone, titulo);
     QPushButton* cancelar = caixa.addButton(QMessageBox::Cancel);
     QPushButton* botaoTentar = caixa.addButton(QString::fromStdString(tentar), QMessageBox::AcceptRole);
     QPushButton* botaoContinuar = caixa.addButton(QString::fromStdString(continuar), QMessageBox::AcceptRole);
