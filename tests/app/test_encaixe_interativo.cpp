@@ -1201,6 +1201,8 @@ TEST_F(EncaixeUmaCopiaTeste, APickOverTheSheetsFrameMarksWhereThePartReachesIt) 
                               plataforma::SuperficieRaster* s = janela_->j0(0);
                               ASSERT_NE(s, nullptr);
                               marcado = corPerto(*s, ponto.x, ponto.y, corPontoColisao, 2);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  janelaPrincipal().janela.gravarCaptura(std::string(pasta) + "/ponto_colisao.png");
                           }});
     const int32_t perfis = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
