@@ -75,9 +75,9 @@ CASOS = [
     ("GPF: lines drawn over each other", "bench_perfis_dxf", "BM_PerfisDeLinhasRepetidas", "1000", "10000", False),
     ("GPF: lines drawn from one point", "bench_perfis_dxf", "BM_PerfisDeLinhasDeUmPonto", "400", "4000", True),
     ("Cutting plates whose neighbours come near every lead", "bench_corte", "BM_CorteComFolgaEntreVizinhas", "200", "2000", False),
-    ("SVG picture: circles and arcs kept whole", "bench_imagem_svg", "BM_ImagemSvgArcos", "1000/0", "10000/0", False),
-    ("SVG picture: a tilted view's arcs of ellipses", "bench_imagem_svg", "BM_ImagemSvgArcos", "1000/40", "10000/40", False),
-    ("Printed page to PDF: circles and arcs as curves", "bench_imagem_svg", "BM_PaginaImpressaArcos", "1000", "10000", False),
+    ("Metafile picture: circles and arcs kept whole", "bench_imagem_vetorial", "BM_MetarquivoArcos", "1000/0", "10000/0", False),
+    ("Metafile picture: a tilted view's arcs of ellipses", "bench_imagem_vetorial", "BM_MetarquivoArcos", "1000/40", "10000/40", False),
+    ("Printed page to PDF: circles and arcs as curves", "bench_imagem_vetorial", "BM_PaginaImpressaArcos", "1000", "10000", False),
 ]
 
 

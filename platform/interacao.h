@@ -11,12 +11,14 @@ namespace plataforma {
 // The icons and button sets of the system's boxes, and the codes of the
 // buttons a box answers with (1 OK, 2 Cancel, 6 Yes, 7 No).
 enum class Icone { nenhum = 0, critico = 16, pergunta = 32, aviso = 48, informacao = 64 };
-enum class Botoes { ok = 0, okCancelar = 1, simNaoCancelar = 3, simNao = 4 };
+enum class Botoes { ok = 0, okCancelar = 1, simNaoCancelar = 3, simNao = 4, cancelarTentarContinuar = 6 };
 
 constexpr int respostaOk = 1;
 constexpr int respostaCancelar = 2;
 constexpr int respostaSim = 6;
 constexpr int respostaNao = 7;
+constexpr int respostaTentarNovamente = 10;
+constexpr int respostaContinuar = 11;
 
 // The mouse pointers. `mover`, `ampliar` and `girar` are the pointers of the
 // view tools (pan, zoom, rotate); `vedado`: the place under the pointer is

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -46,6 +47,19 @@ private:
     QDialog& janela_;
 };
 
+// The box's title, text and icon.
+void prepararCaixa(QMessageBox& caixa, const std::string& texto, Icone icone, const std::string& titulo) {
+    caixa.setWindowTitle(QString::fromStdString(titulo));
+    caixa.setText(QString::fromStdString(texto));
+    switch (icone) {
+        case Icone::critico: caixa.setIcon(QMessageBox::Critical); break;
+        case Icone::pergunta: caixa.setIcon(QMessageBox::Question); break;
+        case Icone::aviso: caixa.setIcon(QMessageBox::Warning); break;
+        case Icone::informacao: caixa.setIcon(QMessageBox::Information); break;
+        case Icone::nenhum: break;
+    }
+}
+
 }  // namespace
 
 void emitirBip() {
@@ -57,15 +71,7 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
     if (roteiro::ativo()) return roteiro::caixa(titulo, texto, static_cast<int>(icone), static_cast<int>(botoes));
     if (bip) emitirBip();
     QMessageBox caixa;
-    caixa.setWindowTitle(QString::fromStdString(titulo));
-    caixa.setText(QString::fromStdString(texto));
-    switch (icone) {
-        case Icone::critico: caixa.setIcon(QMessageBox::Critical); break;
-        case Icone::pergunta: caixa.setIcon(QMessageBox::Question); break;
-        case Icone::aviso: caixa.setIcon(QMessageBox::Warning); break;
-        case Icone::informacao: caixa.setIcon(QMessageBox::Information); break;
-        case Icone::nenhum: break;
-    }
+    prepararCaixa(caixa, texto, icone, titulo);
     switch (botoes) {
         case Botoes::ok: caixa.setStandardButtons(QMessageBox::Ok); break;
         case Botoes::okCancelar: caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -73,13 +79,37 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
         case Botoes::simNaoCancelar:
             caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case Botoes::cancelarTentarContinuar:
+            // The toolkit's own captions; mostrarCaixaTentarContinuar takes the caller's.
+            caixa.setStandardButtons(QMessageBox::Cancel | QMessageBox::Retry | QMessageBox::Ignore);
+            break;
     }
     switch (caixa.exec()) {
         case QMessageBox::Ok: return respostaOk;
         case QMessageBox::Yes: return respostaSim;
         case QMessageBox::No: return respostaNao;
+        case QMessageBox::Retry: return respostaTentarNovamente;
+        case QMessageBox::Ignore: return respostaContinuar;
         default: return respostaCancelar;
     }
+}
+
+int mostrarCaixaTentarContinuar(const std::string& texto, Icone icone, const std::string& titulo,
+                                const std::string& tentar, const std::string& continuar, bool bip) {
+    if (roteiro::ativo())
+        return roteiro::caixa(titulo, texto, static_cast<int>(icone), static_cast<int>(Botoes::cancelarTentarContinuar));
+    if (bip) emitirBip();
+    QMessageBox caixa;
+    prepararCaixa(caixa, texto, icone, titulo);
+    QPushButton* cancelar = caixa.addButton(QMessageBox::Cancel);
+    QPushButton* botaoTentar = caixa.addButton(QString::fromStdString(tentar), QMessageBox::AcceptRole);
+    QPushButton* botaoContinuar = caixa.addButton(QString::fromStdString(continuar), QMessageBox::AcceptRole);
+    caixa.setDefaultButton(cancelar);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    if (caixa.clickedButton() == botaoTentar) return respostaTentarNovamente;
+    if (caixa.clickedButton() == botaoContinuar) return respostaContinuar;
+    return respostaCancelar;
 }
 
 int mostrarMenuFlutuante(const std::string& titulo, const std::vector<ItemMenuFlutuante>& itens) {

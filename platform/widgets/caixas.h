@@ -17,6 +17,14 @@ namespace plataforma {
 int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
                  const std::string& titulo, bool bip = false);
 
+// A box with the buttons Cancel, Try Again and Continue, the last two
+// captioned `tentar` and `continuar` (from the caller's text tables): the
+// answer is respostaCancelar, respostaTentarNovamente or respostaContinuar.
+// Under the test script it records itself with the buttons
+// `Botoes::cancelarTentarContinuar` and takes the next "caixa" step.
+int mostrarCaixaTentarContinuar(const std::string& texto, Icone icone, const std::string& titulo,
+                                const std::string& tentar, const std::string& continuar, bool bip = false);
+
 void emitirBip();
 
 // One row of a pop-up menu: its number and caption. A number above 0 is a

@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -166,6 +168,42 @@ std::unique_ptr<QPrinter> novaImpressora() {
 }
 
 }  // namespace
+
+namespace {
+
+struct ImpressorasDeTeste {
+    std::vector<std::string> nomes;
+    std::string padrao;
+};
+ImpressorasDeTeste& impressorasDeTeste() {
+    static ImpressorasDeTeste lista;
+    return lista;
+}
+
+}  // namespace
+
+void definirImpressorasDeTeste(const std::vector<std::string>& nomes, const std::string& padrao) {
+    impressorasDeTeste() = {nomes, padrao};
+}
+
+std::unique_ptr<ImpressoraDesenho> impressoraDesenhoPadrao(const std::string& documento) {
+    const bool configurada = paginaConfigurada().definida;
+    if (roteiro::ativo()) {
+        const ImpressorasDeTeste& lista = impressorasDeTeste();
+        const bool existe = std::find(lista.nomes.begin(), lista.nomes.end(), lista.padrao) != lista.nomes.end();
+        if (!configurada && (lista.padrao.empty() || !existe)) return nullptr;
+        const PaginaConfigurada& c = paginaConfigurada();
+        if (configurada) return std::make_unique<ImpressoraDesenhoGravadora>(documento, c.largura, c.altura);
+        return std::make_unique<ImpressoraDesenhoGravadora>(documento);
+    }
+    auto printer = novaImpressora();
+    if (!(configurada && impressoraConfigurada())) {
+        const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+        if (padrao.isNull() || padrao.printerName().isEmpty()) return nullptr;
+        printer->setPrinterName(padrao.printerName());
+    }
+    return criarImpressoraDesenhoQt(printer.release(), documento);
+}
 
 bool configurarImpressora(double& largura, double& altura, bool& paisagem) {
     if (roteiro::ativo()) {

@@ -59,6 +59,17 @@ std::unique_ptr<Impressora> escolherImpressora(const std::string& documento);
 // The recording printer takes the page set up by `configurarImpressora`.
 std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& documento);
 
+// The printer a drawn page goes to without a dialog: the one the printer
+// set-up dialog chose in this run, else the system's default printer; null
+// when the system names no default printer (a Linux desktop often names none
+// until the user sets one). Under the test script the system's printers are
+// those `definirImpressorasDeTeste` gave (none at first), and the default
+// one is the recording printer, with the page set up when there is one.
+std::unique_ptr<ImpressoraDesenho> impressoraDesenhoPadrao(const std::string& documento);
+// The printers the test script's system has and its default printer's name
+// ("" for none).
+void definirImpressorasDeTeste(const std::vector<std::string>& nomes, const std::string& padrao);
+
 // The printer set-up dialog: the printer and paper of the next prints of the
 // drawing (the print dialog then starts from them). True with the page's
 // printable area (millimetres) and orientation; false when cancelled.

@@ -12,6 +12,7 @@
 
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/sketch/comandos_macro.h"
+#include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
@@ -1406,4 +1407,61 @@ TEST_F(DialogoParametrosTeste, EveryFileKindTakesTheNameChosenQuoted) {
         EXPECT_EQ(valoresParametros[1], "\"/tmp/peca.dxf\"");
     }
     tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
+// The attribute screens fill their empty rows from the profile or set their
+// first row names, when it is typed as when it is handed in; a row holding a
+// value keeps it, and a name of nothing stored fills nothing. A profile's
+// height of 0 stays empty; a set's attributes show whatever they are, its
+// colour as a swatch.
+TEST_F(DialogoParametrosTeste, AttributeScreensFillTheirEmptyRowsFromTheNamedObject) {
+    for (const char* l : {"P1 = X0, Y0", "PF1, PFRET, B20, H10, P1", "PFATT, PF1, ZTOP5, ZBOT-2, COLOR128",
+                          "PF2, PFRET, B20, H10, P1", "PFATT, PF2, ZBOT-3, COLOR65280",
+                          "SET1 = CIR, X50, Y50, NP4, SA0, IA90, R20", "ATT, SET1, ZTOP0, D5, DREC8, COLOR255"})
+        ASSERT_EQ(executarLinha(l, ModoLinha::gravar), 0) << l;
+    ASSERT_DOUBLE_EQ(documentoAtual.tabelaConjuntos[1].raioFuro, 2.5);
+    ASSERT_DOUBLE_EQ(documentoAtual.tabelaConjuntos[1].raioRebaixo, 4);
+    struct Caso {
+        bool perfil;
+        std::string nomeDado;                               // the name handed to a set's dialog
+        std::vector<std::pair<int, std::string>> digitados;  // typed, in order (grid rows)
+        std::vector<std::string> esperados;                 // the rows' values afterwards
+        int32_t cor;                                        // the colour row's swatch (-1 not looked at)
+    };
+    const Caso casos[] = {
+        {true, "", {{0, "PF1"}}, {"PF1", "5", "-2", "128"}, 128},
+        {true, "", {{1, "7"}, {0, "pf1"}}, {"pf1", "7", "-2", "128"}, 128},
+        {true, "", {{0, "PF2, PF1"}}, {"PF2, PF1", "", "-3", "65280"}, 65280},
+        {true, "", {{0, "PF9"}}, {"PF9", "", "", ""}, -1},
+        {false, "SET1", {}, {"SET1", "0", "0", "*", "255", "5", "8"}, 255},
+        {false, "", {{5, "12"}, {0, "SET1"}}, {"SET1", "0", "0", "*", "255", "12", "8"}, 255},
+        {false, "", {{0, "SET7"}}, {"SET7", "", "", "*", "", "", ""}, -1},
+    };
+    const auto pedirConjunto = servicosConjuntos::pedirConjunto;
+    servicosConjuntos::pedirConjunto = [] { return std::string(); };
+    for (const Caso& c : casos) {
+        roteiro::limpar();
+        roteiro::acrescentar({"parametros", 0, "", [&c] {
+                                  PainelParametros& p = painelParametros();
+                                  const std::string base = p.linha(3).valor;
+                                  for (const auto& [linha, texto] : c.digitados) p.digitar(linha, texto);
+                                  const int rowCor = c.perfil ? 3 : 4;
+                                  ASSERT_EQ(p.contar(), static_cast<int>(c.esperados.size())) << c.digitados.size();
+                                  for (int i = 0; i < p.contar(); ++i)
+                                      EXPECT_EQ(p.linha(i).valor, c.esperados[static_cast<size_t>(i)] == "*"
+                                                                      ? base
+                                                                      : c.esperados[static_cast<size_t>(i)])
+                                          << c.esperados[0] << " row " << i;
+                                  if (c.cor >= 0) EXPECT_EQ(p.linha(rowCor).corValor, c.cor) << c.esperados[0];
+                                  if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                      p.salvarPng(std::string(pasta) + "/atributos_" + c.esperados[0].substr(0, 4) + ".png");
+                                  p.pressionarEsc();
+                              }});
+        const int32_t linhas = documentoAtual.programa.ultimaLinha;
+        if (c.perfil) montarComandoATRPF(estadoJanela());
+        else editarAtributosConjunto(c.nomeDado);
+        EXPECT_TRUE(roteiro::vazio()) << c.esperados[0];
+        EXPECT_EQ(documentoAtual.programa.ultimaLinha, linhas) << c.esperados[0];
+    }
+    servicosConjuntos::pedirConjunto = pedirConjunto;
 }

@@ -39,6 +39,7 @@
 #include "model/vistas.h"
 #include "drawing/caneta.h"
 #include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 
 namespace {
 
@@ -1287,3 +1288,67 @@ TEST(PropostaGrade, StepsAndCountsFromThePartsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The part's one copy; the sheet as above.
+class EncaixeUmaCopiaTeste : public EncaixeTeste {
+protected:
+    const char* programa() const override {
+        return "P1 = X50, Y40\r\nPF1, PFRET, B40, H20, P1\r\nBLANK, W300, H200, DP5, M5, DBP4\r\nPRT1, PF1, NP1\r\n";
+    }
+};
+
+}  // namespace
+
+// A position picked while the part on the cursor reaches into the sheet's
+// frame marks the point where it was found there: the first pick, inside,
+// places the part's one copy (the statement says all are placed); the
+// second, over the frame, ends the placing with its message, and the mark
+// is in sight on the sketch while the message shows, at the point the test
+// found (on the copy on the cursor, inside the sheet's outline but not
+// inside its inner frame); the next redraw takes it away.
+TEST_F(EncaixeUmaCopiaTeste, APickOverTheSheetsFrameMarksWhereThePartReachesIt) {
+    passoEscolherPF1();
+    passoTeclasDesde(150, 100, {13});
+    // The whole sheet in sight, then the position over its left frame.
+    JanelaPrincipal& j = *janela_;
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              ampliarJanela(-20, -20, 320, 220);
+                              j.janela.superficie().simularTecla(107, 0);
+                              j.janela.superficie().simularTecla(13, 0);
+                          }});
+    roteiro::acrescentar({"xy", 0, "", [] {
+                              janelaXY().definirValor(0, "22");
+                              janelaXY().definirValor(1, "100");
+                              janelaXY().pressionarTecla(1, 13);
+                          }});
+    Elemento ponto;
+    bool marcado = false;
+    roteiro::acrescentar({"caixa", plataforma::respostaOk, "", [&] {
+                              ponto = pontoColisao;
+                              plataforma::SuperficieRaster* s = janela_->j0(0);
+                              ASSERT_NE(s, nullptr);
+                              marcado = corPerto(*s, ponto.x, ponto.y, corPontoColisao, 2);
+                              if (const char* pasta = std::getenv("ORVANE_CAPTURA_DIR"))
+                                  janelaPrincipal().janela.gravarCaptura(std::string(pasta) + "/ponto_colisao.png");
+                          }});
+    const int32_t perfis = documentoAtual.maiorNumeroPerfil;
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(documentoAtual.maiorNumeroPerfil, perfis + 1);
+    const std::vector<std::string> caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_NE(caixas[1].find(obterMensagemGeral(2204)), std::string::npos) << caixas[1];
+    ASSERT_NE(ponto.tipo, 0);
+    // The copy on the cursor: 40 x 20 and its distance of 4 about (22, 100);
+    // the sheet 300 x 200 in its border of 5.
+    EXPECT_TRUE(ponto.x >= -2 - 1e-9 && ponto.x <= 46 + 1e-9 && ponto.y >= 86 - 1e-9 && ponto.y <= 114 + 1e-9)
+        << ponto.x << ", " << ponto.y;
+    EXPECT_TRUE(ponto.x >= -5 && ponto.x <= 5) << ponto.x;
+    EXPECT_TRUE(marcado) << ponto.x << ", " << ponto.y;
+    redesenhar();
+    plataforma::SuperficieRaster* s = janela_->j0(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(corPerto(*s, ponto.x, ponto.y, corPontoColisao, 2));
+}

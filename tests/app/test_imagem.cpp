@@ -1,6 +1,6 @@
 // The picture export of a marked sketch window from the file menu: to a
-// bitmap file (its header read back by hand), to the clipboard, to an SVG
-// picture (read by an independent reader), and a choice cancelled.
+// bitmap file (its header read back by hand), to the clipboard, to a
+// placeable metafile (read by an independent reader), and a choice cancelled.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,7 @@
 #include "drawing/transformacoes.h"
 
 #include "janela_teste.h"
-#include "support/curvas_svg.h"
+#include "support/leitor_wmf.h"
 
 namespace {
 
@@ -166,27 +166,27 @@ std::string programaCirculos() {
     return programa;
 }
 
-// The vector picture (the table's "Metafile") is written as SVG: read by an
-// independent XML reader, it has the window's size and its strokes lie on the
-// drawing the bitmap of the same window shows. The sketch keeps its view.
-TEST_F(ImagemTeste, VectorPictureIsAnSvgOfTheMarkedWindow) {
+// The vector picture (the table's "Metafile") is a placeable metafile: read
+// by an independent reader, it has the window's size and its strokes lie on
+// the drawing the bitmap of the same window shows. The sketch keeps its view.
+TEST_F(ImagemTeste, VectorPictureIsAMetafileOfTheMarkedWindow) {
     JanelaPrincipal& j = iniciar(escreverPrograma("circulos.kvc", programaCirculos()));
     const Vista antes = vistas[0];
     // A window of 4 wide by 3 high, which the vector picture keeps.
     const std::pair<double, double> de{300, 40}, ate{60, 220};
     const std::string bmp = pasta_ / "janela.bmp";
     exportar(j, 2, bmp, "arquivoComum", de, ate);
-    const std::string svg = pasta_ / "janela";
-    exportar(j, 3, svg + ".svg", "arquivoTipo", de, ate);
+    const std::string wmf = pasta_ / "janela";
+    exportar(j, 3, wmf + ".wmf", "arquivoTipo", de, ate);
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_EQ(vistas[0], antes);
     EXPECT_EQ(vistaAtual, 0);
-    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/verificar_svg.py " + svg +
-                                ".svg " + bmp + " 240 180";
+    const std::string comando = "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/verificar_wmf.py " + wmf +
+                                ".wmf " + bmp + " 240 180";
     EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
     if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
-        for (const std::string& f : {svg + ".svg", bmp})
+        for (const std::string& f : {wmf + ".wmf", bmp})
             std::filesystem::copy_file(f, std::string(copia) + "/" + std::filesystem::path(f).filename().string(),
                                        std::filesystem::copy_options::overwrite_existing);
 }
@@ -212,27 +212,27 @@ TEST_F(ImagemTeste, VectorPictureWidensTheWindowToFourByThree) {
         SCOPED_TRACE(c.tamanho);
         const std::string bmp = pasta_ / ("largo" + std::to_string(k) + ".bmp");
         exportar(j, 2, bmp, "arquivoComum", c.deL, c.ateL);
-        const std::string svg = pasta_ / ("largo" + std::to_string(k++) + ".svg");
-        exportar(j, 3, svg, "arquivoTipo", c.de, c.ate);
+        const std::string wmf = pasta_ / ("largo" + std::to_string(k++) + ".wmf");
+        exportar(j, 3, wmf, "arquivoTipo", c.de, c.ate);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_TRUE(caixasMostradas().empty());
         const std::string comando =
-            "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/verificar_svg.py " + svg + " " + bmp + c.tamanho;
+            "python3 " + std::string(ORVANE_FONTES) + "/tests/tools/verificar_wmf.py " + wmf + " " + bmp + c.tamanho;
         EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
     }
 }
 
 // A file that cannot be written is reported and nothing is left half written;
 // a closed menu does nothing.
-TEST_F(ImagemTeste, AnUnwritableSvgIsReportedAndAClosedMenuDoesNothing) {
+TEST_F(ImagemTeste, AnUnwritableMetafileIsReportedAndAClosedMenuDoesNothing) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     const Vista antes = vistas[0];
-    const std::string svg = (pasta_ / "falta") + "/janela.svg";
-    exportar(j, 3, svg, "arquivoTipo");
+    const std::string wmf = (pasta_ / "falta") + "/janela.wmf";
+    exportar(j, 3, wmf, "arquivoTipo");
     auto caixas = caixasMostradas();
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_NE(caixas[0].find(svg), std::string::npos) << caixas[0];
-    EXPECT_FALSE(std::filesystem::exists(svg));
+    EXPECT_NE(caixas[0].find(wmf), std::string::npos) << caixas[0];
+    EXPECT_FALSE(std::filesystem::exists(wmf));
     roteiro::limpar();
     exportar(j, 0);
     EXPECT_TRUE(caixasMostradas().empty());
@@ -277,11 +277,13 @@ std::pair<double, double> pixelDaVista(const Vista& v, double x, double y) {
 
 }  // namespace
 
-// The vector picture keeps circles and arcs as curves: read back by an
-// independent reader, which works each arc's centre out of its ends, radius
-// and flags as SVG defines them, every circle and arc of the drawing is there
-// with its centre, radius, ends and sense (a positive radius turns
-// counter-clockwise), arcs across 0 degrees and past a half turn included.
+// The metafile keeps circles and arcs as curves: read back by an independent
+// reader, which works each arc's centre and radius out of its box and its
+// ends out of the rays the format gives, every circle and arc of the drawing
+// is there with its centre, radius, ends and sense (the format turns every
+// arc counter-clockwise, so a clockwise one runs from its end), arcs across
+// 0 degrees and past a half turn included, within the whole pixels of the
+// format's records.
 TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
     struct Curva {
         double x, y, r, a1, a2;  // degrees; a circle has no angles
@@ -305,16 +307,19 @@ TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
     }
     JanelaPrincipal& j = iniciar(escreverPrograma("arcos.kvc", programa));
     const auto de = pixelDaVista(vistas[0], -60, 50), ate = pixelDaVista(vistas[0], 60, -50);
-    const std::string svg = pasta_ / "arcos.svg";
-    exportar(j, 3, svg, "arquivoTipo", de, ate);
+    const std::string wmf = pasta_ / "arcos.wmf";
+    exportar(j, 3, wmf, "arquivoTipo", de, ate);
     ASSERT_TRUE(roteiro::vazio());
     ASSERT_TRUE(caixasMostradas().empty());
     const Vista& v = vistas[6];  // the export's own view
     ASSERT_EQ(v.senA, 0);
 
-    std::vector<CurvaSvg> lidas;
+    MetarquivoLido m;
     std::string erro;
-    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
+    ASSERT_TRUE(lerMetarquivo(wmf, m, erro)) << erro;
+    std::vector<MetarquivoLido::Arco> lidas;
+    for (const auto& a : m.arcos)
+        if (a.raio > 3) lidas.push_back(a);
     ASSERT_EQ(lidas.size(), std::size(curvas));
     constexpr double grau = 3.14159265358979323846 / 180;
     for (size_t i = 0; i < lidas.size(); ++i) {
@@ -322,27 +327,39 @@ TEST_F(ImagemTeste, VectorPictureDrawsCirclesAndArcsAsCurves) {
         SCOPED_TRACE(i);
         const double ra = std::fabs(e.r);
         const auto [cx, cy] = pixelDaVista(v, e.x, e.y);
-        const auto [x0, y0] = pixelDaVista(v, e.x + ra * std::cos(e.a1 * grau), e.y + ra * std::sin(e.a1 * grau));
-        const auto [x1, y1] = pixelDaVista(v, e.x + ra * std::cos(e.a2 * grau), e.y + ra * std::sin(e.a2 * grau));
-        // Within a thousandth of a pixel: the picture's numbers are exact.
-        compararCurva(lidas[i], {e.circulo, cx, cy, ra / v.escala, x0, y0, x1, y1, e.r > 0}, 1e-3);
+        auto p0 = pixelDaVista(v, e.x + ra * std::cos(e.a1 * grau), e.y + ra * std::sin(e.a1 * grau));
+        auto p1 = pixelDaVista(v, e.x + ra * std::cos(e.a2 * grau), e.y + ra * std::sin(e.a2 * grau));
+        if (e.r < 0) std::swap(p0, p1);
+        const MetarquivoLido::Arco& l = lidas[i];
+        // Centre and radius whole: within half a pixel; the ends within a
+        // pixel and a fifth (the centre's and the radius' halves).
+        EXPECT_EQ(l.circulo, e.circulo);
+        EXPECT_NEAR(l.cx, cx, 0.5);
+        EXPECT_NEAR(l.cy, cy, 0.5);
+        EXPECT_NEAR(l.raio, ra / v.escala, 0.5);
+        if (e.circulo) continue;
+        EXPECT_NEAR(l.x0, p0.first, 1.2);
+        EXPECT_NEAR(l.y0, p0.second, 1.2);
+        EXPECT_NEAR(l.x1, p1.first, 1.2);
+        EXPECT_NEAR(l.y1, p1.second, 1.2);
     }
     if (const char* copia = std::getenv("ORVANE_CAPTURA_DIR"))
-        std::filesystem::copy_file(svg, std::string(copia) + "/arcos.svg", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(wmf, std::string(copia) + "/arcos.wmf", std::filesystem::copy_options::overwrite_existing);
 }
 
 // Seen from a view tilted out of the plan, the picture's circles and arcs
-// are ellipses and their arcs: read back by the independent reader, each is
-// the ellipse the view's projection (worked out here from its record) makes
-// of the circle, its axes across (the radius) and up (the radius
-// foreshortened by the tilt), an arc's ends where the projection puts the
-// arc's ends and its sense kept; a whole circle is two halves round.
+// are ellipses, which the format draws only along its axes: each is a chain
+// whose every vertex lies on the ellipse the view's projection (worked out
+// here from its record) makes of the circle, its axes across (the radius)
+// and up (the radius foreshortened by the tilt), a chain's ends where the
+// projection puts the arc's ends and its sense kept; a whole circle is one
+// chain round, back to its start.
 TEST_F(ImagemTeste, ATiltedViewsPictureDrawsEllipses) {
     JanelaPrincipal& j = iniciar(escreverPrograma("inclinada.kvc", "C1 = X0, Y0, R40\r\nA2 = X10, Y5, R-25, A150, A30\r\n"));
     const auto de = pixelDaVista(vistas[0], -80, 80), ate = pixelDaVista(vistas[0], 80, -80);
     vistas[0].anguloB = 50;
-    const std::string svg = pasta_ / "inclinada.svg";
-    exportar(j, 3, svg, "arquivoTipo", de, ate);
+    const std::string wmf = pasta_ / "inclinada.wmf";
+    exportar(j, 3, wmf, "arquivoTipo", de, ate);
     ASSERT_TRUE(roteiro::vazio());
     ASSERT_TRUE(caixasMostradas().empty());
     const Vista& v = vistas[6];
@@ -352,10 +369,13 @@ TEST_F(ImagemTeste, ATiltedViewsPictureDrawsEllipses) {
         return std::pair<double, double>{v.larguraPixels / 2 + (x - v.centroX) / v.escala,
                                          v.alturaPixels / 2 - ((y - v.centroY) * v.cosB - (0 - v.centroZ) * v.senB) / v.escala};
     };
-    std::vector<CurvaSvg> lidas;
+    MetarquivoLido m;
     std::string erro;
-    ASSERT_TRUE(lerCurvasSvg(svg, lidas, erro)) << erro;
-    ASSERT_EQ(lidas.size(), 3u);
+    ASSERT_TRUE(lerMetarquivo(wmf, m, erro)) << erro;
+    std::vector<std::vector<std::pair<int, int>>> cadeias;
+    for (const auto& p : m.polilinhas)
+        if (p.size() >= 8) cadeias.push_back(p);
+    ASSERT_EQ(cadeias.size(), 2u);
     struct Esperada {
         double x, y, r;
         std::pair<double, double> inicio, fim;
@@ -363,29 +383,28 @@ TEST_F(ImagemTeste, ATiltedViewsPictureDrawsEllipses) {
     };
     constexpr double grau = 3.14159265358979323846 / 180;
     const Esperada esperadas[] = {
-        {0, 0, 40, pixel(40, 0), pixel(-40, 0), true},
-        {0, 0, 40, pixel(-40, 0), pixel(40, 0), true},
+        {0, 0, 40, pixel(40, 0), pixel(40, 0), true},
         {10, 5, 25, pixel(10 + 25 * std::cos(150 * grau), 5 + 25 * std::sin(150 * grau)),
          pixel(10 + 25 * std::cos(30 * grau), 5 + 25 * std::sin(30 * grau)), false},
     };
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         const Esperada& e = esperadas[i];
-        const CurvaSvg& c = lidas[i];
-        ASSERT_TRUE(c.elipse);
+        const auto& c = cadeias[i];
         const auto [cx, cy] = pixel(e.x, e.y);
-        EXPECT_NEAR(c.cx, cx, 1e-3);
-        EXPECT_NEAR(c.cy, cy, 1e-3);
-        // The axis across is the radius, the one up foreshortened.
+        // The axis across is the radius, the one up foreshortened; a whole
+        // vertex is within half a pixel of the curve.
         const double across = e.r / v.escala, up = e.r * v.cosB / v.escala;
-        const bool primeiroAtravessado = std::fabs(std::remainder(c.rotacao, 180.0)) < 1e-6;
-        EXPECT_TRUE(primeiroAtravessado || std::fabs(std::remainder(c.rotacao - 90, 180.0)) < 1e-6) << c.rotacao;
-        EXPECT_NEAR(c.raio, primeiroAtravessado ? across : up, 1e-3);
-        EXPECT_NEAR(c.raio2, primeiroAtravessado ? up : across, 1e-3);
-        EXPECT_NEAR(c.x0, e.inicio.first, 1e-3);
-        EXPECT_NEAR(c.y0, e.inicio.second, 1e-3);
-        EXPECT_NEAR(c.x1, e.fim.first, 1e-3);
-        EXPECT_NEAR(c.y1, e.fim.second, 1e-3);
-        EXPECT_EQ(c.antiHorario, e.antiHorario);
+        for (const auto& [x, y] : c) {
+            const double u = (x - cx) / across, w = (y - cy) / up;
+            EXPECT_NEAR(std::hypot(u, w), 1, 0.75 / up) << x << ", " << y;
+        }
+        EXPECT_NEAR(c.front().first, e.inicio.first, 0.5);
+        EXPECT_NEAR(c.front().second, e.inicio.second, 0.5);
+        EXPECT_NEAR(c.back().first, e.fim.first, 0.5);
+        EXPECT_NEAR(c.back().second, e.fim.second, 0.5);
+        // Counter-clockwise as seen turns from +x towards -y (y grows down).
+        const double giro = (c[0].first - cx) * (c[2].second - cy) - (c[0].second - cy) * (c[2].first - cx);
+        EXPECT_EQ(giro < 0, e.antiHorario) << giro;
     }
 }

@@ -20,6 +20,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "model/vistas.h"
 #include "platform/widgets/caixas.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "platform/widgets/impressora.h"
 #include "platform/widgets/janela_impressao.h"
 #include "statements/technology/estado_cl.h"
@@ -54,6 +55,7 @@ protected:
         estadoImpressao = EstadoImpressao{};
         contextoDesenho().largurasImpressao = {0, 2, 2, 2, 4, 2, 1, 1, 0, 1, 1, 1};
         plataforma::esquecerImpressoraConfigurada();
+        plataforma::definirImpressorasDeTeste({}, "");
         contextoDesenho().impressaoFax = false;
         JanelaTeste::TearDown();
     }
@@ -224,6 +226,51 @@ TEST_F(ImpressaoTeste, LandscapeTurnsTheDrawingAndTheTitleBlock) {
     EXPECT_EQ(vistas[0], antes);
     EXPECT_EQ(legendas, (std::vector<std::string>{"\u25AF Portrait", "\u25AD Landscape", "Legend upper left",
                                                   "Legend upper right", "Legend lower left", "Legend lower right"}));
+}
+
+// With a default printer, Print sends the page there at once, the job named
+// "Orvane: " and the program's file name, as often as it is pressed, and no
+// dialog opens. Where the system names no default printer, or names one it
+// does not have, Print opens the print dialog (cancelled here: nothing is
+// printed, nothing said).
+TEST_F(ImpressaoTeste, PrintGoesToTheDefaultPrinterAndAsksOnlyWithoutOne) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::definirImpressorasDeTeste({"Office", "Plotter"}, "Office");
+    imprimirPeloMenu(j, [] {
+        janelaImpressao().clicarImprimir();
+        janelaImpressao().clicarImprimir();
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
+    for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "impressora");
+    const auto& docs = plataforma::documentosImpressos();
+    ASSERT_EQ(docs.size(), 2u);
+    for (const auto& doc : docs) {
+        EXPECT_EQ(doc.documento, "Orvane: peca.kvc");
+        EXPECT_EQ(doc.larguraPixels, docs[0].larguraPixels);
+        EXPECT_EQ(doc.alturaPixels, docs[0].alturaPixels);
+        EXPECT_EQ(doc.primitivas.size(), docs[0].primitivas.size());
+    }
+    EXPECT_GT(docs[0].primitivas.size(), 10u);
+
+    const struct {
+        std::vector<std::string> impressoras;
+        const char* padrao;
+    } semPadrao[] = {{{}, ""}, {{"Office"}, ""}, {{"Office"}, "Gone"}};
+    for (const auto& c : semPadrao) {
+        SCOPED_TRACE(c.padrao);
+        plataforma::documentosImpressos().clear();
+        roteiro::limpar();
+        plataforma::definirImpressorasDeTeste(c.impressoras, c.padrao);
+        imprimirPeloMenu(j, [] {
+            roteiro::acrescentar({"impressora", plataforma::respostaCancelar, "", nullptr});
+            janelaImpressao().clicarImprimir();
+        });
+        EXPECT_TRUE(plataforma::documentosImpressos().empty());
+        EXPECT_TRUE(caixasMostradas().empty());
+        EXPECT_EQ(std::count_if(roteiro::registros().begin(), roteiro::registros().end(),
+                                [](const roteiro::Registro& r) { return r.tipo == "impressora"; }),
+                  1);
+    }
 }
 
 // Cancelling the printer dialog prints nothing and says nothing; a scale
@@ -487,8 +534,9 @@ TEST_F(ImpressaoTeste, TheDefaultBodyNamesProductHeaderAndProgram) {
     estadoCorte.cabecalhoCL.clear();
 }
 
-// The printer set-up changes the paper of the preview and of the print; a
-// cancelled set-up changes nothing.
+// The printer set-up changes the paper of the preview and of the print, and
+// the printer it set up takes the print at once, with no dialog; a cancelled
+// set-up changes nothing.
 TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     imprimirPeloMenu(j, [&] {
@@ -504,7 +552,7 @@ TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
         w.digitarEscala("1:2");
         // The visible height follows the new paper.
         EXPECT_FLOAT_EQ(vistas[5].altura, 400);
-        imprimirNaGravadora();
+        janelaImpressao().clicarImprimir();
     });
     ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
     EXPECT_EQ(plataforma::documentosImpressos()[0].larguraPixels, 1148);

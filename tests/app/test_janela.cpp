@@ -677,7 +677,11 @@ TEST_F(JanelaTeste, MenuItemsRunTheSameCommandAsTheirButtons) {
 
 // ---------------------------------------------------------------- File menu
 
-TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
+// A recent file deleted since the list was written gives message 744 with
+// its name and opens nothing, every time it is chosen; its entry stays where
+// it was (the list is the user's record: the file may come back), also when
+// the menu is brought up to date, and the other entries open as before.
+TEST_F(JanelaTeste, DeletedRecentFileGives744AndKeepsItsEntry) {
     const std::string existe = escreverPrograma("existe.kvc");
     const std::string apagado = escreverPrograma("apagado.kvc", "P1, X1, Y1\r\n");
     gravarArquivoRecente(existe);
@@ -686,38 +690,26 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndOpensNothing) {
     fs::remove(apagado);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    j.mnuRecentFileClick(1);
-    ASSERT_EQ(caixasMostradas().size(), 1u);
-    EXPECT_NE(caixasMostradas()[0].find(obterMensagemGeral(744) + "\n" + apagado), std::string::npos);
-    EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
-    EXPECT_TRUE(filhos("p").empty());
-    // The missing file left the list: the other entry is now the first, and
-    // it opens and runs.
-    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), apagado), 0);
-    EXPECT_EQ(estadoJanela().mnuRecentFile[1].Caption, "&1 - " + existe);
-    EXPECT_FALSE(estadoJanela().mnuRecentFile[2].Visible);
-    j.mnuRecentFileClick(1);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        j.mnuRecentFileClick(1);
+        ASSERT_EQ(caixasMostradas().size(), static_cast<size_t>(vez));
+        EXPECT_NE(caixasMostradas().back().find(obterMensagemGeral(744) + "\n" + apagado), std::string::npos);
+        EXPECT_EQ(j.janela.titulo(), "Orvane - " + untitled());
+        EXPECT_TRUE(filhos("p").empty());
+        // The menu brought up to date, as after every command.
+        j.atualizarMenuRecentes();
+        EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), apagado), 1);
+        EXPECT_EQ(estadoJanela().mnuRecentFile[1].Caption, "&1 - " + apagado);
+        EXPECT_TRUE(estadoJanela().mnuRecentFile[1].Visible);
+        ASSERT_TRUE(j.itemRecente(1));
+        EXPECT_EQ(j.janela.legendaMenu(j.itemRecente(1)), "&1 - " + apagado);
+        EXPECT_TRUE(j.janela.menuVisivel(j.itemRecente(1)));
+    }
+    j.mnuRecentFileClick(2);
     EXPECT_EQ(j.janela.titulo(), "Orvane - " + existe);
     EXPECT_EQ(filhos("p").size(), 3u);
-}
-
-// A recent program whose file went while the program ran (removed by another
-// hand) is no longer offered once a command has run.
-TEST_F(JanelaTeste, ARecentProgramWhoseFileIsGoneLeavesTheMenu) {
-    const std::string fica = escreverPrograma("fica.kvc");
-    const std::string sai = escreverPrograma("sai.kvc", "P1, X1, Y1\r\n");
-    gravarArquivoRecente(fica);
-    gravarArquivoRecente(sai);
-    JanelaPrincipal& j = iniciar("");
-    EXPECT_EQ(estadoJanela().mnuRecentFile[1].Caption, "&1 - " + sai);
-    fs::remove(sai);
-    j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
-    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), sai), 0);
-    for (int i = 1; i <= 8; ++i) {
-        const auto& item = estadoJanela().mnuRecentFile[static_cast<size_t>(i)];
-        if (item.Visible) EXPECT_EQ(item.Caption.find(sai), std::string::npos) << item.Caption;
-    }
-    EXPECT_NE(localizarArquivoRecente(lerArquivosRecentes(), fica), 0);
+    EXPECT_EQ(caixasMostradas().size(), 2u);
 }
 
 // A start without a program never takes over the untitled program an earlier
@@ -757,9 +749,9 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
 }
 
 // Save as of an untitled program: the program is the saved one from then
-// on, and the File menu's recent files offer it under its new name only,
-// with the untitled entry gone (its file stays on the disk).
-TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramTakesItsEntryFromTheRecentFiles) {
+// on, at the top of the File menu's recent files; the untitled program's
+// file stays on the disk, and so does its entry, below.
+TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramKeepsItsEntryBelowTheNewName) {
     JanelaPrincipal& j = iniciar("");
     const std::string semNome = arquivosSessao().nomePROG;
     ASSERT_TRUE(ehNomeSemNome(semNome)) << semNome;
@@ -779,10 +771,10 @@ TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramTakesItsEntryFromTheRecentFiles) {
     std::vector<std::string> vistos;
     for (int i = 1; i <= 8; ++i)
         if (j.itemRecente(i) && j.janela.menuVisivel(j.itemRecente(i))) vistos.push_back(j.janela.legendaMenu(j.itemRecente(i)));
-    ASSERT_FALSE(vistos.empty());
+    ASSERT_GE(vistos.size(), 2u);
     EXPECT_EQ(vistos[0], "&1 - " + novo);
-    for (const std::string& v : vistos) EXPECT_EQ(v.find(semNome), std::string::npos) << v;
-    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 0);
+    EXPECT_EQ(vistos[1], "&2 - " + semNome);
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 2);
 }
 
 // New from a named program: no question, and an untitled program with lines
@@ -1858,6 +1850,45 @@ TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
     ASSERT_EQ(caixasMostradas().size(), 2u);
     EXPECT_NE(caixasMostradas()[1].find(obterMensagemGeral(606)), std::string::npos);
     EXPECT_NE(caixasMostradas()[1].find(leitorManuais), std::string::npos);
+    leitorManuais = anterior;
+}
+
+// F1 on the sketch opens the edition's PDF manual placed in the install
+// folder with the reader program (its path, blanks and all, one argument);
+// without it the program's own manual shows in the help window.
+TEST_F(JanelaTeste, F1OpensThePdfManualWhereItIsElseTheProgramsManual) {
+    JanelaPrincipal& j = iniciar("");
+    ASSERT_FALSE(diretoriosSistema[0].empty());
+    const std::string saida = pasta_ / "argumentos";
+    const std::string leitor = pasta_ / "leitor";
+    escreverArquivo(leitor, "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '" + saida + "'\n");
+    fs::permissions(leitor, fs::perms::owner_all);
+    const std::string anterior = leitorManuais;
+    leitorManuais = leitor;
+    const std::string pdf = manualPdf();
+    EXPECT_EQ(pdf, plataforma::juntarCaminho(diretoriosSistema[0], "help/Manual - Zezar or irador.pdf"));
+    fs::create_directories(fs::path(pdf).parent_path());
+    escreverArquivo(pdf, "%PDF");
+    plataforma::JanelaAjuda& ajuda = plataforma::JanelaAjuda::instancia();
+    ajuda.fechar();
+    j.janela.superficie().simularTecla(112, 0);
+    for (int i = 0; i < 200 && !fs::exists(saida); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(lerArquivo(saida), "[" + pdf + "]\n");
+    EXPECT_FALSE(ajuda.visivel());
+    EXPECT_TRUE(caixasMostradas().empty());
+    // Without the PDF: the program's manual, and no reader.
+    fs::remove(pdf);
+    fs::remove(saida);
+    fs::create_directories(fs::path(locaisDoManual()[0]).parent_path());
+    escreverArquivo(locaisDoManual()[0], "<html><head><title>Shop manual</title></head><body>m</body></html>");
+    j.janela.superficie().simularTecla(112, 0);
+    EXPECT_TRUE(ajuda.visivel());
+    EXPECT_EQ(ajuda.titulo(), "Shop manual");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(saida));
+    EXPECT_TRUE(caixasMostradas().empty());
+    ajuda.fechar();
     leitorManuais = anterior;
 }
 

@@ -498,24 +498,27 @@ TEST_F(ModificarTeste, SplitAtPickedPointsFromTheLastBack) {
 // Adjust on every selectable line and circle: the stored line follows the
 // chosen flags. The trim takes each end of L1 (10,20)-(50,20) to its nearest
 // crossing: L2 at (20,20) and the circle about (50,20), radius 5, at (45,20);
-// the summary names the change.
+// the summary names the change in a warning box of Cancel, Try Again and
+// Continue, whose answer, any of the three, changes nothing.
 TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
     struct Caso {
         std::vector<int> marcas;  // panel rows clicked (flags)
         const char* tolerancia;
         const char* linha;  // "" for nothing stored
+        int resposta;       // the summary's answer
     };
     const Caso casos[] = {
-        {{0, 3}, "0.01", "CLIP4, L1, L2, L3, C1"},
-        {{0, 2, 5}, "", "CLIP5, L1, L2, L3, C1, BD"},
-        {{0, 2, 3}, "0.5", "CLIP5, D0.5, L1, L2, L3, C1; CLIP4, L1, L2, L3, C1"},
-        {{0, 5}, "0.01", ""},
+        {{0, 3}, "0.01", "CLIP4, L1, L2, L3, C1", plataforma::respostaCancelar},
+        {{0, 2, 5}, "", "CLIP5, L1, L2, L3, C1, BD", plataforma::respostaContinuar},
+        {{0, 2, 3}, "0.5", "CLIP5, D0.5, L1, L2, L3, C1; CLIP4, L1, L2, L3, C1", plataforma::respostaTentarNovamente},
+        {{0, 3}, "0.01", "CLIP4, L1, L2, L3, C1", plataforma::respostaContinuar},
+        {{0, 5}, "0.01", "", plataforma::respostaOk},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linha);
         JanelaPrincipal& j = abrir(std::string(programaExemplo) + cruzes);
         roteiro::limpar();
-        roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        roteiro::responderSempre("caixa", {"caixa", c.resposta, "", nullptr});
         const std::vector<std::string> antes = textos();
         const std::vector<int> marcas = c.marcas;
         const std::string tolerancia = c.tolerancia;
@@ -533,6 +536,14 @@ TEST_F(ModificarTeste, AdjustWritesTheChosenCleanUp) {
             EXPECT_TRUE(existeLinha(20, 20, 45, 20));
             ASSERT_FALSE(caixas().empty());
             EXPECT_NE(caixas().back().find("Modified elements."), std::string::npos) << caixas().back();
+            const auto& r = roteiro::registros();
+            const auto caixa = std::find_if(r.rbegin(), r.rend(), [](const roteiro::Registro& x) { return x.tipo == "caixa"; });
+            ASSERT_TRUE(caixa != r.rend());
+            EXPECT_EQ(caixa->botoes, static_cast<int>(plataforma::Botoes::cancelarTentarContinuar));
+            EXPECT_EQ(caixa->icone, static_cast<int>(plataforma::Icone::aviso));
+            EXPECT_EQ(caixa->titulo, "Orvane");
+            // Nothing more was stored or taken back after the box.
+            EXPECT_EQ(textos().size(), esperadas.size());
         }
         EXPECT_FALSE(selecaoDeFerramenta);
         encerrarJanela();

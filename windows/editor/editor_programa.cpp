@@ -246,11 +246,6 @@ bool EditorPrograma::SalvarArquivo(ModoSalvar modo) {
     // and the next untitled program.
     arquivos.SetDir("1");
     lembrarArquivo(arquivos.nomePROG);
-    // An untitled program saved under a name of its own is that program from
-    // now on: its untitled entry leaves the recent files (its file stays).
-    if (modo == ModoSalvar::pedirNome && ehNomeSemNome(nomeAnterior) &&
-        maiusculas(nomeAnterior) != maiusculas(arquivos.nomePROG))
-        retirarArquivoRecente(nomeAnterior);
     salvoSemMudanca = true;
     // Saved under a name that could be written: the program may change again.
     if (modo == ModoSalvar::pedirNome) somenteLeitura = false;

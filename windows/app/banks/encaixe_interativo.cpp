@@ -55,6 +55,7 @@
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/texto_programa.h"
 #include "windows/view/ferramentas_vista.h"
+#include "drawing/caneta.h"
 #include "drawing/redesenho.h"
 #include "windows/view/selecao.h"
 #include "windows/view/temporarios.h"
@@ -252,10 +253,32 @@ std::string cortarCatalogadoParaRepetir(EstadoJanela& estado) {
     return virgula == std::string::npos ? std::string() : criados.substr(virgula + 1);
 }
 
-// True when a part of the part text has no copy left while the part lies on
-// the sheet (the placements of a mode other than move then stop).
+// The collision point as a plain square in its own colour, over whatever
+// pen the drag left, on the drawing itself (a refresh keeps it; the next
+// redraw takes it away); the pen comes back afterwards.
+void marcarPontoColisao() {
+    plataforma::Superficie* s = contextoDesenho().superficie;
+    if (!s) return;
+    ContextoDesenho& c = contextoDesenho();
+    {
+        const Restauracao modo(c.modoCaneta), cor(c.corCaneta), estilo(c.estiloCaneta), largura(c.larguraCaneta);
+        const bool redesenhoAntes = s->autoRedraw();
+        s->definirAutoRedraw(true);
+        c.modoCaneta = plataforma::modoCopiar;
+        c.estiloCaneta = 0;
+        c.larguraCaneta = 1;
+        desenharElementoNaVista(pontoColisao, corPontoColisao);
+        s->definirAutoRedraw(redesenhoAntes);
+    }
+    aplicarCaneta();
+    atualizarTela();
+}
+
+// True when a part of the part text has no copy left while the part on the
+// cursor reaches into the sheet's frame (the placements of a mode other than
+// move then stop). Where it does, the point found there is marked on the
+// sketch, in every mode, and stays until the next redraw.
 bool totalAtingido(const std::string& parte, int32_t modo) {
-    if (modo == 0) return false;
     std::vector<std::string> itens;
     std::string separadores;
     const int32_t ultimo = separarPartesLinha(parte, itens, separadores);
@@ -264,8 +287,10 @@ bool totalAtingido(const std::string& parte, int32_t modo) {
     for (int32_t k = 0; k <= ultimo && k < static_cast<int32_t>(itens.size()); ++k) {
         const int32_t u = static_cast<int32_t>(lerValorAposNome(aparar(itens[static_cast<size_t>(k)])));
         if (u < 1 || u > d.maiorNumeroPerfil || static_cast<size_t>(u) >= d.tabelaPerfis.size()) continue;
+        const bool contato = testarColisaoPecas(pecaEncaixeAtual, chapa) != 0;
+        if (contato) marcarPontoColisao();
         const int32_t peca = static_cast<int32_t>(d.tabelaPerfis[static_cast<size_t>(u)].ordem);
-        if (peca != 0 && testarColisaoPecas(pecaEncaixeAtual, chapa) != 0 && !testarPecaDisponivel(peca)) return true;
+        if (contato && peca != 0 && modo != 0 && !testarPecaDisponivel(peca)) return true;
     }
     return false;
 }

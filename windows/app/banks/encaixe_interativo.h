@@ -11,6 +11,10 @@
 
 struct BancoPerfis;
 
+// The colour (0xBBGGRR) of the mark where the part on the cursor was found
+// reaching into the sheet's frame when a position is picked.
+inline constexpr int32_t corPontoColisao = 0xFF00FF;
+
 // The nesting edit on parts of the drawing: 0 move one placement, 1 place
 // copies at every pick, 2 delete the picked part, 3 repeat it in a grid (the
 // REPNEST dialog, its steps proposed from the part's size), 4 cut a

@@ -34,6 +34,7 @@
 #include "windows/app/technology/editor_celula.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/profiles/perfis.h"
+#include "kernel/geometry/conjuntos.h"
 #include "language/expressoes.h"
 #include "language/linha.h"
 #include "statements/nesting/aplicacao.h"
@@ -443,6 +444,48 @@ void aplicarRegrasGradeParametros(int e) {
     }
 }
 
+// The attribute screens: the rows still empty take the attributes of the
+// profile (`perfil`) or set named first in row 1, so that the user sees what
+// is stored before changing it. A row that holds a value, typed or handed in,
+// is never overwritten; a name that names nothing stored fills nothing. A
+// profile's heights of 0 stay empty (0 is "not given" for a profile), a set's
+// attributes are shown whatever they are.
+void preencherAtributos(bool perfil) {
+    const int r1 = linhaDoNumero(1);
+    if (r1 < 0) return;
+    const std::string& palavra = palavraChave(perfil ? kw::ELEM_PF : kw::ELEM_CONJ);
+    const std::string nome = valorDe(estado.linhas[static_cast<size_t>(r1)]);
+    if (palavra.empty() || nome.size() <= palavra.size()) return;
+    const int32_t n = lerInteiroInicial(nome.substr(palavra.size()));
+    if (n <= 0) return;
+    struct Atributo {
+        int numero;
+        double valor;
+        bool cor;
+        bool mesmoZero;
+    };
+    std::vector<Atributo> atributos;
+    if (perfil) {
+        if (!existePerfil(n)) return;
+        const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        atributos = {{2, p.zTopo, false, false}, {3, p.zBase, false, false}, {4, static_cast<double>(p.cor), true, true}};
+    } else {
+        if (!existeConjunto(n)) return;
+        const ConjuntoPontos& c = documentoAtual.tabelaConjuntos[static_cast<size_t>(n)];
+        atributos = {{2, c.zTopo, false, true},          {3, c.zRebaixo, false, true},
+                     {4, c.zBase, false, true},          {5, static_cast<double>(c.cor), true, true},
+                     {6, 2 * c.raioFuro, false, true}, {7, 2 * c.raioRebaixo, false, true}};
+    }
+    for (const Atributo& a : atributos) {
+        const int r = linhaDoNumero(a.numero);
+        if (r < 0) continue;
+        std::string& valor = valorDe(estado.linhas[static_cast<size_t>(r)]);
+        if (!valor.empty() || (!a.mesmoZero && a.valor == 0)) continue;
+        valor = a.cor ? std::to_string(static_cast<int32_t>(a.valor)) : formatarComprimento(a.valor);
+        mostrarLinha(r);
+    }
+}
+
 // The general tables' screens: the rules of the current table, in their
 // order, on the shown rows, after row `n` (its position from 1; 0 after the
 // whole grid was filled) changed. Every rule looks at its own rows.
@@ -458,6 +501,7 @@ void definirTelaDados(int n) {
             mostrarLinha(r);
         }
     }
+    if (chave == "ATRPF" || chave == "ATRCNJ") preencherAtributos(chave == "ATRPF");
 }
 
 // The row reaction: the rules of the current table after grid row `r`

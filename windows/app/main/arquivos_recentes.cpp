@@ -50,7 +50,3 @@ void retirarArquivoRecente(const std::string& nome) {
         return localizarArquivoRecente(uma, alvo) == 1;
     });
 }
-
-void retirarRecentesAusentes() {
-    retirarRecentes([](const std::string& entrada) { return !plataforma::existeArquivo(entrada); });
-}

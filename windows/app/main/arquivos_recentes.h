@@ -10,8 +10,7 @@ ListaRecentes lerArquivosRecentes();
 // Puts `nome` at the top of the stored list (nothing is written when it is
 // already first) and refreshes the menus.
 void gravarArquivoRecente(const std::string& nome);
-// Takes `nome` out of the stored list (a file that is gone: a program
-// discarded, a recent entry found missing) and refreshes the menus.
+// Takes `nome` out of the stored list and refreshes the menus: only for an
+// untitled program whose file was discarded. Every other entry stays, also
+// when its file is gone (choosing it says so).
 void retirarArquivoRecente(const std::string& nome);
-// Takes out every entry whose file is gone; the menus follow.
-void retirarRecentesAusentes();

@@ -404,12 +404,16 @@ void destruirJanelaPrincipal();
 // wait on the tool record `interacao`: events are pumped until it ends.
 bool pedirRetangulo(InteracaoCroqui& interacao, Elemento& canto1, Elemento& canto2);
 
-// Opens a manual: `nome` "" is the program's own manual (HTML), shown in the
+// Opens a manual: `nome` "" is the program's own manual: the edition's PDF
+// manual (`manualPdf`) where it exists, else the HTML manual shown in the
 // help window; another file (a PDF) is handed to the reader program by
 // absolute path with an argument vector, at no particular page. A missing
 // file gives message 744.
 void abrirManual(int32_t pagina, const std::string& nome);
 // Where the program's own manual is looked for, in order.
 std::vector<std::string> locaisDoManual();
+// The edition's PDF manual in the install folder: opened with the reader
+// program in place of the manual above when it is there.
+std::string manualPdf();
 // The reader program for manuals (absolute path); tests may replace it.
 extern std::string leitorManuais;

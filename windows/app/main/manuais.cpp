@@ -1,5 +1,5 @@
-// The manuals of the Help menu: the program's own manual in its help window,
-// another manual handed to the reader program.
+// The manuals of the Help menu: the edition's PDF manual or the program's
+// own manual in its help window, another manual handed to the reader program.
 #include "windows/app/main/janela_principal.h"
 
 #include <string>
@@ -33,7 +33,17 @@ std::vector<std::string> locaisDoManual() {
     return locais;
 }
 
+std::string manualPdf() {
+    return plataforma::juntarCaminho(diretoriosSistema[0], "help/Manual - Zezar or irador.pdf");
+}
+
 void abrirManual(int32_t pagina, const std::string& nome) {
+    // The edition's PDF manual, when one was placed in the install folder,
+    // goes to the reader as any other PDF.
+    if (nome.empty() && !diretoriosSistema[0].empty() && plataforma::existeArquivo(manualPdf())) {
+        abrirManual(pagina, manualPdf());
+        return;
+    }
     if (nome.empty()) {
         // The program's own manual, in its window beside the drawing.
         const std::vector<std::string> locais = locaisDoManual();

@@ -405,8 +405,6 @@ void JanelaPrincipal::fimClick() {
 }
 
 void JanelaPrincipal::atualizarMenuRecentes() {
-    // A recent program whose file is gone is not offered.
-    retirarRecentesAusentes();
     for (int i = 1; i <= 8; ++i) {
         const int item = itensRecentes_[static_cast<size_t>(i)];
         if (!item) continue;
@@ -420,10 +418,10 @@ void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
     // The entry at the clicked place of the list as stored now.
     const ListaRecentes lista = lerArquivosRecentes();
     const std::string nome = indice >= 1 && indice <= 8 ? aparar(lista[static_cast<size_t>(indice) - 1]) : "";
+    // A file that is gone keeps its entry: it may come back (a network
+    // folder, a removable disk), and the list is the user's record of it.
     if (nome.empty() || !plataforma::existeArquivo(nome)) {
         reportarErro(mensagemArquivoInexistente, nome, "", "", true);
-        // A file that is gone leaves the list as the menu is brought up to date.
-        atualizarMenuRecentes();
         return;
     }
     std::string aberto = nome;

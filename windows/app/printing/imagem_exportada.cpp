@@ -15,12 +15,11 @@
 #include "platform/widgets/area_transferencia.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/dialogos_comuns.h"
-#include "platform/widgets/imagem_svg.h"
+#include "platform/metarquivo.h"
 #include "platform/widgets/superficie.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "drawing/caneta.h"
-#include "drawing/exibicao.h"
 #include "drawing/redesenho.h"
 #include "drawing/transformacoes.h"
 #include "drawing/zoom.h"
@@ -123,24 +122,11 @@ bool exportarImagem(InteracaoCroqui& interacao, int32_t& modo, plataforma::Super
             alvo->atualizar();
         } else if (modo == 3) {
             ajustarEsboco = true;
-            // The vector picture: SVG, the format drawing programs here import.
-            // It holds the drawing alone, on white as on paper: no sketch
-            // background colour, no grid and no axes, which belong to the screen.
+            // The placeable metafile: the window drawn again into its records.
             std::string nome;
-            if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "svg", nome)) {
-                bool gravado = false;
-                {
-                    // The sketch's grid and axes come back however the
-                    // drawing ends.
-                    const Restauracao gradeAntes(botoesExibicao.grade), eixosAntes(botoesExibicao.eixos),
-                        previaAntes(contextoDesenho().previaImpressao);
-                    contextoDesenho().previaImpressao = true;
-                    botoesExibicao.grade = false;
-                    botoesExibicao.eixos = false;
-                    gravado = plataforma::gravarDesenhoSvg(nome, largura, altura, legenda, desenhar);
-                }
-                if (!gravado) reportarErro(mensagemAcessoArquivo, nome, "", "", true);
-            }
+            if (plataforma::escolherArquivoDoTipo(true, legenda, diretoriosSistema[2], "wmf", nome) &&
+                !plataforma::gravarDesenhoMetarquivo(nome, largura, altura, desenhar))
+                reportarErro(mensagemAcessoArquivo, nome, "", "", true);
         } else {
             plataforma::SuperficieRaster imagem(largura, altura);
             desenhar(imagem);

@@ -245,9 +245,10 @@ std::string pedirParametrosDXF3(EstadoJanela& estado, ModoLinha modo) {
         if (elementosAjustados != 0)
             resumo += (resumo.empty() ? "" : "\r") + std::to_string(elementosAjustados) + " " +
                       aparar(obterMensagemGeral(99));
+        // The clean-up is done whatever the answer: the box only reports it.
         if (!resumo.empty())
-            plataforma::mostrarCaixa(resumo, plataforma::Botoes::ok, plataforma::Icone::aviso, tituloSistema,
-                                     true);
+            plataforma::mostrarCaixaTentarContinuar(resumo, plataforma::Icone::aviso, tituloSistema,
+                                                    obterMensagemGeral(3750), obterMensagemGeral(3751), true);
     }
     return lista;
 }

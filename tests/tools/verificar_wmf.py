@@ -1,21 +1,18 @@
 #!/usr/bin/env python3
-"""Reads an SVG picture with the standard XML parser and checks it against a
-bitmap of the same window: the picture has the given pixel size, draws
-strokes (lines, and circles and arcs followed along their curve), and every
-vertex of its strokes lies on the drawing the bitmap shows (within a pixel
-or two); the bitmap's drawn pixels are each near a stroke.
+"""Reads a placeable metafile with the independent reader ler_wmf.py and
+checks it against a bitmap of the same window: the metafile's window has the
+given pixel size, it draws strokes (lines, chains, and circles and arcs
+followed along their curve), and every vertex of its strokes lies on the
+drawing the bitmap shows (within a pixel or two); the bitmap's drawn pixels
+are each near a stroke or inside a text's box.
 
-usage: verificar_svg.py PICTURE.svg WINDOW.bmp WIDTH HEIGHT
+usage: verificar_wmf.py PICTURE.wmf WINDOW.bmp WIDTH HEIGHT
 """
 import math
-import re
 import struct
 import sys
-import xml.etree.ElementTree as ET
 
-from arcos_svg import centro_do_arco, comandos_do_caminho, multiplicar, transformacao
-
-NS = "{http://www.w3.org/2000/svg}"
+from ler_wmf import ler
 
 
 def ler_bmp(caminho):
@@ -50,56 +47,42 @@ def pedacos_do_arco(cx, cy, r, t1, dt):
     return list(zip(p, p[1:]))
 
 
-def pontos_do_caminho(d):
-    """The vertices and strokes of a path (a circular arc by its points along
-    it)."""
-    pontos, tracos = [], []
-    for c, a, b, v in comandos_do_caminho(d):
-        if c == "M":
-            pontos.append(b)
-        elif c == "A":
-            pedacos = pedacos_do_arco(*centro_do_arco(a[0], a[1], v[0], bool(v[3]), bool(v[4]), b[0], b[1]))
-            tracos += pedacos
-            pontos += [q for _, q in pedacos]
-        else:
-            tracos.append((a, b))
-            if c != "Z":
-                pontos.append(b)
-    return pontos, tracos
-
-
-def percorrer(no, m, tracos, textos, traco="none"):
-    m = multiplicar(m, transformacao(no.get("transform")))
-    tag = no.tag.replace(NS, "")
-    traco = no.get("stroke") or traco  # inherited from the groups around
-    riscado = traco != "none"
-    aplicar = lambda p: (m[0] * p[0] + m[2] * p[1] + m[4], m[1] * p[0] + m[3] * p[1] + m[5])
-    if tag == "path" and riscado:
-        _, t = pontos_do_caminho(no.get("d", ""))
-        tracos += [(aplicar(a), aplicar(b)) for a, b in t]
-    elif tag == "circle" and riscado:
-        r = float(no.get("r", 0))
-        tracos += [(aplicar(a), aplicar(b)) for a, b in
-                   pedacos_do_arco(float(no.get("cx", 0)), float(no.get("cy", 0)), r, 0, 2 * math.pi)]
-    elif tag in ("polyline", "polygon") and riscado:
-        v = [float(x) for x in re.split(r"[\s,]+", no.get("points", "").strip()) if x]
-        p = [aplicar((v[k], v[k + 1])) for k in range(0, len(v) - 1, 2)]
-        tracos += list(zip(p, p[1:]))
-    elif tag == "text" and (no.text or "").strip():
-        # Where a text's glyphs may lie: its box in its own coordinates,
-        # through the transform (texts along an axis are turned), padded.
-        fs = float(no.get("font-size", 10))
-        x, y = float(no.get("x", 0)), float(no.get("y", 0))
-        cantos = [aplicar(c) for c in ((x, y - 1.3 * fs), (x + 0.8 * fs * len(no.text.strip()), y - 1.3 * fs),
-                                       (x, y + 0.3 * fs), (x + 0.8 * fs * len(no.text.strip()), y + 0.3 * fs))]
-        textos.append((min(c[0] for c in cantos) - 2, min(c[1] for c in cantos) - 2,
-                       max(c[0] for c in cantos) + 2, max(c[1] for c in cantos) + 2))
-    elif tag == "line" and riscado:
-        a = (float(no.get("x1", 0)), float(no.get("y1", 0)))
-        b = (float(no.get("x2", 0)), float(no.get("y2", 0)))
-        tracos.append((aplicar(a), aplicar(b)))
-    for filho in no:
-        percorrer(filho, m, tracos, textos, traco)
+def tracos_e_textos(linhas):
+    """The strokes of the reader's lines, and the boxes where texts' glyphs
+    may lie."""
+    tracos, textos = [], []
+    for linha in linhas:
+        c = linha.split(" ")
+        if c[0] == "line":
+            x0, y0, x1, y1 = map(float, c[1:5])
+            tracos.append(((x0, y0), (x1, y1)))
+        elif c[0] == "polyline":
+            n = int(c[2])
+            p = [(float(c[3 + 2 * k]), float(c[4 + 2 * k])) for k in range(n)]
+            tracos += list(zip(p, p[1:]))
+        elif c[0] == "circle":
+            cx, cy, r = map(float, c[1:4])
+            tracos += pedacos_do_arco(cx, cy, r, 0, 2 * math.pi)
+        elif c[0] == "arc":
+            cx, cy, r, x0, y0, x1, y1 = map(float, c[1:8])
+            # Counter-clockwise as seen: the angle falls in y-down terms.
+            t0, t1 = math.atan2(y0 - cy, x0 - cx), math.atan2(y1 - cy, x1 - cx)
+            dt = t1 - t0
+            while dt >= 0:
+                dt -= 2 * math.pi
+            tracos += pedacos_do_arco(cx, cy, r, t0, dt)
+        elif c[0] == "text":
+            x, y, _, h, esc = map(int, c[1:6])
+            texto = linha.split(" ", 7)[7]
+            fs = abs(h) or 10
+            a = math.radians(esc / 10)
+            ux, uy = math.cos(a), -math.sin(a)
+            vx, vy = -uy, ux
+            w = 0.8 * fs * len(texto)
+            cantos = [(x + ux * i + vx * j, y + uy * i + vy * j) for i in (0, w) for j in (-1.3 * fs, 1.3 * fs)]
+            textos.append((min(q[0] for q in cantos) - 2, min(q[1] for q in cantos) - 2,
+                           max(q[0] for q in cantos) + 2, max(q[1] for q in cantos) + 2))
+    return tracos, textos
 
 
 def distancia_ao_traco(p, a, b):
@@ -110,15 +93,12 @@ def distancia_ao_traco(p, a, b):
 
 
 def main():
-    svg, bmp, largura, altura = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    raiz = ET.parse(svg).getroot()
-    if raiz.tag != NS + "svg":
-        sys.exit("the root is not an SVG element: " + raiz.tag)
-    vb = [float(x) for x in re.split(r"[\s,]+", raiz.get("viewBox", "").strip()) if x]
-    if vb != [0, 0, largura, altura]:
-        sys.exit("viewBox %s, not 0 0 %d %d" % (raiz.get("viewBox"), largura, altura))
-    tracos, textos = [], []
-    percorrer(raiz, (1, 0, 0, 1, 0, 0), tracos, textos)
+    wmf, bmp, largura, altura = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    linhas = ler(wmf)
+    janela = [l for l in linhas if l.startswith("window ")][0].split(" ")
+    if (int(janela[1]), int(janela[2])) != (largura, altura):
+        sys.exit("window %s x %s, not %d x %d" % (janela[1], janela[2], largura, altura))
+    tracos, textos = tracos_e_textos(linhas)
     # The frame of the page (the white background) is not a stroke of the drawing.
     tracos = [t for t in tracos if math.hypot(t[1][0] - t[0][0], t[1][1] - t[0][1]) > 0]
     if not tracos:

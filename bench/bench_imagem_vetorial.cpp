@@ -1,8 +1,8 @@
-// The SVG picture of a drawing of n circles and arcs (n and 10n), drawn by
-// the sketch's redraw onto the picture's page and written to a file: each
-// arc kept whole, painted by the toolkit's generator and put back as an SVG
-// arc; the same seen from a view tilted out of the plan (arcs of ellipses),
-// and the printed page of the drawing sent to a PDF file.
+// The metafile picture of a drawing of n circles and arcs (n and 10n), drawn
+// by the sketch's redraw into the recording and written to a file: each arc
+// kept whole as one arc record; the same seen from a view tilted out of the
+// plan (arcs of ellipses, written as chains), and the printed page of the
+// drawing sent to a PDF file.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "model/documento.h"
 #include "model/vistas.h"
-#include "platform/widgets/imagem_svg.h"
+#include "platform/metarquivo.h"
 #include "platform/widgets/impressora.h"
 #include "platform/widgets/superficie.h"
 #include "principal_qt.h"
@@ -63,15 +63,15 @@ void desenharTudo(plataforma::Superficie& s, float inclinacao) {
     redesenhar();
 }
 
-// The SVG picture, from the plan (argument 2 is 0) or tilted (argument 2 in
+// The metafile, from the plan (argument 2 is 0) or tilted (argument 2 in
 // degrees).
-void BM_ImagemSvgArcos(benchmark::State& estado) {
+void BM_MetarquivoArcos(benchmark::State& estado) {
     const int n = static_cast<int>(estado.range(0));
     const float inclinacao = static_cast<float>(estado.range(1));
-    const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_imagem_svg.svg").string();
+    const std::string arquivo = (std::filesystem::temp_directory_path() / "bench_metarquivo.wmf").string();
     prepararPagina(n);
     for (auto _ : estado) {
-        const bool gravado = plataforma::gravarDesenhoSvg(arquivo, 1600, 1000, "bench", [&](plataforma::Superficie& s) {
+        const bool gravado = plataforma::gravarDesenhoMetarquivo(arquivo, 1600, 1000, [&](plataforma::Superficie& s) {
             desenharTudo(s, inclinacao);
         });
         if (!gravado) estado.SkipWithError("the picture was not written");
@@ -101,7 +101,7 @@ void BM_PaginaImpressaArcos(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_ImagemSvgArcos)->Args({1000, 0})->Args({10000, 0})->Args({1000, 40})->Args({10000, 40})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetarquivoArcos)->Args({1000, 0})->Args({10000, 0})->Args({1000, 40})->Args({10000, 40})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaginaImpressaArcos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     // The page writes through the toolkit's painter, which needs the application.
