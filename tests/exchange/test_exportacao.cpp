@@ -89,13 +89,13 @@ TEST_F(Exportacao, EdgeCasesOfTheDxfFile) {
          [] { guardar(1, {arco(0, 0, -10, meioPiSistema, 0)}); },
          {"PF1", false, "", false},
          {"ARC 0 0 10 0 90", "ENDSEC", "EOF"}},
-        {"full circle: ARC inside a profile, CIRCLE from the element list",
+        {"full circle: a profile of one whole turn and the circle it came from are one CIRCLE",
          [] {
              guardar(1, {arco(5, 5, 2, 0, doisPiSistema)});
              ASSERT_EQ(executarLinha("C1 = X5, Y5, R2", ModoLinha::executar), 0);
          },
          {"PF1", false, "C1", false},
-         {"ARC 5 5 2 0 360", "CIRCLE 5 5 2 0 360", "ENDSEC", "EOF"}},
+         {"CIRCLE 5 5 2 0 360", "ENDSEC", "EOF"}},
         {"a line followed by a point name is written once",
          [] {
              ASSERT_EQ(executarLinha("P1 = X1, Y1", ModoLinha::executar), 0);
