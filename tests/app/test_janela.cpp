@@ -614,12 +614,11 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     habilitarComandosSaidaNC(true);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    // The job list on an empty sheet offers a sheet file first (cancelled
-    // here), then shows the window, closed by its Exit.
+    // The job list on an empty sheet of a new installation, where no sheet
+    // file is kept yet, shows the window on a new sheet, closed by its Exit.
     const int lista = j.itemMenuDaLinha("TEC", 18);
     ASSERT_GT(lista, 0);
     bool pintadoNaFolha = true;
-    roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
     roteiro::acrescentar({"processo", 0, "", [&] {
                               pintadoNaFolha = vista.valor(pintar);
                               JanelaFolhaProcesso& f = janelaFolhaProcesso();
