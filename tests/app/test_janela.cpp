@@ -1467,10 +1467,10 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
                               painelParametros().clicar(2);  // Expand selected geometry
                               painelParametros().pressionarOk();
                           }});
-    // The read's line and circle are ordinary now, past the counts: L2 and
-    // C2; the geometry row is answered with the line.
+    // The read's line and circle are ordinary now, numbered as the first of
+    // an empty program: L1 and C1; the geometry row is answered with the line.
     std::string vistos;
-    roteiro::acrescentar({"parametros", 1, "L2", [&vistos] {
+    roteiro::acrescentar({"parametros", 1, "L1", [&vistos] {
                               for (int32_t n : {1, 2})
                                   vistos += std::to_string(documentoAtual.tabelaLinhas.at(static_cast<size_t>(n)).numero) +
                                             std::to_string(documentoAtual.tabelaCirculos.at(static_cast<size_t>(n)).numero);
@@ -1478,7 +1478,7 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
     EXPECT_TRUE(roteiro::vazio());
     for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
-    EXPECT_EQ(vistos, "0022");
+    EXPECT_EQ(vistos, "1100");
     std::string programa;
     for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
