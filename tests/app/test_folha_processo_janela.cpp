@@ -589,6 +589,7 @@ TEST_F(FolhaProcessoJanela, AFirstUseStartsANewPlanThatPrintsItsPage) {
     JanelaPrincipal& j = iniciar(escreverPrograma("primeira.kvc"));
     abrirFolha(j, [&] {
         EXPECT_FALSE(itensProcesso.empty());
+        capturar("folha_nova.png");
         roteiro::acrescentar({"impressora", plataforma::respostaOk, "", nullptr});
         escolher(folha().menuArquivo(), "r4");
         escolher(folha().menuArquivo(), "r5");
