@@ -268,11 +268,13 @@ void BM_LerDXFMuitosBlocos(benchmark::State& estado) {
 }
 BENCHMARK(BM_LerDXFMuitosBlocos)->Arg(80000)->Unit(benchmark::kMillisecond);
 
-// 2,000 profiles of 50 lines and 50 arcs each, written to a DXF file.
+// 200 and 2,000 profiles of 50 lines and 50 arcs each, written to a DXF
+// file (each entity is checked against those written before it).
 void BM_ExportarDXF(benchmark::State& estado) {
     Instalacao instalacao;
     documentoAtual = Documento{};
-    constexpr int32_t perfis = 2000, metade = 50;
+    const int32_t perfis = static_cast<int32_t>(estado.range(0));
+    constexpr int32_t metade = 50;
     for (int32_t n = 1; n <= perfis; ++n) {
         Perfil p;
         p.elementosAtivos = 2 * metade;
@@ -308,7 +310,7 @@ void BM_ExportarDXF(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * perfis * 2 * metade);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6 / static_cast<double>(estado.iterations());
 }
-BENCHMARK(BM_ExportarDXF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportarDXF)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // An ISO program of straight and circular moves, one move a line.
 std::string gerarISO(int32_t linhas) {

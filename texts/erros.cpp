@@ -38,10 +38,11 @@ void reportarErro(CodigoMensagem numero, const std::string& textoA, const std::s
                   const std::string& textoC, bool mostrar) {
     if (mostrar && liberarCaixaDeErro()) {
         // The head line is the prefix (as a rule empty, some statements give
-        // their keyword), ": " and the message, so a box whose prefix is
-        // empty still begins with the separator; with no message number the
-        // head line is empty and the box begins with a blank line.
-        const std::string cabeca = numero > 0 ? textoC + ": " + obterMensagemGeral(numero) : std::string();
+        // their keyword), ": " and the message; without a prefix it is the
+        // message alone, never a separator before nothing. With no message
+        // number the head line is empty and the box begins with a blank line.
+        const std::string mensagem = numero > 0 ? obterMensagemGeral(numero) : std::string();
+        const std::string cabeca = numero > 0 && !textoC.empty() ? textoC + ": " + mensagem : mensagem;
         const std::string texto = cabeca + "\n" + textoA + "\n\n" + textoB;
         plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
     }

@@ -31,6 +31,7 @@
 #include "texts/texto.h"
 #include "drawing/redesenho.h"
 #include "windows/app/main/estado_janela.h"
+#include "windows/app/main/janela_principal.h"
 #include "windows/app/printing/impressao_desenho.h"
 #include "wiring/ligacoes_esboco.h"
 
@@ -47,6 +48,9 @@ void limparSessaoNasJanelas() {
     perfilRealcado = Perfil{};
     // The printed drawing's title block is composed afresh for the new program.
     esquecerLegenda();
+    // The status bar's line and the grid's values of a node of the last
+    // program are not the next one's, even where it has a node of that name.
+    if (janelaPrincipalExiste()) janelaPrincipal().esquecerNoMostrado();
     EstadoJanela& janela = estadoJanela();
     janela.barrAtual = 11;
     if (janela.montarTreeView) janela.montarTreeView();

@@ -26,6 +26,12 @@ Qt::CursorShape forma(Cursor c) {
     }
     return Qt::ArrowCursor;
 }
+// The picture shown changed in place: taking the override away and setting
+// another would show, for an instant, the pointer of the window beneath.
+void trocarPonteiro(const QCursor& novo) {
+    if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(novo);
+    else QApplication::setOverrideCursor(novo);
+}
 }  // namespace
 
 void definirCursor(Cursor cursor) {
@@ -39,8 +45,8 @@ void definirCursor(Cursor cursor) {
     // the window system once per statement.
     const QCursor* mostrado = QApplication::overrideCursor();
     if (cursor == Cursor::padrao ? !mostrado : mostrado && mostrado->shape() == forma(cursor)) return;
-    QApplication::restoreOverrideCursor();
-    if (cursor != Cursor::padrao) QApplication::setOverrideCursor(QCursor(forma(cursor)));
+    if (cursor == Cursor::padrao) QApplication::restoreOverrideCursor();
+    else trocarPonteiro(QCursor(forma(cursor)));
 }
 
 Cursor cursorAtual() { return atual; }
@@ -62,8 +68,7 @@ void definirQuadroCursorOcupado(int novo) {
     p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(16, 16), QPointF(16 + 10 * std::sin(angulo), 16 - 10 * std::cos(angulo)));
     p.end();
-    QApplication::restoreOverrideCursor();
-    QApplication::setOverrideCursor(QCursor(figura, 16, 16));
+    trocarPonteiro(QCursor(figura, 16, 16));
 }
 
 int quadroCursorOcupado() { return quadro; }

@@ -2,8 +2,10 @@
 // with its overwrite question.
 #include "statements/exchange/exportacao.h"
 
-#include <utility>
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/angulos.h"
@@ -76,19 +78,77 @@ void escreverCADIN(std::string& saida, const Elemento& e) {
         saida += "351," + r.a + ',' + r.b + ',' + r.c + ',' + r.d + ",0,0;\r\n";
 }
 
-void escreverEntidade(std::string& saida, const Elemento& e, bool circuloSePossivel) {
+// The DXF entities written so far, each by what it draws (a line by its two
+// ends in either order): an element the drawing holds twice, as a profile's
+// element and as the line or circle it was made from, is written once.
+using EntidadesEscritas = std::set<std::string>;
+
+void escreverEntidade(std::string& saida, const Elemento& e, bool circuloSePossivel, EntidadesEscritas& escritas) {
     Registro r;
     if (!registroDoElemento(e, r)) return;
     const char* comum = "\r\n  8\r\nQor\r\n  6\r\nCONTINUOUS\r\n 10\r\n";
     if (!r.arco) {
+        // A line shorter than the geometry's tolerance draws nothing: it only
+        // joins two ends that meet already.
+        Elemento p1, p2;
+        obterPontoDoElemento(1, e, p1);
+        obterPontoDoElemento(2, e, p2);
+        if (std::hypot(p2.x - p1.x, p2.y - p1.y) < raioMinimo || (r.a == r.c && r.b == r.d)) return;
+        const std::string a = r.a + ',' + r.b, b = r.c + ',' + r.d;
+        if (!escritas.insert("L" + std::min(a, b) + ';' + std::max(a, b)).second) return;
         saida += "  0\r\nLINE";
         saida += comum;
         saida += r.a + "\r\n 20\r\n" + r.b + "\r\n 11\r\n" + r.c + "\r\n 21\r\n" + r.d + "\r\n";
         return;
     }
-    saida += circuloSePossivel && circuloCompleto(e) ? "  0\r\nCIRCLE" : "  0\r\nARC";
+    const bool circulo = circuloSePossivel && circuloCompleto(e);
+    const std::string chave = circulo ? "C" + r.a + ',' + r.b + ',' + r.r : "A" + r.a + ',' + r.b + ',' + r.r + ',' + r.a1 + ',' + r.a2;
+    if (!escritas.insert(chave).second) return;
+    saida += circulo ? "  0\r\nCIRCLE" : "  0\r\nARC";
     saida += comum;
     saida += r.a + "\r\n 20\r\n" + r.b + "\r\n 40\r\n" + r.r + "\r\n 50\r\n" + r.a1 + "\r\n 51\r\n" + r.a2 + "\r\n";
+}
+
+// The turn an arc sweeps, counter-clockwise from its first angle to its
+// last as the exports write it, in (0, 2 pi].
+double varreduraArco(const Elemento& e) {
+    const double de = e.raio > 0 ? e.inicio : e.fim, ate = e.raio > 0 ? e.fim : e.inicio;
+    double v = std::fmod(ate - de, doisPiSistema);
+    if (v <= 0) v += doisPiSistema;
+    return v;
+}
+
+// A profile that is a whole circle, however it was built (two half arcs,
+// arcs joined by lines shorter than the file's digits show): its arcs share
+// one centre and radius and together sweep one whole turn, and every other
+// element is a line too short to draw. The circle in `circulo`.
+bool perfilCircular(const Perfil& p, Elemento& circulo) {
+    constexpr double tolerancia = 0.001;
+    const Elemento* primeiro = nullptr;
+    double varredura = 0;
+    for (int32_t k = 0; k < p.elementosAtivos && k < static_cast<int32_t>(p.elementos.size()); ++k) {
+        const Elemento& e = p.elementos[static_cast<size_t>(k)];
+        if (e.tipo == tipoReta) {
+            Elemento p1, p2;
+            obterPontoDoElemento(1, e, p1);
+            obterPontoDoElemento(2, e, p2);
+            if (std::hypot(p2.x - p1.x, p2.y - p1.y) > tolerancia) return false;
+            continue;
+        }
+        if (e.tipo != tipoCirculo || !(std::fabs(e.raio) >= raioMinimo)) return false;
+        if (!primeiro) primeiro = &e;
+        else if (std::fabs(e.x - primeiro->x) > tolerancia || std::fabs(e.y - primeiro->y) > tolerancia ||
+                 std::fabs(std::fabs(e.raio) - std::fabs(primeiro->raio)) > tolerancia)
+            return false;
+        varredura += varreduraArco(e);
+    }
+    if (!primeiro || std::fabs(varredura - doisPiSistema) > 1e-6 * doisPiSistema + tolerancia / std::fabs(primeiro->raio))
+        return false;
+    circulo = *primeiro;
+    circulo.raio = std::fabs(primeiro->raio);
+    circulo.inicio = 0;
+    circulo.fim = doisPiSistema;
+    return true;
 }
 
 // The items of an object list, blanks removed, upper-cased.
@@ -132,14 +192,11 @@ bool perfilExportavel(const Perfil& p) {
 
 // Writes a named profile's elements; a profile without elements (or none of
 // that number) sets sub-code 14. False when the sub-code stops the export.
+// `escrever` takes the whole profile.
 template <typename Escrever>
 bool escreverPerfil(const Perfil* p, Escrever escrever) {
-    if (!p || p->elementosAtivos <= 0) {
-        estadoErroTecnologia.subCodigoErroTecnologia = subCodigoPerfilVazio;
-    } else {
-        for (int32_t k = 0; k < p->elementosAtivos && k < static_cast<int32_t>(p->elementos.size()); ++k)
-            escrever(p->elementos[static_cast<size_t>(k)]);
-    }
+    if (!p || p->elementosAtivos <= 0) estadoErroTecnologia.subCodigoErroTecnologia = subCodigoPerfilVazio;
+    else escrever(*p);
     return estadoErroTecnologia.subCodigoErroTecnologia == 0;
 }
 
@@ -178,13 +235,26 @@ const Elemento* elementoDaLista(const TabelaElementos& tabela, int32_t n, int32_
 
 std::string textoCADIN(const std::string& objetos) {
     std::string saida;
-    escreverListaPerfis(objetos, [&](const Elemento& e) { escreverCADIN(saida, e); });
+    escreverListaPerfis(objetos, [&](const Perfil& p) {
+        for (int32_t k = 0; k < p.elementosAtivos && k < static_cast<int32_t>(p.elementos.size()); ++k)
+            escreverCADIN(saida, p.elementos[static_cast<size_t>(k)]);
+    });
     return saida;
 }
 
 std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
     std::string saida = "   0\r\nSECTION\r\n   2\r\nENTITIES\r\n";
-    const auto dePerfil = [&](const Elemento& e) { escreverEntidade(saida, e, false); };
+    EntidadesEscritas escritas;
+    // A profile that is a whole circle is written as one CIRCLE; any other
+    // as its elements, each an ARC or a LINE.
+    const auto dePerfil = [&](const Perfil& p) {
+        if (Elemento circulo; perfilCircular(p, circulo)) {
+            escreverEntidade(saida, circulo, true, escritas);
+            return;
+        }
+        for (int32_t k = 0; k < p.elementosAtivos && k < static_cast<int32_t>(p.elementos.size()); ++k)
+            escreverEntidade(saida, p.elementos[static_cast<size_t>(k)], false, escritas);
+    };
     // A named profile that stops the export leaves the file without its trailer.
     if (!pedido.perfis.empty() && !escreverListaPerfis(pedido.perfis, dePerfil)) return saida;
     if (pedido.todosPerfis) escreverTodosPerfis(dePerfil);
@@ -195,16 +265,16 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
             const Elemento* e = nullptr;
             if (numeroComPrefixo(item, "L", n)) e = elementoDaLista(d.tabelaLinhas, n, d.numLinhas);
             else if (numeroComPrefixo(item, "C", n)) e = elementoDaLista(d.tabelaCirculos, n, d.numCirculos);
-            if (e) escreverEntidade(saida, *e, true);
+            if (e) escreverEntidade(saida, *e, true, escritas);
         }
     }
     if (pedido.todosElementos) {
         for (int32_t n = 1; n <= d.numLinhas; ++n)
             if (const Elemento* e = elementoDaLista(d.tabelaLinhas, n, d.numLinhas); e && servicosGeometria::visivelNoEsboco(*e))
-                escreverEntidade(saida, *e, true);
+                escreverEntidade(saida, *e, true, escritas);
         for (int32_t n = 1; n <= d.numCirculos; ++n)
             if (const Elemento* e = elementoDaLista(d.tabelaCirculos, n, d.numCirculos); e && servicosGeometria::visivelNoEsboco(*e))
-                escreverEntidade(saida, *e, true);
+                escreverEntidade(saida, *e, true, escritas);
     }
     saida += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     return saida;

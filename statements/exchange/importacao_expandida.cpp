@@ -36,6 +36,18 @@ bool promoverElemento(int32_t tipo, int32_t i, int32_t numero, bool comNos) {
     return true;
 }
 
+// The ordinary element in slot `i` moved down to the empty slot `numero`,
+// its old slot emptied, as a promotion moves a temporary one.
+void descerElemento(int32_t tipo, int32_t i, int32_t numero, bool comNos) {
+    Elemento copia = tabelaDeElementos(tipo)[static_cast<size_t>(i)];
+    copia.marca = numero;
+    if (guardarElemento(copia, false) != numero) return;
+    Elemento& guardado = tabelaDeElementos(tipo)[static_cast<size_t>(numero)];
+    guardado.layer = tabelaDeElementos(tipo)[static_cast<size_t>(i)].layer;
+    if (!comNos) removerNoArvore(guardado.nome);
+    liberarElemento(tipo, tabelaDeElementos(tipo)[static_cast<size_t>(i)]);
+}
+
 }  // namespace
 
 int32_t promoverElementosTemporarios(bool comNos) {
@@ -48,13 +60,27 @@ int32_t promoverElementosTemporarios(bool comNos) {
         int32_t tipo, quantos;
     } tabelas[] = {{tipoPonto, np}, {tipoReta, nl}, {tipoCirculo, nc}};
     for (const auto& t : tabelas) {
+        std::vector<int32_t> promovidos;
         for (int32_t i = 1; i <= t.quantos; ++i) {
             atualizarProgresso(++passo, total, false);
-            if (promoverElemento(t.tipo, i, i + t.quantos, comNos)) ++feitos;
+            if (promoverElemento(t.tipo, i, i + t.quantos, comNos)) {
+                ++feitos;
+                promovidos.push_back(i + t.quantos);
+            }
         }
         // The table's count doubles, as the copies lie past the old count.
         int32_t& contagem = t.tipo == tipoPonto ? d.numPontos : t.tipo == tipoReta ? d.numLinhas : d.numCirculos;
         if (t.quantos > 0 && feitos > 0) contagem = std::max(contagem, 2 * t.quantos);
+        // The copies then take the lowest numbers no ordinary element holds,
+        // in the drawing's order, so that a drawing expanded into an empty
+        // program is numbered from 1 (the temporaries' slots are empty now).
+        int32_t livre = 1;
+        for (const int32_t i : promovidos) {
+            const TabelaElementos& tabela = tabelaDeElementos(t.tipo);
+            while (livre < i && tabela[static_cast<size_t>(livre)].numero != 0) ++livre;
+            if (livre < i) descerElemento(t.tipo, i, livre, comNos);
+            ++livre;
+        }
     }
     // The profiles held up to the old count, taken before the copies join
     // the table above it.

@@ -11,6 +11,8 @@
 #include "vocabulary/palavras_chave.h"
 #include "platform/interacao.h"
 #include "model/documento.h"
+#include "texts/caixa_erro.h"
+#include "texts/erros.h"
 #include "texts/texto.h"
 #include "language/leitura_valores.h"
 
@@ -28,6 +30,8 @@ std::function<void()> limparTemporarios;
 namespace {
 
 using namespace servicosEntrada;
+
+constexpr CodigoMensagem mensagemNaoNumero{3701};
 
 double arredondarDecimais(double v) {
     const double escala = std::pow(10.0, casasDecimais);
@@ -95,6 +99,25 @@ bool digitarCoordenadas(EntradaCoordenadas entrada) {
     const std::string a1 = aparar(dialogo.valor[0]);
     const std::string a2 = aparar(dialogo.valor[1]);
     const std::string base = aparar(dialogo.valor[2]);
+    // A coordinate box holds a number or an expression of one. A plain word
+    // (no group, list or index: those are references and queries, which say
+    // themselves why they fail) that gives no number is refused as what it
+    // is, not as a missing element.
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string& valor = i == 0 ? a1 : a2;
+        if (valor.empty() || valor.find_first_of("(),[]") != std::string::npos) continue;
+        std::string numero = "(" + valor + ")";
+        CodigoMensagem resultado = 0;
+        {
+            const SuspensaoCaixasDeErro semCaixas;
+            resultado = avaliarExpressao(numero, false);
+        }
+        if (resultado != 0 || !verificarNumero(aparar(numero))) {
+            reportarErro(mensagemNaoNumero, valor, "", dialogo.tecla[i], true);
+            apagar();
+            return false;
+        }
+    }
 
     std::string t;
     if (a1.find(',') != std::string::npos && ehReferenciaDePonto(a1)) {

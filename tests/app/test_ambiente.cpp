@@ -45,7 +45,7 @@ TEST(ServicosAmbiente, FailureToStartIsReportedThroughTheErrorRoad) {
     EXPECT_NE(ultimoErro.textoErro2.find("POST.EXE"), std::string::npos);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     EXPECT_EQ(roteiro::registros()[0].texto.substr(0, roteiro::registros()[0].texto.find('\n')),
-              ": " + obterMensagemGeral(606));
+              obterMensagemGeral(606));
 }
 
 TEST(ServicosAmbiente, RecentFileMenuFollowsTheEditorList) {

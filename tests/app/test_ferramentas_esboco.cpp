@@ -315,7 +315,7 @@ TEST_F(FerramentasEsbocoTeste, FreeClicksFailedPairsComplementsAndOtherKeys) {
     const std::vector<std::string> linhas = novasLinhas();
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[1], "P8, -L1, L2");
-    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{": Parallel straight lines.\nL1\n\nL3"});
+    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{"Parallel straight lines.\nL1\n\nL3"});
     // The quarter arc from 0 to 90 degrees becomes the three quarters from 90.
     roteirizar(j, {{5 + 4 * std::cos(M_PI / 4), 5 + 4 * std::sin(M_PI / 4)}});
     // The complement has no button of its own on this bar.

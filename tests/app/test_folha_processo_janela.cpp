@@ -582,6 +582,40 @@ TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
     EXPECT_TRUE(itensProcesso.empty());
 }
 
+// A first use on a new installation: no plan is kept yet, so no plan file
+// is asked for; the window opens on a new plan whose page names the program
+// and shows its drawing, and its print is that page, not a blank one.
+TEST_F(FolhaProcessoJanela, AFirstUseStartsANewPlanThatPrintsItsPage) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("primeira.kvc"));
+    abrirFolha(j, [&] {
+        EXPECT_FALSE(itensProcesso.empty());
+        capturar("folha_nova.png");
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, "", nullptr});
+        escolher(folha().menuArquivo(), "r4");
+        escolher(folha().menuArquivo(), "r5");
+    });
+    for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "arquivoTipo") << r.titulo;
+    EXPECT_TRUE(caixasMostradas().empty());
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    const plataforma::DocumentoImpresso& doc = plataforma::documentosImpressos()[0];
+    ASSERT_FALSE(doc.paginas.empty());
+    ASSERT_GT(doc.larguraMm, 0);
+    const double pxMm = doc.larguraPixels / doc.larguraMm;
+    using T = plataforma::SuperficieGravacao::Tipo;
+    bool titulo = false;
+    int dentro = 0;  // strokes of the drawing, well inside every frame's edge
+    const auto noMeio = [pxMm](int x, int y) {
+        return x > 15 * pxMm && x < 195 * pxMm && y > 30 * pxMm && y < 155 * pxMm;
+    };
+    for (const auto& p : doc.paginas[0]) {
+        if (p.tipo == T::texto && p.texto.find("primeira") != std::string::npos) titulo = true;
+        if (p.tipo == T::linha && noMeio(p.x1, p.y1) && noMeio(p.x2, p.y2)) ++dentro;
+        if (p.tipo == T::poligono && !p.pontos.empty() && noMeio(p.pontos[0].first, p.pontos[0].second)) ++dentro;
+    }
+    EXPECT_TRUE(titulo);
+    EXPECT_GT(dentro, 0);
+}
+
 // Hovering in modify mode names the part of the frame under the pointer
 // (a band of 6 pixels along the frame is an edge) and shows its pointer;
 // outside modify mode no zone is kept.

@@ -614,12 +614,11 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     habilitarComandosSaidaNC(true);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    // The job list on an empty sheet offers a sheet file first (cancelled
-    // here), then shows the window, closed by its Exit.
+    // The job list on an empty sheet of a new installation, where no sheet
+    // file is kept yet, shows the window on a new sheet, closed by its Exit.
     const int lista = j.itemMenuDaLinha("TEC", 18);
     ASSERT_GT(lista, 0);
     bool pintadoNaFolha = true;
-    roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
     roteiro::acrescentar({"processo", 0, "", [&] {
                               pintadoNaFolha = vista.valor(pintar);
                               JanelaFolhaProcesso& f = janelaFolhaProcesso();
@@ -967,6 +966,53 @@ TEST_F(JanelaTeste, NewAndOpenResetTheViewAndThePencil) {
     EXPECT_EQ(plataforma::cursorAtual(), plataforma::Cursor::lapis);
 }
 
+// A program opened by the editor's Open and run by its F5, or by File >
+// Open, is shown as its own: the view fitted to its drawing (not the last
+// program's view), no emphasis of the last program's picks, and the status
+// bar and the grid free of the line of the node shown before, even where the
+// new program has a node of the same name.
+TEST_F(JanelaTeste, AProgramOpenedIsShownWithNothingOfTheLastOne) {
+    const std::string primeiro = escreverPrograma("primeiro.kvc", "P1, X0, Y0\r\nP2, X4000, Y-3000\r\nL1 = P1, P2\r\n");
+    const std::string segundo = escreverPrograma("segundo.kvc", "P1, X10, Y10\r\nP2, X50, Y30\r\nL1, P1, P2\r\n");
+    for (const bool peloEditor : {true, false}) {
+        SCOPED_TRACE(peloEditor ? "editor's Open and F5" : "File > Open");
+        JanelaPrincipal& j = iniciar(primeiro);
+        plataforma::processarEventos();
+        plataforma::Arvore& arvore = estadoJanela().TreeView1;
+        j.janela.arvore().clicarNo(arvore.localizar("L1"));
+        ASSERT_EQ(j.janela.textoStatus(1), "L1 = P1, P2");
+        ASSERT_EQ(perfilRealcado.elementosAtivos, 1);
+        roteiro::limpar();
+        responderComoUsuario();
+        if (peloEditor) {
+            // The editor opens the second program and F5 closes it.
+            roteiro::acrescentar({"editor", passoEditorFechar, "", [&segundo] {
+                                      std::string nome = segundo;
+                                      editorPrograma().abrirArquivo(nome);
+                                  }});
+            j.arquivoClick("r5");
+            EXPECT_TRUE(roteiro::vazio());
+        } else {
+            abrirPeloMenu(j, segundo);
+        }
+        EXPECT_EQ(documentoAtual.tabelaPontos.at(2).x, 50);
+        const Vista& v = vistas[0];
+        EXPECT_NEAR(v.centroX, 30, 1e-3);
+        EXPECT_NEAR(v.centroY, 20, 1e-3);
+        const double meiaLargura = v.altura * v.larguraPixels / v.alturaPixels / 2, meiaAltura = v.altura / 2.0;
+        EXPECT_GE(meiaLargura, 20);
+        EXPECT_GE(meiaAltura, 10);
+        EXPECT_TRUE(meiaLargura < 2 * 20 || meiaAltura < 2 * 10) << meiaLargura << " " << meiaAltura;
+        EXPECT_EQ(realceAtivo, 0);
+        EXPECT_NE(j.janela.textoStatus(1), "L1 = P1, P2");
+        for (int l = 0; l < j.janela.grade().linhas(); ++l)
+            for (int c = 0; c < j.janela.grade().colunas(); ++c)
+                EXPECT_EQ(j.janela.grade().texto(l, c).find("4000"), std::string::npos) << l << "," << c;
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // A failing program on the command line: the splash is hidden before the
 // program runs, so its error box is not covered by it.
 TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
@@ -1060,6 +1106,11 @@ TEST_F(JanelaTeste, NewDeletesOnlyTheUntitledFile) {
     j.arquivoClick("r1");
     EXPECT_FALSE(plataforma::existeArquivo(semNome));
     EXPECT_EQ(documentoAtual.programa.ultimaLinha, 0);
+    // The question whose No deletes the file says so, and names the file.
+    const std::vector<std::string> caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find("No deletes"), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find(obterMensagemEditor(3)), std::string::npos) << caixas[0];
 }
 
 // New on an untitled program whose file may not be written: Yes saves under a
@@ -1408,10 +1459,10 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
                               painelParametros().clicar(2);  // Expand selected geometry
                               painelParametros().pressionarOk();
                           }});
-    // The read's line and circle are ordinary now, past the counts: L2 and
-    // C2; the geometry row is answered with the line.
+    // The read's line and circle are ordinary now, numbered as the first of
+    // an empty program: L1 and C1; the geometry row is answered with the line.
     std::string vistos;
-    roteiro::acrescentar({"parametros", 1, "L2", [&vistos] {
+    roteiro::acrescentar({"parametros", 1, "L1", [&vistos] {
                               for (int32_t n : {1, 2})
                                   vistos += std::to_string(documentoAtual.tabelaLinhas.at(static_cast<size_t>(n)).numero) +
                                             std::to_string(documentoAtual.tabelaCirculos.at(static_cast<size_t>(n)).numero);
@@ -1419,7 +1470,7 @@ TEST_F(JanelaTeste, ExpandSelectedGeometryWritesOnlyThePickedObjects) {
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
     EXPECT_TRUE(roteiro::vazio());
     for (const std::string& caixa : caixasMostradas()) ADD_FAILURE() << caixa;
-    EXPECT_EQ(vistos, "0022");
+    EXPECT_EQ(vistos, "1100");
     std::string programa;
     for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";

@@ -135,7 +135,7 @@ TEST_F(NestingExterno, TheResultOfEachStandInBecomesTheStoredLines) {
         {"sem resultado", "-", false, "299", {}, {}},
         {"campos a menos", "1\n500, 400, {0}\n700.5, 400, 0, {0}\n", true, "598",
          {separador, "PRT1, PF1, PF2", "'1 nested parts.", "APL1, (700.5,400), A0, PF1, PF2", mostrar, separador},
-         {": Result lines of the nesting program left out (how many, first line):\n1\n\n2: 500, 400, PRT1"}},
+         {"Result lines of the nesting program left out (how many, first line):\n1\n\n2: 500, 400, PRT1"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -227,8 +227,8 @@ TEST_F(NestingExterno, ACommandThatCannotExportSaysWhyAndStoresNothing) {
         {"perfil aberto", std::string(programaPecas) + "L1 = X-100, Y-300, X-50, Y-300\r\nPF5, L1\r\n", true, true,
          {"PF5: Open part profile.\n\n\n"}},
         {"sem chapa", semChapa, false, false,
-         {": Automatic nesting needs a sheet: the sheet statement has not run.\n\n\n"}},
-        {"sem perfil", "BLANK, W3000, H1500, DP5\r\n", false, false, {": Profile not existent.\n\n\n"}},
+         {"Automatic nesting needs a sheet: the sheet statement has not run.\n\n\n"}},
+        {"sem perfil", "BLANK, W3000, H1500, DP5\r\n", false, false, {"Profile not existent.\n\n\n"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

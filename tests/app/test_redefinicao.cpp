@@ -153,6 +153,23 @@ TEST_F(RedefinicaoTeste, TreeOkRedefinesTheCircleAndWhatIsBuiltOnIt) {
     flagsLivres();
 }
 
+// Each circle's dialog is headed as an arc's, never as a point's.
+TEST_F(RedefinicaoTeste, ACirclesDialogIsHeadedAsAnArc) {
+    for (const char* linha : {"C1 = X5, Y5, R3", "C1, P1, R3"}) {
+        SCOPED_TRACE(linha);
+        JanelaPrincipal& j = abrir(std::string("P1, X0, Y0\r\n") + linha + "\r\n");
+        roteiro::limpar();
+        responderComoUsuario();
+        std::string legenda;
+        passoPainel({}, false, [&legenda] { legenda = painelParametros().legendaPagina(); });
+        botao(j, "r4");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(legenda.find("Point"), std::string::npos) << legenda;
+        EXPECT_NE(maiusculas(legenda).find("ARC"), std::string::npos) << legenda;
+        encerrarJanela();
+    }
+}
+
 // A circle text that fails when tried is not written: the failure is said,
 // the line comes back as text, and cancelling leaves it as it was.
 TEST_F(RedefinicaoTeste, RefusedTextIsNotWritten) {
@@ -379,10 +396,20 @@ TEST_F(RedefinicaoTeste, AnEditGivenUpAfterARefusedRewriteLeavesTheProgramAsItWa
                                   oferecidos.push_back(janelaDeTexto().rtb.texto());
                                   janelaDeTexto().rtb.definirTexto("Bzz");
                               }});
+        // What an outside reader finds in the file while the refusal's box
+        // is up: a crash or a kill then must not leave the refused line.
+        std::string arquivoDuranteCaixa = "no box";
+        roteiro::acrescentar({"caixa", plataforma::respostaOk, "", [this, &arquivoDuranteCaixa] {
+                                  std::ifstream f(caminho_, std::ios::binary);
+                                  arquivoDuranteCaixa.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+                              }});
         roteiro::acrescentar({"texto", plataforma::respostaCancelar, "",
                               [&oferecidos] { oferecidos.push_back(janelaDeTexto().rtb.texto()); }});
         redefinir(j, c.pelaArvore, "PF1");
         EXPECT_TRUE(roteiro::vazio());
+        // (A continued statement is joined in the file before the edit.)
+        EXPECT_EQ(arquivoDuranteCaixa.find("Bzz"), std::string::npos) << arquivoDuranteCaixa;
+        if (c.programa.find('+') == std::string::npos) EXPECT_EQ(arquivoDuranteCaixa, antes.arquivo);
         ASSERT_EQ(oferecidos.size(), 2u);
         EXPECT_NE(oferecidos[0].find("L1"), std::string::npos) << oferecidos[0];
         EXPECT_EQ(oferecidos[1], "Bzz");
@@ -395,6 +422,117 @@ TEST_F(RedefinicaoTeste, AnEditGivenUpAfterARefusedRewriteLeavesTheProgramAsItWa
         EXPECT_EQ(depois.desenho, antes.desenho);
         EXPECT_EQ(depois.arvore, antes.arvore);
         EXPECT_FALSE(depois.desenho.empty());
+        flagsLivres();
+        encerrarJanela();
+    }
+}
+
+// A statement typed in the text window after a refusal is written with
+// the line's comment once.
+TEST_F(RedefinicaoTeste, AStatementTypedAfterARefusalKeepsOneComment) {
+    struct Caso {
+        const char* nome;
+        const char* segundo;  // typed in the text window that comes back
+        const char* linha;    // the program line written
+    };
+    const Caso casos[] = {
+        {"a shape", "PF1, CIR, D20, X5, Y5", "PF1, CIR, D20, X5, Y5 ' my comment"},
+        {"a chain again", "PF1, PFC, L2, TO, L1", "PF1, PFC, L2, TO, L1 ' my comment"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir("L1 = X0, Y0, X90, Y0\r\nL2 = X90, Y0, X0, Y0\r\nPF1, PFC, L1, TO, L2 ' my comment\r\n");
+        roteiro::limpar();
+        responderComoUsuario();
+        std::vector<std::string> oferecidos;
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { janelaDeTexto().rtb.definirTexto("Bzz"); }});
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [&oferecidos, &c] {
+                                  oferecidos.push_back(janelaDeTexto().rtb.texto());
+                                  janelaDeTexto().rtb.definirTexto(c.segundo);
+                              }});
+        redefinir(j, false, "");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(oferecidos, std::vector<std::string>{"Bzz"});
+        EXPECT_EQ(caixasMostradas().size(), 1u);
+        const std::vector<std::string> arquivo = linhasDoArquivo();
+        ASSERT_EQ(arquivo.size(), 3u);
+        EXPECT_EQ(arquivo[2], c.linha);
+        flagsLivres();
+        encerrarJanela();
+    }
+}
+
+// A statement that leaves its angle out keeps it out when its dialog, which
+// shows the angle as 0, is confirmed with another value changed; an angle
+// typed in the dialog is written.
+TEST_F(RedefinicaoTeste, ARedefinitionAddsNoAngleTheLineLeftOut) {
+    struct Caso {
+        const char* linha;
+        int linhaTabela;
+        const char* digitado;
+        const char* escrita;
+    };
+    const Caso casos[] = {
+        {"PF7, PFRET, B40, H20, X5, Y5", 2, "30", "PF7, PFRET, B40, H30, X5, Y5"},
+        {"PF7, ELIP, B60, H80, P1", 1, "50", "PF7, ELIP, B50, H80, P1"},
+        {"PF7, PFRET, B40, H20, X5, Y5", 3, "15", "PF7, PFRET, B40, H20, A15, X5, Y5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaPrincipal& j = abrir(std::string("P1, X0, Y0\r\n") + c.linha + "\r\n");
+        roteiro::limpar();
+        responderComoUsuario();
+        passoPainel({{c.linhaTabela, c.digitado}}, true);
+        botao(j, "r4");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_TRUE(caixasMostradas().empty());
+        const std::vector<std::string> arquivo = linhasDoArquivo();
+        ASSERT_EQ(arquivo.size(), 2u);
+        EXPECT_EQ(arquivo[1], c.escrita);
+        flagsLivres();
+        encerrarJanela();
+    }
+}
+
+// A value the statement refuses brings its dialog back with what was typed,
+// not with the stored line; the refusal's box quotes the statement tried,
+// where the refused value stands, and the file keeps its line meanwhile.
+TEST_F(RedefinicaoTeste, ARefusedValueComesBackAsTyped) {
+    struct Caso {
+        const char* linha;
+        int linhaTabela;
+        const char* digitado;
+        const char* velho;  // the stored value the box must not quote
+    };
+    const Caso casos[] = {
+        {"PF7, PFRET, B100, H50, A0, P1 'plate", 1, "1e300", "B100"},
+        {"PF7, PFRET, B100, H50, A0, P1", 2, "0", "H50"},
+        {"PF7, CIR, D20, P1", 1, "1e300", "D20"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        JanelaPrincipal& j = abrir(std::string("P1, X0, Y0\r\n") + c.linha + "\r\n");
+        const std::vector<std::string> antes = linhasDoArquivo();
+        roteiro::limpar();
+        responderComoUsuario();
+        std::vector<std::string> vistos;
+        std::vector<std::string> arquivoDuranteCaixa;
+        passoPainel({{c.linhaTabela, c.digitado}}, true);
+        roteiro::acrescentar({"caixa", plataforma::respostaOk, "",
+                              [this, &arquivoDuranteCaixa] { arquivoDuranteCaixa = linhasDoArquivo(); }});
+        passoPainel({}, false, [&vistos, &c] {
+            vistos.push_back(painelParametros().linha(c.linhaTabela - 1).valor);
+        });
+        botao(j, "r4");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_EQ(vistos, std::vector<std::string>{c.digitado});
+        const std::vector<std::string> caixas = caixasMostradas();
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_NE(caixas[0].find(c.digitado), std::string::npos) << caixas[0];
+        EXPECT_EQ(caixas[0].find(c.velho), std::string::npos) << caixas[0];
+        EXPECT_NE(caixas[0].rfind(": ", 0), 0u) << caixas[0];
+        EXPECT_EQ(arquivoDuranteCaixa, antes);
+        EXPECT_EQ(linhasDoArquivo(), antes);
         flagsLivres();
         encerrarJanela();
     }

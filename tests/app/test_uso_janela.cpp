@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -303,6 +304,38 @@ TEST_F(UsoJanelaTeste, TheManualNamesTheMenusAndFoldersTheProgramHas) {
     EXPECT_EQ(html.find("~/.local/share/orvane/ISO"), std::string::npos);
 }
 
+// The ISO program END writes is a work file the next start deletes: every
+// block of the manual that names it says so and sends the user to the
+// listing's "Save ISO program", and so does the listing's caption in each
+// language, read straight from the message tables.
+TEST_F(UsoJanelaTeste, TheIsoWorkFileIsNeverOfferedAsTheProgramToKeep) {
+    const std::string html = lerArquivo(std::string(ORVANE_FONTES) + "/recursos/ajuda/manual.html");
+    ASSERT_FALSE(html.empty());
+    int blocos = 0;
+    for (const char* marca : {"<p>", "<li>"}) {
+        const std::string fim = std::string("</") + (marca + 1);
+        for (size_t p = 0; (p = html.find(marca, p)) != std::string::npos; ++p) {
+            const std::string bloco = html.substr(p, html.find(fim, p) - p);
+            if (bloco.find("EDM.ISO") == std::string::npos) continue;
+            ++blocos;
+            EXPECT_NE(bloco.find("<em>Save ISO program</em>"), std::string::npos) << bloco;
+            EXPECT_NE(bloco.find("deleted"), std::string::npos) << bloco;
+        }
+    }
+    EXPECT_GE(blocos, 2);
+    for (const char* idioma : {"pt", "it", "en", "es"}) {
+        SCOPED_TRACE(idioma);
+        std::ifstream f(std::string(ORVANE_FONTES) + "/texts/dados/mensagens_gerais_" + idioma + ".inc");
+        std::string linha, legenda, salvar;
+        while (std::getline(f, linha)) {
+            if (linha.rfind("\"051.2 ", 0) == 0) legenda = linha.substr(7);
+            if (linha.rfind("\"051.5 ", 0) == 0) salvar = linha.substr(7, linha.rfind('"') - 7);
+        }
+        ASSERT_FALSE(salvar.empty());
+        EXPECT_NE(legenda.find(salvar), std::string::npos) << legenda;
+    }
+}
+
 // A shop's own copy in the installation's HELP folder is shown before the
 // installed manual; without any manual, message 744 names where it belongs.
 TEST_F(UsoJanelaTeste, TheManualIsLookedForInTheHelpFolderFirst) {
@@ -340,7 +373,7 @@ TEST_F(UsoJanelaTeste, OneFailingStatementShowsOneBox) {
 }
 
 // A statement typed key by key into the statement box that fails shows its
-// box: the head line ": " and the message (no statement name is given), the
+// box: the head line is the message (no statement name is given), the
 // statement, a blank line and the offending word. A run of a program that
 // stops at the same statement opens the editor with the statement's word
 // selected, found from the texts the error recorded.
@@ -354,7 +387,7 @@ TEST_F(UsoJanelaTeste, TheErrorBoxHeadsItsMessageAndTheEditorSelectsTheFailingWo
     roteiro::limpar();
     responderComoUsuario();
     digitarLinha(*static_cast<QWidget*>(caixa.widget()), "ADJUST, PF7");
-    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{": Profile not existent.\nADJUST, PF7\n\nPF7"});
+    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{"Profile not existent.\nADJUST, PF7\n\nPF7"});
     EXPECT_EQ(ultimoErro.textoErro1, "ADJUST, PF7");
     EXPECT_EQ(ultimoErro.textoErro2, "PF7");
     EXPECT_EQ(lerArquivo(programa), inicio);
@@ -374,7 +407,7 @@ TEST_F(UsoJanelaTeste, TheErrorBoxHeadsItsMessageAndTheEditorSelectsTheFailingWo
                           }});
     j.arquivoClick("r2");  // File > Open runs the program from its start
     EXPECT_TRUE(roteiro::vazio());
-    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{": Profile not existent.\nADJUST, PF7\n\nPF7"});
+    EXPECT_EQ(caixasMostradas(), std::vector<std::string>{"Profile not existent.\nADJUST, PF7\n\nPF7"});
     EXPECT_EQ(selecao, "PF7");
     EXPECT_EQ(inicioSelecao, static_cast<int32_t>(texto.find("ADJUST, PF7") + 8)) << texto;
 }

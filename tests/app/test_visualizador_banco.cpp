@@ -918,7 +918,7 @@ TEST_F(VisualizadorTeste, AnOldLibraryThatCannotBeReadIsNamedAndKeptAside) {
         EXPECT_TRUE(roteiro::vazio());
         const auto caixas = mostrados("caixa");
         ASSERT_EQ(caixas.size(), 1u);
-        EXPECT_EQ(caixas[0].texto.rfind(": Invalid file contents.\nVELHA.IPF\n\n", 0), 0u) << caixas[0].texto;
+        EXPECT_EQ(caixas[0].texto.rfind("Invalid file contents.\nVELHA.IPF\n\n", 0), 0u) << caixas[0].texto;
         EXPECT_NE(caixas[0].texto.find(caso.motivo), std::string::npos) << caixas[0].texto;
         EXPECT_FALSE(plataforma::existeArquivo(arquivoDB("VELHA.IPF")));
         EXPECT_TRUE(plataforma::existeArquivo(arquivoDB("VELHA.IPF.bad")));

@@ -230,7 +230,7 @@ TEST_F(Editor, ReadOnlyFileIsNeverReplaced) {
     roteiro::responderCaixa(respostaSim);
     roteiro::responderCaixa(respostaOk);  // the error box
     EXPECT_FALSE(ed.SalvarArquivo(ModoSalvar::perguntarSeModificado));
-    EXPECT_EQ(roteiro::registros().back().texto, ": Path/File access error.\n" + arquivo + "\n\n");
+    EXPECT_EQ(roteiro::registros().back().texto, "Path/File access error.\n" + arquivo + "\n\n");
     EXPECT_EQ(lerArquivo(arquivo), antes);
     EXPECT_TRUE(ed.modificado);
 

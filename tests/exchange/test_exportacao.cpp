@@ -89,13 +89,13 @@ TEST_F(Exportacao, EdgeCasesOfTheDxfFile) {
          [] { guardar(1, {arco(0, 0, -10, meioPiSistema, 0)}); },
          {"PF1", false, "", false},
          {"ARC 0 0 10 0 90", "ENDSEC", "EOF"}},
-        {"full circle: ARC inside a profile, CIRCLE from the element list",
+        {"full circle: a profile of one whole turn and the circle it came from are one CIRCLE",
          [] {
              guardar(1, {arco(5, 5, 2, 0, doisPiSistema)});
              ASSERT_EQ(executarLinha("C1 = X5, Y5, R2", ModoLinha::executar), 0);
          },
          {"PF1", false, "C1", false},
-         {"ARC 5 5 2 0 360", "CIRCLE 5 5 2 0 360", "ENDSEC", "EOF"}},
+         {"CIRCLE 5 5 2 0 360", "ENDSEC", "EOF"}},
         {"a line followed by a point name is written once",
          [] {
              ASSERT_EQ(executarLinha("P1 = X1, Y1", ModoLinha::executar), 0);
@@ -247,6 +247,9 @@ TEST_F(IdaEVolta, ReadByEzdxf) {
                              "    if t == 'LINE':\n"
                              "        print(t, e.dxf.layer, repr(e.dxf.start.x), repr(e.dxf.start.y), "
                              "repr(e.dxf.end.x), repr(e.dxf.end.y))\n"
+                             "    elif t == 'CIRCLE':\n"
+                             "        print(t, e.dxf.layer, repr(e.dxf.center.x), repr(e.dxf.center.y), "
+                             "repr(e.dxf.radius))\n"
                              "    else:\n"
                              "        print(t, e.dxf.layer, repr(e.dxf.center.x), repr(e.dxf.center.y), "
                              "repr(e.dxf.radius), repr(e.dxf.start_angle), repr(e.dxf.end_angle))\n";
@@ -268,12 +271,15 @@ TEST_F(IdaEVolta, ReadByEzdxf) {
     // Independent expectations: degrees of the ends, counter-clockwise.
     const double g = 180 / piSistema;
     const std::vector<std::vector<double>> arcos = {{41.123456789, 12, 10, -90, 0.3 * g},
-                                                    {-7, 3, 4.5, 1.25 * g, 2.5 * g},
-                                                    {100, -50, 12.25, 0, 360}};
+                                                    {-7, 3, 4.5, 1.25 * g, 2.5 * g}};
     for (size_t k = 0; k < arcos.size(); ++k) {
         EXPECT_EQ(lidas[k + 1][0], "ARC");
         for (size_t c = 0; c < 5; ++c) esperarPerto(v(k + 1, c + 2), arcos[k][c]);
     }
+    // The profile of one whole turn is a circle.
+    ASSERT_EQ(lidas[3].size(), 5u);
+    EXPECT_EQ(lidas[3][0], "CIRCLE");
+    esperarPerto(v(3, 2), 100), esperarPerto(v(3, 3), -50), esperarPerto(v(3, 4), 12.25);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -485,34 +486,68 @@ TEST_F(Importacao, DetailUnderAPoint) {
     toleranciaSelecao = tolerancia;
 }
 
-// An expanding read of a drawing with 3 points into a document with 5 reads
-// them as temporary points 6 to 8; made ordinary they become points 14 to 16
-// (slot + 8, the count after the read), named by the point keyword, with
-// their tree-less slots 6 to 8 left empty and the count 16.
-TEST_F(Importacao, TemporaryPointsOfAnExpandingReadBecomeOrdinaryPastTheCount) {
-    for (int k = 1; k <= 5; ++k)
-        ASSERT_EQ(executarLinha("P" + std::to_string(k) + " = X" + std::to_string(k) + ", Y0", ModoLinha::executar), 0);
-    std::string dxf = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
-    for (int k = 1; k <= 3; ++k)
-        dxf += "0\r\nPOINT\r\n8\r\n0\r\n10\r\n" + std::to_string(10 * k) + "\r\n20\r\n7\r\n";
-    dxf += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
-    ASSERT_EQ(lerArquivoDXF(gravar("pontos.dxf", dxf), true, true, true), 0);
-    ASSERT_EQ(documentoAtual.numPontos, 8);
-    for (int k = 6; k <= 8; ++k) EXPECT_EQ(documentoAtual.tabelaPontos[static_cast<size_t>(k)].marca, marcaManterNumero);
-    EXPECT_EQ(promoverElementosTemporarios(false), 3);
-    EXPECT_EQ(documentoAtual.numPontos, 16);
-    for (int k = 1; k <= 3; ++k) {
-        const Elemento& velho = documentoAtual.tabelaPontos[static_cast<size_t>(5 + k)];
-        EXPECT_EQ(velho.numero, 0);
-        EXPECT_EQ(velho.marca, 0);
-        const Elemento& novo = documentoAtual.tabelaPontos[static_cast<size_t>(13 + k)];
-        EXPECT_EQ(novo.numero, 13 + k);
-        EXPECT_EQ(novo.marca, 13 + k);
-        EXPECT_EQ(novo.nome, "P" + std::to_string(13 + k));
-        EXPECT_DOUBLE_EQ(novo.x, 10 * k);
-        EXPECT_DOUBLE_EQ(novo.y, 7);
+// An expanding read's temporary elements made ordinary take the lowest
+// numbers no ordinary element holds, in the drawing's order: 3 points read
+// into a document of 5 become points 6 to 8; 8 lines and 2 circles read into
+// an empty document become L1 to L8 and C1, C2, each at its place, named by
+// its keyword and number. The elements there before keep their numbers.
+TEST_F(Importacao, TemporaryElementsOfAnExpandingReadTakeTheLowestFreeNumbers) {
+    struct Caso {
+        int pontosAntes, pontos, linhas, circulos;
+    };
+    for (const Caso& c : {Caso{5, 3, 0, 0}, Caso{0, 0, 8, 2}, Caso{2, 1, 3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.pontosAntes) + " " + std::to_string(c.linhas));
+        iniciarNovaSessao();
+        for (int k = 1; k <= c.pontosAntes; ++k)
+            ASSERT_EQ(executarLinha("P" + std::to_string(k) + " = X" + std::to_string(k) + ", Y0", ModoLinha::executar), 0);
+        std::string dxf = "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+        for (int k = 1; k <= c.pontos; ++k)
+            dxf += "0\r\nPOINT\r\n8\r\n0\r\n10\r\n" + std::to_string(10 * k) + "\r\n20\r\n7\r\n";
+        for (int k = 1; k <= c.linhas; ++k)
+            dxf += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(k) + "\r\n20\r\n0\r\n11\r\n" + std::to_string(k) +
+                   "\r\n21\r\n" + std::to_string(5 * k) + "\r\n";
+        for (int k = 1; k <= c.circulos; ++k)
+            dxf += "0\r\nCIRCLE\r\n8\r\n0\r\n10\r\n" + std::to_string(100 * k) + "\r\n20\r\n0\r\n40\r\n" + std::to_string(k) +
+                   "\r\n";
+        dxf += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+        ASSERT_EQ(lerArquivoDXF(gravar("desenho.dxf", dxf), true, true, true), 0);
+        EXPECT_EQ(promoverElementosTemporarios(false), c.pontos + c.linhas + c.circulos);
+        const Documento& d = documentoAtual;
+        for (int k = 1; k <= c.pontosAntes; ++k) EXPECT_DOUBLE_EQ(d.tabelaPontos.at(static_cast<size_t>(k)).x, k);
+        for (int k = 1; k <= c.pontos; ++k) {
+            const Elemento& e = d.tabelaPontos.at(static_cast<size_t>(c.pontosAntes + k));
+            EXPECT_EQ(e.numero, c.pontosAntes + k);
+            EXPECT_EQ(e.nome, "P" + std::to_string(c.pontosAntes + k));
+            EXPECT_NE(e.marca, marcaManterNumero);
+            EXPECT_DOUBLE_EQ(e.x, 10 * k);
+            EXPECT_DOUBLE_EQ(e.y, 7);
+        }
+        for (int k = 1; k <= c.linhas; ++k) {
+            const Elemento& e = d.tabelaLinhas.at(static_cast<size_t>(k));
+            EXPECT_EQ(e.nome, "L" + std::to_string(k));
+            EXPECT_NE(e.marca, marcaManterNumero);
+            Elemento p1, p2;
+            obterPontoDoElemento(1, e, p1);
+            obterPontoDoElemento(2, e, p2);
+            EXPECT_NEAR(p1.x, k, 1e-9);
+            EXPECT_NEAR(p2.y, 5 * k, 1e-9);
+        }
+        for (int k = 1; k <= c.circulos; ++k) {
+            const Elemento& e = d.tabelaCirculos.at(static_cast<size_t>(k));
+            EXPECT_EQ(e.nome, "C" + std::to_string(k));
+            EXPECT_DOUBLE_EQ(e.x, 100 * k);
+            EXPECT_DOUBLE_EQ(std::fabs(e.raio), k);
+        }
+        // Nothing is left above the numbers taken.
+        const auto acima = [](const TabelaElementos& t, int desde) {
+            int n = 0;
+            for (size_t i = static_cast<size_t>(desde) + 1; i < t.size(); ++i) n += t[i].numero != 0;
+            return n;
+        };
+        EXPECT_EQ(acima(d.tabelaPontos, c.pontosAntes + c.pontos), 0);
+        EXPECT_EQ(acima(d.tabelaLinhas, c.linhas), 0);
+        EXPECT_EQ(acima(d.tabelaCirculos, c.circulos), 0);
     }
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(documentoAtual.tabelaPontos[static_cast<size_t>(k)].numero, k);
 }
 
 // Elements in file order group into chains wherever one does not start at

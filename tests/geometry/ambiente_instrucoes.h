@@ -127,8 +127,8 @@ protected:
         return cabecas;
     }
     // The head line of an error box of general message `numero` with no
-    // prefix: the separator, then the message.
-    static std::string cabeca(float numero) { return ": " + obterMensagemGeral(codigoDeTeste(numero)); }
+    // prefix: the message alone.
+    static std::string cabeca(float numero) { return obterMensagemGeral(codigoDeTeste(numero)); }
 
     // Runs each failing statement on a copy of `inicio`: it must give its
     // result, show one box (its first error's), record its last error, and

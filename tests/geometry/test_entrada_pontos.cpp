@@ -8,6 +8,7 @@
 #include "platform/widgets/caixas.h"
 #include "tests/geometry/ambiente_instrucoes.h"
 #include "support/interacao_teste.h"
+#include "texts/listas.h"
 
 namespace {
 
@@ -99,6 +100,49 @@ TEST_F(EntradaPontos, CancelledOrFailedEntryRegistersNothing) {
     EXPECT_TRUE(plataforma::roteiro::vazio());
     EXPECT_EQ(referenciaSelecionada, "P7");
     EXPECT_EQ(descreverTeste(elementoAtual), "1 2");
+}
+
+// A coordinate box that holds no number says so, naming the box and the
+// text, in one box, and registers nothing; numbers pass.
+TEST_F(EntradaPontos, ATextThatIsNoNumberIsRefusedAsSuch) {
+    programa({"P5 = X100, Y50"});
+    struct Caso {
+        EntradaCoordenadas modo;
+        const char* caixas;
+        const char* caixa;  // the box's head and text, or "" when accepted
+        const char* texto;
+    };
+    constexpr auto xy = EntradaCoordenadas::cartesianas;
+    constexpr auto ma = EntradaCoordenadas::polares;
+    const Caso casos[] = {
+        {xy, "abc\n\n", "X", "abc"},
+        {xy, "10\nxyz\n", "Y", "xyz"},
+        {xy, "P5\n\n", "X", "P5"},
+        {ma, "abc\n90\n", "M", "abc"},
+        {xy, "10\n4\n", "", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caixas);
+        plataforma::roteiro::limpar();
+        registrarSelecao(criarPontoXY(1, 2), "P7");
+        responder(caso.caixas);
+        const bool aceito = *caso.caixa == 0;
+        if (!aceito) plataforma::roteiro::responderCaixa(plataforma::respostaOk);
+        EXPECT_EQ(digitarCoordenadas(caso.modo), aceito);
+        EXPECT_TRUE(plataforma::roteiro::vazio());
+        std::vector<std::string> caixas;
+        for (const auto& r : plataforma::roteiro::registros())
+            if (r.tipo == "caixa") caixas.push_back(r.texto);
+        if (aceito) {
+            EXPECT_TRUE(caixas.empty());
+            EXPECT_EQ(descreverTeste(elementoAtual), "10 4");
+            continue;
+        }
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_EQ(caixas[0], std::string(caso.caixa) + ": " + obterMensagemGeral(3701) + "\n" + caso.texto + "\n\n");
+        EXPECT_EQ(obterMensagemGeral(3701), "The value is not a number.");
+        EXPECT_EQ(referenciaSelecionada, "P7");
+    }
 }
 
 // A typed reference to a deleted point registers nothing, as for a missing one.

@@ -47,7 +47,7 @@ protected:
     }
 
     // The general message number of every box shown so far, in order (0 for a
-    // box whose head line is no general message's, ": " and its text).
+    // box whose head line is no general message's text).
     static std::vector<float> caixas() {
         std::vector<float> numeros;
         for (const auto& registro : plataforma::roteiro::registros()) {
@@ -55,7 +55,7 @@ protected:
             const std::string cabeca = registro.texto.substr(0, registro.texto.find('\n'));
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
-                if (cabeca == ": " + textosMensagensGerais[i]) {
+                if (cabeca == textosMensagensGerais[i]) {
                     achado = numeroDeTeste(numerosMensagensGerais[i]);
                     break;
                 }

@@ -61,7 +61,7 @@ protected:
     }
 
     // The general message number of every box shown so far, in order, found
-    // by its head line (": " and the message's text).
+    // by its head line (the message's text).
     static std::vector<float> caixas() {
         std::vector<float> numeros;
         for (const auto& registro : plataforma::roteiro::registros()) {
@@ -69,7 +69,7 @@ protected:
             const std::string cabeca = registro.texto.substr(0, registro.texto.find('\n'));
             float achado = 0;
             for (size_t i = 0; i < numerosMensagensGerais.size(); ++i)
-                if (cabeca == ": " + textosMensagensGerais[i]) achado = numeroDeTeste(numerosMensagensGerais[i]);
+                if (cabeca == textosMensagensGerais[i]) achado = numeroDeTeste(numerosMensagensGerais[i]);
             numeros.push_back(achado);
         }
         return numeros;

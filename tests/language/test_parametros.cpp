@@ -104,7 +104,7 @@ TEST_F(Parametros, ValidationByTypeCode) {
         EXPECT_EQ(validarParametro(t, coluna, c.linha, true), c.aceito);
         EXPECT_EQ(t.valor, c.depois);
         EXPECT_EQ(coluna, c.aceito ? c.coluna : 0);
-        if (!c.aceito) EXPECT_EQ(ultimaCaixa(), ": " + std::string(c.mensagem) + "\nSTATEMENT\n\nK" + ultimoErro.textoErro2.substr(1));
+        if (!c.aceito) EXPECT_EQ(ultimaCaixa(), std::string(c.mensagem) + "\nSTATEMENT\n\nK" + ultimoErro.textoErro2.substr(1));
     }
     EXPECT_TRUE(roteiro::vazio());
 }
@@ -163,7 +163,7 @@ TEST_F(Parametros, RejectionTextsAndLengthConversion) {
     int32_t coluna = 9;  // (120,9): code 16, a length of base 6
     roteiro::responderCaixa(respostaOk);
     EXPECT_FALSE(validarParametro(r, coluna, 120, true));
-    EXPECT_EQ(ultimaCaixa(), ": Parameter must be > 0.\nSTATEMENT\n\nR-5");
+    EXPECT_EQ(ultimaCaixa(), "Parameter must be > 0.\nSTATEMENT\n\nR-5");
     EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{120, 6}));  // the record keeps the sub-code
     EXPECT_EQ(ultimoErro.textoErro1, "STATEMENT");
     EXPECT_EQ(ultimoErro.textoErro2, "R-5");
@@ -209,7 +209,7 @@ TEST_F(Parametros, ExistenceOfReferences) {
         if (!c.existe) roteiro::responderCaixa(respostaOk);
         EXPECT_EQ(validarParametro(t, coluna, 108, false), c.existe);
         if (!c.existe) {
-            EXPECT_EQ(ultimaCaixa().substr(0, 24), ": Element not existent.\n");
+            EXPECT_EQ(ultimaCaixa().substr(0, 22), "Element not existent.\n");
             EXPECT_EQ(ultimoErro.numeroErro, 1);
         }
         Token semTeste = token(c.nome, c.valor);

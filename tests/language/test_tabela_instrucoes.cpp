@@ -64,7 +64,7 @@ TEST_F(TabelaInstrucoes, ARowWithoutAHandlerFailsWithInstructionNotEnabledAndSto
     EXPECT_EQ(ultimoErro.numeroErro, 37);
     EXPECT_EQ(ultimoErro.textoErro1, "L1, P1, P2");
     EXPECT_EQ(ultimoErro.textoErro2, "L");
-    EXPECT_EQ(plataforma::roteiro::registros().back().texto.rfind(": Instruction not enabled.", 0), 0u)
+    EXPECT_EQ(plataforma::roteiro::registros().back().texto.rfind("Instruction not enabled.", 0), 0u)
         << plataforma::roteiro::registros().back().texto;
     EXPECT_EQ(linhasGuardadas(), 0);
     EXPECT_EQ(documentoAtual.numLinhas, 0);

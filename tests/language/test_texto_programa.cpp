@@ -488,6 +488,6 @@ TEST_F(ProgramaTeste, ReadOnlyProgramRefusesUndoAndReplacement) {
     EXPECT_EQ(linhasDesfeitas, desfeitas);
     EXPECT_TRUE(executadas.empty());  // no run either
     ASSERT_EQ(registros().size(), 2u);
-    for (const auto& registro : registros()) EXPECT_EQ(registro.texto, ": " + obterMensagemGeral(607) + "\n" + arquivo() + "\n\n");
+    for (const auto& registro : registros()) EXPECT_EQ(registro.texto, obterMensagemGeral(607) + "\n" + arquivo() + "\n\n");
     editorPrograma().somenteLeitura = false;
 }

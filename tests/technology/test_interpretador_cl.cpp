@@ -595,7 +595,7 @@ TEST_F(InterpretadorCL, AProcessWhoseKeptExpressionNoLongerReadsFailsAndWritesNo
     EXPECT_EQ(saidaCL().size(), antes);
     // The circle's reading and the query each say so, as for a typed line.
     EXPECT_EQ(caixas(), caixasAntes + 2);
-    EXPECT_EQ(ultimaCaixa(), ": Element not existent.\n\n\nPC,C1");
+    EXPECT_EQ(ultimaCaixa(), "Element not existent.\n\n\nPC,C1");
     EXPECT_FALSE(estadoCorte.processoEmExecucao);
 }
 

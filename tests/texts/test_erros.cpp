@@ -27,8 +27,8 @@ TEST_F(Erros, BoxTextAndRecord) {
     reportarErro(113, "P1=X,Y", "X", "", true);
     ASSERT_EQ(roteiro::registros().size(), 1u);
     const auto& caixa = roteiro::registros()[0];
-    // No statement name: the head line is the separator and the message.
-    EXPECT_EQ(caixa.texto, ": Parameter error.\nP1=X,Y\n\nX");
+    // No statement name: the head line is the message alone.
+    EXPECT_EQ(caixa.texto, "Parameter error.\nP1=X,Y\n\nX");
     EXPECT_EQ(caixa.titulo, "Orvane");
     EXPECT_EQ(caixa.icone, static_cast<int>(Icone::aviso));
     EXPECT_EQ(caixa.botoes, static_cast<int>(Botoes::ok));
@@ -77,12 +77,12 @@ TEST_F(Erros, BoxTextAndRecordOfEachCase) {
         int32_t registrado;
     };
     const Caso casos[] = {
-        {"no prefix", 113, "", true, ": Parameter error.\nP1=X,Y\n\nX", 113},
+        {"no prefix", 113, "", true, "Parameter error.\nP1=X,Y\n\nX", 113},
         {"no message number", 0, "", true, "\nP1=X,Y\n\nX", 0},
         {"no message number with a prefix", 0, "PF", true, "\nP1=X,Y\n\nX", 0},
-        {"number without a text", 777, "", true, ": \nP1=X,Y\n\nX", 777},
+        {"number without a text", 777, "", true, "\nP1=X,Y\n\nX", 777},
         {"prefix", 113, "PF", true, "PF: Parameter error.\nP1=X,Y\n\nX", 113},
-        {"sub-code", {120, 3}, "", true, ": Parameter must be integer >= 0.\nP1=X,Y\n\nX", 120},
+        {"sub-code", {120, 3}, "", true, "Parameter must be integer >= 0.\nP1=X,Y\n\nX", 120},
         {"no box", 113, "", false, nullptr, 113},
         {"no box, no message number", 0, "PF", false, nullptr, 0},
     };

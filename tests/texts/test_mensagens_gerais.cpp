@@ -62,9 +62,11 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // set-up plan's notice (1608.1, 1631.1, 1631.2), two of the picture's
     // corners (1500.2, 1500.3), and six captions of the print window's
     // orientation and title-block corner boxes (1112-1117), and two of the
-    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2).
-    ASSERT_EQ(numMensagensGerais(), 550);
-    ASSERT_EQ(numerosIngles.size(), 550u);
+    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2), and
+    // two of the desktop (3700 what New's No deletes, 3701 a coordinate that
+    // is no number), and two of the summary box's buttons (3750, 3751).
+    ASSERT_EQ(numMensagensGerais(), 552);
+    ASSERT_EQ(numerosIngles.size(), 552u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
@@ -79,7 +81,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 549 : 550) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 551 : 552) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

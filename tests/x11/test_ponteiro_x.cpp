@@ -127,11 +127,9 @@ TEST_F(PonteiroX, TheServerShowsTheBusyDialsThroughoutARunAndThePencilAfter) {
     EXPECT_GE(mostradoresDistintos.load(), 3) << "the busy dials did not stay on screen";
     int outros = 0;
     for (const ImagemCursor& c : vistas) outros += mostraMostrador(c) ? 0 : 1;
-    // Under load one look in about a hundred has seen another pointer, not
-    // yet explained; a run that gives the pencil back between its lines
-    // shows it in far more than one look in fifty.
-    EXPECT_LE(outros * 50, static_cast<int>(vistas.size()))
-        << "of " << vistas.size() << " looks during the run, " << outros << " saw another pointer";
+    // The dial's picture is changed in place: no look may see the pointer
+    // beneath it, not even for an instant.
+    EXPECT_EQ(outros, 0) << "of " << vistas.size() << " looks during the run, " << outros << " saw another pointer";
     EXPECT_GE(vistas.size(), 50u);
     EXPECT_EQ(depois, lapis);
 }

@@ -28,6 +28,8 @@
 #include "platform/widgets/teclado.h"
 #include "model/documento.h"
 #include "model/vistas.h"
+#include "drawing/transformacoes.h"
+#include "drawing/zoom.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
 
@@ -201,6 +203,14 @@ CodigoMensagem executarDoEditor(bool manter) {
     programaNaoCarregado = false;
     const CodigoMensagem resultado = executarPrograma(0, false);
     editorPrograma().modificado = false;
+    return resultado;
+}
+
+CodigoMensagem executarProgramaAberto() {
+    restaurarZoom();
+    const Vista inicial = vistaEmUso();
+    const CodigoMensagem resultado = executarDoEditor(false);
+    if (vistaEmUso() == inicial) enquadrarTudo();
     return resultado;
 }
 

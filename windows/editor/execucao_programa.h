@@ -56,6 +56,10 @@ void sincronizarEditor();
 
 // The editor's run command: keep the view or not, then a full run that draws.
 CodigoMensagem executarDoEditor(bool manter);
+// A program just opened (from the menu, the recent files or the editor's
+// own Open) run from its start and shown whole, never in the
+// last program's view: fitted to its drawing, unless its statements set a view.
+CodigoMensagem executarProgramaAberto();
 
 // Drops the key presses made before a run (mouse buttons, Esc, Space, Enter,
 // F2, F3, F10).

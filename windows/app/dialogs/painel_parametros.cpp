@@ -420,6 +420,7 @@ void PainelParametros::definirAjudaVisivel(bool visivel) { dados_->painel.ajuda.
 bool PainelParametros::ajudaVisivel() const { return dados_->painel.ajuda.visivel(); }
 void PainelParametros::definirLegendaJanela(const std::string& legenda) { dados_->painel.janela.definirTitulo(legenda); }
 std::string PainelParametros::legendaJanela() const { return dados_->painel.janela.titulo(); }
+std::string PainelParametros::legendaPagina() const { return dados_->pg().legenda.texto(); }
 
 void PainelParametros::eventoMarcador(int n, int tipo, int botao, int x, int y) {
     if (n < 1 || n > contarMarcadores()) return;

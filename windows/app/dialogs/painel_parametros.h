@@ -150,6 +150,8 @@ public:
     // The window's title bar.
     void definirLegendaJanela(const std::string& legenda);
     std::string legendaJanela() const;
+    // The heading over the rows of the page shown: its table's title.
+    std::string legendaPagina() const;
 
     // The mouse on the picture and its markers, and the keys and buttons the
     // owner handles: `botao` 1 left, 2 right, 0 none; (x, y) pixels inside

@@ -73,21 +73,27 @@ void esquecerRemovidosNaJanela(const Publicacao& publicacao) {
     // The tree's observer, registered first, has taken the removed nodes away.
     plataforma::Grade& grade = j.janela.grade();
     bool esquecido = false;
-    if (!j.chaveNoMostrado.empty() && j.estadoProprio.TreeView1.localizar(j.chaveNoMostrado) < 0) {
-        if (j.janela.textoStatus(1) == j.textoDoStatus) j.janela.definirTextoStatus(1, "");
-        if (conteudoGrade(grade) == j.gradeDoNo) {
-            grade.limpar();
-            esquecido = true;
-        }
-        j.chaveNoMostrado.clear();
-        j.textoDoStatus.clear();
-        j.gradeDoNo.clear();
-    }
+    if (!j.chaveNoMostrado.empty() && j.estadoProprio.TreeView1.localizar(j.chaveNoMostrado) < 0)
+        esquecido = j.esquecerNoMostrado();
     if (!esquecerObjetoRemovidoNaGrade(grade) && !esquecido) return;
     j.janela.definirTextoStatus(1, "");
     j.navegado = {};
     j.janela.barraRolagem().definirVisivel(false);
 }
+bool JanelaPrincipal::esquecerNoMostrado() {
+    plataforma::Grade& grade = janela.grade();
+    bool esquecido = false;
+    if (janela.textoStatus(1) == textoDoStatus) janela.definirTextoStatus(1, "");
+    if (conteudoGrade(grade) == gradeDoNo) {
+        grade.limpar();
+        esquecido = true;
+    }
+    chaveNoMostrado.clear();
+    textoDoStatus.clear();
+    gradeDoNo.clear();
+    return esquecido;
+}
+
 void destruirJanelaPrincipal() {
     // The sheet window draws on the sketch and keeps its menus from the
     // tables of this run: it goes with the main window.

@@ -249,6 +249,10 @@ public:
     // The tree node last shown, the defining line the status bar shows of it
     // and what the grid shows of it: both go when the node's object does.
     std::string chaveNoMostrado, textoDoStatus, gradeDoNo;
+    // The node last shown forgotten: the status bar's line and the grid lose
+    // what they show of it (not what was shown since). True when the grid
+    // was emptied.
+    bool esquecerNoMostrado();
     // A change of the bar's value, by the user or from code, on the profile
     // or set browsed: -1 shows its summary and marks it whole, 0 to n - 1
     // shows and marks one element or point.

@@ -315,11 +315,15 @@ namespace {
 // false too when Yes did not save it (the name dialog cancelled, or the
 // file could not be written, which the save has said with its path): the
 // program stays open as it was rather than be cleared unsaved.
+constexpr CodigoMensagem mensagemNaoApaga{3700};
+
 bool confirmarProgramaSemNome(const std::string& nome, bool& descartar) {
     descartar = false;
     if (!ehNomeSemNome(nome) || documentoAtual.programa.ultimaLinha <= 0) return true;
+    // No deletes the file (a read-only one stays): the question says so.
+    const std::string apaga = plataforma::somenteLeitura(nome) ? std::string() : "\n" + obterMensagemGeral(mensagemNaoApaga);
     const int resposta =
-        plataforma::mostrarCaixa(obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2),
+        plataforma::mostrarCaixa(obterMensagemEditor(1) + "\n\"" + nome + "\"\n" + obterMensagemEditor(2) + apaga,
                                  plataforma::Botoes::simNaoCancelar, plataforma::Icone::pergunta, tituloSistema);
     if (resposta == plataforma::respostaCancelar) return false;
     if (resposta == plataforma::respostaSim) return abrirArquivoPrograma(1) == 0;
@@ -366,10 +370,12 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         editor.abrirArquivo(nome);
         // The opened program is shown whole, not in the last one's view:
         // fitted to its drawing, unless its own statements set a view.
-        restaurarZoom();
-        const Vista inicial = vistaEmUso();
-        if (editor.recemAberto || editor.modificado) executarDoEditor(false);
-        if (vistaEmUso() == inicial) enquadrarTudo();
+        if (editor.recemAberto || editor.modificado) {
+            executarProgramaAberto();
+        } else {
+            restaurarZoom();
+            enquadrarTudo();
+        }
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
     } else if (chave == "r6") {
@@ -380,7 +386,9 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         janela.definirHabilitada(true);
         editor.modificado = false;
         sincronizarEditor();
-        if (editor.modificado) executarDoEditor(!editor.recemAberto);
+        // A program the editor opened is shown as Open shows it.
+        if (editor.modificado && editor.recemAberto) executarProgramaAberto();
+        else if (editor.modificado) executarDoEditor(true);
         else selecionarTreeView2();
     } else {
         janela.definirHabilitada(true);
@@ -427,7 +435,7 @@ void JanelaPrincipal::mnuRecentFileClick(int32_t indice) {
     std::string aberto = nome;
     if (editorPrograma().abrirArquivo(aberto) == 0 && editorPrograma().recemAberto) {
         atualizarTitulo();
-        executarDoEditor(false);
+        executarProgramaAberto();
     }
     atualizarAposComando();
 }

@@ -3,12 +3,16 @@
 #include "windows/app/printing/folha_processo_janela.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "kernel/geometry/formatacao.h"
 #include "language/funcoes_formula.h"
 #include "model/selecao.h"
 #include "model/vistas.h"
+#include "platform/arquivos.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/cursor.h"
 #include "platform/widgets/dialogos_comuns.h"
@@ -875,6 +879,60 @@ void destruirJanelaFolhaProcesso() {
     }
 }
 
+namespace {
+
+// Whether the plans' folder holds a plan file the Open dialog could offer.
+bool existemFolhasProcesso() {
+    std::error_code erro;
+    const std::filesystem::path pasta(plataforma::caminhoNativo(diretoriosSistema[5]));
+    for (std::filesystem::directory_iterator i(pasta, erro), fim; !erro && i != fim; i.increment(erro)) {
+        std::string extensao = i->path().extension().string();
+        for (char& c : extensao) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extensao == ".kpc" && i->is_regular_file(erro)) return true;
+    }
+    return false;
+}
+
+// A new plan's first page: the program's name as its title and a picture of
+// the drawing as the sketch shows it, so that the first print of a new
+// installation is a page of the job, never a blank one. The user moves,
+// edits or deletes them and saves the plan under a name of his own.
+void iniciarFolhaNova() {
+    ItemProcesso titulo;
+    titulo.tipo = tipoItemProcesso::titulo;
+    titulo.x1 = 10;
+    titulo.y1 = 10;
+    titulo.x2 = titulo.y2 = 5;
+    titulo.altura = 6;
+    const std::string programa = arquivosSessao().nomePROG;
+    const size_t barra = programa.find_last_of("/\\");
+    titulo.titulo = barra == std::string::npos ? programa : programa.substr(barra + 1);
+    itensProcesso.push_back(titulo);
+
+    ItemProcesso imagem;
+    imagem.tipo = tipoItemProcesso::imagem;
+    imagem.x1 = 10;
+    imagem.y1 = 25;
+    imagem.x2 = 200;
+    imagem.y2 = 160;
+    imagem.altura = 4;
+    const Vista& v = vistas[0];
+    const double meiaAltura = v.altura / 2.0;
+    const double meiaLargura = v.alturaPixels > 0 ? meiaAltura * v.larguraPixels / v.alturaPixels : meiaAltura;
+    double cx = 0, cy = 0, z = 0;
+    rotacionarParaVista(v.centroX, v.centroY, v.centroZ, cx, cy, z);
+    imagem.xJanela1 = cx - meiaLargura;
+    imagem.xJanela2 = cx + meiaLargura;
+    imagem.yJanela1 = cy - meiaAltura;
+    imagem.yJanela2 = cy + meiaAltura;
+    imagem.rotacaoVista = v.anguloA;
+    imagem.inclinacaoVista = v.anguloB;
+    itensProcesso.push_back(imagem);
+    estadoFolhaProcesso.paginaProcesso = 0;
+}
+
+}  // namespace
+
 int32_t showProcesso() {
     JanelaFolhaProcesso& f = janelaFolhaProcesso();
     cursorDoEsboco() = plataforma::cursorAtual();
@@ -885,7 +943,12 @@ int32_t showProcesso() {
         p->atualizar();
     }
     contextoDesenho().imprimindo = false;
-    if (itensProcesso.empty()) abrirFolhaProcesso();
+    // A plan is offered from the folder where plans are kept; where there is
+    // none yet (a new installation), or none was opened, a new plan starts.
+    if (itensProcesso.empty()) {
+        if (existemFolhasProcesso()) abrirFolhaProcesso();
+        if (itensProcesso.empty()) iniciarFolhaNova();
+    }
     estadoFolhaProcesso.processoModificado = false;
     f.mostrarFolhaProcesso();
     f.janela.mostrarModal("processo");

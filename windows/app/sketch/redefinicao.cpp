@@ -5,7 +5,9 @@
 #include "windows/app/sketch/redefinicao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
+#include <utility>
 
 #include "windows/app/dialogs/dialogo_configuracao.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -89,25 +91,81 @@ void gravarLinha(int32_t numLinha, const std::string& novo, const std::string& c
     substituirLinhaNoEditor(numLinha, texto, true);
 }
 
-// A text composed from a table is tried before it is written: a failure has
-// been reported and the line stays as it was.
+// The statement the user gave last when trying it refused it: the next
+// pass opens its dialog or text window with what was typed, not with the
+// stored line, which the refusal left as it was.
+std::string textoRecusado;
+
+// A statement is tried before it is written: a failure has been reported,
+// quoting the statement tried (where the refused value stands), and the
+// line stays as it was, so the program file never holds a statement that
+// did not run, not even while the error box is up.
 ResultadoRedefinicao testarEGravar(int32_t numLinha, const std::string& novo, const std::string& comentario) {
-    if (executarLinha(novo, modoSemGravar) != 0) return ResultadoRedefinicao::recusada;
+    interpretador.linhaEmExecucao.texto = novo;
+    linhaCorrente.linhaAtual.texto = novo;
+    if (executarLinha(novo, modoSemGravar) != 0) {
+        textoRecusado = novo;
+        return ResultadoRedefinicao::recusada;
+    }
     gravarLinha(numLinha, novo, comentario);
     return ResultadoRedefinicao::reescrita;
+}
+
+// Whether a part of a statement is an angle word ("A30", "A -5", "A(...)").
+bool palavraDeAngulo(const std::string& parte) {
+    const std::string p = maiusculas(aparar(parte));
+    if (p.size() < 2 || p[0] != 'A') return false;
+    const std::string resto = aparar(p.substr(1));
+    return !resto.empty() && (std::isdigit(static_cast<unsigned char>(resto[0])) || resto[0] == '-' || resto[0] == '+' ||
+                              resto[0] == '.' || resto[0] == '(' || resto[0] == '[');
+}
+
+// A dialog shows an angle the statement left out as 0; composed back, the
+// statement keeps it left out while it is still 0, so a redefinition adds no
+// word the user never wrote.
+std::string semAnguloAcrescentado(const std::string& antes, const std::string& novo) {
+    std::vector<std::string> partesAntes;
+    for (size_t a = 0; a <= antes.size();) {
+        const size_t b = std::min(antes.find(',', a), antes.size());
+        partesAntes.push_back(antes.substr(a, b - a));
+        a = b + 1;
+    }
+    if (std::any_of(partesAntes.begin(), partesAntes.end(), palavraDeAngulo)) return novo;
+    std::string resultado;
+    bool primeiro = true;
+    for (size_t a = 0; a <= novo.size();) {
+        const size_t b = std::min(novo.find(',', a), novo.size());
+        const std::string parte = novo.substr(a, b - a);
+        std::string compacta = maiusculas(parte);
+        removerEspacos(compacta);
+        if (primeiro || compacta != "A0") {
+            if (!primeiro) resultado += ',';
+            resultado += parte;
+        }
+        primeiro = false;
+        a = b + 1;
+    }
+    return resultado;
+}
+
+// A statement composed from a dialog, tried and written as testarEGravar does.
+ResultadoRedefinicao testarEGravarDoDialogo(int32_t numLinha, const std::string& instrucao, const std::string& novo,
+                                            const std::string& comentario) {
+    return testarEGravar(numLinha, semAnguloAcrescentado(instrucao, novo), comentario);
 }
 
 // Whether the last pass edited its line as text: a rewrite the run refused
 // comes back in the same text window, whatever it now begins with.
 bool editadaComoTexto = false;
 
-// The statement edited as text; the edited text takes the line's place.
+// The statement edited as text (the window shows it without the line's
+// comment), tried, then written in the line's place followed by that
+// comment, once.
 ResultadoRedefinicao editarComoTexto(int32_t numLinha, const std::string& instrucao, const std::string& comentario) {
     editadaComoTexto = true;
     std::string texto = instrucao;
     if (!editarLinha(texto)) return ResultadoRedefinicao::cancelada;
-    gravarLinha(numLinha, texto, comentario);
-    return ResultadoRedefinicao::reescrita;
+    return testarEGravar(numLinha, texto, comentario);
 }
 
 bool umDe(const std::string& codigo, std::initializer_list<const char*> codigos) {
@@ -203,6 +261,7 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
             if (!plataforma::gravarArquivoAtomico(caminho, bytes)) reportarErro(607, caminho, "", "", true);
         }
     } arquivoAntes;
+    textoRecusado.clear();
     salvarLinhasPendentes();
     arquivoAntes.caminho = arquivosSessao().nomePROG;
     arquivoAntes.lido = plataforma::lerArquivoBytes(arquivoAntes.caminho, arquivoAntes.bytes);
@@ -229,6 +288,7 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
             desfazer.antes = anterior;
         }
         const std::string comentario = cortarComentario(texto);
+        if (!textoRecusado.empty()) texto = std::exchange(textoRecusado, std::string());
         const std::string instrucao = texto;
         std::vector<std::string> partes(numPartes);
         std::string separadores;
@@ -281,25 +341,25 @@ void redefinirLinha(EstadoJanela& estado, int32_t n) {
             // Edited above.
         } else if (editorProprio) {
             std::string novo;
-            if (editorProprio(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editorProprio(estado, instrucao, novo)) r = testarEGravarDoDialogo(n, instrucao, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaDeForma(instrucao)) {
             // A standard shape opens its own dialog with the line's values;
             // a line the dialog cannot show whole is edited as its text.
             std::string novo;
             if (!linhaDeFormaRepresentavel(instrucao)) r = editarComoTexto(n, instrucao, comentario);
-            else if (editarLinhaForma(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            else if (editarLinhaForma(estado, instrucao, novo)) r = testarEGravarDoDialogo(n, instrucao, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaEntrada(instrucao)) {
             std::string novo;
-            if (editarLinhaEPF(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaEPF(estado, instrucao, novo)) r = testarEGravarDoDialogo(n, instrucao, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaSoma(instrucao)) {
             std::string novo;
-            if (editarLinhaPFSUM(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaPFSUM(estado, instrucao, novo)) r = testarEGravarDoDialogo(n, instrucao, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaCIL(instrucao)) {
             std::string novo;
-            if (editarLinhaCIL(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaCIL(estado, instrucao, novo)) r = testarEGravarDoDialogo(n, instrucao, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_PF)) && ehLinhaRepeticao(instrucao)) {
             std::string novo;
-            if (editarLinhaPFREP(estado, instrucao, novo)) r = testarEGravar(n, novo, comentario);
+            if (editarLinhaPFREP(estado, instrucao, novo)) r = testarEGravarDoDialogo(n, instrucao, novo, comentario);
         } else if (comecaCom(nome, palavraChave(kw::ELEM_CONJ))) {
             // A set opens its generator's dialog; one without a dialog is
             // edited as the statement's text.
@@ -445,7 +505,7 @@ int32_t redefinirNoSelecionado(EstadoJanela& estado, int32_t daBarra) {
 }
 
 ResultadoRedefinicao redefinirPonto(EstadoJanela& estado, int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
-                                    const std::string& comentario, const std::string&) {
+                                    const std::string& comentario, const std::string& instrucao) {
     if (p.size() < numPartes) p.resize(numPartes);
     std::string tabela, novo;
     if (codigo == "PXY") {
@@ -461,7 +521,7 @@ ResultadoRedefinicao redefinirPonto(EstadoJanela& estado, int32_t numLinha, cons
         if (!pedirTabela(estado, tabela, p)) return ResultadoRedefinicao::cancelada;
         novo = tabela == "PP" ? p[0] + ", " + p[1] : p[0] + ", " + p[1] + ", " + p[2];
     }
-    return testarEGravar(numLinha, novo, comentario);
+    return testarEGravarDoDialogo(numLinha, instrucao, novo, comentario);
 }
 
 ResultadoRedefinicao redefinirReta(EstadoJanela& estado, int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
@@ -507,8 +567,7 @@ ResultadoRedefinicao redefinirReta(EstadoJanela& estado, int32_t numLinha, const
     } else {
         return editarComoTexto(numLinha, instrucao, comentario);
     }
-    gravarLinha(numLinha, novo, comentario);
-    return ResultadoRedefinicao::reescrita;
+    return testarEGravarDoDialogo(numLinha, instrucao, novo, comentario);
 }
 
 ResultadoRedefinicao redefinirCirculo(EstadoJanela& estado, int32_t numLinha, const std::string& codigo, std::vector<std::string>& p,
@@ -540,5 +599,5 @@ ResultadoRedefinicao redefinirCirculo(EstadoJanela& estado, int32_t numLinha, co
     }
     std::string novo;
     if (!editor(estado, p, novo)) return ResultadoRedefinicao::cancelada;
-    return testarEGravar(numLinha, novo, comentario);
+    return testarEGravarDoDialogo(numLinha, instrucao, novo, comentario);
 }
