@@ -26,6 +26,9 @@
 #include "drawing/redesenho.h"
 #include "statements/display/visibilidade.h"
 
+// Its own namespace: built in a batch with the other window tests, its
+// helpers would meet theirs of the same names (formatar, Canto).
+namespace censo_ferramentas {
 namespace {
 
 namespace roteiro = plataforma::roteiro;
@@ -1037,3 +1040,4 @@ TEST_F(CensoFerramentasTeste, EscAndTheRightButtonLeaveEveryTool) {
 }
 
 }  // namespace
+}  // namespace censo_ferramentas
