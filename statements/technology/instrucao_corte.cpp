@@ -704,12 +704,13 @@ void deixarPerfisProximos(const std::vector<Copia>& feitas, const std::vector<st
     };
     for (size_t k = 0; k < feitas.size(); ++k)
         if (feitas[k].vizinho != 0) deixarCopia(k, MotivoNaoCortado::pertoDeOutro, nomeDe(feitas[k].vizinho));
-    // A hole left out takes its part along.
+    // A hole left out, here or by the import, takes its part along.
     for (size_t k = 0; k < fechados.size(); ++k) {
         const int32_t c = copiaDe[k];
-        if (c < 0 || feitas[em(c)].vizinho == 0 || quantos[k] % 2 == 0 || dono[k] == 0) continue;
+        if ((c >= 0 && feitas[em(c)].vizinho == 0) || quantos[k] % 2 == 0 || dono[k] == 0) continue;
         const size_t* d = lugar.achar(dono[k]);
-        if (d && copiaDe[*d] >= 0) deixarCopia(em(copiaDe[*d]), MotivoNaoCortado::furoNaoCortado, feitas[em(c)].nome);
+        if (d && copiaDe[*d] >= 0)
+            deixarCopia(em(copiaDe[*d]), MotivoNaoCortado::furoNaoCortado, c >= 0 ? feitas[em(c)].nome : nomeDe(fechados[k]));
     }
     // The holes of a part not cut go with it.
     for (size_t k = 0; k < fechados.size(); ++k) {

@@ -274,12 +274,14 @@ def cortar(ferramenta, pasta, contornos, kerf):
     # writes no ISO program.
     if os.path.exists(iso):
         return pecas_iso(iso), caixas
-    return ([] if Textos.nao_cortados in caixas else None), caixas + saida.stdout[-300:]
+    nomeados = Textos.nao_cortados in caixas or Textos.importacao in caixas
+    return ([] if nomeados else None), caixas + saida.stdout[-300:]
 
 
 class Textos:
     """The reasons' texts as the English box gives them."""
     nao_cortados = 'Profiles not cut'
+    importacao = 'Outlines of the drawing left out'
     estreito = 'the kerf leaves no path round it'
     perto = 'closer to the outline beside it than the kerf allows'
 
@@ -344,8 +346,10 @@ def caso_par(g, kerf):
     _, b = forma(g, 10)
     lacuna = g.choice([0.0, 0.0, g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf)])
     pa = pecas_de(a)
-    medir_x = lambda x: distancia_contornos(pa, pecas_de(mover(b, x, 0)))
-    x = ajustar(medir_x, lacuna, 0, 30)
+    # B moves in from the right, its centre from A's right edge (where they
+    # cross) outwards: the gap grows as it goes.
+    medir_x = lambda x: -distancia_contornos(pa, pecas_de(mover(b, x, 0)))
+    x = ajustar(medir_x, -lacuna, caixa(pa)[2], 40)
     return [a, mover(b, x, 0)], lacuna
 
 
