@@ -885,6 +885,21 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     return true;
 }
 
+// The box of each profile's polygon; an empty box (xMin above xMax) for
+// one without a polygon.
+std::vector<CaixaIndice> caixasDosPoligonos(const std::vector<int32_t>& numeros) {
+    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
+    std::vector<CaixaIndice> lista;
+    lista.reserve(numeros.size());
+    for (int32_t n : numeros) {
+        const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
+        lista.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
+                                          poligonos[em(n)].yMax}
+                            : CaixaIndice{1, 1, 0, 0});
+    }
+    return lista;
+}
+
 }  // namespace
 
 void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
@@ -921,22 +936,11 @@ std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
 std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados) {
     std::vector<bool> furos(candidatos.size());
     if (deixados.empty()) return furos;
-    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
-    const auto caixas = [&poligonos](const std::vector<int32_t>& numeros) {
-        std::vector<CaixaIndice> lista;
-        lista.reserve(numeros.size());
-        for (int32_t n : numeros) {
-            const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
-            lista.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
-                                              poligonos[em(n)].yMax}
-                                : CaixaIndice{1, 1, 0, 0});
-        }
-        return lista;
-    };
     const auto contem = [](const CaixaIndice& b, const CaixaIndice& c) {
         return b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax;
     };
-    const std::vector<CaixaIndice> caixasDeixados = caixas(deixados), caixasCandidatos = caixas(candidatos);
+    const std::vector<CaixaIndice> caixasDeixados = caixasDosPoligonos(deixados),
+                                   caixasCandidatos = caixasDosPoligonos(candidatos);
     IndiceCaixas indiceDeixados(caixasDeixados);
     std::optional<IndiceCaixas> indiceCandidatos;
     for (size_t i = 0; i < candidatos.size(); ++i) {
@@ -969,15 +973,7 @@ void contornosEnvolventes(const std::vector<int32_t>& numeros, std::vector<int32
                           std::vector<int32_t>& quantos) {
     dono.assign(numeros.size(), 0);
     quantos.assign(numeros.size(), 0);
-    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
-    std::vector<CaixaIndice> caixas;
-    caixas.reserve(numeros.size());
-    for (int32_t n : numeros) {
-        const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
-        caixas.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
-                                           poligonos[em(n)].yMax}
-                             : CaixaIndice{1, 1, 0, 0});
-    }
+    const std::vector<CaixaIndice> caixas = caixasDosPoligonos(numeros);
     IndiceCaixas indice(caixas);
     for (size_t i = 0; i < numeros.size(); ++i) {
         const CaixaIndice& c = caixas[i];

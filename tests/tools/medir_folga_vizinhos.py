@@ -155,23 +155,14 @@ def pecas_de(contorno):
         _, cx, cy, r = contorno
         return [('A', cx, cy, r, 0.0, VOLTA)]
     pecas = []
-    n = len(contorno)
-    for i in range(n):
-        x0, y0, b = contorno[i]
-        x1, y1, _ = contorno[(i + 1) % n]
-        if abs(b) < 1e-12:
+    for seg in mp.segmentos_de_laco(contorno):
+        if seg[0] == 'L':
+            (x0, y0), (x1, y1) = seg[1], seg[2]
             pecas.append(('L', x0, y0, x1, y1))
             continue
-        corda = math.hypot(x1 - x0, y1 - y0)
-        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
-        nx, ny = -(y1 - y0) / corda, (x1 - x0) / corda
-        h = corda / 2 * (1 - b * b) / (2 * b)
-        cx, cy = mx + nx * h, my + ny * h
-        r = math.hypot(x0 - cx, y0 - cy)
-        varredura = 4 * math.atan(abs(b))
-        inicio = (x0, y0) if b > 0 else (x1, y1)
-        a1 = math.atan2(inicio[1] - cy, inicio[0] - cx)
-        pecas.append(('A', cx, cy, r, a1, a1 + varredura))
+        _, (cx, cy), r, a0, varredura = seg
+        inicio = a0 if varredura > 0 else a0 + varredura
+        pecas.append(('A', cx, cy, r, inicio, inicio + abs(varredura)))
     return pecas
 
 
