@@ -184,15 +184,10 @@ struct AvisosCorte {
     void mostrar() {
         if (mostrado) return;
         mostrado = true;
-        std::vector<std::pair<int32_t, std::string>> partes;
-        if (!naoCortados.vazia()) partes.emplace_back(353, naoCortados.texto());
-        if (!bolsao && !entradasRecusadas.vazia()) partes.emplace_back(354, juntarNomesPerfis(entradasRecusadas.nomes()));
-        if (!bolsao && !semLead.vazia()) partes.emplace_back(355, juntarNomesPerfis(semLead.nomes()));
-        if (partes.empty()) return;
-        std::string texto = partes[0].second;
-        for (size_t k = 1; k < partes.size(); ++k)
-            texto += "\n" + obterMensagemCorte(CodigoMensagem{partes[k].first}) + "\n" + partes[k].second;
-        mostrarAvisoTecnologia(partes[0].first, texto);
+        if (bolsao)
+            naoCortados.mostrar();
+        else
+            naoCortados.mostrar({{354, &entradasRecusadas}, {355, &semLead}});
     }
 };
 
@@ -1037,8 +1032,16 @@ std::string PerfisNaoCortados::texto() const {
     return texto;
 }
 
-void PerfisNaoCortados::mostrar() const {
-    if (!vazia()) mostrarAvisoTecnologia(353, texto());
+void PerfisNaoCortados::mostrar(std::initializer_list<std::pair<int32_t, const NomesUnicos*>> outras) const {
+    std::vector<std::pair<int32_t, std::string>> partes;
+    if (!vazia()) partes.emplace_back(353, texto());
+    for (const auto& [numero, lista] : outras)
+        if (lista && !lista->vazia()) partes.emplace_back(numero, juntarNomesPerfis(lista->nomes()));
+    if (partes.empty()) return;
+    std::string texto = partes[0].second;
+    for (size_t k = 1; k < partes.size(); ++k)
+        texto += "\n" + obterMensagemCorte(CodigoMensagem{partes[k].first}) + "\n" + partes[k].second;
+    mostrarAvisoTecnologia(partes[0].first, texto);
 }
 
 const std::array<std::pair<kw::Celula, int32_t>, 4>& formasEntrada() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -79,8 +80,10 @@ public:
     bool contem(const std::string& nome) const { return nomes_.contem(nome); }
     // The lines below the box's heading.
     std::string texto() const;
-    // The warning box, when a profile was left out.
-    void mostrar() const;
+    // The warning box, when a profile was left out or one of `outras` (a
+    // message and its profiles) names one: every list in the line's one box,
+    // the first list's message heading it and the others' their own lines.
+    void mostrar(std::initializer_list<std::pair<int32_t, const NomesUnicos*>> outras = {}) const;
 
 private:
     NomesUnicos nomes_;
