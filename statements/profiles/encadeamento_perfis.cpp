@@ -775,8 +775,12 @@ private:
         if (deixadosImportacao_)
             deixadosImportacao_->push_back(nomeado + ", " + std::to_string(nomes.size()) + ": " + razao);
         // A closed outline left out is still material on the sheet: the cuts
-        // keep clear of it, and of the holes it holds.
-        if (Perfil& p = perfilN(); p.elementosAtivos > 0 && calcularAreaPerfilEmEscala(p) != 0)
+        // keep clear of it, and of the holes it holds. One whose ends do not
+        // meet encloses nothing.
+        if (const Perfil& p = perfilN(); p.elementosAtivos > 0 && calcularAreaPerfilEmEscala(p) != 0 &&
+                                         distanciaPontos(pontoDe(1, p.elementos[0]),
+                                                         pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)])) <=
+                                             toleranciaLigacao_)
             documentoAtual.contornosDeixados.push_back({nomeado, nomes, copiarGeometriaPerfil(p)});
         limparPerfilN();
         removerNoArvore(nome);
