@@ -311,6 +311,33 @@ void BM_CorteComFolgaEntreVizinhas(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteComFolgaEntreVizinhas)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// N plates 24 x 16 in rows on a grid of 30 by 20, each with four square
+// holes, and beside every tenth plate a small part 0.5 off its edge (the
+// kerf 1.2): every kerf path is measured against the outlines near it, the plates
+// whose hole cannot keep clear are left out with their holes, and the rest
+// is cut. Each part should cost the same however many there are.
+void BM_CorteComFolgaDePlacasComFuros(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_folga_furos", "");
+    // The box naming the profiles left out is answered as the user would.
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    cortarPecas(estado, "TOOL, D1.2, PLASMA", "CUT1 = ALL, OFF0.6, RGT", [](int32_t k, double x, double y) {
+        const auto quadrado = [](double x0, double y0, double l) {
+            return poligonoBench({{x0, y0}, {x0 + l, y0}, {x0 + l, y0 + l}, {x0, y0 + l}});
+        };
+        Perfil placa = poligonoBench({{x, y}, {x + 24, y}, {x + 24, y + 16}, {x, y + 16}});
+        guardarPerfil(6 * k + 1, placa, "PF");
+        for (int f = 0; f < 4; ++f) {
+            Perfil furo = quadrado(x + 2 + 5.5 * f, y + 5, 4);
+            guardarPerfil(6 * k + 2 + f, furo, "PF");
+        }
+        if (k % 10 == 0) {
+            Perfil perto = quadrado(x + 24.5, y + 6, 3);
+            guardarPerfil(6 * k + 6, perto, "PF");
+        }
+    });
+}
+BENCHMARK(BM_CorteComFolgaDePlacasComFuros)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // N parts of 20 elements, each with a drawing point 0.5 beside its left
 // edge, cut by one typed statement that takes them all: each profile's entry
 // looks for the stored entry of its profile and for the drawing points near

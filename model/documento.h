@@ -57,6 +57,17 @@ private:
     uint64_t valor_;
 };
 
+// A closed outline of an imported drawing that the import left without a
+// profile (it crosses another outline, or itself): it is still material of
+// the sheet, which every cut keeps clear of. Named as the import named it
+// (its first element), with the elements it was chained from, so that an
+// outline whose elements are gone is no longer counted.
+struct ContornoDeixado {
+    std::string nome;
+    std::vector<std::string> elementos;
+    Perfil perfil;
+};
+
 struct Documento {
     SeloDocumento selo;
 
@@ -108,6 +119,8 @@ struct Documento {
     // Entry points of profiles, entries 0..numPontosEntrada() (PE0 may be
     // given; the numbers are the PE statements' own).
     std::vector<PontoEntrada> pontosEntrada = std::vector<PontoEntrada>(1);
+    // The closed outlines the drawing imports left out of the profiles.
+    std::vector<ContornoDeixado> contornosDeixados;
     // The tables below that keep no count beside them hold entries 1 to
     // size - 1 and keep slot 0 empty: the numbers the user writes and reads
     // (part 3, GR5, DET2, the placement numbers) index them directly. Their

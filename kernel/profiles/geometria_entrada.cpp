@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kernel/geometry/distancia_tracos.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -1151,57 +1152,26 @@ FolgaEntrePecas*& folgaAtiva() {
     return ativa;
 }
 
-// A line or an arc as the clearance measures it: {0, x0, y0, x1, y1} from
-// end to end, or {1, cx, cy, r, a1, a2} over the angles a1 to a2
-// anticlockwise (the angles the point test reads). False for other kinds
-// and for values that are not finite.
-bool pecaDoTraco(const Elemento& e, std::array<double, 7>& p) {
-    if (e.tipo == tipoReta || e.tipo == 4) {
-        p = {0, 0, 0, 0, 0, 0, 0};
-        obterCoordenadasDoElemento(1, e, p[1], p[2]);
-        obterCoordenadasDoElemento(2, e, p[3], p[4]);
+// A line or an arc as the clearance measures it (a point as a line of no
+// length); false for other kinds and for values that are not finite.
+bool pecaDoTraco(const Elemento& e, Traco& t) {
+    if (e.tipo == tipoPonto) {
+        t = tracoReto(e.x, e.y, e.x, e.y);
+    } else if (e.tipo == tipoReta || e.tipo == 4) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        obterCoordenadasDoElemento(1, e, x0, y0);
+        obterCoordenadasDoElemento(2, e, x1, y1);
+        t = tracoReto(x0, y0, x1, y1);
     } else if (e.tipo == tipoCirculo) {
         double a1 = 0, a2 = 0;
         angulosDoTraco(e, a1, a2);
         if (!(a2 - a1 < 2 * std::numbers::pi)) a1 = 0, a2 = 2 * std::numbers::pi;
-        p = {1, e.x, e.y, std::fabs(e.raio), a1, a2, 0};
+        t = tracoArco(e.x, e.y, e.raio, a1, a2);
     } else {
         return false;
     }
-    return std::all_of(p.begin(), p.end(), [](double v) { return std::isfinite(v); });
-}
-
-double comprimentoDaPeca(const std::array<double, 7>& p) {
-    return p[0] == 0 ? std::hypot(p[3] - p[1], p[4] - p[2]) : p[3] * (p[5] - p[4]);
-}
-
-// The point of the piece at fraction u of its length.
-void pontoDaPeca(const std::array<double, 7>& p, double u, double& x, double& y) {
-    if (p[0] == 0) {
-        x = p[1] + (p[3] - p[1]) * u;
-        y = p[2] + (p[4] - p[2]) * u;
-        return;
-    }
-    const double a = p[4] + (p[5] - p[4]) * u;
-    x = p[1] + p[3] * std::cos(a);
-    y = p[2] + p[3] * std::sin(a);
-}
-
-double distanciaAPeca(const std::array<double, 7>& p, double x, double y) {
-    if (p[0] == 0) {
-        const double dx = p[3] - p[1], dy = p[4] - p[2], c2 = dx * dx + dy * dy;
-        const double t = c2 > 0 ? std::clamp(((x - p[1]) * dx + (y - p[2]) * dy) / c2, 0.0, 1.0) : 0.0;
-        return std::hypot(x - (p[1] + t * dx), y - (p[2] + t * dy));
-    }
-    const double dx = x - p[1], dy = y - p[2];
-    const double volta = 2 * std::numbers::pi;
-    double u = std::atan2(dy, dx) - p[4];
-    u -= volta * std::floor(u / volta);
-    if (u <= p[5] - p[4]) return std::fabs(std::hypot(dx, dy) - p[3]);
-    double xa = 0, ya = 0, xb = 0, yb = 0;
-    pontoDaPeca(p, 0, xa, ya);
-    pontoDaPeca(p, 1, xb, yb);
-    return std::min(std::hypot(x - xa, y - ya), std::hypot(x - xb, y - yb));
+    const double v[] = {t.x0, t.y0, t.x1, t.y1, t.cx, t.cy, t.r, t.a1, t.a2};
+    return std::all_of(std::begin(v), std::end(v), [](double x) { return std::isfinite(x); });
 }
 
 // How far a lead may come inside the clearance: the thousandth a path is
@@ -1255,51 +1225,45 @@ FolgaEntrePecas::FolgaEntrePecas(std::span<const int32_t> perfis, double folga) 
 FolgaEntrePecas::~FolgaEntrePecas() { folgaAtiva() = anterior_; }
 
 bool FolgaEntrePecas::leadsLivres(const std::vector<Elemento>& lista) {
-    if (folga_ == 0 || perfis_.empty()) return true;
-    // The outline pieces within `alcance` of a lead are gathered; any other
-    // piece lies farther than that from every point of it. Along the lead
-    // the distance to the outlines changes no faster than the way walked, so
-    // a point at distance d lets the walk go on by d less the clearance (and
-    // its thousandth) without a point between coming nearer.
-    const double alcance = 2 * folga_ + toleranciaFolga;
+    return vizinhoPerto(lista, static_cast<int32_t>(lista.size()), true) == 0;
+}
+
+int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_t quantos, bool soLeads) {
+    if (folga_ == 0 || perfis_.empty()) return 0;
+    // Only the outline pieces whose boxes come within the clearance of the
+    // trace's box can come within it of the trace; each of those is measured
+    // exactly, end to end.
     const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
-    for (const Elemento& lead : lista) {
-        if (lead.marcaEntrada != marcaLead) continue;
-        std::array<double, 7> l;
+    const size_t n = std::min(lista.size(), static_cast<size_t>(std::max(quantos, 0)));
+    for (size_t i = 0; i < n; ++i) {
+        const Elemento& e = lista[i];
+        if (soLeads ? e.marcaEntrada != marcaLead : e.nome == "aux") continue;
+        Traco traco;
         CaixaIndice caixa;
-        if (lead.tipo == tipoPonto) {
-            l = {0, lead.x, lead.y, lead.x, lead.y, 0, 0};
-            caixa = {lead.x, lead.y, lead.x, lead.y};
-            if (!std::isfinite(lead.x) || !std::isfinite(lead.y)) continue;
-        } else if (!pecaDoTraco(lead, l) || !caixaDoTraco(lead, caixa)) {
+        if (!pecaDoTraco(e, traco)) continue;
+        if (e.tipo == tipoPonto)
+            caixa = {e.x, e.y, e.x, e.y};
+        else if (!caixaDoTraco(e, caixa))
             continue;
-        }
-        const CaixaIndice busca = alargada(caixa, alcance);
-        perto_.clear();
+        const CaixaIndice busca = alargada(caixa, folga_);
+        int32_t achado = 0;
         indice_.consultar(busca, [&](int32_t k) {
-            const int32_t n = perfis_[static_cast<size_t>(k)];
-            if (n == proprio_) return;
-            const Perfil& p = tabela[static_cast<size_t>(n)];
+            const int32_t numero = perfis_[static_cast<size_t>(k)];
+            if (achado != 0 || numero == proprio_) return;
+            const Perfil& p = tabela[static_cast<size_t>(numero)];
             const size_t inicio = inicioPecas_[static_cast<size_t>(k)];
             for (size_t j = inicio; j < inicioPecas_[static_cast<size_t>(k) + 1]; ++j) {
-                std::array<double, 7> peca;
-                if (seEncontram(caixasPecas_[j], busca) && pecaDoTraco(p.elementos[j - inicio], peca))
-                    perto_.push_back(peca);
+                Traco peca;
+                if (!seEncontram(caixasPecas_[j], busca) || !pecaDoTraco(p.elementos[j - inicio], peca)) continue;
+                if (distanciaEntreTracos(traco, peca) < folga_ - toleranciaFolga / 2) {
+                    achado = numero;
+                    return;
+                }
             }
         });
-        if (perto_.empty()) continue;
-        const double comprimento = comprimentoDaPeca(l);
-        for (double t = 0;;) {
-            double x = 0, y = 0;
-            pontoDaPeca(l, comprimento > 0 ? t / comprimento : 0, x, y);
-            double d = alcance;
-            for (const auto& peca : perto_) d = std::min(d, distanciaAPeca(peca, x, y));
-            if (d < folga_ - toleranciaFolga / 2) return false;
-            if (!(t < comprimento)) break;
-            t = std::min(comprimento, t + d - folga_ + toleranciaFolga);
-        }
+        if (achado != 0) return achado;
     }
-    return true;
+    return 0;
 }
 
 IndiceEntradas::IndiceEntradas() {

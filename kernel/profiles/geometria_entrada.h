@@ -86,6 +86,13 @@ public:
     void entrarPerfil(int32_t numero) { proprio_ = numero; }
     // Whether every lead element of `lista` (marked 'G') keeps the clearance.
     bool leadsLivres(const std::vector<Elemento>& lista);
+    // The first listed profile other than the one entered whose outline
+    // some element of the first `quantos` of `lista` comes nearer than the
+    // clearance (by the exact least distance, within half a thousandth):
+    // its number, or 0 when none does. With `soLeads` only the lead
+    // elements are asked about; otherwise every element but the auxiliary
+    // ones (a kerf path with its corner loops).
+    int32_t vizinhoPerto(const std::vector<Elemento>& lista, int32_t quantos, bool soLeads);
 
 private:
     std::vector<int32_t> perfis_;      // the numbers, one per indexed box
@@ -98,7 +105,6 @@ private:
     double folga_ = 0;
     int32_t proprio_ = 0;
     FolgaEntrePecas* anterior_ = nullptr;
-    std::vector<std::array<double, 7>> perto_;  // the outline pieces near the lead asked about
 };
 
 // The shortest distance between two profiles and the points of a and of b

@@ -813,9 +813,17 @@ private:
     void deixarCadeiaImportada(const std::string& razao) {
         const std::string nome = palavraChave(kw::ELEM_PF) + std::to_string(n_);
         const std::vector<std::string> nomes = elementosDaLinha();
+        const std::string nomeado = nomes.empty() ? nome : primeiroNomeado(nomes);
         if (deixadosImportacao_)
-            deixadosImportacao_->push_back((nomes.empty() ? nome : primeiroNomeado(nomes)) + ", " +
-                                           std::to_string(nomes.size()) + ": " + razao);
+            deixadosImportacao_->push_back(nomeado + ", " + std::to_string(nomes.size()) + ": " + razao);
+        // A closed outline left out is still material on the sheet: the cuts
+        // keep clear of it, and of the holes it holds. One whose ends do not
+        // meet encloses nothing.
+        if (const Perfil& p = perfilN(); p.elementosAtivos > 0 && calcularAreaPerfilEmEscala(p) != 0 &&
+                                         distanciaPontos(pontoDe(1, p.elementos[0]),
+                                                         pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)])) <=
+                                             toleranciaLigacao_)
+            documentoAtual.contornosDeixados.push_back({nomeado, nomes, copiarGeometriaPerfil(p)});
         limparPerfilN();
         removerNoArvore(nome);
     }

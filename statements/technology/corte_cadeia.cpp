@@ -247,9 +247,10 @@ struct LacoSolto {
 // contour of its own, with its own lead and pierce, before the chain, with
 // the lead the statement gives its holes. A pocket runs clockwise, so that
 // the right side, on which the cut puts its leads, is the scrap inside it.
+// Those cut without their lead for want of room are listed in `semLead`.
 // False when the cut failed (it has said why).
 bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>& sufixo, double deslocamento,
-                       const std::string& linha) {
+                       const std::string& linha, NomesUnicos& semLead) {
     if (soltos.empty()) return true;
     int32_t tipo = entradaReta;
     double tamanho = 0;
@@ -264,7 +265,6 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     const std::string pf = palavraChave(kw::ELEM_PF), direita = obterPalavraTecnologia(kwt::CORTE_DIR);
     const std::string corte = obterPalavraTecnologia(kwt::CORTE) + "1";
     std::vector<int32_t> numeros;
-    NomesUnicos semLead;
     // The loops stored for the cut are emptied again whatever way it ends,
     // as the chain profile is.
     struct Guardados {
@@ -289,7 +289,6 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
         acrescentarArgumentoTecnologia(instrucao, pf, m, pf + std::to_string(m));
         texto += ", " + pf + std::to_string(m);
     }
-    if (!semLead.vazia()) mostrarAvisoTecnologia(355, juntarNomesPerfis(semLead.nomes()));
     // Cut as they are, in the order the parts came: their kerf is in them and
     // their leads are made.
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
@@ -742,9 +741,11 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // A listed part outside the sheet, or that the kerf leaves no path
     // round, is left out of the chain and named once, whatever way the
     // statement ends.
+    // The loops cut without their lead are said in the same box.
     struct NaoCortados {
         PerfisNaoCortados perfis;
-        ~NaoCortados() { perfis.mostrar(); }
+        NomesUnicos semLead;
+        ~NaoCortados() { perfis.mostrar({{355, &semLead}}); }
     } naoCortados;
 
     ContornosDaCadeia k;
@@ -788,7 +789,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // failed has reported why; the chain statement fails with it (the chain
     // profile stays stored) rather than cut parts whose holes were left.
     if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo, naoCortados.perfis) ||
-        !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha)) {
+        !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha, naoCortados.semLead)) {
         estadoErroTecnologia.erroTecnologia = 1;
         return;
     }

@@ -5,6 +5,7 @@
 #include "statements/technology/instrucao_corte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "language/despacho.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
+#include "language/servicos_janelas.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
@@ -173,6 +175,20 @@ struct AvisosCorte {
     PerfisNaoCortados naoCortados;  // left out, each with its reason
     NomesUnicos entradasRecusadas;  // their stored entry gave no sound path
     NomesUnicos semLead;            // no place of the contour has room for the lead
+    bool bolsao = false;            // a pocket says what it left out itself
+    bool mostrado = false;
+
+    // Every list in one box: a line shows one box, and a second would be
+    // lost. The first list's message heads the box, the others' head their
+    // own lines. Once for the statement.
+    void mostrar() {
+        if (mostrado) return;
+        mostrado = true;
+        if (bolsao)
+            naoCortados.mostrar();
+        else
+            naoCortados.mostrar({{354, &entradasRecusadas}, {355, &semLead}});
+    }
 };
 
 // The profiles ALL took (arguments from `primeiro` on) whose outline round
@@ -328,6 +344,7 @@ struct OpcoesCopia {
     double deslocamento = 0;       // signed kerf offset, millimetres
     int32_t lado = -1;
     double valorPontos = ausente;  // first Z of a point profile
+    bool bolsao = false;
     bool prefurar = false;         // pierce every entry point before cutting
     double furo = 0, taque = 0;    // the pierce (U) and taque (V) values
 };
@@ -390,6 +407,18 @@ struct CopiasDeTrabalho {
             guardada.auxiliaresAtivos = 0;
         }
         if (em(n) < d.tabelaPoligonosPerfis.size()) d.tabelaPoligonosPerfis[em(n)] = PoligonoPerfil{};
+        return n;
+    }
+
+    // Stores an outline the cut only keeps clear of (one an import left
+    // out) for the statement's length, with its polygon: its number, or 0.
+    int32_t guardarContorno(Perfil contorno) {
+        const int32_t proximo = std::max(documentoAtual.maiorNumeroPerfil, guardado) + 1;
+        if (proximo >= static_cast<int32_t>(ausente)) return 0;
+        contorno.marcaTecnologia = 255;
+        contorno.marca = marcaTemporaria;
+        const int32_t n = guardarPerfil(proximo, contorno, "PF");
+        if (n >= 1) numeros.push_back(n);
         return n;
     }
 
@@ -551,6 +580,16 @@ size_t lacoPrincipal(const std::vector<Perfil>& lacos, int32_t numero) {
     return maior;
 }
 
+// Whether the profile closes round an area. Only closure and area are read:
+// an outline listed in its order is closed and measured in place; any other
+// is chained on a copy without the texts, as chaining may turn its elements
+// round, and measured as chained.
+bool perfilFechado(const Perfil& perfil) {
+    if (perfilListadoEmOrdem(perfil)) return calcularAreaPerfilEmEscala(perfil) != 0;
+    Perfil medida = copiarGeometriaPerfil(perfil);
+    return testarPerfilFechado(medida) && calcularAreaPerfilEmEscala(medida) != 0;
+}
+
 // The turn each closed profile of a cut must take so that its kerf lies in
 // the scrap, by how many other closed profiles of the same statement hold
 // it: a hole (held by an odd number) is cut with its kerf inside it and an
@@ -572,19 +611,7 @@ ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32
         const int32_t n = numeroDe(argumentos.valores[em(i)]);
         if (!existePerfil(n) || visto[em(n)]) continue;
         visto[em(n)] = true;
-        // Only closure and area are read. An outline listed in its order is
-        // closed and measured in place; any other is chained on a copy
-        // without the texts, as chaining may turn its elements round, and
-        // measured as chained.
-        const Perfil& perfil = tabela[em(n)];
-        bool fechado;
-        if (perfilListadoEmOrdem(perfil)) {
-            fechado = calcularAreaPerfilEmEscala(perfil) != 0;
-        } else {
-            Perfil medida = copiarGeometriaPerfil(perfil);
-            fechado = testarPerfilFechado(medida) && calcularAreaPerfilEmEscala(medida) != 0;
-        }
-        if (fechado) fechados.push_back(n);
+        if (perfilFechado(tabela[em(n)])) fechados.push_back(n);
     }
     const int32_t total = static_cast<int32_t>(fechados.size()) - 1;
     if (total < 2) return sentidos;
@@ -602,6 +629,92 @@ ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32
     }
     sentidos.ordenar();
     return sentidos;
+}
+
+// What a cut keeps clear of: every closed outline of the drawing (but the
+// sheet's own and the working copies), named or not, every profile the
+// statement names, and the closed outlines the imports left out, stored for
+// the statement's length (listed in `deixados` with the names the import
+// gave them). A profile already marked is no outline of material.
+std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, CopiasDeTrabalho& copias,
+                                         std::vector<std::pair<int32_t, std::string>>& deixados) {
+    std::vector<int32_t> material = nomeados;
+    std::vector<bool> listado(em(std::max(copias.guardado, 0)) + 1);
+    for (int32_t n : nomeados)
+        if (n >= 0 && n <= copias.guardado) listado[em(n)] = true;
+    for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, copias.guardado)) {
+        if (listado[em(j)] || p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia == 255 ||
+            p.marcaTecnologia == 2 || !perfilFechado(p))
+            continue;
+        material.push_back(j);
+    }
+    // An outline whose elements were deleted since is gone from the sheet.
+    const auto existe = [](const std::string& nome) {
+        size_t k = nome.size();
+        while (k > 0 && std::isdigit(static_cast<unsigned char>(nome[k - 1]))) --k;
+        return k < nome.size() && k > 0 && existeElemento(nome.substr(0, k), std::stoi(nome.substr(k)));
+    };
+    for (const ContornoDeixado& c : documentoAtual.contornosDeixados) {
+        if (!std::all_of(c.elementos.begin(), c.elementos.end(), existe)) continue;
+        const int32_t n = copias.guardarContorno(c.perfil);
+        if (n < 1) continue;
+        material.push_back(n);
+        deixados.emplace_back(n, c.nome);
+    }
+    return material;
+}
+
+// The profiles a cut leaves out because their paths come too near another
+// outline (`vizinho` of each copy), with what that takes along: a part whose
+// hole is left out is not cut either (a plate without its hole would be
+// scrap), and the holes of a part left out, or of an outline the import
+// left out, go with it. An island in a hole is a part of its own. Each is
+// named with its reason; `deixar` marks them, one per copy.
+template <class Copia>
+void deixarPerfisProximos(const std::vector<Copia>& feitas, const std::vector<std::pair<int32_t, std::string>>& deixados,
+                          const std::string& pf, AvisosCorte& avisos, std::vector<bool>& deixar) {
+    deixar.assign(feitas.size(), false);
+    auto& tabela = documentoAtual.tabelaPerfis;
+    std::vector<int32_t> fechados;
+    std::vector<int32_t> copiaDe;  // the copy of each closed outline, or -1
+    for (size_t k = 0; k < feitas.size(); ++k)
+        if (perfilFechado(tabela[em(feitas[k].numero)])) fechados.push_back(feitas[k].numero), copiaDe.push_back(static_cast<int32_t>(k));
+    for (const auto& [n, nome] : deixados) fechados.push_back(n), copiaDe.push_back(-1);
+    std::vector<int32_t> dono, quantos;
+    contornosEnvolventes(fechados, dono, quantos);
+    // Where each number stands in `fechados`.
+    ValoresPorPerfil<size_t> lugar;
+    lugar.reservar(fechados.size());
+    for (size_t k = 0; k < fechados.size(); ++k) lugar.dar(fechados[k], k);
+    lugar.ordenar();
+    const auto nomeDe = [&](int32_t n) {
+        for (const auto& [numero, nome] : deixados)
+            if (numero == n) return nome;
+        return pf + std::to_string(n);
+    };
+    const auto deixarCopia = [&](size_t k, MotivoNaoCortado motivo, const std::string& outro) {
+        if (deixar[k]) return;
+        deixar[k] = true;
+        avisos.naoCortados.acrescentar(feitas[k].nome, motivo, outro);
+    };
+    for (size_t k = 0; k < feitas.size(); ++k)
+        if (feitas[k].vizinho != 0) deixarCopia(k, MotivoNaoCortado::pertoDeOutro, nomeDe(feitas[k].vizinho));
+    // A hole left out, here or by the import, takes its part along.
+    for (size_t k = 0; k < fechados.size(); ++k) {
+        const int32_t c = copiaDe[k];
+        if ((c >= 0 && feitas[em(c)].vizinho == 0) || quantos[k] % 2 == 0 || dono[k] == 0) continue;
+        const size_t* d = lugar.achar(dono[k]);
+        if (d && copiaDe[*d] >= 0)
+            deixarCopia(em(copiaDe[*d]), MotivoNaoCortado::furoNaoCortado, c >= 0 ? feitas[em(c)].nome : nomeDe(fechados[k]));
+    }
+    // The holes of a part not cut go with it.
+    for (size_t k = 0; k < fechados.size(); ++k) {
+        const int32_t c = copiaDe[k];
+        if (c < 0 || deixar[em(c)] || quantos[k] % 2 == 0 || dono[k] == 0) continue;
+        const size_t* d = lugar.achar(dono[k]);
+        if (d && (copiaDe[*d] < 0 || deixar[em(copiaDe[*d])]))
+            deixarCopia(em(c), MotivoNaoCortado::pecaNaoCortada, "");
+    }
 }
 
 // Each named profile replaced by its working copies: turned, offset with
@@ -626,6 +739,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         int32_t posicao, numero;
         std::string nome;
         size_t primeiroLaco, lacos;  // places in `esperando`
+        int32_t vizinho = 0;         // an outline its path comes too near
     };
     PerfisCompactos esperando;
     const std::vector<int32_t> posicoes = argumentosPerfil(argumentos);
@@ -634,14 +748,29 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // Nearly every path is one loop.
     esperando.reservar(posicoes.size());
     std::vector<Perfil> lacos;
-    // Every drawn profile the statement names, for the leads to keep clear of.
+    // Every drawn profile the statement names, and every closed outline of
+    // the sheet, for the paths and their leads to keep clear of.
     std::vector<int32_t> nomeados;
     plataforma::reservarPreparado(nomeados, posicoes.size());
+    for (int32_t posicao : posicoes) {
+        const int32_t n = numeroDe(argumentos.valores[em(posicao)]);
+        if (existePerfil(n) && n <= copias.guardado) nomeados.push_back(n);
+    }
+    // A cut with a kerf keeps its paths half the kerf from every outline but
+    // its own: a path that cannot leaves its profile out. A mark, a pocket
+    // and a chain's own cut (which runs between its parts) are not asked.
+    const bool comFolga = !o.marcacao && !o.bolsao && !estadoCorte.cadeiaEmCurso;
+    std::vector<std::pair<int32_t, std::string>> deixadosImportacao;
+    const std::vector<int32_t> material =
+        comFolga ? contornosDoMaterial(nomeados, copias, deixadosImportacao) : nomeados;
+    // A lead is cut with the kerf too: it keeps half the kerf from every
+    // other outline, so that it never cuts into a neighbour.
+    FolgaEntrePecas folga(material, o.marcacao ? 0 : std::fabs(o.deslocamento));
+    const bool medirPercursos = comFolga && o.deslocamento != 0;
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
         const bool existe = existePerfil(n) && n <= copias.guardado;
-        if (existe) nomeados.push_back(n);
         // A copy already made (a point profile) is cut as it is.
         if (std::find(copias.numeros.begin(), copias.numeros.end(), n) != copias.numeros.end()) continue;
         // The drawn profile's element names describe its own elements: the
@@ -677,6 +806,11 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             if (o.cantos > 1 && !o.marcacao)
                 for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
+            if (medirPercursos) {
+                folga.entrarPerfil(n);
+                for (const Perfil& l : lacos)
+                    if ((c.vizinho = folga.vizinhoPerto(l.elementos, emUso(l), false)) != 0) break;
+            }
         }
         for (const Perfil& l : lacos) esperando.guardar(l);
         c.lacos = lacos.size();
@@ -686,14 +820,24 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // number: their table takes its room once, made ready at once.
     if (!o.semEntradas && !o.marcacao)
         plataforma::reservarPreparado(documentoAtual.pontosEntrada, documentoAtual.pontosEntrada.size() + feitas.size());
+    // The profiles too near another outline, and what goes with them, are
+    // left out before any entry is made.
+    std::vector<bool> deixar(feitas.size(), false);
+    if (comFolga && (medirPercursos || !deixadosImportacao.empty())) {
+        deixarPerfisProximos(feitas, deixadosImportacao, obterPalavraTecnologia(kwt::CORTE_PF), avisos, deixar);
+        for (size_t k = 0; k < feitas.size(); ++k)
+            if (deixar[k]) apagar(argumentos, feitas[k].posicao);
+    }
     int32_t inseridos = 0;
     // The entries of many profiles: the stored entries and drawing points
     // are looked up through indexes, not read whole for each profile.
     const IndiceEntradas indiceEntradas;
-    // A lead is cut with the kerf too: it keeps half the kerf from every
-    // other part's outline, so that it never cuts into a neighbour.
-    FolgaEntrePecas folga(nomeados, o.semEntradas || o.marcacao ? 0 : std::fabs(o.deslocamento));
-    for (Copia& c : feitas) {
+    for (size_t f = 0; f < feitas.size(); ++f) {
+        Copia& c = feitas[f];
+        if (deixar[f]) {
+            esperando.soltarAntesDe(c.primeiroLaco + c.lacos);
+            continue;
+        }
         folga.entrarPerfil(c.numero);
         const int32_t i = c.posicao + inseridos;
         lacos.clear();
@@ -736,6 +880,21 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     return true;
 }
 
+// The box of each profile's polygon; an empty box (xMin above xMax) for
+// one without a polygon.
+std::vector<CaixaIndice> caixasDosPoligonos(const std::vector<int32_t>& numeros) {
+    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
+    std::vector<CaixaIndice> lista;
+    lista.reserve(numeros.size());
+    for (int32_t n : numeros) {
+        const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
+        lista.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
+                                          poligonos[em(n)].yMax}
+                            : CaixaIndice{1, 1, 0, 0});
+    }
+    return lista;
+}
+
 }  // namespace
 
 void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
@@ -772,22 +931,11 @@ std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
 std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados) {
     std::vector<bool> furos(candidatos.size());
     if (deixados.empty()) return furos;
-    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
-    const auto caixas = [&poligonos](const std::vector<int32_t>& numeros) {
-        std::vector<CaixaIndice> lista;
-        lista.reserve(numeros.size());
-        for (int32_t n : numeros) {
-            const bool tem = n >= 0 && em(n) < poligonos.size() && poligonos[em(n)].numPontos >= 2;
-            lista.push_back(tem ? CaixaIndice{poligonos[em(n)].xMin, poligonos[em(n)].yMin, poligonos[em(n)].xMax,
-                                              poligonos[em(n)].yMax}
-                                : CaixaIndice{1, 1, 0, 0});
-        }
-        return lista;
-    };
     const auto contem = [](const CaixaIndice& b, const CaixaIndice& c) {
         return b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax;
     };
-    const std::vector<CaixaIndice> caixasDeixados = caixas(deixados), caixasCandidatos = caixas(candidatos);
+    const std::vector<CaixaIndice> caixasDeixados = caixasDosPoligonos(deixados),
+                                   caixasCandidatos = caixasDosPoligonos(candidatos);
     IndiceCaixas indiceDeixados(caixasDeixados);
     std::optional<IndiceCaixas> indiceCandidatos;
     for (size_t i = 0; i < candidatos.size(); ++i) {
@@ -816,6 +964,29 @@ std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const
     return furos;
 }
 
+void contornosEnvolventes(const std::vector<int32_t>& numeros, std::vector<int32_t>& dono,
+                          std::vector<int32_t>& quantos) {
+    dono.assign(numeros.size(), 0);
+    quantos.assign(numeros.size(), 0);
+    const std::vector<CaixaIndice> caixas = caixasDosPoligonos(numeros);
+    IndiceCaixas indice(caixas);
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        const CaixaIndice& c = caixas[i];
+        if (c.xMin > c.xMax) continue;
+        double menor = 0;
+        // Nested outlines have nested boxes, the inner one the smaller.
+        indice.consultar(c, [&](int32_t k) {
+            const CaixaIndice& b = caixas[em(k)];
+            const int32_t outro = numeros[em(k)];
+            if (outro == numeros[i] || b.xMin > c.xMin || b.yMin > c.yMin || b.xMax < c.xMax || b.yMax < c.yMax ||
+                !testarPoligonoDentroDePoligono(numeros[i], outro))
+                return;
+            const double area = (b.xMax - b.xMin) * (b.yMax - b.yMin);
+            if (++quantos[i] == 1 || area < menor) menor = area, dono[i] = outro;
+        });
+    }
+}
+
 LugarNaChapa::LugarNaChapa()
     : comChapa_(estadoCorte.chapaDefinida >= 1 && estadoCorte.contornosChapa.size() > 1),
       cantosChapa_(comChapa_ ? prepararCantosDoContorno(estadoCorte.contornosChapa[1], 1) : CantosDoContorno{}) {}
@@ -836,9 +1007,10 @@ bool NomesUnicos::acrescentar(const std::string& nome) {
     return true;
 }
 
-bool PerfisNaoCortados::acrescentar(const std::string& nome, MotivoNaoCortado motivo) {
+bool PerfisNaoCortados::acrescentar(const std::string& nome, MotivoNaoCortado motivo, const std::string& outro) {
     if (!nomes_.acrescentar(nome)) return false;
     motivos_.push_back(motivo);
+    outros_.push_back(outro);
     return true;
 }
 
@@ -846,20 +1018,30 @@ std::string PerfisNaoCortados::texto() const {
     // Each reason's text is a sub-number of the box's heading.
     static constexpr std::pair<MotivoNaoCortado, int32_t> textos[] = {
         {MotivoNaoCortado::foraDaChapa, 1}, {MotivoNaoCortado::naMargem, 2},       {MotivoNaoCortado::semPercurso, 3},
-        {MotivoNaoCortado::semElementos, 4}, {MotivoNaoCortado::pecaNaoCortada, 5}, {MotivoNaoCortado::numeroAlto, 6}};
+        {MotivoNaoCortado::semElementos, 4}, {MotivoNaoCortado::pecaNaoCortada, 5}, {MotivoNaoCortado::numeroAlto, 6},
+        {MotivoNaoCortado::pertoDeOutro, 7}, {MotivoNaoCortado::furoNaoCortado, 8}};
     std::string texto;
     for (const auto& [motivo, sub] : textos) {
         std::vector<std::string> nomes;
         for (size_t k = 0; k < motivos_.size(); ++k)
-            if (motivos_[k] == motivo) nomes.push_back(nomes_.nomes()[k]);
+            if (motivos_[k] == motivo)
+                nomes.push_back(nomes_.nomes()[k] + (outros_[k].empty() ? "" : " (" + outros_[k] + ")"));
         if (nomes.empty()) continue;
         texto += (texto.empty() ? "" : "\n") + obterMensagemCorte(CodigoMensagem{353, sub}) + ": " + juntarNomesPerfis(nomes);
     }
     return texto;
 }
 
-void PerfisNaoCortados::mostrar() const {
-    if (!vazia()) mostrarAvisoTecnologia(353, texto());
+void PerfisNaoCortados::mostrar(std::initializer_list<std::pair<int32_t, const NomesUnicos*>> outras) const {
+    std::vector<std::pair<int32_t, std::string>> partes;
+    if (!vazia()) partes.emplace_back(353, texto());
+    for (const auto& [numero, lista] : outras)
+        if (lista && !lista->vazia()) partes.emplace_back(numero, juntarNomesPerfis(lista->nomes()));
+    if (partes.empty()) return;
+    std::string texto = partes[0].second;
+    for (size_t k = 1; k < partes.size(); ++k)
+        texto += "\n" + obterMensagemCorte(CodigoMensagem{partes[k].first}) + "\n" + partes[k].second;
+    mostrarAvisoTecnologia(partes[0].first, texto);
 }
 
 const std::array<std::pair<kw::Celula, int32_t>, 4>& formasEntrada() {
@@ -904,15 +1086,17 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     bool mudou = false;
     OpcoesCopia o;
     o.marcacao = marcacao;
+    o.bolsao = bolsao;
     double opcao = ordemMaisProximo;
     bool agrupar = false;
     std::set<int32_t> excluidos;
     AvisosCorte avisos;
     // Profiles left out are named once, after the cut (also when it fails).
+    avisos.bolsao = bolsao;
     struct Aviso {
-        const PerfisNaoCortados& lista;
-        ~Aviso() { lista.mostrar(); }
-    } aviso{avisos.naoCortados};
+        AvisosCorte& avisos;
+        ~Aviso() { avisos.mostrar(); }
+    } aviso{avisos};
     double v = 0;
     if (!marcacao) {
         if (retirar(argumentos, obterPalavraTecnologia(kwt::NOT))) opcao = ordemNenhuma, mudou = true;
@@ -1077,9 +1261,9 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // default one, and a lead with no room was left out (the pierce then
         // falls on the contour): each said once for the statement. A pocket
         // places its passes and its lead itself and says what it left out.
-        if (!avisos.entradasRecusadas.vazia() && !bolsao)
-            mostrarAvisoTecnologia(354, juntarNomesPerfis(avisos.entradasRecusadas.nomes()));
-        if (!avisos.semLead.vazia() && !bolsao) mostrarAvisoTecnologia(355, juntarNomesPerfis(avisos.semLead.nomes()));
+        // Said before the contours are written, so that a box of theirs
+        // does not take the line's one box first.
+        avisos.mostrar();
     }
     if (mudou) compactarInstrucao(argumentos);
 

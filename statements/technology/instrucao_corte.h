@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -62,6 +63,8 @@ enum class MotivoNaoCortado : uint8_t {
     semElementos,    // a named profile with no elements
     pecaNaoCortada,  // a hole of a part left out
     numeroAlto,      // stored above the highest number a statement names
+    pertoDeOutro,    // its path would come nearer another outline than the kerf allows
+    furoNaoCortado,  // a part whose hole is left out
 };
 
 // The profiles a statement leaves out, each with the first reason given for
@@ -70,17 +73,22 @@ enum class MotivoNaoCortado : uint8_t {
 class PerfisNaoCortados {
 public:
     // False when the profile was named already (with its first reason).
-    bool acrescentar(const std::string& nome, MotivoNaoCortado motivo);
+    // `outro` names the profile the reason concerns (the outline it comes
+    // too near, the hole left out), shown after it in brackets.
+    bool acrescentar(const std::string& nome, MotivoNaoCortado motivo, const std::string& outro = "");
     bool vazia() const { return motivos_.empty(); }
     bool contem(const std::string& nome) const { return nomes_.contem(nome); }
     // The lines below the box's heading.
     std::string texto() const;
-    // The warning box, when a profile was left out.
-    void mostrar() const;
+    // The warning box, when a profile was left out or one of `outras` (a
+    // message and its profiles) names one: every list in the line's one box,
+    // the first list's message heading it and the others' their own lines.
+    void mostrar(std::initializer_list<std::pair<int32_t, const NomesUnicos*>> outras = {}) const;
 
 private:
     NomesUnicos nomes_;
     std::vector<MotivoNaoCortado> motivos_;  // one per name
+    std::vector<std::string> outros_;        // one per name
 };
 
 // Where profiles lie against the sheet set by the sheet statement, for the
@@ -106,3 +114,10 @@ private:
 // `deixados`. A part lying in such a hole (held by an even number) is not
 // one of them, nor is a hole of such a part.
 std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados);
+
+// For each listed closed profile, how many of the others hold it and the
+// innermost of those (the one whose box is the smallest; 0 when none), by
+// the profiles' polygons: nested outlines, holes (held an odd number of
+// times) and the parts round them.
+void contornosEnvolventes(const std::vector<int32_t>& numeros, std::vector<int32_t>& dono,
+                          std::vector<int32_t>& quantos);

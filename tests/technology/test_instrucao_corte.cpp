@@ -252,6 +252,49 @@ TEST_F(InstrucaoCorte, AProfileWithoutKerfPathIsDroppedAndTheOthersAreCut) {
     }
 }
 
+// Every reason a cut gives is in the line's one box, each list under its
+// own heading: a hole the kerf leaves no path round beside a hole cut
+// without its lead; outlines nearer each other than the kerf (plates 0.4
+// apart; an island touching its hole) left out, each naming the outline it
+// comes too near, a plate going with its hole, and the rest cut.
+TEST_F(InstrucaoCorte, EveryReasonOfACutReachesTheUserInItsOneBox) {
+    const struct {
+        std::vector<const char*> desenho;
+        const char* linha;
+        size_t cortes;
+        const char* caixa;
+    } casos[] = {
+        {{"P1 = X0, Y0", "P2 = X20, Y20", "P3 = X60, Y20", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B0.5, H0.5, P2",
+          "PF3, PFRET, B3, H3, P3"},
+         "CUT1 = PF2, PF3, PF1, OFF1, RGT, LINE10",
+         2,
+         "Profiles not cut:\nthe kerf leaves no path round it: PF2\nLead too long for the contour; cut without a "
+         "lead:\nPF3"},
+        {{"P1 = X0, Y0", "P2 = X100.4, Y0", "PF1, PFRET, B100, H50, P1", "PF2, PFRET, B100, H50, P2"},
+         "CUT1 = ALL, OFF0.5, RGT",
+         0,
+         "Profiles not cut:\ncloser to the outline beside it than the kerf allows: PF1 (PF2), PF2 (PF1)"},
+        {{"P1 = X0, Y0", "P2 = X40, Y15", "P3 = X40, Y20", "P4 = X300, Y0", "PF1, PFRET, B100, H50, P1",
+          "PF2, PFRET, B20, H20, P2", "PF3, PFRET, B10, H10, P3", "PF4, PFRET, B100, H50, P4"},
+         "CUT1 = PF1, PF2, PF3, PF4, OFF0.5, RGT, NOT",
+         1,
+         "Profiles not cut:\ncloser to the outline beside it than the kerf allows: PF2 (PF3), PF3 (PF2)\nthe hole "
+         "beside it is not cut: PF1 (PF2)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        TearDown();
+        iniciar(2);
+        for (const char* linha : caso.desenho) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
+        executar({"BLANK, W1000, H500, DP5", "TOOL, D2, LASER"});
+        const size_t antes = caixas();
+        EXPECT_EQ(executarLinha(caso.linha, ModoLinha::executar) == 0, caso.cortes > 0) << ultimaCaixa();
+        EXPECT_EQ(caixas() - antes, 1u);
+        EXPECT_EQ(ultimaCaixa(), caso.caixa);
+        EXPECT_EQ(registros(1).size(), caso.cortes);
+    }
+}
+
 // Two plates one above the other with a web of 1.85 between them, cut with
 // a kerf of 1: no lead of either (its approach point, lead-in and lead-out,
 // every kind and length that fits) comes nearer than half the kerf to the
