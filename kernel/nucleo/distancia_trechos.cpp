@@ -18,17 +18,8 @@ namespace {
 
 constexpr double infinito = std::numeric_limits<double>::infinity();
 
-struct P2 {
-    double x, y;
-};
-
-// One element as this file reads it: a point, a segment a -> b, or an arc
-// about c of radius r from angle `de` sweeping `varre` (signed).
-struct Trecho {
-    int tipo = 0;  // 0 none, 1 point, 2 segment, 3 arc
-    P2 a{}, b{}, c{};
-    double r = 0, de = 0, varre = 0;
-};
+using P2 = PontoTrecho;
+using Trecho = TrechoExato;
 
 Trecho lerTrecho(const Elemento& e, const Tolerancias& tolerancias) {
     Trecho t;
@@ -163,8 +154,7 @@ double arcoArco(const Trecho& s, const Trecho& t) {
 
 }  // namespace
 
-double calcularDistanciaEntreTrechos(const Elemento& a, const Elemento& b, const Tolerancias& tolerancias) {
-    const Trecho s = lerTrecho(a, tolerancias), t = lerTrecho(b, tolerancias);
+double distanciaEntreTrechosExatos(const TrechoExato& s, const TrechoExato& t) {
     if (s.tipo == 0 || t.tipo == 0) return infinito;
     if (s.tipo == 1) return pontoTrecho(s.a, t);
     if (t.tipo == 1) return pontoTrecho(t.a, s);
@@ -176,4 +166,13 @@ double calcularDistanciaEntreTrechos(const Elemento& a, const Elemento& b, const
     if (s.tipo == 2) return segmentoArco(s, t);
     if (t.tipo == 2) return segmentoArco(t, s);
     return arcoArco(s, t);
+}
+
+double distanciaPontoTrechoExato(const TrechoExato& t, double x, double y) {
+    if (t.tipo == 0) return infinito;
+    return pontoTrecho({x, y}, t);
+}
+
+double calcularDistanciaEntreTrechos(const Elemento& a, const Elemento& b, const Tolerancias& tolerancias) {
+    return distanciaEntreTrechosExatos(lerTrecho(a, tolerancias), lerTrecho(b, tolerancias));
 }

@@ -12,3 +12,18 @@
 // kind, or a value that is not finite, gives infinity.
 double calcularDistanciaEntreTrechos(const Elemento& a, const Elemento& b,
                                      const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+
+// The same measure on pieces given by their geometry alone, for paths that
+// are not stored as elements: a point at a, a segment from a to b, or an arc
+// about c of radius r from the angle `de` sweeping `varre` (signed; a whole
+// turn or more is the whole circle) whose ends are a and b.
+struct PontoTrecho {
+    double x = 0, y = 0;
+};
+struct TrechoExato {
+    int tipo = 0;  // 0 none, 1 point, 2 segment, 3 arc
+    PontoTrecho a{}, b{}, c{};
+    double r = 0, de = 0, varre = 0;
+};
+double distanciaEntreTrechosExatos(const TrechoExato& s, const TrechoExato& t);
+double distanciaPontoTrechoExato(const TrechoExato& t, double x, double y);
