@@ -62,10 +62,11 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // set-up plan's notice (1608.1, 1631.1, 1631.2), two of the picture's
     // corners (1500.2, 1500.3), and six captions of the print window's
     // orientation and title-block corner boxes (1112-1117), and two of the
-    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2).
-    ASSERT_EQ(numMensagensGerais(), 548);
-    ASSERT_EQ(numerosIngles.size(), 548u);
-    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
+    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2), and
+    // one of a modify tool asked for while a pick waits (3770).
+    ASSERT_EQ(numMensagensGerais(), 549);
+    ASSERT_EQ(numerosIngles.size(), 549u);
+    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3770));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
@@ -79,7 +80,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 547 : 548) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 548 : 549) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
