@@ -1034,4 +1034,45 @@ TEST_F(ModificarTeste, RepeatGeometryStoresItsStatementFromThePalette) {
     }
 }
 
+
+// The delete asked for while another tool's pick waits (the split here)
+// cannot have the sketch: it says why and changes nothing, where it used to
+// end at once without a word and leave the user's pick and OK to the tool
+// underneath. Once that tool is left the delete works, and the confirm and
+// list buttons come back as the delete found them.
+TEST_F(ModificarTeste, DeleteInsideAWaitingPickSaysWhyThenDeletes) {
+    JanelaPrincipal& j = abrir();
+    roteiro::limpar();
+    responderComoUsuario();
+    const std::vector<std::string> antes = textos();
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              botao(j, "r8");
+                              j.janela.superficie().simularTecla(27, 0);
+                          }});
+    botao(j, "r5");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(textos(), antes);
+    EXPECT_EQ(caixas().size(), 1u);
+    if (!caixas().empty())
+        EXPECT_NE(caixas()[0].find("A pick is already waiting"), std::string::npos) << caixas()[0];
+    EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+
+    roteiro::limpar();
+    responderComoUsuario();
+    const bool ok = j.janela.botaoOk().habilitado(), listar = j.janela.botaoListar().habilitado();
+    passoClique(j, 30, 20);
+    roteiro::acrescentar({"selecao", 0, "", [&j] {
+                              EXPECT_TRUE(j.janela.botaoOk().habilitado());
+                              j.janela.botaoOk().clicar();
+                          }});
+    roteiro::responderCaixa(plataforma::respostaSim);
+    passoEsc(j);
+    botao(j, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(ultimaLinha(), "DEL, L1");
+    EXPECT_FALSE(existeLinha(10, 20, 50, 20));
+    EXPECT_EQ(j.janela.botaoOk().habilitado(), ok);
+    EXPECT_EQ(j.janela.botaoListar().habilitado(), listar);
+}
+
 }  // namespace

@@ -207,7 +207,10 @@ void JanelaPrincipal::pressionarNoEsboco(int botaoMouse, int shift, double x, do
     estadoProprio.interacao.teclasModificadoras = shift;
     estadoProprio.interacao.teclasDoClique = shift;
     ultimoCliqueNoCroqui = botaoMouse == 1;
-    if (!emSimulacao()) {
+    // A press while a pick request waits belongs to the request, which gives
+    // the controls back when it ends: re-enabling them here would let a
+    // command start inside the request and unbalance the count of disables.
+    if (!emSimulacao() && !estadoProprio.selecao.selecaoEmCurso) {
         habilitarControlesCroqui(true);
         habilitarBarraVista(true);
     }

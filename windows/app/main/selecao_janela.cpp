@@ -439,7 +439,9 @@ int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
     }
     estado.selecao.mascaraTiposSelecao = mascara;
     estado.selecao.selecaoEmCurso = true;
-    j.janela.botaoListar().definirHabilitado(false);
+    plataforma::Botao& listar = j.janela.botaoListar();
+    const bool listarHabilitado = listar.habilitado();
+    listar.definirHabilitado(false);
     plataforma::Botao& ok = j.janela.botaoOk();
     const std::string legendaOk = ok.legenda();
     const bool okHabilitado = ok.habilitado();
@@ -548,6 +550,8 @@ int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
         ok.definirLegenda(legendaOk);
         ok.definirHabilitado(okHabilitado);
     }
+    // The list button comes back as the request found it.
+    listar.definirHabilitado(listarHabilitado);
     habilitarPontosNotaveis(j, true);
     estado.selecao.selecaoEmCurso = false;
     plataforma::definirCursor(plataforma::Cursor::lapis);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ namespace {
 
 constexpr CodigoMensagem erroPecaAplicada{1900};
 constexpr CodigoMensagem mensagemCancelar{97};
+constexpr CodigoMensagem mensagemSelecaoAguardando{3770};
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
@@ -618,6 +620,14 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
     EstadoJanela& estado = janela.estadoProprio;
     janela.janela.superficie().definirHabilitada(true);
     janela.janela.superficie().darFoco();
+    // A pick request already waiting owns the sketch: a tool started inside
+    // it would be refused its own picks and end without a word, and its
+    // clicks and OK would go to the request underneath. It says why instead.
+    if (estado.selecao.selecaoEmCurso) {
+        const int numero = chave.size() > 1 && chave[0] == 'r' ? std::atoi(chave.c_str() + 1) : 0;
+        if (numero >= 1 && numero <= 17) reportarErro(mensagemSelecaoAguardando, "", "", "", true);
+        return;
+    }
     if (chave == "r2") {
         editarUltimaLinha();
     } else if (chave == "r3") {
