@@ -841,7 +841,17 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         std::vector<Elemento> candidatos;
         vizinhos.clear();
         if (IndicePorDirecoes::consultavel(e)) {
-            indice.consultar(e, [&](size_t j) { vizinhos.push_back(static_cast<int32_t>(j)); });
+            // The lines of a star that leave its point in other directions
+            // than this one cross it there, where both end, and nowhere else.
+            indice.consultarElemento(
+                static_cast<size_t>(i), [&](size_t j) { vizinhos.push_back(static_cast<int32_t>(j)); },
+                [&](double x, double y) {
+                    Elemento p;
+                    p.tipo = tipoPonto;
+                    p.x = x;
+                    p.y = y;
+                    candidatos.push_back(p);
+                });
         } else {
             for (int32_t j = 0; j < total; ++j) vizinhos.push_back(j);
         }
