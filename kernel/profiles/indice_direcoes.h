@@ -21,7 +21,10 @@ class IndicePorDirecoes {
 public:
     // Files elements[k] for every k that `filar` leaves true (all when
     // empty), by its box grown by `margem`. The list must outlive the index.
-    void indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar = {});
+    // With `cruzamentos`, lines that pass through one point, many of them,
+    // are filed as a star of that point too, wherever along them it lies.
+    void indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar = {},
+                 bool cruzamentos = false);
 
     // Whether the box of e can be asked (a box of finite corners).
     static bool consultavel(const Elemento& e);
@@ -38,7 +41,8 @@ public:
     // As consultar for the filed element k, save that a line drawn from a
     // point where many lines end (a star of spokes) does not meet the lines
     // that leave that point in another direction than its own: they meet it
-    // only there, where both end. `noPonto(x, y)` is called once for each
+    // only there, where both end (or cross, in a star filed with
+    // `cruzamentos`). `noPonto(x, y)` is called once for each
     // such point where some of them were left out.
     template <class Visitar, class NoPonto>
     void consultarElemento(size_t k, Visitar visitar, NoPonto noPonto) {
@@ -54,6 +58,7 @@ private:
     struct Feixe {
         double x = 0, y = 0;
         std::vector<std::pair<double, size_t>> raios;  // (direction, element), in order of direction
+        size_t membros = 0;
         double abertura = 0;  // two lines closer in direction than this may lie near each other away from the point
     };
 
@@ -77,7 +82,11 @@ private:
             visto_[k] = carimbo_;
             visitar(k);
         };
-        const CaixaIndice grande{c.xMin - 2 * margem_, c.yMin - 2 * margem_, c.xMax + 2 * margem_, c.yMax + 2 * margem_};
+        // Grown by a hair besides: a point on the box's edge (an end of e)
+        // is taken as inside it, where the directions of its corners tell
+        // nothing.
+        const double folga = 2 * margem_ + 1e-6;
+        const CaixaIndice grande{c.xMin - folga, c.yMin - folga, c.xMax + folga, c.yMax + folga};
         indiceFeixes_.consultar(grande, [&](int32_t q) {
             const Feixe& f = feixes_[static_cast<size_t>(q)];
             if (proprio != fora && membroDe(proprio, static_cast<size_t>(q))) {
@@ -85,7 +94,7 @@ private:
                 const double a = direcaoDe(*(*elementos_)[proprio], f.x, f.y);
                 size_t vistos = 0;
                 const auto contar = [&](size_t k) {
-                    if (k != proprio) ++vistos;
+                    if (k != proprio && visto_[k] != carimbo_) ++vistos;
                     ver(k);
                 };
                 if (f.abertura >= M_PI / 2) {
@@ -94,7 +103,7 @@ private:
                     visitarFaixa(f, a - f.abertura, a + f.abertura, contar);
                     visitarFaixa(f, a + M_PI - f.abertura, a + M_PI + f.abertura, contar);
                 }
-                if (vistos + 1 < f.raios.size()) noPonto(f.x, f.y);
+                if (vistos + 1 < f.membros) noPonto(f.x, f.y);
                 return;
             }
             // Another element: the lines whose directions pass through its

@@ -821,7 +821,7 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     elementos.reserve(lista.size());
     for (const Elemento& e : lista) elementos.push_back(&e);
     IndicePorDirecoes indice;
-    indice.indexar(elementos, 0);
+    indice.indexar(elementos, 0, {}, true);
     // The ends, two an element, by cells of the joining tolerance.
     std::vector<std::pair<double, double>> extremos;
     extremos.reserve(2 * lista.size());

@@ -251,11 +251,12 @@ double distanciaEntreSegmentos(const Segmento& s, const Segmento& r) {
 // Stars of 32 to 120 lines drawn from one point (the point given back by
 // each line rounded its own way; lines along each other, straight back, a
 // hair apart in direction, of every length) among loose lines through and
-// near them: asked about each line, the index visits every other line that
-// comes within twice the margin of it (measured here segment to segment),
-// once, save the lines of a star it belongs to that meet it only about the
-// star's point (each one's far end farther than that from the other), and
-// for those it names the point.
+// near them, and, filed with the crossings, as many lines through one point:
+// asked about each line, the index visits every other line that comes
+// within twice the margin of it (measured here segment to segment), once,
+// save the lines of a star it belongs to that meet it only about the star's
+// point (each one's ends away from it farther than that from the other),
+// and for those it names the point.
 TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
     std::mt19937 gerador(17);
     std::uniform_real_distribution<double> u(0, 1);
@@ -294,6 +295,20 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
                 linha(px - l * std::cos(a), py - l * std::sin(a), px + l * std::cos(a), py + l * std::sin(a));
             }
         }
+        // Filed with the stars of lines through a point, where each line
+        // crosses the one before it: stars merged two by two through their
+        // point, in order and among other lines.
+        const bool cruzamentos = caso % 2 == 1;
+        if (cruzamentos) {
+            const double cx = u(gerador) * 300 - 150, cy = u(gerador) * 300 - 150;
+            const int n = 32 + static_cast<int>(u(gerador) * 89);
+            for (int i = 0; i < n; ++i) {
+                const double a = M_PI * i / n + (u(gerador) < 0.1 ? 1e-5 : 0), l1 = 0.5 + u(gerador) * 80,
+                             l2 = i % 5 == 0 ? 0 : 0.5 + u(gerador) * 80;
+                linha(cx - l2 * std::cos(a), cy - l2 * std::sin(a), cx + l1 * std::cos(a), cy + l1 * std::sin(a));
+                if (i % 9 == 0) linha(cx + 1, cy + 2, cx + 3, cy - 1);
+            }
+        }
         for (int i = 0; i < 40; ++i) {
             const double x = u(gerador) * 400 - 200, y = u(gerador) * 400 - 200, a = u(gerador) * 2 * M_PI, l = u(gerador) * 60;
             linha(x, y, x + l * std::cos(a), y + l * std::sin(a));
@@ -301,11 +316,7 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
         std::vector<const Elemento*> elementos;
         for (const Elemento& e : linhas) elementos.push_back(&e);
         IndicePorDirecoes indice;
-        indice.indexar(elementos, margem);
-        const auto far = [](const Segmento& s, double px, double py) {
-            return std::hypot(s.ax - px, s.ay - py) > std::hypot(s.bx - px, s.by - py) ? std::pair{s.ax, s.ay}
-                                                                                       : std::pair{s.bx, s.by};
-        };
+        indice.indexar(elementos, margem, {}, cruzamentos);
         size_t deixadas = 0;
         for (size_t k = 0; k < linhas.size(); ++k) {
             std::vector<int> vezes(linhas.size(), 0);
@@ -314,20 +325,28 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
             for (size_t j = 0; j < linhas.size(); ++j) {
                 ASSERT_LE(vezes[j], 1) << k << " " << j;
                 if (j == k || vezes[j] == 1 || distanciaEntreSegmentos(segmentos[k], segmentos[j]) > 2 * margem + 1e-9) continue;
-                // Left out: both end at a point named for it, and part there.
+                // Left out: both end (or pass, filed with the crossings) at a
+                // point named for it, and part there: every end of either
+                // away from the point lies farther than that from the other.
                 const Segmento& a = segmentos[k];
                 const Segmento& b = segmentos[j];
-                const auto naPonta = [](const Segmento& s, double x, double y) {
+                const auto naPonta = [&](const Segmento& s, double x, double y) {
+                    if (cruzamentos) return distanciaAoSegmento(x, y, s.ax, s.ay, s.bx, s.by) < 1e-6;
                     return std::min(std::hypot(s.ax - x, s.ay - y), std::hypot(s.bx - x, s.by - y)) < 1e-6;
                 };
                 const auto ponto = std::find_if(pontos.begin(), pontos.end(), [&](const auto& p) {
                     return naPonta(a, p.first, p.second) && naPonta(b, p.first, p.second);
                 });
-                ASSERT_NE(ponto, pontos.end()) << k << " " << j;
-                const auto [ax, ay] = far(a, ponto->first, ponto->second);
-                const auto [bx, by] = far(b, ponto->first, ponto->second);
-                EXPECT_GT(distanciaAoSegmento(bx, by, a.ax, a.ay, a.bx, a.by), 2 * margem) << k << " " << j;
-                EXPECT_GT(distanciaAoSegmento(ax, ay, b.ax, b.ay, b.bx, b.by), 2 * margem) << k << " " << j;
+                ASSERT_NE(ponto, pontos.end()) << k << " " << j << " " << a.ax << "," << a.ay << " " << a.bx << "," << a.by << " / " << b.ax << "," << b.ay << " " << b.bx << "," << b.by << " pts " << pontos.size() << " d " << distanciaEntreSegmentos(a, b);
+                const auto partem = [&](const Segmento& s, const Segmento& r) {
+                    for (const auto& [x, y] : {std::pair{s.ax, s.ay}, std::pair{s.bx, s.by}})
+                        if (std::hypot(x - ponto->first, y - ponto->second) > 1e-6 &&
+                            !(distanciaAoSegmento(x, y, r.ax, r.ay, r.bx, r.by) > 2 * margem))
+                            return false;
+                    return true;
+                };
+                EXPECT_TRUE(partem(a, b)) << k << " " << j;
+                EXPECT_TRUE(partem(b, a)) << k << " " << j;
                 ++deixadas;
             }
         }
