@@ -821,7 +821,12 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     elementos.reserve(lista.size());
     for (const Elemento& e : lista) elementos.push_back(&e);
     IndicePorDirecoes indice;
-    indice.indexar(elementos, 0, {}, true);
+    // Elements merged away (no number left) meet nothing: they are not
+    // filed, where a star's merged half would crowd its point.
+    std::vector<bool> filar;
+    filar.reserve(lista.size());
+    for (const Elemento& e : lista) filar.push_back(e.numero != 0 && e.tipo >= tipoReta);
+    indice.indexar(elementos, 0, filar, true);
     // The ends, two an element, by cells of the joining tolerance.
     std::vector<std::pair<double, double>> extremos;
     extremos.reserve(2 * lista.size());
