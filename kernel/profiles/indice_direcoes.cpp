@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 
 namespace {
 constexpr size_t membrosMinimos = 64;
@@ -16,7 +19,18 @@ constexpr size_t familiasMaximas = 8;
 // How many times over the boxes of a family's lines must cover the box round
 // them all for the family to be filed apart.
 constexpr double sobreposicaoMinima = 8;
+// How many lines must end at one point for them to be filed as a star.
+constexpr size_t raiosMinimos = 32;
 }  // namespace
+
+double IndicePorDirecoes::direcaoDe(const Elemento& e, double x, double y) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    obterCoordenadasDoElemento(1, e, x1, y1);
+    obterCoordenadasDoElemento(2, e, x2, y2);
+    // Towards the end farther from the point.
+    if (std::hypot(x1 - x, y1 - y) < std::hypot(x2 - x, y2 - y)) return std::atan2(y2 - y, x2 - x);
+    return std::atan2(y1 - y, x1 - x);
+}
 
 bool IndicePorDirecoes::finita(const CaixaIndice& c) {
     return std::isfinite(c.xMin) && std::isfinite(c.yMin) && std::isfinite(c.xMax) && std::isfinite(c.yMax) &&
@@ -45,12 +59,142 @@ CaixaIndice IndicePorDirecoes::girada(const Elemento& e, const Familia& f, doubl
     return {c.xMin - margem, c.yMin - margem, c.xMax + margem, c.yMax + margem};
 }
 
-void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar) {
+void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar,
+                                bool cruzamentos) {
     sempre_.clear();
     posicoesGerais_.clear();
     familias_.clear();
+    feixes_.clear();
+    elementos_ = &elementos;
+    margem_ = margem;
     const size_t n = elementos.size();
-    const auto filado = [&](size_t k) { return filar.empty() || (k < filar.size() && filar[k]); };
+    feixesDe_.assign(n, {-1, -1});
+    visto_.assign(n, 0u);
+    carimbo_ = 0;
+    const auto filadoPedido = [&](size_t k) { return filar.empty() || (k < filar.size() && filar[k]); };
+    // The lines by the ends they share exactly: where many end at one point,
+    // they are filed as a star of that point, and nowhere else.
+    {
+        std::unordered_map<std::string, std::vector<size_t>> pontas;
+        for (size_t k = 0; k < n; ++k) {
+            const Elemento& e = *elementos[k];
+            if (!filadoPedido(k) || e.tipo != tipoReta || !consultavel(e)) continue;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2) ||
+                (x1 == x2 && y1 == y2))
+                continue;
+            // The ends to a hundred-millionth: a line keeps its carrier and
+            // its limits, and gives back the ends of lines drawn from one
+            // point rounded each its own way.
+            for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+                if (!(std::fabs(x) < 1e9 && std::fabs(y) < 1e9)) continue;
+                const int64_t ponto[2] = {std::llround(x * 1e8), std::llround(y * 1e8)};
+                std::string chave(sizeof ponto, '\0');
+                std::memcpy(chave.data(), ponto, sizeof ponto);
+                pontas[chave].push_back(k);
+            }
+        }
+        // Two lines that leave the point at an angle a apart lie farther
+        // apart than `perto` beyond it when the shorter is long enough.
+        const double perto = 4 * std::max({margem, toleranciaSistema, toleranciaGeometrica});
+        std::vector<CaixaIndice> caixas;
+        // The star of the lines `membros` at (px, py): each line leaves it
+        // towards each of its ends that is not the point.
+        const auto filarFeixe = [&](double px, double py, const std::vector<size_t>& membros) {
+            Feixe f;
+            f.x = px;
+            f.y = py;
+            f.membros = membros.size();
+            double menor = HUGE_VAL;
+            CaixaIndice caixa{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+            for (const size_t k : membros) {
+                const Elemento& e = *elementos[k];
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                obterCoordenadasDoElemento(1, e, x1, y1);
+                obterCoordenadasDoElemento(2, e, x2, y2);
+                for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}})
+                    if (std::hypot(x - px, y - py) > 1e-6) f.raios.emplace_back(std::atan2(y - py, x - px), k);
+                menor = std::min(menor, std::hypot(x2 - x1, y2 - y1));
+                caixa = {std::min(caixa.xMin, e.xMin), std::min(caixa.yMin, e.yMin), std::max(caixa.xMax, e.xMax),
+                         std::max(caixa.yMax, e.yMax)};
+            }
+            f.abertura = perto < menor ? std::asin(perto / menor) + 1e-9 : M_PI;
+            std::sort(f.raios.begin(), f.raios.end());
+            const int32_t q = static_cast<int32_t>(feixes_.size());
+            for (const size_t k : membros) feixesDe_[k][feixesDe_[k][0] < 0 ? 0 : 1] = q;
+            caixas.push_back({caixa.xMin - margem, caixa.yMin - margem, caixa.xMax + margem, caixa.yMax + margem});
+            feixes_.push_back(std::move(f));
+        };
+        for (auto& [chave, membros] : pontas) {
+            if (membros.size() < raiosMinimos) continue;
+            const Elemento& e = *elementos[membros.front()];
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            obterCoordenadasDoElemento(1, e, x1, y1);
+            obterCoordenadasDoElemento(2, e, x2, y2);
+            int64_t ponto[2] = {0, 0};
+            std::memcpy(ponto, chave.data(), sizeof ponto);
+            const bool primeira = std::llround(x1 * 1e8) == ponto[0] && std::llround(y1 * 1e8) == ponto[1];
+            filarFeixe(primeira ? x1 : x2, primeira ? y1 : y2, membros);
+        }
+        if (cruzamentos) {
+            // Lines through one point, many of them, not ending there (a
+            // star whose lines were merged two by two through its point):
+            // found where each line, taken with the one before it, meets.
+            std::unordered_map<std::string, std::vector<size_t>> votos;
+            std::unordered_map<std::string, std::pair<double, double>> pontosVotados;
+            size_t anterior = n;
+            for (size_t k = 0; k < n; ++k) {
+                const Elemento& e = *elementos[k];
+                if (!filadoPedido(k) || e.tipo != tipoReta || !consultavel(e) || feixesDe_[k][0] >= 0) continue;
+                if (anterior < n) {
+                    double ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0, dx = 0, dy = 0;
+                    obterCoordenadasDoElemento(1, *elementos[anterior], ax, ay);
+                    obterCoordenadasDoElemento(2, *elementos[anterior], bx, by);
+                    obterCoordenadasDoElemento(1, e, cx, cy);
+                    obterCoordenadasDoElemento(2, e, dx, dy);
+                    const double ux = bx - ax, uy = by - ay, vx = dx - cx, vy = dy - cy;
+                    const double cruz = ux * vy - uy * vx;
+                    if (std::fabs(cruz) > 1e-6 * std::hypot(ux, uy) * std::hypot(vx, vy)) {
+                        const double t = ((cx - ax) * vy - (cy - ay) * vx) / cruz;
+                        const double px = ax + t * ux, py = ay + t * uy;
+                        if (std::fabs(px) < 1e9 && std::fabs(py) < 1e9) {
+                            const int64_t ponto[2] = {std::llround(px * 1e6), std::llround(py * 1e6)};
+                            std::string chave(sizeof ponto, '\0');
+                            std::memcpy(chave.data(), ponto, sizeof ponto);
+                            std::vector<size_t>& v = votos[chave];
+                            if (v.empty()) pontosVotados.emplace(chave, std::pair{px, py});
+                            if (v.empty() || v.back() != anterior) v.push_back(anterior);
+                            v.push_back(k);
+                        }
+                    }
+                }
+                anterior = k;
+            }
+            for (auto& [chave, votantes] : votos) {
+                if (votantes.size() < raiosMinimos) continue;
+                // The point as the first two lines give it, and the lines
+                // that pass through it within a hundred-millionth, on their
+                // length.
+                const auto [qx, qy] = pontosVotados.at(chave);
+                std::vector<size_t> membros;
+                for (const size_t k : votantes) {
+                    if (feixesDe_[k][0] >= 0) continue;
+                    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                    obterCoordenadasDoElemento(1, *elementos[k], x1, y1);
+                    obterCoordenadasDoElemento(2, *elementos[k], x2, y2);
+                    const double ux = x2 - x1, uy = y2 - y1, l2 = ux * ux + uy * uy;
+                    const double t = l2 > 0 ? ((qx - x1) * ux + (qy - y1) * uy) / l2 : -1;
+                    if (!(t > -1e-9 && t < 1 + 1e-9) || std::hypot(x1 + t * ux - qx, y1 + t * uy - qy) > 1e-8) continue;
+                    membros.push_back(k);
+                }
+                if (membros.size() >= raiosMinimos) filarFeixe(qx, qy, membros);
+            }
+        }
+        indiceFeixes_.indexar(caixas);
+    }
+    const auto filado = [&](size_t k) { return filadoPedido(k) && feixesDe_[k][0] < 0; };
     // The lines by direction (y, x), folded into half a turn and read to
     // 1e-7 radians: the lines of a hatching share theirs to the last digits.
     std::unordered_map<int64_t, std::vector<size_t>> direcoes;

@@ -7,6 +7,7 @@
 // met n^2 boxes.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,10 @@ class IndicePorDirecoes {
 public:
     // Files elements[k] for every k that `filar` leaves true (all when
     // empty), by its box grown by `margem`. The list must outlive the index.
-    void indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar = {});
+    // With `cruzamentos`, lines that pass through one point, many of them,
+    // are filed as a star of that point too, wherever along them it lies.
+    void indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar = {},
+                 bool cruzamentos = false);
 
     // Whether the box of e can be asked (a box of finite corners).
     static bool consultavel(const Elemento& e);
@@ -31,6 +35,35 @@ public:
     // the drawing's frame is among them, and few others. No order.
     template <class Visitar>
     void consultar(const Elemento& e, Visitar visitar) {
+        consultarDe(fora, e, visitar, [](double, double) {});
+    }
+
+    // As consultar for the filed element k, save that a line drawn from a
+    // point where many lines end (a star of spokes) does not meet the lines
+    // that leave that point in another direction than its own: they meet it
+    // only there, where both end (or cross, in a star filed with
+    // `cruzamentos`). `noPonto(x, y)` is called once for each
+    // such point where some of them were left out.
+    template <class Visitar, class NoPonto>
+    void consultarElemento(size_t k, Visitar visitar, NoPonto noPonto) {
+        consultarDe(k, *(*elementos_)[k], visitar, noPonto);
+    }
+
+private:
+    static constexpr size_t fora = static_cast<size_t>(-1);
+
+    // The lines that end at one point, many of them, filed by the direction
+    // in which each leaves it: in the drawing's frame the box of every one
+    // holds the point, and a search over n of them met n^2 boxes.
+    struct Feixe {
+        double x = 0, y = 0;
+        std::vector<std::pair<double, size_t>> raios;  // (direction, element), in order of direction
+        size_t membros = 0;
+        double abertura = 0;  // two lines closer in direction than this may lie near each other away from the point
+    };
+
+    template <class Visitar, class NoPonto>
+    void consultarDe(size_t proprio, const Elemento& e, Visitar visitar, NoPonto noPonto) {
         for (const size_t k : sempre_) visitar(k);
         const CaixaIndice c{e.xMin, e.yMin, e.xMax, e.yMax};
         geral_.consultar(c, [&](int32_t k) { visitar(posicoesGerais_[static_cast<size_t>(k)]); });
@@ -39,9 +72,83 @@ public:
             if (!finita(g)) continue;
             f.indice.consultar(g, [&](int32_t k) { visitar(f.membros[static_cast<size_t>(k)]); });
         }
+        if (feixes_.empty()) return;
+        if (++carimbo_ == 0) {
+            std::fill(visto_.begin(), visto_.end(), 0u);
+            carimbo_ = 1;
+        }
+        const auto ver = [&](size_t k) {
+            if (k == proprio || visto_[k] == carimbo_) return;
+            visto_[k] = carimbo_;
+            visitar(k);
+        };
+        // Grown by a hair besides: a point on the box's edge (an end of e)
+        // is taken as inside it, where the directions of its corners tell
+        // nothing.
+        const double folga = 2 * margem_ + 1e-6;
+        const CaixaIndice grande{c.xMin - folga, c.yMin - folga, c.xMax + folga, c.yMax + folga};
+        indiceFeixes_.consultar(grande, [&](int32_t q) {
+            const Feixe& f = feixes_[static_cast<size_t>(q)];
+            if (proprio != fora && membroDe(proprio, static_cast<size_t>(q))) {
+                // Its own point: only the lines along it, either way.
+                const double a = direcaoDe(*(*elementos_)[proprio], f.x, f.y);
+                size_t vistos = 0;
+                const auto contar = [&](size_t k) {
+                    if (k != proprio && visto_[k] != carimbo_) ++vistos;
+                    ver(k);
+                };
+                if (f.abertura >= M_PI / 2) {
+                    for (const auto& [d, k] : f.raios) contar(k);
+                } else {
+                    visitarFaixa(f, a - f.abertura, a + f.abertura, contar);
+                    visitarFaixa(f, a + M_PI - f.abertura, a + M_PI + f.abertura, contar);
+                }
+                if (vistos + 1 < f.membros) noPonto(f.x, f.y);
+                return;
+            }
+            // Another element: the lines whose directions pass through its
+            // grown box as seen from the point.
+            if (f.x >= grande.xMin && f.x <= grande.xMax && f.y >= grande.yMin && f.y <= grande.yMax) {
+                for (const auto& [d, k] : f.raios) ver(k);
+                return;
+            }
+            const double meio = std::atan2((grande.yMin + grande.yMax) / 2 - f.y, (grande.xMin + grande.xMax) / 2 - f.x);
+            double menor = 0, maior = 0;
+            for (const double x : {grande.xMin, grande.xMax})
+                for (const double y : {grande.yMin, grande.yMax}) {
+                    const double d = std::remainder(std::atan2(y - f.y, x - f.x) - meio, 2 * M_PI);
+                    menor = std::min(menor, d);
+                    maior = std::max(maior, d);
+                }
+            visitarFaixa(f, meio + menor - 1e-9, meio + maior + 1e-9, ver);
+        });
     }
 
-private:
+    // The lines of f whose direction lies between `de` and `ate` (radians,
+    // `ate` - `de` less than a turn), round the turn where it wraps.
+    template <class Visitar>
+    static void visitarFaixa(const Feixe& f, double de, double ate, Visitar visitar) {
+        const double volta = 2 * M_PI;
+        double base = std::remainder(de, volta);
+        double fim = base + (ate - de);
+        const auto trecho = [&](double a, double b) {
+            auto q = std::lower_bound(f.raios.begin(), f.raios.end(), std::pair{a, size_t{0}});
+            for (; q != f.raios.end() && q->first <= b; ++q) visitar(q->second);
+        };
+        if (fim <= M_PI) {
+            trecho(base, fim);
+        } else {
+            trecho(base, M_PI);
+            trecho(-M_PI, fim - volta);
+        }
+    }
+
+    bool membroDe(size_t k, size_t feixe) const {
+        return feixesDe_[k][0] == static_cast<int32_t>(feixe) || feixesDe_[k][1] == static_cast<int32_t>(feixe);
+    }
+    // The direction in which line e leaves its end at (x, y).
+    static double direcaoDe(const Elemento& e, double x, double y);
+
     struct Familia {
         double cosseno = 1, seno = 0, escala = 1;
         std::vector<size_t> membros;
@@ -56,6 +163,13 @@ private:
     std::vector<size_t> sempre_, posicoesGerais_;
     std::vector<Familia> familias_;
     IndiceCaixas geral_;
+    const std::vector<const Elemento*>* elementos_ = nullptr;
+    double margem_ = 0;
+    std::vector<Feixe> feixes_;
+    IndiceCaixas indiceFeixes_;
+    std::vector<std::array<int32_t, 2>> feixesDe_;  // the stars each element belongs to (-1: none)
+    std::vector<uint32_t> visto_;
+    uint32_t carimbo_ = 0;
 };
 
 // Points filed by square cells of a side `raio`, in one list sorted by cell,

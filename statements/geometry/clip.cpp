@@ -821,7 +821,12 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     elementos.reserve(lista.size());
     for (const Elemento& e : lista) elementos.push_back(&e);
     IndicePorDirecoes indice;
-    indice.indexar(elementos, 0);
+    // Elements merged away (no number left) meet nothing: they are not
+    // filed, where a star's merged half would crowd its point.
+    std::vector<bool> filar;
+    filar.reserve(lista.size());
+    for (const Elemento& e : lista) filar.push_back(e.numero != 0 && e.tipo >= tipoReta);
+    indice.indexar(elementos, 0, filar, true);
     // The ends, two an element, by cells of the joining tolerance.
     std::vector<std::pair<double, double>> extremos;
     extremos.reserve(2 * lista.size());
@@ -841,7 +846,17 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         std::vector<Elemento> candidatos;
         vizinhos.clear();
         if (IndicePorDirecoes::consultavel(e)) {
-            indice.consultar(e, [&](size_t j) { vizinhos.push_back(static_cast<int32_t>(j)); });
+            // The lines of a star that leave its point in other directions
+            // than this one cross it there, where both end, and nowhere else.
+            indice.consultarElemento(
+                static_cast<size_t>(i), [&](size_t j) { vizinhos.push_back(static_cast<int32_t>(j)); },
+                [&](double x, double y) {
+                    Elemento p;
+                    p.tipo = tipoPonto;
+                    p.x = x;
+                    p.y = y;
+                    candidatos.push_back(p);
+                });
         } else {
             for (int32_t j = 0; j < total; ++j) vizinhos.push_back(j);
         }

@@ -2130,7 +2130,10 @@ public:
     bool vizinhos(size_t i, std::vector<size_t>& itens) {
         itens.clear();
         if (original_[i] != i || !IndicePorDirecoes::consultavel(*elementos_[i])) return false;
-        indice_.consultar(*elementos_[i], [&](size_t k) { itens.push_back(k); });
+        // The lines of a star that leave its point in other directions than
+        // this one meet it there only, where both end: they are one outline,
+        // and cross nowhere apart from their ends.
+        indice_.consultarElemento(i, [&](size_t k) { itens.push_back(k); }, [](double, double) {});
         return true;
     }
 

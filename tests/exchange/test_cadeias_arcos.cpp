@@ -22,6 +22,9 @@
 #include "support/gerador_contornos.h"
 #include "support/sistema_teste.h"
 
+// Its own namespace: built in a batch with the other exchange tests, its
+// helpers would meet theirs of the same names (arco).
+namespace cadeias_arcos {
 namespace {
 
 using gerador::Aleatorio;
@@ -332,3 +335,4 @@ TEST_F(CadeiasDeArcos, ProfilesRunOnlyWhereSomethingWasDrawn) {
 }
 
 }  // namespace
+}  // namespace cadeias_arcos

@@ -8,9 +8,13 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/indice_direcoes.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/poligonos.h"
 #include "profiles/apoio_perfis.h"
@@ -214,4 +218,139 @@ TEST_F(NiveisEmGrade, LevelsDoNotDependOnAnEarlierCallsMemory) {
     }
     EXPECT_EQ(MemoriaNiveisContornos::bytesGuardados(), 0u);
     for (size_t k = 1; k < todos.size(); ++k) EXPECT_EQ(grade[k - 1], k % 2 == 0 ? 1 : 0) << k;
+}
+
+namespace {
+
+// The distance from point p to segment ab.
+double distanciaAoSegmento(double px, double py, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+struct Segmento {
+    double ax, ay, bx, by;
+};
+
+// The distance between two segments: zero where they cross, else the least
+// of the four from an end to the other.
+double distanciaEntreSegmentos(const Segmento& s, const Segmento& r) {
+    const auto lado = [](double ax, double ay, double bx, double by, double px, double py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const double d1 = lado(s.ax, s.ay, s.bx, s.by, r.ax, r.ay), d2 = lado(s.ax, s.ay, s.bx, s.by, r.bx, r.by);
+    const double d3 = lado(r.ax, r.ay, r.bx, r.by, s.ax, s.ay), d4 = lado(r.ax, r.ay, r.bx, r.by, s.bx, s.by);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    return std::min({distanciaAoSegmento(r.ax, r.ay, s.ax, s.ay, s.bx, s.by), distanciaAoSegmento(r.bx, r.by, s.ax, s.ay, s.bx, s.by),
+                     distanciaAoSegmento(s.ax, s.ay, r.ax, r.ay, r.bx, r.by), distanciaAoSegmento(s.bx, s.by, r.ax, r.ay, r.bx, r.by)});
+}
+
+}  // namespace
+
+// Stars of 32 to 120 lines drawn from one point (the point given back by
+// each line rounded its own way; lines along each other, straight back, a
+// hair apart in direction, of every length) among loose lines through and
+// near them, and, filed with the crossings, as many lines through one point:
+// asked about each line, the index visits every other line that comes
+// within twice the margin of it (measured here segment to segment), once,
+// save the lines of a star it belongs to that meet it only about the star's
+// point (each one's ends away from it farther than that from the other),
+// and for those it names the point.
+TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
+    std::mt19937 gerador(17);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int caso = 0; caso < 12; ++caso) {
+        SCOPED_TRACE("case " + std::to_string(caso));
+        const double margem = caso % 3 == 0 ? 0 : 0.01;
+        std::vector<Elemento> linhas;
+        std::vector<Segmento> segmentos;
+        const auto linha = [&](double ax, double ay, double bx, double by) {
+            Elemento r;
+            ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(ax, ay, 0), criarPontoXYZ(bx, by, 0), r), 0);
+            calcularCaixaElemento(r);
+            linhas.push_back(r);
+            segmentos.push_back({ax, ay, bx, by});
+        };
+        const int estrelas = 1 + caso % 3;
+        for (int s = 0; s < estrelas; ++s) {
+            const double cx = u(gerador) * 300 - 150, cy = u(gerador) * 300 - 150;
+            const int n = 32 + static_cast<int>(u(gerador) * 89);
+            std::vector<double> direcoes;
+            for (int i = 0; i < n; ++i) {
+                const double forma = u(gerador);
+                double a = u(gerador) * 2 * M_PI;
+                if (forma < 0.1 && !direcoes.empty()) a = direcoes.back();                   // along another
+                else if (forma < 0.2 && !direcoes.empty()) a = direcoes.back() + M_PI;       // straight back
+                else if (forma < 0.3 && !direcoes.empty()) a = direcoes.back() + 1e-5 * u(gerador);  // a hair apart
+                direcoes.push_back(a);
+                const double l = forma < 0.4 ? 0.5 + u(gerador) * 2 : 5 + u(gerador) * 100;
+                if (u(gerador) < 0.5) linha(cx, cy, cx + l * std::cos(a), cy + l * std::sin(a));
+                else linha(cx + l * std::cos(a), cy + l * std::sin(a), cx, cy);
+            }
+            // Loose lines through, by and across the star.
+            for (int i = 0; i < 10; ++i) {
+                const double a = u(gerador) * 2 * M_PI, d = (u(gerador) - 0.5) * 0.05, l = u(gerador) * 80;
+                const double px = cx - d * std::sin(a), py = cy + d * std::cos(a);
+                linha(px - l * std::cos(a), py - l * std::sin(a), px + l * std::cos(a), py + l * std::sin(a));
+            }
+        }
+        // Filed with the stars of lines through a point, where each line
+        // crosses the one before it: stars merged two by two through their
+        // point, in order and among other lines.
+        const bool cruzamentos = caso % 2 == 1;
+        if (cruzamentos) {
+            const double cx = u(gerador) * 300 - 150, cy = u(gerador) * 300 - 150;
+            const int n = 32 + static_cast<int>(u(gerador) * 89);
+            for (int i = 0; i < n; ++i) {
+                const double a = M_PI * i / n + (u(gerador) < 0.1 ? 1e-5 : 0), l1 = 0.5 + u(gerador) * 80,
+                             l2 = i % 5 == 0 ? 0 : 0.5 + u(gerador) * 80;
+                linha(cx - l2 * std::cos(a), cy - l2 * std::sin(a), cx + l1 * std::cos(a), cy + l1 * std::sin(a));
+                if (i % 9 == 0) linha(cx + 1, cy + 2, cx + 3, cy - 1);
+            }
+        }
+        for (int i = 0; i < 40; ++i) {
+            const double x = u(gerador) * 400 - 200, y = u(gerador) * 400 - 200, a = u(gerador) * 2 * M_PI, l = u(gerador) * 60;
+            linha(x, y, x + l * std::cos(a), y + l * std::sin(a));
+        }
+        std::vector<const Elemento*> elementos;
+        for (const Elemento& e : linhas) elementos.push_back(&e);
+        IndicePorDirecoes indice;
+        indice.indexar(elementos, margem, {}, cruzamentos);
+        size_t deixadas = 0;
+        for (size_t k = 0; k < linhas.size(); ++k) {
+            std::vector<int> vezes(linhas.size(), 0);
+            std::vector<std::pair<double, double>> pontos;
+            indice.consultarElemento(k, [&](size_t j) { ++vezes[j]; }, [&](double x, double y) { pontos.emplace_back(x, y); });
+            for (size_t j = 0; j < linhas.size(); ++j) {
+                ASSERT_LE(vezes[j], 1) << k << " " << j;
+                if (j == k || vezes[j] == 1 || distanciaEntreSegmentos(segmentos[k], segmentos[j]) > 2 * margem + 1e-9) continue;
+                // Left out: both end (or pass, filed with the crossings) at a
+                // point named for it, and part there: every end of either
+                // away from the point lies farther than that from the other.
+                const Segmento& a = segmentos[k];
+                const Segmento& b = segmentos[j];
+                const auto naPonta = [&](const Segmento& s, double x, double y) {
+                    if (cruzamentos) return distanciaAoSegmento(x, y, s.ax, s.ay, s.bx, s.by) < 1e-6;
+                    return std::min(std::hypot(s.ax - x, s.ay - y), std::hypot(s.bx - x, s.by - y)) < 1e-6;
+                };
+                const auto ponto = std::find_if(pontos.begin(), pontos.end(), [&](const auto& p) {
+                    return naPonta(a, p.first, p.second) && naPonta(b, p.first, p.second);
+                });
+                ASSERT_NE(ponto, pontos.end()) << k << " " << j << " " << a.ax << "," << a.ay << " " << a.bx << "," << a.by << " / " << b.ax << "," << b.ay << " " << b.bx << "," << b.by << " pts " << pontos.size() << " d " << distanciaEntreSegmentos(a, b);
+                const auto partem = [&](const Segmento& s, const Segmento& r) {
+                    for (const auto& [x, y] : {std::pair{s.ax, s.ay}, std::pair{s.bx, s.by}})
+                        if (std::hypot(x - ponto->first, y - ponto->second) > 1e-6 &&
+                            !(distanciaAoSegmento(x, y, r.ax, r.ay, r.bx, r.by) > 2 * margem))
+                            return false;
+                    return true;
+                };
+                EXPECT_TRUE(partem(a, b)) << k << " " << j;
+                EXPECT_TRUE(partem(b, a)) << k << " " << j;
+                ++deixadas;
+            }
+        }
+        // The stars were filed as stars.
+        EXPECT_GT(deixadas, linhas.size());
+    }
 }
