@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <queue>
 #include <span>
 
 #include "kernel/geometry/elementos.h"
@@ -552,73 +553,228 @@ int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& cont
     return atual;
 }
 
-// The unused contour nearest the centre of `corrente`, not excluded; -1 when none is left.
-int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const std::vector<ContornoCadeia>& contornos,
-                             const std::vector<size_t>& exclusao) {
-    int32_t candidato = -1;
-    double melhor = valorAusente;
-    for (size_t c = 0; c < contornos.size(); ++c) {
-        if (contornos[c].usado || contornos[c].perfil.elementosAtivos < 1) continue;
-        if (std::find(exclusao.begin(), exclusao.end(), c) != exclusao.end()) continue;
-        double d = valorAusente;
-        int32_t e = -1;
-        pontoMaisProximo(corrente.centro, contornos[c].perfil, d, e);
-        if (e >= 0 && d < melhor) {
-            melhor = d;
-            candidato = static_cast<int32_t>(c);
+// The contours' boxes in a balanced tree, each node counting the contours
+// below it that are still waiting for the chain (unused and not excluded)
+// and those the chain already reaches, so that the rounds that link them ask
+// only about the few contours near a point, not about all of them: the
+// nearest ones one after another, and those whose box a bridge's box meets.
+class ArvoreContornos {
+public:
+    enum Conjunto { espera = 0, ligados = 1 };
+
+    explicit ArvoreContornos(const std::vector<ContornoCadeia>& contornos) : contornos_(contornos) {
+        const size_t n = contornos.size();
+        ordem_.resize(n);
+        folha_.assign(n, -1);
+        for (size_t k = 0; k < n; ++k) ordem_[k] = static_cast<int32_t>(k);
+        membro_[espera].assign(n, false);
+        membro_[ligados].assign(n, false);
+        if (n > 0) construir(0, n, -1);
+    }
+
+    void marcar(Conjunto conjunto, size_t k, bool membro) {
+        if (membro_[conjunto][k] == membro) return;
+        membro_[conjunto][k] = membro;
+        for (int32_t no = folha_[k]; no >= 0; no = nos_[static_cast<size_t>(no)].pai)
+            nos_[static_cast<size_t>(no)].contagem[conjunto] += membro ? 1 : -1;
+    }
+
+    // Hands `visitar(k, d)` the contours of `conjunto` in increasing order of
+    // their distance d from (x, y) as `pontoMaisProximo` measures it, equal
+    // distances in increasing order of k, until `visitar` answers false.
+    template <class Visitar>
+    void emOrdemDeDistancia(Conjunto conjunto, const Elemento& ponto, Visitar visitar) const {
+        struct Entrada {
+            double chave;
+            int32_t item;  // -1 for a node
+            int32_t no;
+            bool operator>(const Entrada& o) const {
+                if (chave != o.chave) return chave > o.chave;
+                // A node whose bound equals an item's distance may hold an
+                // item at that distance with a lower number: nodes first.
+                if ((item < 0) != (o.item < 0)) return item >= 0;
+                return item > o.item;
+            }
+        };
+        if (nos_.empty() || nos_[0].contagem[conjunto] == 0) return;
+        std::priority_queue<Entrada, std::vector<Entrada>, std::greater<>> fila;
+        fila.push({limiteInferior(nos_[0], ponto), -1, 0});
+        while (!fila.empty()) {
+            const Entrada e = fila.top();
+            fila.pop();
+            if (e.item >= 0) {
+                if (!visitar(static_cast<size_t>(e.item), e.chave)) return;
+                continue;
+            }
+            const No& no = nos_[static_cast<size_t>(e.no)];
+            if (no.contagem[conjunto] == 0) continue;
+            if (no.filhos[0] >= 0) {
+                for (int32_t f : no.filhos)
+                    if (nos_[static_cast<size_t>(f)].contagem[conjunto] > 0)
+                        fila.push({limiteInferior(nos_[static_cast<size_t>(f)], ponto), -1, f});
+                continue;
+            }
+            for (size_t i = no.inicio; i < no.fim; ++i) {
+                const size_t k = static_cast<size_t>(ordem_[i]);
+                if (!membro_[conjunto][k]) continue;
+                double d = valorAusente;
+                int32_t indice = -1;
+                pontoMaisProximo(ponto, contornos_[k].perfil, d, indice);
+                fila.push({d, static_cast<int32_t>(k), -1});
+            }
         }
     }
+
+    // Calls `visitar(k)` for every contour whose box meets `e`'s box by the
+    // strict overlap the crossing test starts with (a superset of those the
+    // test may find crossed).
+    template <class Visitar>
+    void caixasQueEncontram(const Elemento& e, Visitar visitar) const {
+        if (nos_.empty()) return;
+        std::vector<int32_t> pilha{0};
+        while (!pilha.empty()) {
+            const No& no = nos_[static_cast<size_t>(pilha.back())];
+            pilha.pop_back();
+            if (!(e.xMax > no.xMin && e.xMin < no.xMax && e.yMax > no.yMin && e.yMin < no.yMax)) continue;
+            if (no.filhos[0] >= 0) {
+                pilha.push_back(no.filhos[0]);
+                pilha.push_back(no.filhos[1]);
+                continue;
+            }
+            for (size_t i = no.inicio; i < no.fim; ++i) visitar(static_cast<size_t>(ordem_[i]));
+        }
+    }
+
+private:
+    struct No {
+        double xMin, yMin, xMax, yMax;
+        int32_t pai = -1;
+        int32_t filhos[2] = {-1, -1};
+        size_t inicio = 0, fim = 0;
+        int32_t contagem[2] = {0, 0};
+    };
+    static constexpr size_t folhaMaxima = 4;
+    // The nearest point of a contour is found within its box save for the
+    // tolerance of the element tests: the bound is lowered by far more.
+    static constexpr double folgaDistancia = 0.05;
+
+    static double limiteInferior(const No& no, const Elemento& p) {
+        const double dx = std::max({no.xMin - p.x, 0.0, p.x - no.xMax});
+        const double dy = std::max({no.yMin - p.y, 0.0, p.y - no.yMax});
+        return std::hypot(dx, dy) - folgaDistancia;
+    }
+
+    int32_t construir(size_t inicio, size_t fim, int32_t pai) {
+        const int32_t indice = static_cast<int32_t>(nos_.size());
+        nos_.push_back({});
+        No no;
+        no.pai = pai;
+        no.inicio = inicio;
+        no.fim = fim;
+        no.xMin = no.yMin = HUGE_VAL;
+        no.xMax = no.yMax = -HUGE_VAL;
+        for (size_t i = inicio; i < fim; ++i) {
+            const Perfil& p = contornos_[static_cast<size_t>(ordem_[i])].perfil;
+            no.xMin = std::min(no.xMin, p.xMin);
+            no.yMin = std::min(no.yMin, p.yMin);
+            no.xMax = std::max(no.xMax, p.xMax);
+            no.yMax = std::max(no.yMax, p.yMax);
+        }
+        if (fim - inicio <= folhaMaxima) {
+            for (size_t i = inicio; i < fim; ++i) folha_[static_cast<size_t>(ordem_[i])] = indice;
+        } else {
+            // Split at the median of the centres along the longer side.
+            const bool emX = no.xMax - no.xMin >= no.yMax - no.yMin;
+            const auto centro = [&](int32_t k) {
+                const Perfil& p = contornos_[static_cast<size_t>(k)].perfil;
+                return emX ? p.xMin + p.xMax : p.yMin + p.yMax;
+            };
+            const size_t meio = inicio + (fim - inicio) / 2;
+            std::nth_element(ordem_.begin() + static_cast<std::ptrdiff_t>(inicio),
+                             ordem_.begin() + static_cast<std::ptrdiff_t>(meio),
+                             ordem_.begin() + static_cast<std::ptrdiff_t>(fim),
+                             [&](int32_t a, int32_t b) { return centro(a) < centro(b); });
+            no.filhos[0] = construir(inicio, meio, indice);
+            no.filhos[1] = construir(meio, fim, indice);
+        }
+        nos_[static_cast<size_t>(indice)] = no;
+        return indice;
+    }
+
+    const std::vector<ContornoCadeia>& contornos_;
+    std::vector<No> nos_;
+    std::vector<int32_t> ordem_, folha_;
+    std::vector<bool> membro_[2];
+};
+
+// The contour waiting for the chain nearest the centre of `corrente`; -1
+// when none is left.
+int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const ArvoreContornos& arvore) {
+    int32_t candidato = -1;
+    arvore.emOrdemDeDistancia(ArvoreContornos::espera, corrente.centro, [&](size_t c, double d) {
+        if (d < valorAusente) candidato = static_cast<int32_t>(c);
+        return false;
+    });
     return candidato;
 }
 
 // The used contour nearest the candidate's centre by a straight line that
-// crosses no other contour; -1 when every one is crossed. A crossed line
-// excludes the candidate from the next rounds, a free one clears the exclusions.
+// crosses no other contour; -1 when every one is crossed.
 int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& contornos,
-                          std::vector<size_t>& exclusao) {
+                          const ArvoreContornos& arvore) {
     const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
     int32_t ligacao = -1;
-    double melhor = valorAusente;
-    for (size_t u = 0; u < contornos.size(); ++u) {
-        if (!contornos[u].usado) continue;
+    arvore.emOrdemDeDistancia(ArvoreContornos::ligados, cand.centro, [&](size_t u, double) {
         double d = valorAusente;
         int32_t e = -1;
         const Elemento q = pontoMaisProximo(cand.centro, contornos[u].perfil, d, e);
-        if (e < 0 || d >= melhor) continue;
+        if (e < 0 || d >= valorAusente) return false;
         Elemento reta;
         criarRetaPorDoisPontos(cand.centro, q, reta);
         calcularCaixaElemento(reta);
         bool cruza = false;
-        for (size_t o = 0; o < contornos.size() && !cruza; ++o) {
-            if (o == u || o == static_cast<size_t>(candidato)) continue;
+        arvore.caixasQueEncontram(reta, [&](size_t o) {
+            if (cruza || o == u || o == static_cast<size_t>(candidato)) return;
             int32_t indice = 0;
             cruza = testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
-        }
-        if (cruza) {
-            if (std::find(exclusao.begin(), exclusao.end(), static_cast<size_t>(candidato)) == exclusao.end())
-                exclusao.push_back(static_cast<size_t>(candidato));
-            continue;
-        }
+        });
+        if (cruza) return true;
         ligacao = static_cast<int32_t>(u);
-        melhor = d;
-        exclusao.clear();
-    }
+        return false;
+    });
     return ligacao;
 }
 
+}  // namespace
+
 // Further contours, each linked to the chain by a straight line that
 // crosses no other contour; the two nearest points of each link join the
-// chain's points. Every round links one contour or excludes one more
-// candidate, so the rounds are bounded by the square of the count.
+// chain's points. Each round takes the contour waiting nearest the last one
+// linked: linked to the nearest contour of the chain it can reach, or, when
+// a contour lies across every way, excluded until the next link. Every
+// round links one contour or excludes one more, so the rounds are bounded
+// by the square of the count.
 void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual) {
+    ArvoreContornos arvore(contornos);
+    for (size_t c = 0; c < contornos.size(); ++c) {
+        if (contornos[c].usado) arvore.marcar(ArvoreContornos::ligados, c, true);
+        else if (contornos[c].perfil.elementosAtivos > 0) arvore.marcar(ArvoreContornos::espera, c, true);
+    }
     std::vector<size_t> exclusao;
     const size_t limite = (contornos.size() + 1) * (contornos.size() + 1);
     for (size_t rodada = 0; rodada < limite; ++rodada) {
         verificarInterrupcao();
-        const int32_t candidato = candidatoMaisProximo(contornos[static_cast<size_t>(atual)], contornos, exclusao);
+        const int32_t candidato = candidatoMaisProximo(contornos[static_cast<size_t>(atual)], arvore);
         if (candidato < 0) break;
-        const int32_t ligacao = contornoDeLigacao(candidato, contornos, exclusao);
-        if (ligacao < 0) continue;
+        const int32_t ligacao = contornoDeLigacao(candidato, contornos, arvore);
+        if (ligacao < 0) {
+            exclusao.push_back(static_cast<size_t>(candidato));
+            arvore.marcar(ArvoreContornos::espera, static_cast<size_t>(candidato), false);
+            continue;
+        }
+        // A link made lets the excluded contours try again.
+        for (size_t c : exclusao) arvore.marcar(ArvoreContornos::espera, c, true);
+        exclusao.clear();
         const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
         Elemento pa, pb;
         calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
@@ -631,11 +787,15 @@ void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector
         pontos.push_back(pa);
         pontos.push_back(pb);
         contornos[static_cast<size_t>(candidato)].usado = true;
+        arvore.marcar(ArvoreContornos::espera, static_cast<size_t>(candidato), false);
+        arvore.marcar(ArvoreContornos::ligados, static_cast<size_t>(candidato), true);
         marcar(elementosDe(cand.perfil), corLigado);
         atual = candidato;
         iniciarProgresso(0);
     }
 }
+
+namespace {
 
 // Each element lists the chain points on it. The lists are made aside and
 // stored once each, so that many points on one element do not copy its
