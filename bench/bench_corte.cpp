@@ -488,7 +488,7 @@ void BM_CorteEmCadeia(benchmark::State& estado) {
         }
     });
 }
-BENCHMARK(BM_CorteEmCadeia)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CorteEmCadeia)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N 20 x 12 plates with a keyhole in their top edge (a neck 1 wide into a
 // chamber 3 x 2), cut as one chain with a kerf wider than their necks: each

@@ -28,6 +28,7 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
@@ -59,6 +60,13 @@ void marcar(std::span<const Elemento> elementos, int32_t cor) {
 std::span<const Elemento> elementosDe(const Perfil& p) {
     const size_t n = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
     return {p.elementos.data(), n};
+}
+
+// Boxes whose corners are numbers in order, which the grid of boxes files;
+// any other is asked about every time.
+bool caixaValida(double xMin, double yMin, double xMax, double yMax) {
+    return std::isfinite(xMin) && std::isfinite(yMin) && std::isfinite(xMax) && std::isfinite(yMax) && xMin <= xMax &&
+           yMin <= yMax;
 }
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -316,18 +324,61 @@ void ordenarListaCadeia(std::vector<int32_t>& numeros) {
     const auto perfil = [&](int32_t n) -> Perfil* {
         return n >= 1 && static_cast<size_t>(n) < tabela.size() ? &tabela[static_cast<size_t>(n)] : nullptr;
     };
+    // Only a profile whose box overlaps another's can lie inside it: each
+    // entry of the list is compared with those alone (found once through a
+    // grid of the boxes; an entry without a box in order with every other),
+    // in the order in which the passes below would meet them all.
+    const size_t n = numeros.size();
+    std::vector<CaixaIndice> caixas(n, CaixaIndice{1, 1, 0, 0});
+    std::vector<size_t> semCaixa;
+    for (size_t i = 0; i < n; ++i)
+        if (const Perfil* p = perfil(numeros[i])) {
+            if (caixaValida(p->xMin, p->yMin, p->xMax, p->yMax)) caixas[i] = {p->xMin, p->yMin, p->xMax, p->yMax};
+            else semCaixa.push_back(i);
+        }
+    std::vector<std::vector<size_t>> vizinhos(n);
+    {
+        IndiceCaixas indice(caixas);
+        for (size_t i = 0; i < n; ++i) {
+            if (!perfil(numeros[i])) continue;
+            const CaixaIndice& c = caixas[i];
+            if (std::find(semCaixa.begin(), semCaixa.end(), i) != semCaixa.end()) {
+                for (size_t k = 0; k < n; ++k)
+                    if (k != i) vizinhos[i].push_back(k);
+                continue;
+            }
+            indice.consultar(c, [&](int32_t k) {
+                const CaixaIndice& o = caixas[static_cast<size_t>(k)];
+                if (static_cast<size_t>(k) != i && c.xMax > o.xMin && c.xMin < o.xMax && c.yMax > o.yMin && c.yMin < o.yMax)
+                    vizinhos[i].push_back(static_cast<size_t>(k));
+            });
+            for (size_t k : semCaixa) vizinhos[i].push_back(k);
+        }
+    }
+    // The entries by place and the places by entry, as the passes move them.
+    std::vector<size_t> entradas(n), lugares(n);
+    for (size_t i = 0; i < n; ++i) entradas[i] = lugares[i] = i;
     // Each pass moves at least one contained profile ahead of its container:
     // as many passes as profiles always suffice.
-    for (size_t passe = 0; passe <= numeros.size(); ++passe) {
+    for (size_t passe = 0; passe <= n; ++passe) {
         bool trocou = false;
-        for (size_t a = 0; a < numeros.size(); ++a)
-            for (size_t b = a + 1; b < numeros.size(); ++b) {
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1;;) {
+                // The next place from b on whose entry the one at a may hold.
+                size_t proximo = n;
+                for (size_t k : vizinhos[entradas[a]])
+                    if (lugares[k] >= b && lugares[k] < proximo) proximo = lugares[k];
+                if (proximo == n) break;
                 Perfil* pa = perfil(numeros[a]);
-                Perfil* pb = perfil(numeros[b]);
+                Perfil* pb = perfil(numeros[proximo]);
                 if (pa && pb && testarPerfilDentroDePerfil(*pb, *pa, false, false)) {
-                    std::swap(numeros[a], numeros[b]);
+                    std::swap(numeros[a], numeros[proximo]);
+                    std::swap(entradas[a], entradas[proximo]);
+                    lugares[entradas[a]] = a;
+                    lugares[entradas[proximo]] = proximo;
                     trocou = true;
                 }
+                b = proximo + 1;
             }
         if (!trocou) break;
     }
@@ -449,16 +500,47 @@ struct ContornosDaCadeia {
     std::vector<LacoSolto> soltos;
 };
 
-// A profile inside another listed or stored one (not the sheet) is a hole.
-bool perfilInterno(int32_t n, const Perfil& p) {
-    const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
-    for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
-        if (j == n) continue;
-        if (q.elementosAtivos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
-        if (testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j)) return true;
+// The stored profiles a listed one may lie inside (every one with elements
+// but the sheet), filed by their boxes once for the statement, so that each
+// listed profile is tested against the few whose box meets its own.
+class PerfisQueContem {
+public:
+    PerfisQueContem() {
+        const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+        std::vector<CaixaIndice> caixas;
+        for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
+            if (q.elementosAtivos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
+            if (!caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
+                semCaixa_.push_back(static_cast<int32_t>(j));
+                continue;
+            }
+            numeros_.push_back(static_cast<int32_t>(j));
+            caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
+        }
+        indice_.indexar(caixas);
     }
-    return false;
-}
+
+    // A profile inside another listed or stored one (not the sheet) is a hole.
+    bool interno(int32_t n, const Perfil& p) {
+        const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+        const auto dentroDe = [&](int32_t j) {
+            return j != n && testarCaixasSobrepostas(p, tabela[static_cast<size_t>(j)]) &&
+                   testarPoligonoDentroDePoligono(n, j);
+        };
+        bool achou = std::any_of(semCaixa_.begin(), semCaixa_.end(), dentroDe);
+        if (!achou && caixaValida(p.xMin, p.yMin, p.xMax, p.yMax))
+            indice_.consultar({p.xMin, p.yMin, p.xMax, p.yMax}, [&](int32_t k) {
+                achou = achou || dentroDe(numeros_[static_cast<size_t>(k)]);
+            });
+        else if (!achou)
+            achou = std::any_of(numeros_.begin(), numeros_.end(), dentroDe);
+        return achou;
+    }
+
+private:
+    IndiceCaixas indice_;
+    std::vector<int32_t> numeros_, semCaixa_;
+};
 
 std::string nomeNaCadeia(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }
 
@@ -469,6 +551,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
                      ContornosDaCadeia& k) {
     auto& tabela = documentoAtual.tabelaPerfis;
     LugarNaChapa chapa;
+    PerfisQueContem continentes;
     for (int32_t n : r.lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
@@ -484,7 +567,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
             if (naoCortados.acrescentar(nomeNaCadeia(n), *motivo)) deixados.push_back(n);
             continue;
         }
-        if (perfilInterno(n, p)) {
+        if (continentes.interno(n, p)) {
             if (std::find(k.internos.begin(), k.internos.end(), n) == k.internos.end()) k.internos.push_back(n);
             continue;
         }
@@ -820,11 +903,39 @@ void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std:
 // ones first.
 std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
     auto& tabela = documentoAtual.tabelaPerfis;
+    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
+    // A hole lies only inside those whose outline's box meets its own: the
+    // others are not asked.
+    std::vector<CaixaIndice> caixas;
+    std::vector<int32_t> comCaixa, semCaixa;
+    std::vector<int32_t> caixaDe(internos.size(), -1);
+    for (size_t i = 0; i < internos.size(); ++i) {
+        const int32_t j = internos[i];
+        if (j >= 0 && static_cast<size_t>(j) < poligonos.size()) {
+            const PoligonoPerfil& q = poligonos[static_cast<size_t>(j)];
+            if (caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
+                caixaDe[i] = static_cast<int32_t>(caixas.size());
+                caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
+                comCaixa.push_back(j);
+                continue;
+            }
+        }
+        semCaixa.push_back(j);
+    }
+    IndiceCaixas indice(caixas);
     std::vector<int32_t> furos;
-    for (int32_t n : internos) {
+    for (size_t i = 0; i < internos.size(); ++i) {
+        const int32_t n = internos[i];
         int32_t profundidade = 0;
-        for (int32_t j : internos)
+        const auto contar = [&](int32_t j) {
             if (j != n && testarPoligonoDentroDePoligono(n, j)) ++profundidade;
+        };
+        for (int32_t j : semCaixa) contar(j);
+        if (caixaDe[i] >= 0)
+            indice.consultar(caixas[static_cast<size_t>(caixaDe[i])],
+                             [&](int32_t k) { contar(comCaixa[static_cast<size_t>(k)]); });
+        else
+            for (int32_t j : comCaixa) contar(j);
         Perfil& p = tabela[static_cast<size_t>(n)];
         const double area = calcularAreaPerfil(p);
         if ((area > 0 && profundidade % 2 == 0) || (area <= 0 && profundidade % 2 == 1)) inverterSentidoPerfil(p);

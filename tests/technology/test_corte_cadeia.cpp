@@ -60,6 +60,47 @@ TEST_F(CorteCadeia, HolesComeBeforeTheProfilesThatHoldThem) {
     EXPECT_EQ(lista, ", PF3, PF4, PF2, PF1");
 }
 
+// Seeded lists of squares nested up to four deep, apart, overlapping and
+// named twice, in any order: each comes out as the passes of every pair
+// against every pair would put it.
+TEST_F(CorteCadeia, TheHolesOrderIsThatOfComparingEveryPair) {
+    for (uint32_t semente = 1; semente <= 6; ++semente) {
+        SCOPED_TRACE(semente);
+        std::mt19937 gerador(semente);
+        std::uniform_real_distribution<double> u(0, 1);
+        std::vector<int32_t> numeros;
+        int32_t n = 0;
+        for (int grupo = 0; grupo < 25; ++grupo) {
+            const double x = 120.0 * (grupo % 5) + 20 * u(gerador), y = 120.0 * (grupo / 5) + 20 * u(gerador);
+            const int profundidade = 1 + static_cast<int>(u(gerador) * 4);
+            for (int k = 0; k < profundidade; ++k) {
+                // Each inside the one before, or, one time in five, beside it overlapping.
+                const double lado = 90.0 - 20 * k, recuo = u(gerador) < 0.2 ? 15.0 + 10 * k : 10.0 * k;
+                Perfil q = quadrado(x + recuo, y + 10.0 * k, lado);
+                ASSERT_EQ(guardarPerfil(++n, q, ""), n);
+                numeros.push_back(n);
+                if (u(gerador) < 0.05) numeros.push_back(n);
+            }
+        }
+        std::shuffle(numeros.begin(), numeros.end(), gerador);
+        std::vector<int32_t> esperados = numeros;
+        auto& tabela = documentoAtual.tabelaPerfis;
+        for (size_t passe = 0; passe <= esperados.size(); ++passe) {
+            bool trocou = false;
+            for (size_t a = 0; a < esperados.size(); ++a)
+                for (size_t b = a + 1; b < esperados.size(); ++b)
+                    if (testarPerfilDentroDePerfil(tabela[static_cast<size_t>(esperados[b])],
+                                                   tabela[static_cast<size_t>(esperados[a])], false, false)) {
+                        std::swap(esperados[a], esperados[b]);
+                        trocou = true;
+                    }
+            if (!trocou) break;
+        }
+        ordenarListaCadeia(numeros);
+        EXPECT_EQ(numeros, esperados);
+    }
+}
+
 // Two squares 10 apart and an entry point 5 left of the first: the chain runs
 // from the entry round both squares and back without a gap, and every bridge
 // arc has the given radius or, where the gap is too short for it, just under
