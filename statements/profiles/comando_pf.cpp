@@ -604,10 +604,11 @@ CodigoMensagem executarComandoPF(LinhaPrograma& linha) {
         redesenharEsboco();
         return resultado;
     }
-    // The profile's own number is a whole number: PF2.5 is refused, never
-    // stored as the PF2 it rounds to (a whole one no table holds is named by
-    // the form as missing).
-    if (Token numero = primeiro; numero.valor != std::trunc(numero.valor) && !validarPorCodigo(numero, 5)) return 1;
+    // The profile's own number follows the rule of every object's number:
+    // PF2.5 is refused, never stored as the PF2 it rounds to, and so are
+    // PF-1 and a number no count holds (a whole one no table holds is named
+    // by the form as missing); PF0 is the first free number.
+    if (Token numero = primeiro; numero.valor != valorAusente && !validarNumeroDeObjeto(numero, true)) return 1;
     const Token& segundo = linha.token(2);
     struct Forma {
         std::vector<kw::Celula> celulas;
