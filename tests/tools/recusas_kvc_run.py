@@ -65,6 +65,9 @@ CASOS = [
     ("FOR, I1, 9223372036854775808\r\nNEXT", 51),
     ("FOR, I-1e20, 1\r\nNEXT", 51),
     ("FOR, I1, 10, 1e300\r\nNEXT", 51),
+    # A shape the statement cannot make names the statement.
+    ("PF5, POLIG, D100, NL2, P1, A0", 111, "impossible\\nPF5, POLIG, D100, NL2, P1, A0"),
+    ("PF5, POLIG, L0, NL5, P1", 111, "impossible\\nPF5, POLIG, L0, NL5, P1"),
     # The refused argument is quoted as written, not as its number is written again.
     ("PF3000000000, PFRET, B20, H10, P1", 51, "\\n\\nPF3000000000"),
 ]
