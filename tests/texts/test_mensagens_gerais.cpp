@@ -62,11 +62,13 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // set-up plan's notice (1608.1, 1631.1, 1631.2), two of the picture's
     // corners (1500.2, 1500.3), and six captions of the print window's
     // orientation and title-block corner boxes (1112-1117), and two of the
-    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2).
-    ASSERT_EQ(numMensagensGerais(), 548);
-    ASSERT_EQ(numerosIngles.size(), 548u);
-    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572));
-    EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
+    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2), and
+    // thirty reasons a bank, an old library, a settings file or the set-up
+    // plan's template cannot be read or written (3720-3749).
+    ASSERT_EQ(numMensagensGerais(), 578);
+    ASSERT_EQ(numerosIngles.size(), 578u);
+    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749));
+    EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573) + numerosIngles.count(3750), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
     EXPECT_EQ(decimais, 68);  // 017.1, 047.1, 048.1, 051.1-051.5, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2203.1-2203.9, 2204.1-2204.6, 2208.1-2208.3, 2209.1-2209.8, 2210.1-2210.6, 2211.1-2211.2, 3525.1 (120.0 is 120)
@@ -79,7 +81,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 547 : 548) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 577 : 578) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
