@@ -123,6 +123,18 @@ void atualizarCaixasPerfil(Perfil& perfil) {
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i) calcularCaixaElemento(perfil.elementos[static_cast<size_t>(i)]);
 }
 
+bool elementoNulo(const Elemento& original) {
+    // A line whose abscissae lie well apart is long enough without
+    // reckoning its end points (its direction is a unit vector).
+    if ((original.tipo == tipoReta || original.tipo == 4) && std::isfinite(original.x) && std::isfinite(original.y) &&
+        std::isfinite(original.raio) && std::isfinite(original.inicio) && std::isfinite(original.fim) &&
+        std::fabs(original.fim - original.inicio) >= 0.002 && std::fabs(std::hypot(original.x, original.y) - 1) < 0.1)
+        return false;
+    Elemento e = original;
+    if (tipoComoReta(e.tipo) && !(calcularComprimentoDoElemento(e) >= 0.001)) return true;
+    return e.tipo == tipoCirculo && (!(std::fabs(e.raio) >= 0.001) || !(calcularComprimentoDoElemento(e) >= 0.001));
+}
+
 void removerElementosNulos(Perfil& perfil) {
     const int32_t n = emUso(perfil);
     if (n == 1 && perfil.elementos[0].tipo == tipoCirculo && std::fabs(perfil.elementos[0].raio) >= 0.001)
@@ -130,23 +142,10 @@ void removerElementosNulos(Perfil& perfil) {
     // Kept in place: an element moves only when one before it was left out,
     // so that a long outline with nothing to leave out is read once and
     // never copied.
-    auto nulo = [](const Elemento& original) {
-        // A line whose abscissae lie well apart is long enough without
-        // reckoning its end points (its direction is a unit vector).
-        if ((original.tipo == tipoReta || original.tipo == 4) && std::isfinite(original.x) &&
-            std::isfinite(original.y) && std::isfinite(original.raio) && std::isfinite(original.inicio) &&
-            std::isfinite(original.fim) && std::fabs(original.fim - original.inicio) >= 0.002 &&
-            std::fabs(std::hypot(original.x, original.y) - 1) < 0.1)
-            return false;
-        Elemento e = original;
-        if (tipoComoReta(e.tipo) && !(calcularComprimentoDoElemento(e) >= 0.001)) return true;
-        return e.tipo == tipoCirculo &&
-               (!(std::fabs(e.raio) >= 0.001) || !(calcularComprimentoDoElemento(e) >= 0.001));
-    };
     size_t mantidos = 0;
     for (int32_t i = 0; i < n; ++i) {
         Elemento& e = perfil.elementos[static_cast<size_t>(i)];
-        if (nulo(e)) continue;
+        if (elementoNulo(e)) continue;
         if (mantidos != static_cast<size_t>(i)) perfil.elementos[mantidos] = std::move(e);
         ++mantidos;
     }

@@ -45,6 +45,8 @@ void atualizarCaixasPerfil(Perfil& perfil);
 // Removes lines shorter than 0.001 and arcs whose radius or length is below
 // 0.001; points remain and a single full circle stays.
 void removerElementosNulos(Perfil& perfil);
+// Whether removerElementosNulos leaves the element out.
+bool elementoNulo(const Elemento& elemento);
 
 // Sets `chave` (PF5), the element names ((e1,PF5) ...; "aux" kept),
 // `linhaOrigem` and, when 0, `cor`. Element names count from 1 unless

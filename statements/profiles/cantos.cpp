@@ -145,6 +145,9 @@ bool arredondarCanto(Perfil& perfil, int32_t indice, double re, double ri, doubl
         ajustarLimiteDoElemento(1, arco, p1, true);
         ajustarLimiteDoElemento(2, arco, p2, true);
     }
+    // An arc too short to be kept would be left out when the profile is
+    // stored: the corner would read as rounded and stay as it was.
+    if (elementoNulo(arco)) return false;
     ajustarLimiteDoElemento(2, e, p1, true);
     ajustarLimiteDoElemento(1, g, p2, true);
     arco.nome.clear();
@@ -180,6 +183,8 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2, b
     Elemento reta;
     if (criarRetaPorDoisPontos(p1, p2, reta) != 0) return false;
     reta.tipo = tipoReta;
+    // So is a chamfer too short to be kept (at a spike of a dense outline).
+    if (elementoNulo(reta)) return false;
     ajustarLimiteDoElemento(2, e, p1);
     ajustarLimiteDoElemento(1, g, p2);
     inserirApos(perfil, indice, f, reta);
