@@ -245,7 +245,7 @@ bool validarPorCodigo(Token& token, int32_t codigo) {
 }
 
 bool validarNumeroDeObjeto(Token& token, bool zeroTemSentido) {
-    if (!validarPorCodigo(token, zeroTemSentido ? 3 : 4)) return false;
+    if (!validarPorCodigo(token, zeroTemSentido ? 5 : 4)) return false;
     if (token.valor >= 0) return true;
     reportarRecusa(CodigoMensagem{2}, token);
     return false;

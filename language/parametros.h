@@ -43,7 +43,7 @@ bool validarPorCodigo(Token& token, int32_t codigo);
 // and (51) when not a finite number.
 bool validarFator(Token& token);
 // The number a statement gives the object it defines or names (PF5, O2):
-// whole and within 32 bits (120.3 or 120.4, 51), and not below 0 (2); 0
+// whole and within 32 bits (120.5 or 120.4, 51), and not below 0 (2); 0
 // only where the statement gives it a meaning (`zeroTemSentido`: a
 // profile's first free number, the drawing's own origin selected), as a
 // point's number is never 0. Each refusal names the argument as written.
