@@ -503,8 +503,7 @@ BENCHMARK(BM_EsvaziamentoDePoligono)->Arg(200)->Arg(2000)->Unit(benchmark::kMill
 void BM_CorteEmCadeia(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("cadeia", "");
     const int32_t quantidade = static_cast<int32_t>(estado.range(0));
-    std::string corte = "CUT1 = EP1, CCUT";
-    for (int32_t k = 1; k <= 2 * quantidade; ++k) corte += ", PF" + std::to_string(k);
+    const std::string corte = "CUT1 = EP1, CCUT, PF1, TO, PF" + std::to_string(2 * quantidade);
     cortarPecas(estado, "TOOL, D2, LASER", corte.c_str(), [quantidade](int32_t k, double x, double y) {
         Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x, y + 12}});
         guardarPerfil(2 * k + 1, p, "PF");
@@ -516,7 +515,7 @@ void BM_CorteEmCadeia(benchmark::State& estado) {
         }
     });
 }
-BENCHMARK(BM_CorteEmCadeia)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CorteEmCadeia)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N 20 x 12 plates with a keyhole in their top edge (a neck 1 wide into a
 // chamber 3 x 2), cut as one chain with a kerf wider than their necks: each

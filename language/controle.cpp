@@ -2,6 +2,7 @@
 // conditional blocks (SE/SENAO/FSE).
 #include "language/controle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/geometry/formatacao.h"
@@ -11,6 +12,7 @@
 #include "language/expressoes.h"
 #include "language/interpretador.h"
 #include "language/interrupcao.h"
+#include "language/parametros.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/documento.h"
 #include "texts/erros.h"
@@ -112,6 +114,13 @@ int32_t abrirLaco(LinhaPrograma& linha) {
     // An end field left out or left empty is a missing value: its absent
     // marker read as the end would run the body up to 999999 times.
     if (linha.tokensEmUso < 3 || aparar(fim.texto).empty()) return falhar(mensagemParametrosAusentes);
+    // A start, end or step beyond what a count holds would run the body
+    // until stopped (the step lost against the variable's size).
+    for (int32_t k = 2; k <= std::min(linha.tokensEmUso, 4); ++k)
+        if (!validarGrandezaDeContagem(linha.tokens[static_cast<size_t>(k)])) {
+            atualizarProgresso(0, 0, false);
+            return 1;
+        }
     double passo = linha.token(4).valor;
     if (passo == 0) {
         const double diferenca = fim.valor - inicio.valor;

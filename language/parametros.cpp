@@ -118,15 +118,21 @@ bool aceitoPeloCodigo(double& v, int32_t codigo, bool tecnologia) {
 // a whole number must be one a table or a count can hold: a count or number
 // read rounded or cut would otherwise name another number than the one
 // written, or nothing at all.
+bool alemDeUmaContagem(double v) { return !std::isfinite(v) || std::fabs(v) > 2147483647.0; }
+
 CodigoMensagem testarCodigo(double& v, int32_t codigo) {
     const bool ausente = v == valorAusente || v == -valorAusente;
     if (!std::isfinite(v)) return valoresImpossiveis;
-    if (codigo >= 2 && codigo <= 5 && !ausente && std::fabs(v) > 2147483647.0) return valoresImpossiveis;
+    if (codigo >= 2 && codigo <= 5 && !ausente && alemDeUmaContagem(v)) return valoresImpossiveis;
     return aceitoPeloCodigo(v, codigo, false) ? CodigoMensagem{} : mensagensCodigo[codigo];
 }
 
+// The refused argument is quoted as it was written: its number written
+// again could be another one (rounded, or cut to what the writer shows).
 void reportarRecusa(CodigoMensagem erro, const Token& token) {
-    reportarErro(erro, linhaCorrente.linhaAtual.texto, token.nome + formatarNumero(token.valor, "...3.."), "", true);
+    const std::string escrito = aparar(token.texto);
+    reportarErro(erro, linhaCorrente.linhaAtual.texto,
+                 escrito.empty() ? token.nome + formatarNumero(token.valor, "...3..") : escrito, "", true);
 }
 
 bool ehReferenciaInvertivel(const std::string& nome) {
@@ -235,6 +241,19 @@ bool validarPorCodigo(Token& token, int32_t codigo) {
     const CodigoMensagem erro = testarCodigo(token.valor, codigo);
     if (erro == 0) return true;
     reportarRecusa(erro, token);
+    return false;
+}
+
+bool validarNumeroDeObjeto(Token& token, bool zeroTemSentido) {
+    if (!validarPorCodigo(token, zeroTemSentido ? 5 : 4)) return false;
+    if (token.valor >= 0) return true;
+    reportarRecusa(CodigoMensagem{2}, token);
+    return false;
+}
+
+bool validarGrandezaDeContagem(Token& token) {
+    if (!alemDeUmaContagem(token.valor)) return true;
+    reportarRecusa(valoresImpossiveis, token);
     return false;
 }
 

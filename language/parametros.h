@@ -42,6 +42,16 @@ bool validarPorCodigo(Token& token, int32_t codigo);
 // A scale factor outside the cells that name one: refused (120.8) when 0,
 // and (51) when not a finite number.
 bool validarFator(Token& token);
+// The number a statement gives the object it defines or names (PF5, O2):
+// whole and within 32 bits (120.5 or 120.4, 51), and not below 0 (2); 0
+// only where the statement gives it a meaning (`zeroTemSentido`: a
+// profile's first free number, the drawing's own origin selected), as a
+// point's number is never 0. Each refusal names the argument as written.
+bool validarNumeroDeObjeto(Token& token, bool zeroTemSentido);
+// A number a count bounds but that need not be whole (a loop's start, end
+// and step): refused (51) when not a finite number or beyond 32 bits, as
+// the counts are.
+bool validarGrandezaDeContagem(Token& token);
 // Every validation refuses what is not a finite number (message 51), a whole
 // number beyond 32 bits (51), and a factor of 0 in the scale cells (120.8).
 

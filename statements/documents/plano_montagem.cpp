@@ -232,7 +232,7 @@ bool preencherPlano(std::vector<plataforma::EntradaPacote>& pacote, const Entrad
                     const std::string& png, int largura, int altura, std::string& motivo) {
     plataforma::EntradaPacote* conteudo = entradaDoPacote(pacote, "content.xml");
     if (!conteudo) {
-        motivo = "the template holds no content.xml";
+        motivo = obterMensagemGeral(CodigoMensagem{3749});
         return false;
     }
     std::string& xml = conteudo->dados;

@@ -23,6 +23,10 @@ int32_t definirOrigem(const LinhaPrograma& linha) {
         return 2;
     }
     const Token& nome = linha.token(1);
+    // An origin is named as any object is; only its selection may name the
+    // drawing's own, origin 0, which no statement defines.
+    if (Token numero = nome; numero.valor != valorAusente && !validarNumeroDeObjeto(numero, linha.tokensEmUso == 1))
+        return 2;
     const double valorNome = nome.valor == valorAusente ? valorAusente : static_cast<double>(arredondarParaPar(nome.valor));
     if (valorNome == valorAusente || std::fabs(valorNome) > 2147483647.0) {
         reportarErro(2, textoLinha, nome.texto, "", true);

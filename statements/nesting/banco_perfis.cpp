@@ -28,6 +28,7 @@
 #include "platform/codificacao.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/settings/gravacao.h"
+#include "texts/listas.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/texto.h"
@@ -160,17 +161,17 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
     const size_t porElemento = sobra ? bytesElementoSobra : bytesElementoBanco;
     Leitor l{bytes};
     if (!l.resta(tamanhoCabecalhoBanco)) {
-        motivo = "file shorter than the bank header";
+        motivo = obterMensagemGeral(CodigoMensagem{3720});
         return LeituraBanco::cabecalhoDiferente;
     }
     std::string cabecalho;
     l.texto(cabecalho, tamanhoCabecalhoBanco);
     if (aparar(cabecalho) != cabecalhoBanco) {
-        motivo = "not a profile bank file";
+        motivo = obterMensagemGeral(CodigoMensagem{3721});
         return LeituraBanco::cabecalhoDiferente;
     }
     if (!l.resta(4)) {
-        motivo = "entry count missing";
+        motivo = obterMensagemGeral(CodigoMensagem{3722});
         return LeituraBanco::danificado;
     }
     int32_t n = 0;
@@ -178,15 +179,15 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
     // Each entry takes at least its fixed bytes, so a count the file cannot
     // hold is refused before anything is allocated.
     if (n < 0 || static_cast<size_t>(n) > (bytes.size() - l.pos) / porEntrada) {
-        motivo = "entry count " + std::to_string(n) + " does not fit the file";
+        motivo = obterMensagemGeral(CodigoMensagem{3723}) + " " + std::to_string(n);
         return LeituraBanco::danificado;
     }
     std::vector<Perfil> perfis(static_cast<size_t>(n) + 1);
     std::vector<std::string> nomes(static_cast<size_t>(n) + 1, std::string(tamanhoNomeBanco, ' '));
     for (int32_t i = 0; i < n; ++i) {
-        const std::string entrada = "entry " + std::to_string(i + 1) + ": ";
+        const std::string entrada = obterMensagemGeral(CodigoMensagem{3724}) + " " + std::to_string(i + 1) + ": ";
         if (!l.resta(porEntrada)) {
-            motivo = entrada + "file cut short";
+            motivo = entrada + obterMensagemGeral(CodigoMensagem{3725});
             return LeituraBanco::danificado;
         }
         std::string nome;
@@ -196,13 +197,13 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
         camposPerfil(l, p, sobra);
         for (const double v : {p.xReferencia, p.yReferencia, p.zTopo, p.zBase, p.anguloHachura, p.passoHachura})
             if (!std::isfinite(v)) {
-                motivo = entrada + "a profile value is not a number";
+                motivo = entrada + obterMensagemGeral(CodigoMensagem{3726});
                 return LeituraBanco::danificado;
             }
         int32_t m = 0;
         l.campo(m);
         if (m < 0 || static_cast<size_t>(m) > (bytes.size() - l.pos) / porElemento) {
-            motivo = entrada + "element count " + std::to_string(m) + " does not fit the file";
+            motivo = entrada + obterMensagemGeral(CodigoMensagem{3727}) + " " + std::to_string(m);
             return LeituraBanco::danificado;
         }
         p.elementosAtivos = m;
@@ -213,13 +214,14 @@ LeituraBanco decodificarBanco(const std::string& bytes, int32_t tipo, BancoPerfi
             camposElemento(l, e, sobra);
             e.nome = aparar(e.nome);
             if (e.tipo < 1 || e.tipo > 3) {
-                motivo = entrada + "element " + std::to_string(k + 1) + " of unknown kind " + std::to_string(l.byteLido);
+                motivo = entrada + obterMensagemGeral(CodigoMensagem{3728}) + " " + std::to_string(k + 1) + " " + obterMensagemGeral(CodigoMensagem{3729}) + " " +
+                         std::to_string(l.byteLido);
                 return LeituraBanco::danificado;
             }
             if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.raio) || !std::isfinite(e.inicio) ||
                 !std::isfinite(e.fim) || !std::isfinite(e.z()) || !std::isfinite(e.zFim()) ||
                 !std::isfinite(e.valorAuxiliar())) {
-                motivo = entrada + "element " + std::to_string(k + 1) + " holds a value that is not a number";
+                motivo = entrada + obterMensagemGeral(CodigoMensagem{3728}) + " " + std::to_string(k + 1) + " " + obterMensagemGeral(CodigoMensagem{3730});
                 return LeituraBanco::danificado;
             }
             e.numero = ++contagem[e.tipo];
@@ -246,7 +248,7 @@ bool lerArquivoBanco(BancoPerfis& slot) {
     }
     std::string bytes;
     if (!plataforma::lerArquivoBytes(caminho, bytes)) {
-        reportarErro(mensagemConteudoInvalido, caminho, "the file cannot be read", "", true);
+        reportarErro(mensagemConteudoInvalido, caminho, obterMensagemGeral(CodigoMensagem{3731}), "", true);
         return true;
     }
     std::string motivo;
@@ -263,7 +265,7 @@ bool lerArquivoBanco(BancoPerfis& slot) {
 
 bool gravarArquivoBanco(BancoPerfis& slot) {
     if (slot.nomeArquivo.empty()) {
-        reportarErro(2202, "", "the bank has no file name", "", true);
+        reportarErro(2202, "", obterMensagemGeral(CodigoMensagem{3732}), "", true);
         return false;
     }
     if (!gravarArquivoDeAjustes(caminhoBanco(slot.nomeArquivo), codificarBanco(slot, tipoDeBanco))) return false;
@@ -547,7 +549,7 @@ int32_t carregarBancoPorComando(LinhaPrograma& linha, ModoLinha /*modo*/) {
         tipo = bancoSobras;
     } else {
         // A statement that loads nothing says so rather than passing.
-        reportarErro(mensagemBancoNaoEncontrado, nome, "bank files are .kgf or .blk", "", true);
+        reportarErro(mensagemBancoNaoEncontrado, nome, obterMensagemGeral(CodigoMensagem{3733}), "", true);
         return -1;
     }
     tipoDeBanco = tipo;

@@ -12,6 +12,7 @@
 #include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "platform/arquivos.h"
+#include "texts/listas.h"
 #include "texts/codigo_mensagem.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
@@ -57,18 +58,18 @@ struct RegistroPonto {
 bool lerPonto(const std::string& pontos, int64_t numero, RegistroPonto& r, std::string& motivo) {
     size_t p = 0;
     if (!registro(pontos, bytesRegistroPontoBiblioteca, numero, p)) {
-        motivo = "point record " + std::to_string(numero) + " lies past the end of the points file";
+        motivo = obterMensagemGeral(CodigoMensagem{3734}) + " " + std::to_string(numero) + " " + obterMensagemGeral(CodigoMensagem{3735});
         return false;
     }
     r.tipo = lerInteiro16(pontos, p);
     for (size_t k = 0; k < 5; ++k) r.valores[k] = lerDouble(pontos, p + 2 + 8 * k);
     if (r.tipo < 1 || r.tipo > 3) {
-        motivo = "point record " + std::to_string(numero) + " has the element kind " + std::to_string(r.tipo);
+        motivo = obterMensagemGeral(CodigoMensagem{3734}) + " " + std::to_string(numero) + " " + obterMensagemGeral(CodigoMensagem{3736}) + " " + std::to_string(r.tipo);
         return false;
     }
     for (double v : r.valores)
         if (!std::isfinite(v) || std::fabs(v) > 1e9) {
-            motivo = "point record " + std::to_string(numero) + " holds a value that is no length";
+            motivo = obterMensagemGeral(CodigoMensagem{3734}) + " " + std::to_string(numero) + " " + obterMensagemGeral(CodigoMensagem{3737});
             return false;
         }
     return true;
@@ -115,21 +116,21 @@ bool importarBibliotecaAntiga(std::string& nome, int32_t& /*tipo*/, BancoPerfis&
     const std::string pontos = arquivoDaBiblioteca(base, ".PPF");
     std::string bytesIndice, bytesPontos;
     if (!plataforma::existeArquivo(indice) || !plataforma::existeArquivo(pontos)) {
-        motivo = "the index file or the points file is missing";
+        motivo = obterMensagemGeral(CodigoMensagem{3738});
         return false;
     }
     if (!plataforma::lerArquivoBytes(indice, bytesIndice) || !plataforma::lerArquivoBytes(pontos, bytesPontos)) {
-        motivo = "the files cannot be read";
+        motivo = obterMensagemGeral(CodigoMensagem{3739});
         return false;
     }
     size_t p = 0;
     if (!registro(bytesIndice, bytesRegistroIndiceBiblioteca, 1, p)) {
-        motivo = "the index file has no header record";
+        motivo = obterMensagemGeral(CodigoMensagem{3740});
         return false;
     }
     const int32_t n = lerInteiro16(bytesIndice, p + tamanhoNomeBiblioteca);
     if (n < 2) {
-        motivo = "the index file's header gives " + std::to_string(n) + " records";
+        motivo = obterMensagemGeral(CodigoMensagem{3741}) + " " + std::to_string(n);
         return false;
     }
     BancoPerfis lido;
@@ -141,7 +142,7 @@ bool importarBibliotecaAntiga(std::string& nome, int32_t& /*tipo*/, BancoPerfis&
     const std::string& palavraPF = palavraChave(kw::ELEM_PF);
     for (int32_t k = 2; k <= n; ++k) {
         if (!registro(bytesIndice, bytesRegistroIndiceBiblioteca, k, p)) {
-            motivo = "the header gives " + std::to_string(n) + " records, the index file holds " +
+            motivo = obterMensagemGeral(CodigoMensagem{3741}) + " " + std::to_string(n) + ", " + obterMensagemGeral(CodigoMensagem{3742}) + " " +
                      std::to_string(bytesIndice.size() / bytesRegistroIndiceBiblioteca);
             return false;
         }
@@ -149,7 +150,7 @@ bool importarBibliotecaAntiga(std::string& nome, int32_t& /*tipo*/, BancoPerfis&
         const int32_t primeiro = lerInteiro16(bytesIndice, p + tamanhoNomeBiblioteca);
         const int32_t quantos = lerInteiro16(bytesIndice, p + tamanhoNomeBiblioteca + 2);
         if (quantos < 0) {
-            motivo = "index record " + std::to_string(k) + " counts " + std::to_string(quantos) + " points";
+            motivo = obterMensagemGeral(CodigoMensagem{3743}) + " " + std::to_string(k) + ", " + obterMensagemGeral(CodigoMensagem{3744}) + " " + std::to_string(quantos);
             return false;
         }
         if (!nomeAtual.empty() && nomeAtual != nomeRegistro) {

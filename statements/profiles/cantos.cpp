@@ -183,6 +183,8 @@ bool chanfrarCanto(Perfil& perfil, int32_t indice, double lado1, double lado2, b
     Elemento reta;
     if (criarRetaPorDoisPontos(p1, p2, reta) != 0) return false;
     reta.tipo = tipoReta;
+    // So is a chamfer too short to be kept (at a spike of a dense outline).
+    if (testarElementoNulo(reta)) return false;
     ajustarLimiteDoElemento(2, e, p1);
     ajustarLimiteDoElemento(1, g, p2);
     inserirApos(perfil, indice, f, reta);

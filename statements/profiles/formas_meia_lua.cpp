@@ -112,7 +112,7 @@ CodigoMensagem executarMeiaLua(LinhaPrograma& linha) {
         {kw::ENT_A, anguloEm(angulo)},
     });
     if (r != 0) return r;
-    if (!temPonto) return falhar(mensagemPontoInexistente, "", "");
+    if (!temPonto) return falhar(mensagemPontoInexistente, linha.texto, "");
     Perfil perfil;
     // A chord that misses the circle, or fillets that do not fit, leave no
     // closed outline to build.

@@ -49,10 +49,10 @@ CodigoMensagem executarPOLIGONO(LinhaPrograma& linha) {
     // would exhaust the memory before the chain closed.
     constexpr double ladosMaximo = 100000;
     const int32_t n = lados > ladosMaximo ? inteiro(ladosMaximo) + 1 : inteiro(lados);
-    if (n < 3 || n > ladosMaximo) return falhar(mensagemPoligonoImpossivel, "", "");
+    if (n < 3 || n > ladosMaximo) return falhar(mensagemPoligonoImpossivel, linha.texto, "");
     const double passo = doisPiSistema / n;
     if (diametro == valorAusente) {
-        if (lado == 0) return falhar(mensagemPoligonoImpossivel, "", "");
+        if (lado == 0) return falhar(mensagemPoligonoImpossivel, linha.texto, "");
         diametro = lado / std::sin(piSistema / n);
     } else if (circunscrito) {
         diametro /= std::cos(passo / 2);
@@ -60,7 +60,7 @@ CodigoMensagem executarPOLIGONO(LinhaPrograma& linha) {
     const double r = diametro / 2;
     // A rounding radius beyond the inscribed circle makes neighbouring arcs
     // overlap and the sides run backwards.
-    if (!(r * std::cos(passo / 2) >= raioCanto)) return falhar(mensagemPoligonoImpossivel, "", "");
+    if (!(r * std::cos(passo / 2) >= raioCanto)) return falhar(mensagemPoligonoImpossivel, linha.texto, "");
     const double e = r - raioCanto / std::cos(passo / 2);
     const double base = angulo + meioPiSistema + anguloOrigemAtual();
     auto ponto = [&](double raio, double f) {

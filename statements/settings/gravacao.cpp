@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/arquivos.h"
+#include "texts/listas.h"
 #include "texts/erros.h"
 
 bool gravarArquivoDeAjustes(const std::string& caminho, const std::string& conteudo) {
@@ -13,15 +14,15 @@ bool gravarArquivoDeAjustes(const std::string& caminho, const std::string& conte
     const int erro = errno;
     std::string motivo;
     if (plataforma::somenteLeitura(caminho)) {
-        motivo = "read-only file";
+        motivo = obterMensagemGeral(CodigoMensagem{3745});
     } else if (plataforma::existePasta(caminho)) {
-        motivo = "a folder has this name";
+        motivo = obterMensagemGeral(CodigoMensagem{3746});
     } else {
         const size_t barra = caminho.find_last_of("\\/");
         if (barra != std::string::npos && !plataforma::existePasta(caminho.substr(0, barra)))
-            motivo = "folder not found";
+            motivo = obterMensagemGeral(CodigoMensagem{3747});
         else
-            motivo = erro != 0 ? std::strerror(erro) : "the file cannot be written";
+            motivo = obterMensagemGeral(CodigoMensagem{3748}) + (erro != 0 ? std::string(": ") + std::strerror(erro) : std::string());
     }
     reportarErro(2202, caminho, motivo, "", true);
     return false;

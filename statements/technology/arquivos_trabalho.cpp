@@ -498,6 +498,7 @@ void iniciarArquivosTrabalho() {
         estadoCorte.numeroArquivoPRF32 = 0;
 
     estadoCorte.clComConteudo = false;
+    estadoCorte.movimentoEscritoCL = false;
     estadoCorte.referenciaMovimentadaCL = 0;
     estadoCorte.referenciaXCL = estadoCorte.referenciaYCL = 999999;
     estadoCorte.origemCorteGuardada = false;

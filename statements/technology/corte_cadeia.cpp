@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <queue>
 #include <span>
 
 #include "kernel/geometry/elementos.h"
@@ -27,6 +28,7 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/pecas_elemento.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
@@ -58,6 +60,13 @@ void marcar(std::span<const Elemento> elementos, int32_t cor) {
 std::span<const Elemento> elementosDe(const Perfil& p) {
     const size_t n = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
     return {p.elementos.data(), n};
+}
+
+// Boxes whose corners are numbers in order, which the grid of boxes files;
+// any other is asked about every time.
+bool caixaValida(double xMin, double yMin, double xMax, double yMax) {
+    return std::isfinite(xMin) && std::isfinite(yMin) && std::isfinite(xMax) && std::isfinite(yMax) && xMin <= xMax &&
+           yMin <= yMax;
 }
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -314,18 +323,61 @@ void ordenarListaCadeia(std::vector<int32_t>& numeros) {
     const auto perfil = [&](int32_t n) -> Perfil* {
         return n >= 1 && static_cast<size_t>(n) < tabela.size() ? &tabela[static_cast<size_t>(n)] : nullptr;
     };
+    // Only a profile whose box overlaps another's can lie inside it: each
+    // entry of the list is compared with those alone (found once through a
+    // grid of the boxes; an entry without a box in order with every other),
+    // in the order in which the passes below would meet them all.
+    const size_t n = numeros.size();
+    std::vector<CaixaIndice> caixas(n, CaixaIndice{1, 1, 0, 0});
+    std::vector<size_t> semCaixa;
+    for (size_t i = 0; i < n; ++i)
+        if (const Perfil* p = perfil(numeros[i])) {
+            if (caixaValida(p->xMin, p->yMin, p->xMax, p->yMax)) caixas[i] = {p->xMin, p->yMin, p->xMax, p->yMax};
+            else semCaixa.push_back(i);
+        }
+    std::vector<std::vector<size_t>> vizinhos(n);
+    {
+        IndiceCaixas indice(caixas);
+        for (size_t i = 0; i < n; ++i) {
+            if (!perfil(numeros[i])) continue;
+            const CaixaIndice& c = caixas[i];
+            if (std::find(semCaixa.begin(), semCaixa.end(), i) != semCaixa.end()) {
+                for (size_t k = 0; k < n; ++k)
+                    if (k != i) vizinhos[i].push_back(k);
+                continue;
+            }
+            indice.consultar(c, [&](int32_t k) {
+                const CaixaIndice& o = caixas[static_cast<size_t>(k)];
+                if (static_cast<size_t>(k) != i && c.xMax > o.xMin && c.xMin < o.xMax && c.yMax > o.yMin && c.yMin < o.yMax)
+                    vizinhos[i].push_back(static_cast<size_t>(k));
+            });
+            for (size_t k : semCaixa) vizinhos[i].push_back(k);
+        }
+    }
+    // The entries by place and the places by entry, as the passes move them.
+    std::vector<size_t> entradas(n), lugares(n);
+    for (size_t i = 0; i < n; ++i) entradas[i] = lugares[i] = i;
     // Each pass moves at least one contained profile ahead of its container:
     // as many passes as profiles always suffice.
-    for (size_t passe = 0; passe <= numeros.size(); ++passe) {
+    for (size_t passe = 0; passe <= n; ++passe) {
         bool trocou = false;
-        for (size_t a = 0; a < numeros.size(); ++a)
-            for (size_t b = a + 1; b < numeros.size(); ++b) {
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1;;) {
+                // The next place from b on whose entry the one at a may hold.
+                size_t proximo = n;
+                for (size_t k : vizinhos[entradas[a]])
+                    if (lugares[k] >= b && lugares[k] < proximo) proximo = lugares[k];
+                if (proximo == n) break;
                 Perfil* pa = perfil(numeros[a]);
-                Perfil* pb = perfil(numeros[b]);
+                Perfil* pb = perfil(numeros[proximo]);
                 if (pa && pb && testarPerfilDentroDePerfil(*pb, *pa, false, false)) {
-                    std::swap(numeros[a], numeros[b]);
+                    std::swap(numeros[a], numeros[proximo]);
+                    std::swap(entradas[a], entradas[proximo]);
+                    lugares[entradas[a]] = a;
+                    lugares[entradas[proximo]] = proximo;
                     trocou = true;
                 }
+                b = proximo + 1;
             }
         if (!trocou) break;
     }
@@ -447,16 +499,47 @@ struct ContornosDaCadeia {
     std::vector<LacoSolto> soltos;
 };
 
-// A profile inside another listed or stored one (not the sheet) is a hole.
-bool perfilInterno(int32_t n, const Perfil& p) {
-    const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
-    for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
-        if (j == n) continue;
-        if (q.elementosAtivos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
-        if (testarCaixasSobrepostas(p, q) && testarPoligonoDentroDePoligono(n, j)) return true;
+// The stored profiles a listed one may lie inside (every one with elements
+// but the sheet), filed by their boxes once for the statement, so that each
+// listed profile is tested against the few whose box meets its own.
+class PerfisQueContem {
+public:
+    PerfisQueContem() {
+        const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+        std::vector<CaixaIndice> caixas;
+        for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
+            if (q.elementosAtivos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
+            if (!caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
+                semCaixa_.push_back(static_cast<int32_t>(j));
+                continue;
+            }
+            numeros_.push_back(static_cast<int32_t>(j));
+            caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
+        }
+        indice_.indexar(caixas);
     }
-    return false;
-}
+
+    // A profile inside another listed or stored one (not the sheet) is a hole.
+    bool interno(int32_t n, const Perfil& p) {
+        const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+        const auto dentroDe = [&](int32_t j) {
+            return j != n && testarCaixasSobrepostas(p, tabela[static_cast<size_t>(j)]) &&
+                   testarPoligonoDentroDePoligono(n, j);
+        };
+        bool achou = std::any_of(semCaixa_.begin(), semCaixa_.end(), dentroDe);
+        if (!achou && caixaValida(p.xMin, p.yMin, p.xMax, p.yMax))
+            indice_.consultar({p.xMin, p.yMin, p.xMax, p.yMax}, [&](int32_t k) {
+                achou = achou || dentroDe(numeros_[static_cast<size_t>(k)]);
+            });
+        else if (!achou)
+            achou = std::any_of(numeros_.begin(), numeros_.end(), dentroDe);
+        return achou;
+    }
+
+private:
+    IndiceCaixas indice_;
+    std::vector<int32_t> numeros_, semCaixa_;
+};
 
 std::string nomeNaCadeia(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }
 
@@ -467,6 +550,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
                      ContornosDaCadeia& k) {
     auto& tabela = documentoAtual.tabelaPerfis;
     LugarNaChapa chapa;
+    PerfisQueContem continentes;
     for (int32_t n : r.lista) {
         verificarInterrupcao();
         if (n < 1 || n > documentoAtual.maiorNumeroPerfil || static_cast<size_t>(n) >= tabela.size()) continue;
@@ -482,7 +566,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
             if (naoCortados.acrescentar(nomeNaCadeia(n), *motivo)) deixados.push_back(n);
             continue;
         }
-        if (perfilInterno(n, p)) {
+        if (continentes.interno(n, p)) {
             if (std::find(k.internos.begin(), k.internos.end(), n) == k.internos.end()) k.internos.push_back(n);
             continue;
         }
@@ -551,73 +635,228 @@ int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& cont
     return atual;
 }
 
-// The unused contour nearest the centre of `corrente`, not excluded; -1 when none is left.
-int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const std::vector<ContornoCadeia>& contornos,
-                             const std::vector<size_t>& exclusao) {
-    int32_t candidato = -1;
-    double melhor = valorAusente;
-    for (size_t c = 0; c < contornos.size(); ++c) {
-        if (contornos[c].usado || contornos[c].perfil.elementosAtivos < 1) continue;
-        if (std::find(exclusao.begin(), exclusao.end(), c) != exclusao.end()) continue;
-        double d = valorAusente;
-        int32_t e = -1;
-        pontoMaisProximo(corrente.centro, contornos[c].perfil, d, e);
-        if (e >= 0 && d < melhor) {
-            melhor = d;
-            candidato = static_cast<int32_t>(c);
+// The contours' boxes in a balanced tree, each node counting the contours
+// below it that are still waiting for the chain (unused and not excluded)
+// and those the chain already reaches, so that the rounds that link them ask
+// only about the few contours near a point, not about all of them: the
+// nearest ones one after another, and those whose box a bridge's box meets.
+class ArvoreContornos {
+public:
+    enum Conjunto { espera = 0, ligados = 1 };
+
+    explicit ArvoreContornos(const std::vector<ContornoCadeia>& contornos) : contornos_(contornos) {
+        const size_t n = contornos.size();
+        ordem_.resize(n);
+        folha_.assign(n, -1);
+        for (size_t k = 0; k < n; ++k) ordem_[k] = static_cast<int32_t>(k);
+        membro_[espera].assign(n, false);
+        membro_[ligados].assign(n, false);
+        if (n > 0) construir(0, n, -1);
+    }
+
+    void marcar(Conjunto conjunto, size_t k, bool membro) {
+        if (membro_[conjunto][k] == membro) return;
+        membro_[conjunto][k] = membro;
+        for (int32_t no = folha_[k]; no >= 0; no = nos_[static_cast<size_t>(no)].pai)
+            nos_[static_cast<size_t>(no)].contagem[conjunto] += membro ? 1 : -1;
+    }
+
+    // Hands `visitar(k, d)` the contours of `conjunto` in increasing order of
+    // their distance d from (x, y) as `pontoMaisProximo` measures it, equal
+    // distances in increasing order of k, until `visitar` answers false.
+    template <class Visitar>
+    void emOrdemDeDistancia(Conjunto conjunto, const Elemento& ponto, Visitar visitar) const {
+        struct Entrada {
+            double chave;
+            int32_t item;  // -1 for a node
+            int32_t no;
+            bool operator>(const Entrada& o) const {
+                if (chave != o.chave) return chave > o.chave;
+                // A node whose bound equals an item's distance may hold an
+                // item at that distance with a lower number: nodes first.
+                if ((item < 0) != (o.item < 0)) return item >= 0;
+                return item > o.item;
+            }
+        };
+        if (nos_.empty() || nos_[0].contagem[conjunto] == 0) return;
+        std::priority_queue<Entrada, std::vector<Entrada>, std::greater<>> fila;
+        fila.push({limiteInferior(nos_[0], ponto), -1, 0});
+        while (!fila.empty()) {
+            const Entrada e = fila.top();
+            fila.pop();
+            if (e.item >= 0) {
+                if (!visitar(static_cast<size_t>(e.item), e.chave)) return;
+                continue;
+            }
+            const No& no = nos_[static_cast<size_t>(e.no)];
+            if (no.contagem[conjunto] == 0) continue;
+            if (no.filhos[0] >= 0) {
+                for (int32_t f : no.filhos)
+                    if (nos_[static_cast<size_t>(f)].contagem[conjunto] > 0)
+                        fila.push({limiteInferior(nos_[static_cast<size_t>(f)], ponto), -1, f});
+                continue;
+            }
+            for (size_t i = no.inicio; i < no.fim; ++i) {
+                const size_t k = static_cast<size_t>(ordem_[i]);
+                if (!membro_[conjunto][k]) continue;
+                double d = valorAusente;
+                int32_t indice = -1;
+                pontoMaisProximo(ponto, contornos_[k].perfil, d, indice);
+                fila.push({d, static_cast<int32_t>(k), -1});
+            }
         }
     }
+
+    // Calls `visitar(k)` for every contour whose box meets `e`'s box by the
+    // strict overlap the crossing test starts with (a superset of those the
+    // test may find crossed).
+    template <class Visitar>
+    void caixasQueEncontram(const Elemento& e, Visitar visitar) const {
+        if (nos_.empty()) return;
+        std::vector<int32_t> pilha{0};
+        while (!pilha.empty()) {
+            const No& no = nos_[static_cast<size_t>(pilha.back())];
+            pilha.pop_back();
+            if (!(e.xMax > no.xMin && e.xMin < no.xMax && e.yMax > no.yMin && e.yMin < no.yMax)) continue;
+            if (no.filhos[0] >= 0) {
+                pilha.push_back(no.filhos[0]);
+                pilha.push_back(no.filhos[1]);
+                continue;
+            }
+            for (size_t i = no.inicio; i < no.fim; ++i) visitar(static_cast<size_t>(ordem_[i]));
+        }
+    }
+
+private:
+    struct No {
+        double xMin, yMin, xMax, yMax;
+        int32_t pai = -1;
+        int32_t filhos[2] = {-1, -1};
+        size_t inicio = 0, fim = 0;
+        int32_t contagem[2] = {0, 0};
+    };
+    static constexpr size_t folhaMaxima = 4;
+    // The nearest point of a contour is found within its box save for the
+    // tolerance of the element tests: the bound is lowered by far more.
+    static constexpr double folgaDistancia = 0.05;
+
+    static double limiteInferior(const No& no, const Elemento& p) {
+        const double dx = std::max({no.xMin - p.x, 0.0, p.x - no.xMax});
+        const double dy = std::max({no.yMin - p.y, 0.0, p.y - no.yMax});
+        return std::hypot(dx, dy) - folgaDistancia;
+    }
+
+    int32_t construir(size_t inicio, size_t fim, int32_t pai) {
+        const int32_t indice = static_cast<int32_t>(nos_.size());
+        nos_.push_back({});
+        No no;
+        no.pai = pai;
+        no.inicio = inicio;
+        no.fim = fim;
+        no.xMin = no.yMin = HUGE_VAL;
+        no.xMax = no.yMax = -HUGE_VAL;
+        for (size_t i = inicio; i < fim; ++i) {
+            const Perfil& p = contornos_[static_cast<size_t>(ordem_[i])].perfil;
+            no.xMin = std::min(no.xMin, p.xMin);
+            no.yMin = std::min(no.yMin, p.yMin);
+            no.xMax = std::max(no.xMax, p.xMax);
+            no.yMax = std::max(no.yMax, p.yMax);
+        }
+        if (fim - inicio <= folhaMaxima) {
+            for (size_t i = inicio; i < fim; ++i) folha_[static_cast<size_t>(ordem_[i])] = indice;
+        } else {
+            // Split at the median of the centres along the longer side.
+            const bool emX = no.xMax - no.xMin >= no.yMax - no.yMin;
+            const auto centro = [&](int32_t k) {
+                const Perfil& p = contornos_[static_cast<size_t>(k)].perfil;
+                return emX ? p.xMin + p.xMax : p.yMin + p.yMax;
+            };
+            const size_t meio = inicio + (fim - inicio) / 2;
+            std::nth_element(ordem_.begin() + static_cast<std::ptrdiff_t>(inicio),
+                             ordem_.begin() + static_cast<std::ptrdiff_t>(meio),
+                             ordem_.begin() + static_cast<std::ptrdiff_t>(fim),
+                             [&](int32_t a, int32_t b) { return centro(a) < centro(b); });
+            no.filhos[0] = construir(inicio, meio, indice);
+            no.filhos[1] = construir(meio, fim, indice);
+        }
+        nos_[static_cast<size_t>(indice)] = no;
+        return indice;
+    }
+
+    const std::vector<ContornoCadeia>& contornos_;
+    std::vector<No> nos_;
+    std::vector<int32_t> ordem_, folha_;
+    std::vector<bool> membro_[2];
+};
+
+// The contour waiting for the chain nearest the centre of `corrente`; -1
+// when none is left.
+int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const ArvoreContornos& arvore) {
+    int32_t candidato = -1;
+    arvore.emOrdemDeDistancia(ArvoreContornos::espera, corrente.centro, [&](size_t c, double d) {
+        if (d < valorAusente) candidato = static_cast<int32_t>(c);
+        return false;
+    });
     return candidato;
 }
 
 // The used contour nearest the candidate's centre by a straight line that
-// crosses no other contour; -1 when every one is crossed. A crossed line
-// excludes the candidate from the next rounds, a free one clears the exclusions.
+// crosses no other contour; -1 when every one is crossed.
 int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& contornos,
-                          std::vector<size_t>& exclusao) {
+                          const ArvoreContornos& arvore) {
     const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
     int32_t ligacao = -1;
-    double melhor = valorAusente;
-    for (size_t u = 0; u < contornos.size(); ++u) {
-        if (!contornos[u].usado) continue;
+    arvore.emOrdemDeDistancia(ArvoreContornos::ligados, cand.centro, [&](size_t u, double) {
         double d = valorAusente;
         int32_t e = -1;
         const Elemento q = pontoMaisProximo(cand.centro, contornos[u].perfil, d, e);
-        if (e < 0 || d >= melhor) continue;
+        if (e < 0 || d >= valorAusente) return false;
         Elemento reta;
         criarRetaPorDoisPontos(cand.centro, q, reta);
         calcularCaixaElemento(reta);
         bool cruza = false;
-        for (size_t o = 0; o < contornos.size() && !cruza; ++o) {
-            if (o == u || o == static_cast<size_t>(candidato)) continue;
+        arvore.caixasQueEncontram(reta, [&](size_t o) {
+            if (cruza || o == u || o == static_cast<size_t>(candidato)) return;
             int32_t indice = 0;
             cruza = testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
-        }
-        if (cruza) {
-            if (std::find(exclusao.begin(), exclusao.end(), static_cast<size_t>(candidato)) == exclusao.end())
-                exclusao.push_back(static_cast<size_t>(candidato));
-            continue;
-        }
+        });
+        if (cruza) return true;
         ligacao = static_cast<int32_t>(u);
-        melhor = d;
-        exclusao.clear();
-    }
+        return false;
+    });
     return ligacao;
 }
 
+}  // namespace
+
 // Further contours, each linked to the chain by a straight line that
 // crosses no other contour; the two nearest points of each link join the
-// chain's points. Every round links one contour or excludes one more
-// candidate, so the rounds are bounded by the square of the count.
+// chain's points. Each round takes the contour waiting nearest the last one
+// linked: linked to the nearest contour of the chain it can reach, or, when
+// a contour lies across every way, excluded until the next link. Every
+// round links one contour or excludes one more, so the rounds are bounded
+// by the square of the count.
 void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual) {
+    ArvoreContornos arvore(contornos);
+    for (size_t c = 0; c < contornos.size(); ++c) {
+        if (contornos[c].usado) arvore.marcar(ArvoreContornos::ligados, c, true);
+        else if (contornos[c].perfil.elementosAtivos > 0) arvore.marcar(ArvoreContornos::espera, c, true);
+    }
     std::vector<size_t> exclusao;
     const size_t limite = (contornos.size() + 1) * (contornos.size() + 1);
     for (size_t rodada = 0; rodada < limite; ++rodada) {
         verificarInterrupcao();
-        const int32_t candidato = candidatoMaisProximo(contornos[static_cast<size_t>(atual)], contornos, exclusao);
+        const int32_t candidato = candidatoMaisProximo(contornos[static_cast<size_t>(atual)], arvore);
         if (candidato < 0) break;
-        const int32_t ligacao = contornoDeLigacao(candidato, contornos, exclusao);
-        if (ligacao < 0) continue;
+        const int32_t ligacao = contornoDeLigacao(candidato, contornos, arvore);
+        if (ligacao < 0) {
+            exclusao.push_back(static_cast<size_t>(candidato));
+            arvore.marcar(ArvoreContornos::espera, static_cast<size_t>(candidato), false);
+            continue;
+        }
+        // A link made lets the excluded contours try again.
+        for (size_t c : exclusao) arvore.marcar(ArvoreContornos::espera, c, true);
+        exclusao.clear();
         const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
         Elemento pa, pb;
         calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
@@ -630,11 +869,15 @@ void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector
         pontos.push_back(pa);
         pontos.push_back(pb);
         contornos[static_cast<size_t>(candidato)].usado = true;
+        arvore.marcar(ArvoreContornos::espera, static_cast<size_t>(candidato), false);
+        arvore.marcar(ArvoreContornos::ligados, static_cast<size_t>(candidato), true);
         marcar(elementosDe(cand.perfil), corLigado);
         atual = candidato;
         iniciarProgresso(0);
     }
 }
+
+namespace {
 
 // Each element lists the chain points on it. The lists are made aside and
 // stored once each, so that many points on one element do not copy its
@@ -659,11 +902,39 @@ void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std:
 // ones first.
 std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
     auto& tabela = documentoAtual.tabelaPerfis;
+    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
+    // A hole lies only inside those whose outline's box meets its own: the
+    // others are not asked.
+    std::vector<CaixaIndice> caixas;
+    std::vector<int32_t> comCaixa, semCaixa;
+    std::vector<int32_t> caixaDe(internos.size(), -1);
+    for (size_t i = 0; i < internos.size(); ++i) {
+        const int32_t j = internos[i];
+        if (j >= 0 && static_cast<size_t>(j) < poligonos.size()) {
+            const PoligonoPerfil& q = poligonos[static_cast<size_t>(j)];
+            if (caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
+                caixaDe[i] = static_cast<int32_t>(caixas.size());
+                caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
+                comCaixa.push_back(j);
+                continue;
+            }
+        }
+        semCaixa.push_back(j);
+    }
+    IndiceCaixas indice(caixas);
     std::vector<int32_t> furos;
-    for (int32_t n : internos) {
+    for (size_t i = 0; i < internos.size(); ++i) {
+        const int32_t n = internos[i];
         int32_t profundidade = 0;
-        for (int32_t j : internos)
+        const auto contar = [&](int32_t j) {
             if (j != n && testarPoligonoDentroDePoligono(n, j)) ++profundidade;
+        };
+        for (int32_t j : semCaixa) contar(j);
+        if (caixaDe[i] >= 0)
+            indice.consultar(caixas[static_cast<size_t>(caixaDe[i])],
+                             [&](int32_t k) { contar(comCaixa[static_cast<size_t>(k)]); });
+        else
+            for (int32_t j : comCaixa) contar(j);
         Perfil& p = tabela[static_cast<size_t>(n)];
         const double area = calcularAreaPerfil(p);
         if ((area > 0 && profundidade % 2 == 0) || (area <= 0 && profundidade % 2 == 1)) inverterSentidoPerfil(p);

@@ -25,6 +25,13 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos);
 void formatarListaCadeia(std::string& lista);
 // Orders profile numbers so that contained profiles come first.
 void ordenarListaCadeia(std::vector<int32_t>& numeros);
+// Links the contours not yet used to the chain that reaches `atual`, one
+// round at a time: the contour waiting nearest the centre of the last one
+// linked, joined to the used contour nearest its centre by a straight line
+// that crosses no other contour, or, when a contour lies across every such
+// line, passed over until the next link. Each link appends the two nearest
+// points of the pair to `pontos`, each with its "(e i, PF c)" text.
+void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual);
 // Splits every contour's elements at the chain points listed in their
 // definition texts and gives each point the text "(e i, PF c)" of the piece
 // that starts at it.

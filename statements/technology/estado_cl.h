@@ -155,6 +155,10 @@ struct EstadoCorte {
     std::string cabecalhoCL;
     // iniciarArquivosTrabalho and executarComandoCL: CL output exists.
     bool clComConteudo = false;
+    // Whether a motion (a move, a cut, a pocket, a cycle called) was written:
+    // the cut origin must come before the first; the sheet's and the tool's
+    // records are no motion.
+    bool movimentoEscritoCL = false;
     // gravarRegistroCL, the set-up, the CL finishing and the ISO writer: CL output is open.
     bool saidaCLAberta = false;
     // habilitarComandosSaidaNC (on once CL output exists, off at every new session): the main

@@ -691,7 +691,10 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
             estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
-        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) || estadoCorte.clComConteudo) {
+        // "Before any motion": the sheet's and the tool's records, which
+        // come first in every program, leave the cut origin open.
+        if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) ||
+            estadoCorte.movimentoEscritoCL) {
             mostrarErroTecnologia(140, "", "");
             estadoCorte.retornoCL = RetornoCL::falha;
             return;

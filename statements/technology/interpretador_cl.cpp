@@ -383,6 +383,7 @@ void executarComandoCL(ArgumentosCL& argumentos) {
             case cPRI:
                 executarComandoPRI(argumentos);
                 estadoCorte.tipoMovimentoCL = 0;
+                if (estadoErroTecnologia.erroTecnologia == 0) estadoCorte.movimentoEscritoCL = true;
                 break;
             case cCHAPA:
                 executarComandoChapa(argumentos);
@@ -417,6 +418,7 @@ void executarComandoCL(ArgumentosCL& argumentos) {
             executarMovimentoCL(argumentos, c);
             estadoCorte.tipoMovimentoCL = 0;
             estadoCorte.clComConteudo = true;
+            estadoCorte.movimentoEscritoCL = true;
             break;
         case 5: ligarTecnologiaCL(argumentos); break;
         case 6: desligarTecnologiaCL(argumentos); break;
@@ -425,6 +427,7 @@ void executarComandoCL(ArgumentosCL& argumentos) {
             c = 7;
             estadoCorte.codigoRegistroCL = c;
             executarCorteCL(argumentos);
+            if (estadoErroTecnologia.erroTecnologia == 0) estadoCorte.movimentoEscritoCL = true;
             break;
         case 10: case 11: case 12: executarPalavraMaquinaCL(argumentos, c); break;
         case 13: fecharCicloCL(argumentos); break;

@@ -370,19 +370,16 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
     EXPECT_TRUE(mostrados("parametros").empty());
     EXPECT_EQ(novasLinhas().size(), linhas);
 
-    // A cut origin once the sheet has written cutting data: message 140,
-    // and the panel again until ESC.
+    // A cut origin after the sheet and the tool, before any motion: taken
+    // at once and stored, the sheet's and the tool's records being no motion.
     ASSERT_EQ(executarLinha("TOOL, D2, LASER", ModoLinha::gravar), 0);
     const size_t comFerramenta = novasLinhas().size();
     recomecarRoteiro();
     painel({{0, "P1"}}, true);
-    painel({}, false);
     clicar(30, "r9");
     EXPECT_TRUE(roteiro::vazio());
-    caixas = mostrados("caixa");
-    ASSERT_FALSE(caixas.empty());
-    EXPECT_NE(caixas[0].texto.find(obterMensagemCorte(140)), std::string::npos) << caixas[0].texto;
-    EXPECT_EQ(novasLinhas().size(), comFerramenta);
+    EXPECT_TRUE(mostrados("caixa").empty());
+    EXPECT_EQ(novasLinhas().size(), comFerramenta + 1);
 }
 
 

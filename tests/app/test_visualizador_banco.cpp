@@ -899,9 +899,9 @@ TEST_F(VisualizadorTeste, AnOldLibraryThatCannotBeReadIsNamedAndKeptAside) {
         const char* motivo;
     };
     const Caso casos[] = {
-        {"cabecalho1", "header gives 1 records"},
+        {"cabecalho1", "records given by the index file's header: 1"},
         {"ppf-curto", "point record 8 lies past the end"},
-        {"indice-curto", "the index file holds 5"},
+        {"indice-curto", "records held by the index file: 5"},
         {"tipo-errado", "point record 7 has the element kind 7"},
         {"sem-ppf", "missing"},
         {"nan", "point record 3 holds a value that is no length"},

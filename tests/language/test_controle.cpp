@@ -204,9 +204,10 @@ TEST_F(Controle, LoopsThatCouldNeverEndFailInstead) {
         double passes;  // passes of the body before the failure
     };
     const Caso casos[] = {
-        // A step lost against the variable's magnitude: v + step == v.
-        {{"FOR, I1e300, 1", "[S]=(S+1)", "NEXT"}, "Increment null.", 1},
-        {{"FOR, I-1e300, 1, 1", "[S]=(S+1)", "NEXT"}, "Increment null.", 1},
+        // A start no count holds (where a step would be lost against the
+        // variable's magnitude, v + step == v) is refused as it opens.
+        {{"FOR, I1e300, 1", "[S]=(S+1)", "NEXT"}, "Values impossible.", 0},
+        {{"FOR, I-1e300, 1, 1", "[S]=(S+1)", "NEXT"}, "Values impossible.", 0},
         // A step below the digits the variable is written with.
         {{"FOR, I0, 1, 0.0000001", "[S]=(S+1)", "NEXT"}, "Increment null.", 1},
         // An end field left empty or left out is missing, not 999999.

@@ -1,7 +1,9 @@
 // Corner fillets and chamfers through the PF forms RC, RE, RI, CH: arc radii
 // and signs on convex and concave corners, areas against the corner cut
 // formulas, and the cases that leave the profile as it was.
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -126,6 +128,62 @@ TEST_F(Cantos, ACornerAllButStraightKeepsTheOutlineClosed) {
             obterPontoDoElemento(2, p.elementos[static_cast<size_t>(i)], fim);
             obterPontoDoElemento(1, p.elementos[static_cast<size_t>((i + 1) % p.elementosAtivos)], inicio);
             EXPECT_NEAR(std::hypot(fim.x - inicio.x, fim.y - inicio.y), 0, 1e-9) << "after element " << i;
+        }
+    }
+}
+
+// Dense outlines (stars of radii 1000 and 990, regular polygons of radius
+// 1000) whose corners a small chamfer or fillet turns into pieces shorter
+// than a stored element may be: a corner is built only where its piece is
+// kept, and a statement that builds none fails (51) and leaves the profile.
+// The length of each corner's piece comes from the outline's vertices: a
+// chamfer of D on both sides is D |u - w| for the unit vectors u and w
+// along its two sides, a fillet of r turns through pi less their angle.
+TEST_F(Cantos, CornersTooSmallToKeepAreNotBuiltAndNoneBuiltFails) {
+    struct Caso {
+        int32_t pontos;
+        double raioInterno;  // = 1000 for a regular polygon
+        const char* linha;
+        bool chanfro;
+        double medida;
+    };
+    const Caso casos[] = {
+        {30000, 990, "PF1, CH, D0.01", true, 0.01},  {3000, 990, "PF1, CH, D0.01", true, 0.01},
+        {100, 1000, "PF1, RC0.01", false, 0.01},      {100, 1000, "PF1, RC1", false, 1},
+        {30000, 999, "PF1, CH, D0.01", true, 0.01},   {2000, 1000, "PF1, RC0.05", false, 0.05},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha + std::string(" on ") + std::to_string(c.pontos));
+        documentoAtual = Documento{};
+        std::vector<std::pair<double, double>> v;
+        for (int32_t k = 0; k < c.pontos; ++k) {
+            const double a = 2 * pi * k / c.pontos, r = k % 2 ? c.raioInterno : 1000;
+            v.push_back({r * std::cos(a), r * std::sin(a)});
+        }
+        int32_t mantidos = 0;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const auto& [px, py] = v[(k + v.size() - 1) % v.size()];
+            const auto& [x, y] = v[k];
+            const auto& [qx, qy] = v[(k + 1) % v.size()];
+            const double ux = (px - x) / std::hypot(px - x, py - y), uy = (py - y) / std::hypot(px - x, py - y);
+            const double wx = (qx - x) / std::hypot(qx - x, qy - y), wy = (qy - y) / std::hypot(qx - x, qy - y);
+            const double comprimento = c.chanfro ? c.medida * std::hypot(ux - wx, uy - wy)
+                                                 : c.medida * (pi - std::acos(std::clamp(ux * wx + uy * wy, -1.0, 1.0)));
+            // Every case lies well clear of the shortest element kept (0.001).
+            ASSERT_GT(std::fabs(comprimento - 0.001), 0.0002) << "corner " << k;
+            mantidos += comprimento > 0.001;
+        }
+        Perfil p = poligonoFechado(v);
+        ASSERT_EQ(guardarPerfil(1, p, ""), 1);
+        plataforma::roteiro::responderCaixa(1);
+        const auto resultado = executar(c.linha);
+        if (mantidos == 0) {
+            EXPECT_NE(resultado, 0);
+            EXPECT_EQ(ultimoErro.numeroErro, 51);
+            EXPECT_EQ(perfil(1).elementosAtivos, c.pontos);
+        } else {
+            EXPECT_EQ(resultado, 0);
+            EXPECT_EQ(perfil(1).elementosAtivos, c.pontos + mantidos);
         }
     }
 }

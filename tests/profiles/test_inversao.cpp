@@ -386,14 +386,16 @@ TEST_F(InversaoInstrucoes, InvReportsMissingProfilesAndGoesOn) {
     struct Caso {
         const char* instrucao;
         const char* palavra;
+        int32_t mensagem = 61;
     };
+    // A number no count holds is refused as every such number is (51).
     for (const Caso& caso : {Caso{"PF9, INV", "PF9"}, Caso{"PF0, INV", "PF0"}, Caso{"PF-3, INV", "PF-3"},
-                             Caso{"PF99999999999, INV", "PF99999999999"}}) {
+                             Caso{"PF99999999999, INV", "PF99999999999", 51}}) {
         SCOPED_TRACE(caso.instrucao);
         responderCaixa(1);
         limparErro("");
         EXPECT_NE(executar(caso.instrucao), 0);
-        EXPECT_EQ(ultimoErro.numeroErro, 61);
+        EXPECT_EQ(ultimoErro.numeroErro, caso.mensagem);
         EXPECT_EQ(ultimoErro.textoErro2, caso.palavra);
         EXPECT_NEAR(area(3), 200, 1e-9);
         EXPECT_FALSE(existePerfil(9));

@@ -267,7 +267,9 @@ TEST_F(ArquivoMaquinas, AFailedSaveKeepsTheOldFile) {
     ::chmod(caminhoMaquinas().c_str(), 0644);
     EXPECT_EQ(lerArquivo(caminhoMaquinas()), antigo);
     ASSERT_EQ(registros().size(), 1u);
-    EXPECT_NE(registros()[0].texto.find("read-only file"), std::string::npos) << registros()[0].texto;
+    // The reason in the language in force, from the message tables.
+    EXPECT_NE(registros()[0].texto.find(obterMensagemGeral(CodigoMensagem{3745})), std::string::npos)
+        << registros()[0].texto;
 }
 
 TEST_F(ArquivoMaquinas, EveryNewSessionReadsTheFileAgain) {

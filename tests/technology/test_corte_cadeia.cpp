@@ -2,7 +2,9 @@
 // from split contours and bridges, checked for continuity and bridge radii.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,10 @@
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "model/documento.h"
+#include "kernel/nucleo/nucleo_compostas.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/contencao.h"
+#include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/perfis.h"
 #include "language/interrupcao.h"
 #include "platform/widgets/teclado.h"
@@ -25,10 +31,10 @@ Elemento ponto(double x, double y, const std::string& definicao = "") {
     return p;
 }
 
-// A counter-clockwise square from (x, y): bottom, right, top, left.
-Perfil quadrado(double x, double y, double lado) {
-    const double xs[] = {x, x + lado, x + lado, x};
-    const double ys[] = {y, y, y + lado, y + lado};
+// A counter-clockwise rectangle from (x, y): bottom, right, top, left.
+Perfil retangulo(double x, double y, double largura, double altura) {
+    const double xs[] = {x, x + largura, x + largura, x};
+    const double ys[] = {y, y, y + altura, y + altura};
     Perfil p;
     p.elementos.resize(4);
     for (int i = 0; i < 4; ++i)
@@ -37,6 +43,8 @@ Perfil quadrado(double x, double y, double lado) {
     p.elementosAtivos = 4;
     return p;
 }
+
+Perfil quadrado(double x, double y, double lado) { return retangulo(x, y, lado, lado); }
 
 class CorteCadeia : public TecnologiaTeste {};
 
@@ -50,6 +58,47 @@ TEST_F(CorteCadeia, HolesComeBeforeTheProfilesThatHoldThem) {
     std::string lista = ", PF1, PF4, PF2 , PF3";
     formatarListaCadeia(lista);
     EXPECT_EQ(lista, ", PF3, PF4, PF2, PF1");
+}
+
+// Seeded lists of squares nested up to four deep, apart, overlapping and
+// named twice, in any order: each comes out as the passes of every pair
+// against every pair would put it.
+TEST_F(CorteCadeia, TheHolesOrderIsThatOfComparingEveryPair) {
+    for (uint32_t semente = 1; semente <= 6; ++semente) {
+        SCOPED_TRACE(semente);
+        std::mt19937 gerador(semente);
+        std::uniform_real_distribution<double> u(0, 1);
+        std::vector<int32_t> numeros;
+        int32_t n = 0;
+        for (int grupo = 0; grupo < 25; ++grupo) {
+            const double x = 120.0 * (grupo % 5) + 20 * u(gerador), y = 120.0 * (grupo / 5) + 20 * u(gerador);
+            const int profundidade = 1 + static_cast<int>(u(gerador) * 4);
+            for (int k = 0; k < profundidade; ++k) {
+                // Each inside the one before, or, one time in five, beside it overlapping.
+                const double lado = 90.0 - 20 * k, recuo = u(gerador) < 0.2 ? 15.0 + 10 * k : 10.0 * k;
+                Perfil q = quadrado(x + recuo, y + 10.0 * k, lado);
+                ASSERT_EQ(guardarPerfil(++n, q, ""), n);
+                numeros.push_back(n);
+                if (u(gerador) < 0.05) numeros.push_back(n);
+            }
+        }
+        std::shuffle(numeros.begin(), numeros.end(), gerador);
+        std::vector<int32_t> esperados = numeros;
+        auto& tabela = documentoAtual.tabelaPerfis;
+        for (size_t passe = 0; passe <= esperados.size(); ++passe) {
+            bool trocou = false;
+            for (size_t a = 0; a < esperados.size(); ++a)
+                for (size_t b = a + 1; b < esperados.size(); ++b)
+                    if (testarPerfilDentroDePerfil(tabela[static_cast<size_t>(esperados[b])],
+                                                   tabela[static_cast<size_t>(esperados[a])], false, false)) {
+                        std::swap(esperados[a], esperados[b]);
+                        trocou = true;
+                    }
+            if (!trocou) break;
+        }
+        ordenarListaCadeia(numeros);
+        EXPECT_EQ(numeros, esperados);
+    }
 }
 
 // Two squares 10 apart and an entry point 5 left of the first: the chain runs
@@ -300,6 +349,128 @@ TEST_F(CorteCadeia, TheStopKeyEndsTheChainStatementCleanly) {
     EXPECT_EQ(executarLinha("CUT1 = PF1, PF2, PF3, EP1, CCUT", ModoLinha::executar), 0);
     EXPECT_EQ(cadeias(), 1);
     EXPECT_GT(saidaCL().size(), antes);
+}
+
+// The linking rounds read as the simplest program that can hold them: every
+// round reads every contour for the nearest one waiting, then every used
+// contour, in order, for the nearest one a straight line reaches without
+// crossing any other contour.
+std::vector<Elemento> ligacoesDeReferencia(std::vector<ContornoCadeia> contornos, int32_t atual, int& passados) {
+    const auto maisProximo = [](const Elemento& p, const Perfil& perfil, double& d, int32_t& e) {
+        Elemento q = procurarPontoMaisProximo(
+            p, {perfil.elementos.data(), static_cast<size_t>(perfil.elementosAtivos)}, d, e);
+        q.tipo = tipoPonto;
+        return q;
+    };
+    std::vector<Elemento> pontos;
+    std::vector<size_t> excluidos;
+    const size_t n = contornos.size();
+    for (size_t rodada = 0; rodada < (n + 1) * (n + 1); ++rodada) {
+        int32_t candidato = -1;
+        double melhor = valorAusente;
+        for (size_t c = 0; c < n; ++c) {
+            if (contornos[c].usado || std::count(excluidos.begin(), excluidos.end(), c)) continue;
+            double d = 0;
+            int32_t e = -1;
+            maisProximo(contornos[static_cast<size_t>(atual)].centro, contornos[c].perfil, d, e);
+            if (d < melhor) {
+                melhor = d;
+                candidato = static_cast<int32_t>(c);
+            }
+        }
+        if (candidato < 0) break;
+        const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
+        int32_t ligacao = -1;
+        melhor = valorAusente;
+        for (size_t u = 0; u < n; ++u) {
+            if (!contornos[u].usado) continue;
+            double d = 0;
+            int32_t e = -1;
+            const Elemento q = maisProximo(cand.centro, contornos[u].perfil, d, e);
+            if (d >= melhor) continue;
+            Elemento reta;
+            criarRetaPorDoisPontos(cand.centro, q, reta);
+            calcularCaixaElemento(reta);
+            bool cruza = false;
+            for (size_t o = 0; o < n; ++o) {
+                int32_t indice = 0;
+                if (o != u && o != static_cast<size_t>(candidato))
+                    cruza = cruza || testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
+            }
+            if (!cruza) {
+                ligacao = static_cast<int32_t>(u);
+                melhor = d;
+            }
+        }
+        if (ligacao < 0) {
+            excluidos.push_back(static_cast<size_t>(candidato));
+            ++passados;
+            continue;
+        }
+        excluidos.clear();
+        Elemento pa, pb;
+        calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
+        double d = 0;
+        int32_t ea = -1, eb = -1;
+        pa = maisProximo(pa, contornos[static_cast<size_t>(ligacao)].perfil, d, ea);
+        pb = maisProximo(pb, cand.perfil, d, eb);
+        pa.definicao = "(e" + std::to_string(ea) + ", PF" + std::to_string(ligacao) + ")";
+        pb.definicao = "(e" + std::to_string(eb) + ", PF" + std::to_string(candidato) + ")";
+        pontos.push_back(pa);
+        pontos.push_back(pb);
+        contornos[static_cast<size_t>(candidato)].usado = true;
+        atual = candidato;
+    }
+    return pontos;
+}
+
+// Seeded sheets of contours: squares on an exact grid (equal distances
+// everywhere, so the order of equal answers shows), squares scattered with
+// gaps of every width, and either kind with long bars laid across, which
+// block the straight lines and leave contours passed over until a later
+// link; the first contour starts the chain. The rounds link the same pairs
+// at the same points in the same order as a reading of every contour.
+TEST_F(CorteCadeia, TheLinksAreThoseOfAReadingOfEveryContour) {
+    int passados = 0;
+    for (uint32_t semente = 1; semente <= 12; ++semente) {
+        SCOPED_TRACE(semente);
+        std::mt19937 gerador(semente);
+        std::uniform_real_distribution<double> u(0, 1);
+        const bool grade = semente % 2 == 1, barras = semente % 3 != 0;
+        const int colunas = 6 + static_cast<int>(semente % 5), linhas = 5 + static_cast<int>(semente % 4);
+        std::vector<ContornoCadeia> contornos;
+        for (int i = 0; i < colunas; ++i)
+            for (int j = 0; j < linhas; ++j) {
+                ContornoCadeia c;
+                if (grade) c.perfil = quadrado(30.0 * i, 20.0 * j, 10);
+                else c.perfil = quadrado(30.0 * i + 15 * u(gerador), 20.0 * j + 8 * u(gerador), 2 + 9 * u(gerador));
+                contornos.push_back(c);
+            }
+        if (barras)
+            for (int b = 0; b < 3; ++b) {
+                // A bar 1 high and several columns long, in the gap between two rows.
+                ContornoCadeia c;
+                const double x = 30.0 * static_cast<int>(u(gerador) * colunas / 2), y = 20.0 * (1 + b) - 4.5;
+                c.perfil = retangulo(x, y, 61 + 40 * u(gerador), 1);
+                contornos.push_back(c);
+            }
+        for (ContornoCadeia& c : contornos) {
+            calcularCaixaPerfil(c.perfil);
+            c.centro = criarPontoXY((c.perfil.xMin + c.perfil.xMax) / 2, (c.perfil.yMin + c.perfil.yMax) / 2);
+        }
+        const int32_t primeiro = static_cast<int32_t>(u(gerador) * static_cast<double>(contornos.size()));
+        contornos[static_cast<size_t>(primeiro)].usado = true;
+        const std::vector<Elemento> esperados = ligacoesDeReferencia(contornos, primeiro, passados);
+        std::vector<Elemento> pontos;
+        ligarContornosSeguintes(contornos, pontos, primeiro);
+        ASSERT_EQ(pontos.size(), esperados.size());
+        for (size_t k = 0; k < pontos.size(); ++k) {
+            EXPECT_EQ(pontos[k].definicao, esperados[k].definicao) << "point " << k;
+            EXPECT_EQ(pontos[k].x, esperados[k].x) << "point " << k;
+            EXPECT_EQ(pontos[k].y, esperados[k].y) << "point " << k;
+        }
+    }
+    EXPECT_GT(passados, 0);  // some contours were passed over behind a bar
 }
 
 }  // namespace

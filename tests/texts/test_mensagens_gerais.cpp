@@ -64,11 +64,14 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // orientation and title-block corner boxes (1112-1117), and two of the
     // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2), and
     // two of the desktop (3700 what New's No deletes, 3701 a coordinate that
-    // is no number), two of the summary box's buttons (3750, 3751), and one
-    // of a modify tool asked for while a pick waits (3770).
-    ASSERT_EQ(numMensagensGerais(), 553);
-    ASSERT_EQ(numerosIngles.size(), 553u);
-    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3770));
+    // is no number), thirty reasons a bank, an old library, a settings file or
+    // the set-up plan's template cannot be read or written (3720-3749), two of
+    // the summary box's buttons (3750, 3751), and one of a modify tool asked
+    // for while a pick waits (3770).
+    ASSERT_EQ(numMensagensGerais(), 583);
+    ASSERT_EQ(numerosIngles.size(), 583u);
+    EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
+                numerosIngles.count(3770));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
@@ -82,7 +85,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 552 : 553) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 582 : 583) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

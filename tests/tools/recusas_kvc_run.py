@@ -48,7 +48,28 @@ CASOS = [
     ("PUT, PF1, P1, SCA0", 121, "<> 0"),
     ("PF2, PUT, PF1, PROFC0", 121, "<> 0"),
     ("PFSCA, PF1, XSCA0, YSCA2", 113),
+    # The number of the object a statement defines: one rule, a point's.
     ("PF2.5, PFRET, B20, H10, P1", 120, "be integer."),
+    ("PF-1, PFRET, B20, H10, P1", 2, "\\n\\nPF-1"),
+    ("PF-2147483649, PFRET, B20, H10, P1", 51),
+    ("PF-1e20, PFRET, B20, H10, P1", 51),
+    ("O2.5 = X1, Y1, A0", 120, "integer <> 0"),
+    ("O0 = X1, Y1, A0", 120, "integer <> 0"),
+    ("O-1 = X1, Y1, A0", 2),
+    ("O2.5", 120, "be integer."),
+    ("O-1", 2),
+    # A loop whose start, end or step no count holds would run until stopped.
+    ("FOR, I1, 1e308\r\nNEXT", 51, "\\n\\n1e308"),
+    ("FOR, I1, 2147483648\r\nNEXT", 51),
+    ("FOR, I1, 1e20\r\nNEXT", 51),
+    ("FOR, I1, 9223372036854775808\r\nNEXT", 51),
+    ("FOR, I-1e20, 1\r\nNEXT", 51),
+    ("FOR, I1, 10, 1e300\r\nNEXT", 51),
+    # A shape the statement cannot make names the statement.
+    ("PF5, POLIG, D100, NL2, P1, A0", 111, "impossible\\nPF5, POLIG, D100, NL2, P1, A0"),
+    ("PF5, POLIG, L0, NL5, P1", 111, "impossible\\nPF5, POLIG, L0, NL5, P1"),
+    # The refused argument is quoted as written, not as its number is written again.
+    ("PF3000000000, PFRET, B20, H10, P1", 51, "\\n\\nPF3000000000"),
 ]
 
 
