@@ -268,7 +268,13 @@ void executarComandoChapa(ArgumentosCL& argumentos) {
 
 // ---- PRI ----
 
-void executarComandoPRI(ArgumentosCL& argumentos) {
+namespace {
+
+// The statement's number, its kind word (`tipo`) and, for a cycle call, the
+// first record of the cycle it calls (`registroCiclo`). False, with the return
+// and the error set, where the statement has nothing to act on: a number out
+// of the byte, no kind word, a cycle that was never closed.
+bool lerChamadaPRI(ArgumentosCL& argumentos, int32_t& tipo, int32_t& registroCiclo) {
     if (estadoCorte.valorInstrucaoCL == ausente) estadoCorte.valorInstrucaoCL = 0;
     estadoErroTecnologia.erroTecnologia = 0;
     const double n = estadoCorte.valorInstrucaoCL;
@@ -276,19 +282,17 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
         estadoErroTecnologia.subCodigoErroTecnologia = 30;
         sinalizarErroCL(890);
         estadoCorte.retornoCL = RetornoCL::falha;
-        return;
+        return false;
     }
     estadoCorte.grupoPalavrasCL = kwt::grupoCiclo;
     localizarPalavraCL(argumentos, 2);
     if (argumentos.num >= 2 && argumentos.valores[2] == ausente) argumentos.valores[2] = 0;
-    int32_t tipo = estadoCorte.codigoPalavraCL;
+    tipo = estadoCorte.codigoPalavraCL;
     if (tipo != 18 && tipo != 19 && tipo != 20) {
         estadoCorte.retornoCL = RetornoCL::naoAplicavel;
-        return;
+        return false;
     }
-    estadoCorte.tipoMovimentoCL = 1;
-    estadoCorte.grupoPalavrasCL = kwt::grupoMovimento;
-    int32_t registroCiclo = 0;
+    registroCiclo = 0;
     if (tipo == 18) {
         const int32_t ciclo = inteiro(valorArg(argumentos, 2));
         if (ciclo < 1 || ciclo > limiteCiclosCL || estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)] == 0) {
@@ -296,10 +300,26 @@ void executarComandoPRI(ArgumentosCL& argumentos) {
             estadoErroTecnologia.subCodigoErroTecnologia = 30;
             sinalizarErroCL(890);
             estadoCorte.retornoCL = RetornoCL::falha;
-            return;
+            return false;
         }
         registroCiclo = estadoCorte.registroInicioCiclo[static_cast<size_t>(ciclo)];
     }
+    return true;
+}
+
+}  // namespace
+
+void verificarComandoPRI(ArgumentosCL& argumentos) {
+    int32_t tipo = 0, registroCiclo = 0;
+    lerChamadaPRI(argumentos, tipo, registroCiclo);
+}
+
+void executarComandoPRI(ArgumentosCL& argumentos) {
+    int32_t tipo = 0, registroCiclo = 0;
+    if (!lerChamadaPRI(argumentos, tipo, registroCiclo)) return;
+    const double n = estadoCorte.valorInstrucaoCL;
+    estadoCorte.tipoMovimentoCL = 1;
+    estadoCorte.grupoPalavrasCL = kwt::grupoMovimento;
     estadoCorte.espelhamentoCL = 0;
     estadoCorte.ladoCompensacaoCL = -1;
     estadoCorte.origemPRI = 0;

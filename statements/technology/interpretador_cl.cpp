@@ -396,6 +396,7 @@ void executarComandoCL(ArgumentosCL& argumentos) {
         }
     } else {
         if (codigo == cCHAPA) executarComandoChapa(argumentos);
+        else if (codigo == cPRI) verificarComandoPRI(argumentos);
         else if (codigo == cPREF) executarReferenciaCL(argumentos);
     }
     if (estadoCorte.retornoCL != RetornoCL::seguir) return concluir();

@@ -99,6 +99,9 @@ bool resolverReferenciaEntidade(int32_t numero, int32_t tipo);
 // The statement handlers (see the statement words of keyword group 1).
 void executarComandoChapa(ArgumentosCL& argumentos);
 void executarComandoPRI(ArgumentosCL& argumentos);
+// Inside an open cycle PRI writes nothing; this only refuses, as outside a
+// cycle, a statement with no kind word or calling a cycle never closed.
+void verificarComandoPRI(ArgumentosCL& argumentos);
 void executarCicloCL(ArgumentosCL& argumentos);  // CICLO: opens a repetition cycle
 void fecharCicloCL(ArgumentosCL& argumentos);    // ENDC: closes it
 void executarIdentificacaoCL(ArgumentosCL& argumentos);

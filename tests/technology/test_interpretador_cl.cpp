@@ -454,15 +454,40 @@ TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
     EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::naoAplicavel);
     EXPECT_EQ(clfnAposInicial(), "");
 
-    // Inside a cycle PRI does nothing; RP 0 is written as 1.
+    // Inside a cycle PRI writes nothing, but one with nothing to call is
+    // refused there too: no kind word, a cycle never defined, the cycle still
+    // open. RP 0 is written as 1.
     cl("CYCLE3, RP0, IX2");
-    cl("PRI, CYCLE3");
+    const struct {
+        const char* texto;
+        RetornoCL retorno;
+        const char* caixa;
+    } recusadas[] = {
+        {"PRI", RetornoCL::naoAplicavel, nullptr},
+        {"PRI, CYCLE4", RetornoCL::falha, "Element not existent.\nPRI, CYCLE4\n"},
+        {"PRI, CYCLE3", RetornoCL::falha, "Element not existent.\nPRI, CYCLE3\n"},
+    };
+    for (const auto& r : recusadas) {
+        SCOPED_TRACE(r.texto);
+        cl(r.texto);
+        EXPECT_EQ(estadoCorte.retornoCL, r.retorno);
+        if (r.caixa) EXPECT_EQ(ultimaCaixa(), r.caixa);
+    }
     cl("ENDC");
     EXPECT_EQ(saidaCL().front(), dados(0, 1, "3", {"1", "2", "0", "0", "0"}));
     EXPECT_EQ(clfnAposInicial(), "");
     cl("PRI, CYCLE3");
     EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::feito);
-    EXPECT_EQ(clfnAposInicial(), chamada(355, 0, "1", "0", "5", "0"));
+    const std::string chamada3 = chamada(355, 0, "1", "0", "5", "0");
+    EXPECT_EQ(clfnAposInicial(), chamada3);
+    // The closed cycle called inside another is accepted and writes nothing.
+    cl("CYCLE5");
+    const size_t caixasAntes = caixas();
+    cl("PRI, CYCLE3");
+    EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::seguir);
+    EXPECT_EQ(estadoErroTecnologia.erroTecnologia, 0);
+    EXPECT_EQ(caixas(), caixasAntes);
+    EXPECT_EQ(clfnAposInicial(), chamada3);
 }
 
 TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
