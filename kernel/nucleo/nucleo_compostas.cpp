@@ -3,6 +3,7 @@
 #include "kernel/nucleo/nucleo_compostas.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -169,8 +170,10 @@ CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Ele
 Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
                                   double& distancia, int32_t& indice, bool geometriaEstendida,
                                   const Tolerancias& tolerancias) {
-    double melhor = valorAusente;
-    indice = 0;
+    // The search starts beyond every distance, so that a contour however
+    // far from the point is still found; 999999 only says none was.
+    double melhor = std::numeric_limits<double>::infinity();
+    indice = -1;
     Elemento resultado;
     for (size_t i = 0; i < elementos.size(); ++i) {
         const Elemento& e = elementos[i];
@@ -193,7 +196,7 @@ Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Element
             melhor = std::fabs(df);
         }
     }
-    distancia = melhor;
+    distancia = indice < 0 ? valorAusente : melhor;
     return resultado;
 }
 

@@ -30,7 +30,8 @@ CodigoMensagem calcularCirculoTangenteTresElementos(const Elemento& a, const Ele
                                                     const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
 // Nearest start point or foot point among a profile's elements; `indice` the
-// element, `distancia` the distance (999999 and an empty record when none).
+// element, `distancia` the distance however large (999999, an empty record
+// and `indice` -1 when none).
 Elemento procurarPontoMaisProximo(const Elemento& ponto, std::span<const Elemento> elementos,
                                   double& distancia, int32_t& indice,
                                   bool geometriaEstendida = false, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -715,12 +716,17 @@ Elemento calcularRetaNormal(const Elemento& e, const Elemento& p, const Toleranc
 
 namespace {
 
+// The nearest searches start beyond every distance, so that an element
+// however far away is still found; 999999 is what they answer when none is.
+constexpr double semDistancia = std::numeric_limits<double>::infinity();
+double ouAusente(double distancia) { return std::isfinite(distancia) ? distancia : valorAusente; }
+
 // The nearest start among the elements `visitar` names, in increasing order:
 // the first of equally near ones is kept.
 template <class Visitar>
 double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, Visitar visitar,
                          const Tolerancias& tolerancias) {
-    double melhor = valorAusente;
+    double melhor = semDistancia;
     visitar([&](int32_t i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (e.tipo == tipoPonto || e.tipo == 81 || e.tipo <= 0) return;
@@ -735,7 +741,7 @@ double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indic
             indice = i;
         }
     });
-    return melhor;
+    return ouAusente(melhor);
 }
 
 // The nearest element by projection among those `visitar` names, in
@@ -744,7 +750,7 @@ double inicioMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indic
 template <class Visitar>
 double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& indice, int32_t ignorar, Visitar visitar,
                            const Tolerancias& tolerancias) {
-    double melhor = valorAusente;
+    double melhor = semDistancia;
     visitar([&](int32_t i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ')) return;
@@ -756,10 +762,10 @@ double elementoMaisProximo(const Elemento& q, const Perfil& perfil, int32_t& ind
             indice = i;
         } else if (std::fabs(d) == std::fabs(melhor) && d != melhor) {
             // Equally far on both sides: the side cannot be told.
-            melhor = valorAusente;
+            melhor = semDistancia;
         }
     });
-    return melhor;
+    return ouAusente(melhor);
 }
 
 auto indicesAte(int32_t n) {
@@ -794,7 +800,7 @@ double procurarElementoProjetadoMaisProximo(const Elemento& q, const Perfil& per
 double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& indice, double angulo,
                                    int32_t ignorar, const Tolerancias& tolerancias) {
     const int32_t n = emUso(perfil);
-    double melhor = valorAusente;
+    double melhor = semDistancia;
     auto pular = [&](int32_t i, const Elemento& e) {
         return i == ignorar || (e.marcaEntrada != 0 && e.marcaEntrada != ' ');
     };
@@ -811,7 +817,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
                           std::hypot(q.x - (caixa.xMin + caixa.xMax) / 2, q.y - (caixa.yMin + caixa.yMax) / 2);
         if (!std::isfinite(diagonal) || diagonal <= 0) diagonal = 1;
         Elemento raioBusca;
-        if (criarRetaPorPontoEAngulo(q, angulo, diagonal, raioBusca) != 0) return melhor;
+        if (criarRetaPorPontoEAngulo(q, angulo, diagonal, raioBusca) != 0) return valorAusente;
         raioBusca.tipo = tipoReta;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
@@ -833,7 +839,7 @@ double procurarElementoMaisProximo(Elemento& q, const Perfil& perfil, int32_t& i
                 }
             }
         }
-        return melhor;
+        return ouAusente(melhor);
     }
     Perfil copia = perfil;
     if (testarPerfilFechado(copia, tolerancias)) indice = 0;
@@ -877,7 +883,7 @@ double medirNoContorno(const Elemento& q, const Perfil& perfil, int32_t& indice,
                        Canto canto) {
     const int32_t n = emUso(perfil);
     const double tol = tolerancias.geometrica;
-    double melhor = valorAusente, outro = valorAusente;
+    double melhor = semDistancia, outro = semDistancia;
     for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
         if (!elementoMedido(perfil, i, tolerancias)) continue;
@@ -898,8 +904,8 @@ double medirNoContorno(const Elemento& q, const Perfil& perfil, int32_t& indice,
             indice = i;
         }
     }
-    if (outro != valorAusente && std::fabs(outro) == std::fabs(melhor)) return valorAusente;
-    return melhor;
+    if (std::isfinite(outro) && std::fabs(outro) == std::fabs(melhor)) return valorAusente;
+    return ouAusente(melhor);
 }
 
 }  // namespace

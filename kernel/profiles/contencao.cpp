@@ -257,7 +257,7 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
             if (k > 1) --k;
         }
     }
-    double menor = 999999;
+    double menor = std::numeric_limits<double>::infinity();
     for (const Elemento& c : cruzamentos) menor = std::min(menor, std::hypot(c.x - p.x, c.y - p.y));
     noContorno = menor < distanciaVertice;
     return cruzamentos.size() % 2 == 1 || noContorno;

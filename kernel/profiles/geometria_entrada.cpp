@@ -118,7 +118,8 @@ void marcarInicioAberto(Perfil& perfil, double comprimento) {
 }  // namespace
 
 double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& pontoA, Elemento& pontoB) {
-    double melhor = valorAusente;
+    // Profiles however far apart are measured.
+    double melhor = std::numeric_limits<double>::infinity();
     auto guardar = [&](double d, const Elemento& pa, const Elemento& pb) {
         if (d < melhor) {
             melhor = d;
@@ -165,7 +166,7 @@ double calcularMenorDistanciaPerfis(const Perfil& a, const Perfil& b, Elemento& 
     };
     medir(a, na, b, nb, false);
     medir(b, nb, a, na, true);
-    return melhor;
+    return std::isfinite(melhor) ? melhor : valorAusente;
 }
 
 namespace {
@@ -1128,10 +1129,10 @@ bool caixaDoContorno(const Perfil& perfil, int32_t n, double& xMin, double& yMin
 // The element at whose place the contour comes nearest to `e`, and whether
 // that place is its start corner (an end is the next element's start).
 void lugarMaisProximo(const Perfil& perfil, int32_t n, const Elemento& e, int32_t& entrada, bool& canto) {
-    double dist = valorAusente;
-    int32_t i = 0;
+    double dist = std::numeric_limits<double>::infinity();
+    int32_t i = -1;
     const Elemento q = procurarPontoMaisProximo(e, {perfil.elementos.data(), static_cast<size_t>(n)}, dist, i);
-    if (!(dist < valorAusente) || i < 0 || i >= n) return;
+    if (i < 0 || i >= n) return;
     const Elemento& el = perfil.elementos[static_cast<size_t>(i)];
     const Elemento inicio = extremoDoElemento(1, el), fim = extremoDoElemento(2, el);
     const double tol = 10 * toleranciaCalculo;
@@ -1306,7 +1307,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
             if (d.pontosEntrada[static_cast<size_t>(i)].perfil == numero && numero != 0) guardado = i;
     if (guardado != 0) {
         const Elemento e = d.pontosEntrada[static_cast<size_t>(guardado)].ponto;
-        double melhor = valorAusente;
+        double melhor = std::numeric_limits<double>::infinity();
         int32_t i = 0;
         const double dc = procurarInicioMaisProximo(e, perfil, i);
         if (dc < valorAusente && std::fabs(dc) <= 5 * L) {
@@ -1319,7 +1320,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
         if (dp < valorAusente && std::fabs(dp) <= 3 * L && std::fabs(dp) < melhor) {
             entrada = i;
             canto = false;
-        } else if (melhor >= valorAusente) {
+        } else if (!std::isfinite(melhor)) {
             // Farther off, the entry is still the user's: it comes in at the
             // contour's point nearest to it, never at a place of the contour
             // the point has nothing to do with.
@@ -1328,10 +1329,10 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
         escolha = e;
         escolhido = true;
     } else {
-        double melhor = valorAusente;
+        double melhor = std::numeric_limits<double>::infinity();
         // Beside a profile that already has its entry: the nearest place to it.
         if (vizinhos && s > 0) {
-            double perto = valorAusente;
+            double perto = std::numeric_limits<double>::infinity();
             for (int32_t i = 1; i <= d.numPontosEntrada(); ++i) {
                 const int32_t outro = d.pontosEntrada[static_cast<size_t>(i)].perfil;
                 if (outro == 0 || outro == numero || !existePerfil(outro)) continue;

@@ -3,6 +3,7 @@
 #include "kernel/profiles/lado_perfil.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -17,7 +18,9 @@ double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double 
         obterCoordenadasDoElemento(3, e, x, y);
         q = criarPontoXYZ(x, y, 0);
     }
-    double melhor = valorAusente;
+    // However far the point lies, the outline's nearest place is measured;
+    // 999999 says only that nothing was.
+    double melhor = std::numeric_limits<double>::infinity();
     const double tol = toleranciaGeometrica;
     for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
         const Elemento& el = perfil.elementos[static_cast<size_t>(i)];
@@ -43,7 +46,7 @@ double calcularDistanciaComLado(const Elemento& e, const Perfil& perfil, double 
                 melhor = dj < 0 ? -aoFim : aoFim;
         }
     }
-    return melhor;
+    return std::isfinite(melhor) ? melhor : valorAusente;
 }
 
 bool calcularLadoPontoPerfil(const Elemento& ponto, const Perfil& perfil, bool& noContorno, int32_t sinal,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/angulos.h"
@@ -268,7 +269,8 @@ void prepararPoligonosPeca(const Perfil& perfil, Perfil& contorno) {
     while (true) {
         const size_t total = p.size();
         size_t melhorI = total, melhorJ = total;
-        double melhor = 999999;
+        // Rings however far apart are joined.
+        double melhor = std::numeric_limits<double>::infinity();
         for (size_t i = 0; i < total; ++i) {
             if (laco(i) != 1) continue;
             for (size_t j = 0; j < total; ++j) {

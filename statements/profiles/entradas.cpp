@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 #include <string>
@@ -519,7 +520,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
             inicio = inicioNoBaricentro(p, pedido, angulo);
         } else {
             if (!pedido.pontos.empty() && elementoDado) inicio = pedido.pontos.front();
-            double melhor = valorAusente;
+            double melhor = std::numeric_limits<double>::infinity();
             // The candidate on the entry side nearest the contour (along the
             // approach when one is given) wins; an earlier one keeps ties.
             auto candidatar = [&](const Elemento& candidato, bool comRaio) {
@@ -527,7 +528,7 @@ CodigoMensagem executarEntradasPerfil(LinhaPrograma& linha) {
                 Elemento q = candidato;
                 int32_t indice = -1;
                 const double d = procurarElementoMaisProximo(q, p, indice, anguloDado ? angulo : valorAusente, -1);
-                if (d >= valorAusente) return;
+                if (d == valorAusente) return;  // none found
                 const double dist = std::fabs(d * sentido);
                 if (comRaio ? (precisaRaio && dist <= raio) : dist <= 0) return;
                 if (dist < melhor) {

@@ -2,6 +2,7 @@
 #include "statements/profiles/pontos_parada.h"
 
 #include <cmath>
+#include <limits>
 #include <iterator>
 #include <list>
 #include <map>
@@ -138,7 +139,7 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
         if (!(std::fabs(distancia) < toleranciaGeometrica) && (distancia > 0 ? 1 : -1) == sentido) continue;
         // The nearest piece, the first in list order among equals; equally
         // far on both sides of two pieces, the side cannot be told.
-        double melhor = valorAusente;
+        double melhor = std::numeric_limits<double>::infinity();
         Grupo* grupo = nullptr;
         IteradorPeca escolhida;
         for (Grupo& g : grupos) {
@@ -153,11 +154,11 @@ bool inserirPontosParada(Perfil& perfil, const std::vector<Elemento>& pontos) {
                     grupo = &g;
                     escolhida = it;
                 } else if (std::fabs(d) == std::fabs(melhor) && d != melhor) {
-                    melhor = valorAusente;
+                    melhor = std::numeric_limits<double>::infinity();
                 }
             }
         }
-        if (melhor >= valorAusente || !grupo) continue;
+        if (!std::isfinite(melhor) || !grupo) continue;
         const Elemento& inicio = grupos[0].itens.front().elemento;
         if (inicio.tipo == tipoPonto && std::hypot(inicio.x - ponto.x, inicio.y - ponto.y) < comprimentoMinimo)
             continue;

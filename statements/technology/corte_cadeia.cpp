@@ -6,6 +6,7 @@
 #include <utility>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <queue>
 #include <span>
@@ -611,12 +612,13 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
 // its nearest point as the chain's first points; -1 when none has elements.
 int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos) {
     int32_t atual = -1;
-    double melhor = valorAusente;
+    // However far the entry point lies from the contours, the nearest is taken.
+    double melhor = std::numeric_limits<double>::infinity();
     Elemento primeiroPonto;
     int32_t primeiroElemento = -1;
     for (size_t c = 0; c < contornos.size(); ++c) {
         if (contornos[c].perfil.elementosAtivos < 1) continue;
-        double d = valorAusente;
+        double d = std::numeric_limits<double>::infinity();
         int32_t e = -1;
         const Elemento q = pontoMaisProximo(entrada, contornos[c].perfil, d, e);
         if (e >= 0 && d < melhor) {
@@ -699,9 +701,10 @@ public:
             for (size_t i = no.inicio; i < no.fim; ++i) {
                 const size_t k = static_cast<size_t>(ordem_[i]);
                 if (!membro_[conjunto][k]) continue;
-                double d = valorAusente;
+                double d = std::numeric_limits<double>::infinity();
                 int32_t indice = -1;
                 pontoMaisProximo(ponto, contornos_[k].perfil, d, indice);
+                if (indice < 0) d = std::numeric_limits<double>::infinity();
                 fila.push({d, static_cast<int32_t>(k), -1});
             }
         }
@@ -794,7 +797,7 @@ private:
 int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const ArvoreContornos& arvore) {
     int32_t candidato = -1;
     arvore.emOrdemDeDistancia(ArvoreContornos::espera, corrente.centro, [&](size_t c, double d) {
-        if (d < valorAusente) candidato = static_cast<int32_t>(c);
+        if (std::isfinite(d)) candidato = static_cast<int32_t>(c);
         return false;
     });
     return candidato;
@@ -807,10 +810,10 @@ int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& 
     const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
     int32_t ligacao = -1;
     arvore.emOrdemDeDistancia(ArvoreContornos::ligados, cand.centro, [&](size_t u, double) {
-        double d = valorAusente;
+        double d = std::numeric_limits<double>::infinity();
         int32_t e = -1;
         const Elemento q = pontoMaisProximo(cand.centro, contornos[u].perfil, d, e);
-        if (e < 0 || d >= valorAusente) return false;
+        if (e < 0 || !std::isfinite(d)) return false;
         Elemento reta;
         criarRetaPorDoisPontos(cand.centro, q, reta);
         calcularCaixaElemento(reta);

@@ -9,6 +9,9 @@
 
 #include "construtores_nucleo.h"
 #include "kernel/nucleo/distancia_trechos.h"
+#include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/geometria_entrada.h"
+#include "kernel/profiles/lado_perfil.h"
 #include "model/angulos.h"
 
 using namespace teste_nucleo;
@@ -178,7 +181,51 @@ TEST(NucleoProjecoes, NearestPointOfProfile) {
     EXPECT_EQ(p.nome, "L2,pi");
     p = procurarPontoMaisProximo(ponto(1, 1), std::vector<Elemento>{}, dist, indice);
     EXPECT_EQ(dist, valorAusente);
+    EXPECT_EQ(indice, -1);
     EXPECT_EQ(p.tipo, 0);
+}
+
+// However far a point lies from a contour, and wherever the two are drawn,
+// every nearest search finds the contour's nearest place at its true distance.
+TEST(NucleoProjecoes, NearestSearchesReachAnyDistance) {
+    // A counter-clockwise 10 x 10 square from (x, y): bottom, right, top, left.
+    const auto quadrado = [](double x, double y) {
+        Perfil p;
+        p.elementos = {reta(x, y, x + 10, y), reta(x + 10, y, x + 10, y + 10), reta(x + 10, y + 10, x, y + 10),
+                       reta(x, y + 10, x, y)};
+        p.elementosAtivos = 4;
+        return p;
+    };
+    for (const double s : {0.0, 1e6, -3e6, 1e7}) {
+        for (const double longe : {50.0, 999998.0, 2e6, 3e7}) {
+            SCOPED_TRACE(::testing::Message() << "square at " << s << ", point " << longe << " off");
+            const Perfil perfil = quadrado(s, s);
+            // Left of the square, level with its middle.
+            const Elemento q = ponto(s - longe, s + 5);
+            const double tol = 1e-6 * (1 + std::fabs(s) + longe) * 1e-3;
+            double dist = 0;
+            int32_t indice = -2;
+            const Elemento p = procurarPontoMaisProximo(q, perfil.elementos, dist, indice);
+            EXPECT_EQ(indice, 3);
+            EXPECT_NEAR(dist, longe, tol);
+            EXPECT_NEAR(p.x, s, tol);
+            EXPECT_NEAR(p.y, s + 5, tol);
+            // The nearest starts: the left side's and the bottom's, equally far.
+            indice = -2;
+            EXPECT_NEAR(std::fabs(procurarInicioMaisProximo(q, perfil, indice)), std::hypot(longe, 5), tol);
+            EXPECT_EQ(indice, 0);
+            Elemento r = q;
+            indice = -2;
+            EXPECT_NEAR(std::fabs(procurarElementoMaisProximo(r, perfil, indice, valorAusente, -1)), longe, tol);
+            EXPECT_EQ(indice, 3);
+            EXPECT_NEAR(std::fabs(calcularDistanciaComLado(q, perfil, 1)), longe, tol);
+            // Two squares as far apart.
+            Elemento emA, emB;
+            EXPECT_NEAR(calcularMenorDistanciaPerfis(quadrado(s - longe - 10, s), perfil, emA, emB), longe, tol);
+            EXPECT_NEAR(emA.x, s - longe, tol);
+            EXPECT_NEAR(emB.x, s, tol);
+        }
+    }
 }
 
 TEST(NucleoProjecoes, DistancesBetweenElements) {

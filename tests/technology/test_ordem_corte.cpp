@@ -485,3 +485,71 @@ TEST_F(OrdemCorteLonge, ADrawingFarFromTheOriginIsCutInTheSameOrderAndLevels) {
         }
     }
 }
+
+namespace {
+
+// The same plates cut as one chain from an entry point: every cut, the
+// chain's among them, in its order, its path's middle moved back by the shift.
+class CadeiaLonge : public OrdemCorteLonge {
+protected:
+    std::vector<CorteVisto> encadearEm(double dx, double dy, double entradaX, double entradaY) {
+        iniciar(2);
+        const auto em = [&](double x, double y) {
+            char texto[96];
+            std::snprintf(texto, sizeof texto, "X%.6f, Y%.6f", x + dx, y + dy);
+            return std::string(texto);
+        };
+        const std::vector<std::string> linhas = {
+            "P1 = " + em(0, 0), "PF1, PFRET, B200, H100, P1",    // plate A
+            "PF2, CIR, D20, " + em(40, 50),                      // its round hole
+            "P3 = " + em(100, 20), "PF3, PFRET, B60, H60, P3",   // its square hole
+            "P5 = " + em(260, 0), "PF4, PFRET, B50, H50, P5",    // plate B
+            "PF5, CIR, D10, " + em(285, 25),                     // its hole
+            "P7 = " + em(0, 160), "PF6, PFRET, B120, H40, P7",   // plate C, above A
+            "P9 = " + em(entradaX, entradaY), "EP1, P9, PF1, R2, OFF0",
+            "DEL, P1", "DEL, P3", "DEL, P5", "DEL, P7", "TOOL, D2, LASER",
+            "CUT1 = PF1, PF2, PF3, PF4, PF5, PF6, EP1, CCUT"};
+        for (const std::string& linha : linhas) {
+            limparErro("");
+            EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha << " at " << dx << ", " << dy << ": " << ultimaCaixa();
+        }
+        std::vector<CorteVisto> cortes;
+        for (const std::string& r : registros(1)) {
+            double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
+            for (const RegistroElementoPRF3& e : caminho(r))
+                for (const double* p : {e.inicioA, e.fimA}) {
+                    xMin = std::min(xMin, p[0]), xMax = std::max(xMax, p[0]);
+                    yMin = std::min(yMin, p[1]), yMax = std::max(yMax, p[1]);
+                }
+            cortes.push_back({valor(r, 1), valor(r, 2), valor(r, 3), (xMin + xMax) / 2 - dx, (yMin + yMax) / 2 - dy});
+        }
+        return cortes;
+    }
+};
+
+void esperarIguais(const std::vector<CorteVisto>& longe, const std::vector<CorteVisto>& perto) {
+    ASSERT_EQ(longe.size(), perto.size());
+    for (size_t k = 0; k < perto.size(); ++k) {
+        EXPECT_EQ(longe[k].v1, perto[k].v1) << k;
+        EXPECT_EQ(longe[k].v2, perto[k].v2) << k;
+        EXPECT_NEAR(longe[k].x, perto[k].x, 1e-3) << k;
+        EXPECT_NEAR(longe[k].y, perto[k].y, 1e-3) << k;
+    }
+}
+
+}  // namespace
+
+TEST_F(CadeiaLonge, AChainFarFromTheOriginIsCutLikeTheSameChainNearIt) {
+    // The entry point beside plate A, and far off below its corner: a chain
+    // enters at the contour nearest to it however far that is.
+    for (const double lonjura : {20.0, 2e6}) {
+        SCOPED_TRACE(::testing::Message() << "entry " << lonjura << " off");
+        const std::vector<CorteVisto> perto = encadearEm(1e3, 1e3, -lonjura, -lonjura);
+        // The three plates' holes, then the one chain round them all.
+        ASSERT_EQ(perto.size(), 4u);
+        for (const auto& [dx, dy] : {std::pair{1e6, 1e6}, std::pair{-1e6, 2e6}, std::pair{1e7, 1e7}}) {
+            SCOPED_TRACE(::testing::Message() << "shift " << dx << ", " << dy);
+            esperarIguais(encadearEm(dx, dy, -lonjura, -lonjura), perto);
+        }
+    }
+}
