@@ -193,7 +193,11 @@ int escolherDaLista(const std::string& titulo, const std::vector<std::string>& l
         escolhida = lista->row(item);
         janela.accept();
     });
-    const int largura = std::max(120, lista->sizeHintForColumn(0) + 24);
+    // Wide enough for its caption as well as its rows: a title bar narrower
+    // than the caption shows it cut, at worst as a bare ellipsis. The frame
+    // adds its own buttons on the caption's line.
+    const int legenda = janela.fontMetrics().horizontalAdvance(janela.windowTitle()) + 96;
+    const int largura = std::max({120, lista->sizeHintForColumn(0) + 24, legenda});
     const int altura = std::min(400, static_cast<int>(linhas.size()) * lista->sizeHintForRow(0) + 8);
     janela.resize(largura, altura);
     // The list opens with the pointer on its first row, "cancel", but whole

@@ -27,6 +27,7 @@
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
@@ -46,6 +47,7 @@ constexpr CodigoMensagem msgTodasColocadas{2204};
 constexpr CodigoMensagem erroNadaColocado{2204, 1};
 constexpr CodigoMensagem erroGradeSemChapa{2204, 2};
 constexpr CodigoMensagem erroQuantidadeExcedida{2204, 3};
+constexpr CodigoMensagem msgCopiasColocadas{3780};
 constexpr double grau = piSistema / 180;
 
 // One object of the selection, moved so that the reference point lies at the
@@ -540,6 +542,36 @@ private:
     bool registroAberto_ = false;
 };
 
+// For each part among the objects, one line: how many of its asked copies
+// lie on the sheet, so that a refused placement still says where the count
+// stands. Parts without an asked count say nothing.
+std::string contarCopiasDasPecas(const std::vector<Objeto>& modelo) {
+    const Documento& d = documentoAtual;
+    const std::vector<int32_t> naChapa = contarCopiasNaChapaPorPeca();
+    std::vector<int32_t> vistas;
+    std::string texto;
+    for (const Objeto& o : modelo) {
+        if (o.tipo != tipoPerfil || !ordemInteira(o.perfil.ordem)) continue;
+        const int32_t u = static_cast<int32_t>(o.perfil.ordem);
+        if (u > d.numPecas() || u >= static_cast<int32_t>(d.tabelaPecas.size()) ||
+            u >= static_cast<int32_t>(naChapa.size()) || std::find(vistas.begin(), vistas.end(), u) != vistas.end())
+            continue;
+        vistas.push_back(u);
+        const int32_t pedidas = d.tabelaPecas[static_cast<size_t>(u)].quantidade;
+        if (pedidas <= 0) continue;
+        std::string linhaPeca = obterMensagemGeral(msgCopiasColocadas);
+        const auto trocar = [&linhaPeca](const std::string& marca, const std::string& valor) {
+            const size_t i = linhaPeca.find(marca);
+            if (i != std::string::npos) linhaPeca.replace(i, marca.size(), valor);
+        };
+        trocar("%1", std::to_string(naChapa[static_cast<size_t>(u)]));
+        trocar("%2", std::to_string(pedidas));
+        if (!texto.empty()) texto += "\n";
+        texto += aparar(d.tabelaPecas[static_cast<size_t>(u)].nome) + ": " + linhaPeca;
+    }
+    return texto;
+}
+
 }  // namespace
 
 int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
@@ -573,7 +605,7 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     apagarElementosDaLinha(0);
     if (copias.falha) return copias.falha;
     if (copias.guardadas == 0) {
-        reportarErro(erroNadaColocado, linha.texto, "", "", true);
+        reportarErro(erroNadaColocado, linha.texto, contarCopiasDasPecas(modelo), "", true);
         return 1;
     }
     return 0;

@@ -23,6 +23,7 @@
 
 #include "app/janela_teste.h"
 #include "app/medidas_perfis_teste.h"
+#include "texts/listas.h"
 #include "kernel/profiles/perfis.h"
 #include "model/angulos.h"
 #include "model/documento.h"
@@ -1054,7 +1055,8 @@ TEST_F(DefinicaoPerfilTeste, TheStatementLineKeepsNoTextOfTheCommand) {
 // real list: the pointer passes over a row (its candidate shows) and back
 // to "ESC", and Esc closes the list: the chain's preview shows as before the
 // list, and the chain goes on. The right button on a row closes the list
-// too, choosing nothing; the confirm button still ends the chain.
+// too, choosing nothing; the confirm button still ends the chain. The list
+// is captioned with what it asks, and wide enough to show it.
 TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton) {
     JanelaPrincipal& j =
         iniciar(escreverPrograma("lista.kvc", comPontos("L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\n"
@@ -1066,6 +1068,10 @@ TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton)
         int pixelsDaPrevia = -1;
         int32_t elementosRealcados = -1;
         bool listaAbriu = false, listaFechou = false;
+        // The list's caption, and whether its window is wide enough for it
+        // beside the frame's buttons (a narrower title bar cuts it).
+        std::string legenda;
+        bool legendaCabe = false;
     };
     std::array<Visto, 3> vistos;  // before the lists, after Esc, after the right button
     const auto olhar = [](Visto& v) {
@@ -1081,6 +1087,8 @@ TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton)
             quandoAbrir("escolhaDaLista", [&depois, mexer](QDialog& d) {
                 roteiro::ativar();
                 depois.listaAbriu = true;
+                depois.legenda = d.windowTitle().toStdString();
+                depois.legendaCabe = d.width() >= d.fontMetrics().horizontalAdvance(d.windowTitle()) + 64;
                 QListWidget* lista = d.findChild<QListWidget*>();
                 ASSERT_NE(lista, nullptr);
                 mexer(*lista);
@@ -1138,7 +1146,12 @@ TEST_F(DefinicaoPerfilTeste, TheChoiceListInAChainIsLeftWithEscOrTheRightButton)
         SCOPED_TRACE(k);
         EXPECT_GT(vistos[k].pixelsDaPrevia, 0);
         EXPECT_EQ(vistos[k].elementosRealcados, 2);
-        if (k > 0) EXPECT_TRUE(vistos[k].listaAbriu && vistos[k].listaFechou);
+        if (k == 0) continue;
+        EXPECT_TRUE(vistos[k].listaAbriu && vistos[k].listaFechou);
+        // The caption says what the list is for, in the language in force.
+        EXPECT_EQ(vistos[k].legenda, obterMensagemGeral(CodigoMensagem{3781}));
+        EXPECT_NE(vistos[k].legenda, obterMensagemGeral(0));
+        EXPECT_TRUE(vistos[k].legendaCabe);
     }
     for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "escolha") << r.texto;
     EXPECT_EQ(novas, (std::vector<std::string>{"PF1, L1, L2", "PF2, L3, L4"}));

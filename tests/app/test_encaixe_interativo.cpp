@@ -341,8 +341,8 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
 
 // A nesting bank copy forced with Ctrl half over the copy placed before
 // it: the placement is refused, and the user reads what
-// happened in one box, not followed by a claim that the total was exceeded
-// (one of fifty is placed).
+// happened in one box, not followed by a claim that the total was exceeded,
+// and told how many of the part's fifty copies are placed (one).
 TEST_F(EncaixeTeste, ABlockedBankCopyIsRefusedInOneBox) {
     definirControleColisao(true);
     JanelaPrincipal& j = *janela_;
@@ -373,6 +373,9 @@ TEST_F(EncaixeTeste, ABlockedBankCopyIsRefusedInOneBox) {
     ASSERT_EQ(caixas.size(), 1u) << ::testing::PrintToString(caixas);
     EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204, 1})), std::string::npos) << caixas[0];
     EXPECT_EQ(caixas[0].find(obterMensagemGeral(CodigoMensagem{2205})), std::string::npos) << caixas[0];
+    // The same box says where the part's count stands.
+    EXPECT_NE(caixas[0].find(": 1 of 50 copies placed"), std::string::npos)
+        << caixas[0];
 }
 
 // A nesting bank entry hanging on the cursor is left alike by the right

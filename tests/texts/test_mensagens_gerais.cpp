@@ -67,9 +67,10 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // is no number), thirty reasons a bank, an old library, a settings file or
     // the set-up plan's template cannot be read or written (3720-3749), two of
     // the summary box's buttons (3750, 3751), and one of a modify tool asked
-    // for while a pick waits (3770).
-    ASSERT_EQ(numMensagensGerais(), 583);
-    ASSERT_EQ(numerosIngles.size(), 583u);
+    // for while a pick waits (3770), a part's placed count after a refused
+    // placement (3780) and the caption of the list of picked elements (3781).
+    ASSERT_EQ(numMensagensGerais(), 585);
+    ASSERT_EQ(numerosIngles.size(), 585u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
@@ -85,7 +86,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 582 : 583) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 584 : 585) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -41,6 +41,7 @@
 namespace {
 
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
+constexpr CodigoMensagem legendaListaEscolha{3781};
 
 // The snap kinds: one at a time unless "r24" combines them.
 constexpr const char* tiposEncaixe = "r21r22r23r31r32r34r35";
@@ -190,7 +191,7 @@ void escolherCandidato(EstadoJanela& estado, const Perfil& realceAntes, int32_t 
         realceAtivo = 1;
         atualizarTela();
     };
-    const int i = plataforma::escolherDaLista(obterMensagemGeral(0), linhas, destacar);
+    const int i = plataforma::escolherDaLista(obterMensagemGeral(legendaListaEscolha), linhas, destacar);
     if (i < 1 || static_cast<size_t>(i) > candidatos.size()) {
         perfilRealcado = realceAntes;
         realceAtivo = realceAtivoAntes;
