@@ -107,10 +107,14 @@ std::string ConjuntoAbas::legenda(int aba) const {
 }
 void ConjuntoAbas::definirLegenda(int aba, const std::string& legenda) {
     if (aba < 0 || aba >= contar()) return;
-    dados_->widget->setTabText(aba, qs(legenda));
     // A tab with nothing to say is not shown as an empty tab (the one in
-    // front stays, whatever its caption).
-    dados_->widget->setTabVisible(aba, !legenda.empty() || dados_->widget->currentIndex() == aba);
+    // front stays, whatever its caption). Its showing is settled before the
+    // caption: the tab bar forgets a measure it owes a hidden window when
+    // told again that a tab is shown, and the new caption would then show
+    // in the width of the old one.
+    const bool mostrar = !legenda.empty() || dados_->widget->currentIndex() == aba;
+    if (dados_->widget->isTabVisible(aba) != mostrar) dados_->widget->setTabVisible(aba, mostrar);
+    dados_->widget->setTabText(aba, qs(legenda));
 }
 bool ConjuntoAbas::mostrada(int aba) const { return aba >= 0 && aba < contar() && dados_->widget->isTabVisible(aba); }
 bool ConjuntoAbas::legendaInteira(int aba) const {

@@ -1157,6 +1157,42 @@ TEST_F(DialogoParametrosTeste, TheFirstShowingHasTheSizeOfEveryLaterOne) {
     tabelaComandos.secoes[0] = SecaoComandos{};
 }
 
+// A tab's caption follows the current row; when the panel was left on a row
+// of a short name and opens again on one of a long name, the tab is as wide
+// as the long one, never the short one's width with the caption cut.
+TEST_F(DialogoParametrosTeste, ATabCaptionChangedWhileHiddenIsShownWhole) {
+    secaoDeTeste({{0, "Title", "", 0, 0, ""},
+                  {1, "Thickness of the sheet", "1F", 0, 0, ""},
+                  {2, "W", "1F", 0, 0, ""}});
+    std::vector<std::string> vistas;
+    for (int vez = 0; vez < 2; ++vez) {
+        roteiro::acrescentar({"parametros", 0, "", [&, vez] {
+                                  JanelaPainel::instancia().mostrarSeOculta();
+                                  plataforma::processarEventos();
+                                  PainelParametros& p = painelParametros();
+                                  for (int aba = 0; aba < 4; ++aba)
+                                      if (p.abaMostrada(aba)) {
+                                          vistas.push_back(p.legendaAba(aba));
+                                          EXPECT_TRUE(p.legendaAbaInteira(aba)) << vez << " " << p.legendaAba(aba);
+                                      }
+                                  // The first time the hand leaves it on the short row.
+                                  if (vez == 0) {
+                                      p.teclarTexto("5");
+                                      p.teclar(13);
+                                      plataforma::processarEventos();
+                                  }
+                                  p.pressionarEsc();
+                              }});
+        std::vector<std::string> respostas(3);
+        std::string chave, mascara;
+        EXPECT_FALSE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
+        JanelaPainel::instancia().janela.esconder();
+    }
+    EXPECT_NE(std::find(vistas.begin(), vistas.end(), "Thickness of the sheet"), vistas.end())
+        << ::testing::PrintToString(vistas);
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
 // The overlay editor of the rows, driven by keys as the hand presses them on
 // the shown panel: each keystroke is committed at once; Up and Down pass
 // over disabled rows but stop at the first and the last; a character on a
