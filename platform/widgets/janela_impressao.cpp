@@ -361,21 +361,15 @@ int JanelaImpressao::alturaMiniatura() const { return dados_->miniatura->height(
 Imagem JanelaImpressao::imagemMiniatura() const {
     Imagem r;
     const Dados& d = *dados_;
-    if (!d.miniatura->copia.isNull()) {
-        const QImage copia = d.miniatura->copia.convertToFormat(QImage::Format_ARGB32);
-        r.largura = copia.width();
-        r.altura = copia.height();
-        r.pixels.resize(static_cast<size_t>(r.largura) * static_cast<size_t>(r.altura));
-        for (int y = 0; y < r.altura; ++y) {
-            const auto* linha = reinterpret_cast<const uint32_t*>(copia.constScanLine(y));
-            std::copy(linha, linha + r.largura, r.pixels.begin() + static_cast<ptrdiff_t>(y) * r.largura);
-        }
+    QImage reduzida;
+    if (!d.miniatura->copia.isNull())
+        reduzida = d.miniatura->copia.convertToFormat(QImage::Format_ARGB32);
+    else if (d.pagina)
+        reduzida = AcessoSuperficie::imagemMostrada(*d.pagina)
+                       .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
+    else
         return r;
-    }
-    if (!d.pagina) return r;
-    const QImage reduzida = AcessoSuperficie::imagemMostrada(*d.pagina)
-                                .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32);
     r.largura = reduzida.width();
     r.altura = reduzida.height();
     r.pixels.resize(static_cast<size_t>(r.largura) * static_cast<size_t>(r.altura));
