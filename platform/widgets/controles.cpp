@@ -935,6 +935,12 @@ int SuperficieImagem::altura() const { return dados_->widget ? dados_->widget->h
 void SuperficieImagem::definirTamanhoFixo(int largura, int altura) {
     if (dados_->widget) dados_->widget->setFixedSize(largura, altura);
 }
+void SuperficieImagem::soltarTamanho(int largura, int altura) {
+    if (!dados_->widget) return;
+    dados_->widget->setMinimumSize(0, 0);
+    dados_->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dados_->widget->resize(largura, altura);
+}
 bool SuperficieImagem::habilitada() const { return dados_->widget && dados_->widget->isEnabled(); }
 void SuperficieImagem::definirHabilitada(bool habilitada) {
     if (dados_->widget) dados_->widget->setEnabled(habilitada);

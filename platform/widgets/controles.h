@@ -313,6 +313,9 @@ public:
     int altura() const;
     // Keeps the surface at this size in pixels whatever its layout offers.
     void definirTamanhoFixo(int largura, int altura);
+    // Gives the size back to the layout, at this size until it lays the
+    // surface out again.
+    void soltarTamanho(int largura, int altura);
     // The surface's top-left corner on the screen, in pixels.
     void origemNaTela(int& x, int& y) const;
     bool habilitada() const;

@@ -30,6 +30,8 @@ namespace {
 class VistaPagina : public QWidget {
 public:
     SuperficieRaster* superficie = nullptr;
+    // A copy of a page drawn elsewhere, shown instead of `superficie`.
+    QImage copia;
     std::function<void(JanelaImpressao::EventoMouse, int, int, double, double)> aoMouse;
     // The thumbnail fills its whole box with the page (its box has the
     // page's proportions); the page keeps its proportions in its space.
@@ -55,6 +57,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(128, 128, 128));
+        if (!copia.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), copia);
+            return;
+        }
         if (!superficie) return;
         const QImage& imagem = AcessoSuperficie::imagemMostrada(*superficie);
         if (esticar) {
@@ -114,6 +121,7 @@ struct JanelaImpressao::Dados {
     QPushButton* imprimir = nullptr;
     QPushButton* retornar = nullptr;
     std::unique_ptr<SuperficieRaster> pagina;
+    SuperficieRaster* paginaExterna = nullptr;
     bool aberta = false;
 };
 
@@ -353,10 +361,15 @@ int JanelaImpressao::alturaMiniatura() const { return dados_->miniatura->height(
 Imagem JanelaImpressao::imagemMiniatura() const {
     Imagem r;
     const Dados& d = *dados_;
-    if (!d.pagina) return r;
-    const QImage reduzida = AcessoSuperficie::imagemMostrada(*d.pagina)
-                                .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32);
+    QImage reduzida;
+    if (!d.miniatura->copia.isNull())
+        reduzida = d.miniatura->copia.convertToFormat(QImage::Format_ARGB32);
+    else if (d.pagina)
+        reduzida = AcessoSuperficie::imagemMostrada(*d.pagina)
+                       .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
+    else
+        return r;
     r.largura = reduzida.width();
     r.altura = reduzida.height();
     r.pixels.resize(static_cast<size_t>(r.largura) * static_cast<size_t>(r.altura));
@@ -415,7 +428,34 @@ SuperficieRaster& JanelaImpressao::criarPagina(int largura, int altura) {
     return *d.pagina;
 }
 
-SuperficieRaster* JanelaImpressao::pagina() { return dados_->pagina.get(); }
+SuperficieRaster* JanelaImpressao::pagina() {
+    return dados_->paginaExterna ? dados_->paginaExterna : dados_->pagina.get();
+}
+
+void JanelaImpressao::usarPagina(SuperficieRaster* pagina) {
+    Dados& d = *dados_;
+    d.paginaExterna = pagina;
+    d.miniatura->copia = QImage();
+    // The page shows where it is drawn; here only its thumbnail stays.
+    d.vista->setVisible(pagina == nullptr);
+    d.miniatura->superficie = pagina ? nullptr : d.pagina.get();
+    if (pagina)
+        d.miniatura->setFixedSize(larguraMiniaturaPixels,
+                                  std::max(1, larguraMiniaturaPixels * std::max(1, pagina->altura()) /
+                                                  std::max(1, pagina->largura())));
+    d.dialogo.adjustSize();
+}
+
+void JanelaImpressao::copiarMiniatura() {
+    Dados& d = *dados_;
+    if (!d.paginaExterna) return;
+    // The whole page reduced onto the whole thumbnail.
+    d.miniatura->copia = AcessoSuperficie::imagemMostrada(*d.paginaExterna)
+                             .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    d.miniatura->update();
+}
+
+void JanelaImpressao::posicionar(int x, int y) { dados_->dialogo.move(x, y); }
 
 std::string JanelaImpressao::textoEscala() const { return dados_->escala->text().toStdString(); }
 void JanelaImpressao::definirTextoEscala(const std::string& texto) {

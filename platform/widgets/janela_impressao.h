@@ -27,6 +27,13 @@ public:
     // proportions); kept until the next call.
     SuperficieRaster& criarPagina(int largura, int altura);
     SuperficieRaster* pagina();
+    // The page drawn elsewhere (the main window's sketch, sized to the
+    // paper): the window then shows only its thumbnail, a copy taken by
+    // `copiarMiniatura`. Null goes back to the window's own page.
+    void usarPagina(SuperficieRaster* pagina);
+    void copiarMiniatura();
+    // The window's top-left corner on the screen, in pixels.
+    void posicionar(int x, int y);
 
     // Controls; setting them from code raises no change event.
     std::string textoEscala() const;

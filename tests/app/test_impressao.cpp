@@ -543,12 +543,14 @@ TEST_F(ImpressaoTeste, PrinterSetUpChangesThePaper) {
         plataforma::JanelaImpressao& w = janelaImpressao();
         roteiro::acrescentar({"configurarImpressora", plataforma::respostaCancelar, "", nullptr});
         w.clicarConfigurar();
-        EXPECT_EQ(w.pagina()->largura(), 600);
+        const int largura = w.pagina()->largura(), altura = w.pagina()->altura();
+        EXPECT_NEAR(static_cast<double>(altura) / largura, 287.0 / 200.0, 0.01);
         roteiro::acrescentar({"configurarImpressora", plataforma::respostaOk, "287;200;1", nullptr});
         w.clicarConfigurar();
         EXPECT_TRUE(w.paisagem());
-        EXPECT_EQ(w.pagina()->largura(), 861);
-        EXPECT_EQ(w.pagina()->altura(), 600);
+        // The page lies on a width of the height it stood on.
+        EXPECT_EQ(w.pagina()->largura(), altura);
+        EXPECT_NEAR(w.pagina()->altura(), altura * 200.0 / 287.0, 1);
         w.digitarEscala("1:2");
         // The visible height follows the new paper.
         EXPECT_FLOAT_EQ(vistas[5].altura, 400);
@@ -699,6 +701,81 @@ TEST_F(ImpressaoTeste, ThumbnailAndScrollBarsOfThePage) {
             w.gravarCaptura((std::filesystem::path(pasta) / "impressao.png").string());
     });
     EXPECT_EQ(vistas[0], antes);
+}
+
+// The preview page is the main window's drawing area itself: it keeps its
+// height, takes the paper's proportions and shows the page (the frame band a
+// fortieth of its width in, paper white inside); the print window holds only
+// the page's thumbnail, a reduced copy of that area, and lies to its right.
+// Return gives the area its size, its sketch and its view back.
+TEST_F(ImpressaoTeste, ThePreviewPageIsTheSketchSizedToThePaper) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    plataforma::SuperficieImagem& area = j.janela.superficie();
+    const int larguraAntes = area.largura(), alturaAntes = area.altura();
+    ASSERT_GT(alturaAntes, 100);
+    const Vista antes = vistas[0];
+    const auto escuro = [](int32_t rgb) { return (rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF) < 384; };
+    const auto branco = [](int32_t rgb) { return (rgb & 0xFFFFFF) == 0xFFFFFF; };
+    // Portrait paper (200 x 287) and landscape paper (287 x 200): the area's
+    // height stays for the first; the second lies on a width of that height.
+    struct Caso {
+        const char* papel;
+        double w, h;
+    };
+    for (const Caso& caso : {Caso{"", 200, 287}, Caso{"287;200;1", 287, 200}}) {
+        SCOPED_TRACE(caso.w);
+        imprimirPeloMenu(j, [&] {
+            plataforma::JanelaImpressao& w = janelaImpressao();
+            if (*caso.papel) {
+                roteiro::acrescentar({"configurarImpressora", plataforma::respostaOk, caso.papel, nullptr});
+                w.clicarConfigurar();
+            }
+            const int l = area.largura(), a = area.altura();
+            if (caso.h > caso.w) {
+                EXPECT_EQ(a, alturaAntes);
+                EXPECT_NEAR(l, alturaAntes * caso.w / caso.h, 1);
+            } else {
+                EXPECT_EQ(l, alturaAntes);
+                EXPECT_NEAR(a, alturaAntes * caso.h / caso.w, 1);
+            }
+            plataforma::SuperficieRaster* pagina = j.j0(0);
+            ASSERT_NE(pagina, nullptr);
+            ASSERT_EQ(pagina->largura(), l);
+            ASSERT_EQ(pagina->altura(), a);
+            // The page on the sketch: white paper round the band, the band,
+            // white paper inside it.
+            const int banda = static_cast<int>(l / 40.0), meio = a / 2;
+            EXPECT_TRUE(branco(pagina->corPixel(0, meio)));
+            bool achou = false;
+            for (int x = banda - 2; x <= banda; ++x) achou = achou || escuro(pagina->corPixel(x, meio));
+            EXPECT_TRUE(achou);
+            EXPECT_TRUE(branco(pagina->corPixel(banda + 3, static_cast<int>(a / 40.0) + 3)));
+            // The thumbnail: the area's proportions, the same band (greyed by
+            // the reduction, but darker than the paper round it).
+            EXPECT_NEAR(static_cast<double>(w.alturaMiniatura()) / w.larguraMiniatura(), static_cast<double>(a) / l, 0.02);
+            const plataforma::Imagem m = w.imagemMiniatura();
+            ASSERT_EQ(m.largura, w.larguraMiniatura());
+            ASSERT_EQ(m.altura, w.alturaMiniatura());
+            const auto pixelM = [&m](int x, int y) {
+                const uint32_t argb = m.pixels[static_cast<size_t>(y * m.largura + x)];
+                return static_cast<int32_t>(((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16));
+            };
+            const int bandaM = m.largura / 40;
+            bool achouM = false;
+            const auto cinza = [](int32_t rgb) { return (rgb & 0xFF) + ((rgb >> 8) & 0xFF) + ((rgb >> 16) & 0xFF) < 690; };
+            for (int x = std::max(0, bandaM - 1); x <= bandaM + 1; ++x) achouM = achouM || cinza(pixelM(x, m.altura / 2));
+            EXPECT_TRUE(achouM);
+            EXPECT_FALSE(cinza(pixelM(0, m.altura / 2)));
+            if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
+                w.gravarCaptura((std::filesystem::path(pasta) / "miniatura_impressao.png").string());
+        });
+        EXPECT_EQ(area.largura(), larguraAntes);
+        EXPECT_EQ(area.altura(), alturaAntes);
+        ASSERT_NE(j.j0(0), nullptr);
+        EXPECT_EQ(j.j0(0)->largura(), larguraAntes);
+        EXPECT_EQ(j.j0(0)->altura(), alturaAntes);
+        EXPECT_EQ(vistas[0], antes);
+    }
 }
 
 // Hatching prints at the width typed for its kind ("Hachures"), doubled by

@@ -331,6 +331,35 @@ void JanelaPrincipal::redimensionarEsboco(int largura, int altura) {
     if (contextoDesenho().superficie == superficieEsboco_.get()) redesenhar();
 }
 
+plataforma::SuperficieRaster& JanelaPrincipal::ajustarEsbocoAoPapel(double largura, double altura, int& direita,
+                                                                  int& topo) {
+    plataforma::SuperficieImagem& area = janela.superficie();
+    if (alturaAntesPapel_ <= 0) {
+        larguraAntesPapel_ = std::max(area.largura(), 1);
+        alturaAntesPapel_ = std::max(area.altura(), 1);
+    }
+    const double lado = alturaAntesPapel_;
+    int l = alturaAntesPapel_, a = alturaAntesPapel_;
+    if (altura > largura)
+        l = static_cast<int>(std::lround(lado * largura / altura));
+    else if (largura > 0)
+        a = static_cast<int>(std::lround(lado * altura / largura));
+    l = std::max(l, 1);
+    a = std::max(a, 1);
+    area.definirTamanhoFixo(l, a);
+    prepararSuperficieEsboco(l, a);
+    area.origemNaTela(direita, topo);
+    direita += l;
+    return *superficieEsboco_;
+}
+
+void JanelaPrincipal::soltarEsbocoDoPapel() {
+    if (alturaAntesPapel_ <= 0) return;
+    janela.superficie().soltarTamanho(larguraAntesPapel_, alturaAntesPapel_);
+    prepararSuperficieEsboco(larguraAntesPapel_, alturaAntesPapel_);
+    larguraAntesPapel_ = alturaAntesPapel_ = 0;
+}
+
 void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
                                 double y) {
     using Evento = plataforma::SuperficieImagem::EventoMouse;

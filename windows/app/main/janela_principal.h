@@ -188,6 +188,13 @@ public:
     void redesenharEsboco();
     // The drawing area took a new size: a surface of that size, then a redraw.
     void redimensionarEsboco(int largura, int altura);
+    // The print preview: the drawing area keeps its height (when the paper
+    // stands; its height becomes its width when the paper lies) and takes the
+    // paper's proportions, and its surface becomes the page; `direita` and
+    // `topo` give back where on the screen its right edge and top lie.
+    // `soltarEsbocoDoPapel` gives the area its old size back.
+    plataforma::SuperficieRaster& ajustarEsbocoAoPapel(double largura, double altura, int& direita, int& topo);
+    void soltarEsbocoDoPapel();
     // The mouse over the drawing area, handed to the events below.
     void mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x, double y);
     // The wheel zooms about the pointer.
@@ -350,6 +357,8 @@ private:
     // A new surface when the size differs; true when one was made.
     bool prepararSuperficieEsboco(int largura, int altura);
     std::unique_ptr<plataforma::SuperficieRaster> superficieEsboco_;
+    // The drawing area's size before the print preview sized it to the paper.
+    int larguraAntesPapel_ = 0, alturaAntesPapel_ = 0;
     // Ends a running view tool: its button comes up, the pointer is the pencil.
     void cancelarFerramentaVista();
     void tratarMouseDownCroqui(int botao, int shift, double x, double y);

@@ -40,8 +40,6 @@ namespace {
 constexpr int32_t vistaImpressao = 5;
 constexpr double escalaMinima = 1e-6, escalaMaxima = 1e6;
 constexpr CodigoMensagem mensagemValoresImpossiveis{51};
-// The preview page's density: an A4 page a little over 600 pixels wide.
-constexpr double pixelsPorMmPrevia = 3;
 
 // The title block's lines (the text split at CR, a following LF skipped).
 std::vector<std::string> linhasLegenda() {
@@ -200,7 +198,10 @@ bool tipoVisivel(const TipoDeImpressao& t) {
 // set up.
 void desenharImpresso() {
     if (estadoImpressao.montando) return;
-    if (plataforma::SuperficieRaster* pagina = janela().pagina()) desenharPaginaImpressa(*pagina);
+    if (plataforma::SuperficieRaster* pagina = janela().pagina()) {
+        desenharPaginaImpressa(*pagina);
+        janela().copiarMiniatura();
+    }
 }
 
 void clicarTipo(int numero) {
@@ -333,9 +334,14 @@ void escolherCorLegenda() {
 
 void mudarEscala();
 
+// The preview page is the main window's drawing area, sized to the paper;
+// the print window floats to its right.
 void criarPaginaPrevia() {
-    janela().criarPagina(static_cast<int>(std::lround(estadoImpressao.w * pixelsPorMmPrevia)),
-                         static_cast<int>(std::lround(estadoImpressao.h * pixelsPorMmPrevia)));
+    int direita = 0, topo = 0;
+    plataforma::SuperficieRaster& pagina =
+        janelaPrincipal().ajustarEsbocoAoPapel(estadoImpressao.w, estadoImpressao.h, direita, topo);
+    janela().usarPagina(&pagina);
+    janela().posicionar(direita + 8, topo);
 }
 
 // The printer set-up: the page of the next prints, its size and orientation
@@ -533,7 +539,9 @@ void showPrint() {
     j.aoMouse = nullptr;
     j.aoRolar = nullptr;
     j.aoCor = j.aoEditar = j.aoConfigurar = nullptr;
-    // The sketch's view was never touched; its surface is shown again.
+    // The sketch's view was never touched; its area and surface come back.
+    j.usarPagina(nullptr);
+    janelaPrincipal().soltarEsbocoDoPapel();
     vistaAtual = 0;
     redesenhar();
 }
