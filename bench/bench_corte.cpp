@@ -312,7 +312,7 @@ void BM_CorteComFolgaEntreVizinhas(benchmark::State& estado) {
 BENCHMARK(BM_CorteComFolgaEntreVizinhas)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N plates 24 x 16 in rows on a grid of 30 by 20, each with four square
-// holes, and beside every tenth plate a small part 0.5 off its edge (the
+// holes, and beside every tenth plate a small piece 0.5 off its edge (the
 // kerf 1.2): every kerf path is measured against the outlines near it, the plates
 // whose hole cannot keep clear are left out with their holes, and the rest
 // is cut. Each part should cost the same however many there are.
