@@ -7,16 +7,24 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/textos_plataforma.h"
+
 namespace plataforma {
 
 namespace {
 
-std::string textoErroZip(int codigo) {
-    zip_error_t erro;
-    zip_error_init_with_code(&erro, codigo);
-    std::string texto = zip_error_strerror(&erro);
-    zip_error_fini(&erro);
-    return texto;
+// Why a package could not be opened, in the user's words: libzip's own
+// texts are English, so its error code only chooses ours.
+std::string motivoAbertura(int codigo, const std::string& caminho) {
+    switch (codigo) {
+        case ZIP_ER_NOENT: return textoPlataforma(TextoPlataforma::arquivoInexistente, caminho);
+        case ZIP_ER_NOZIP:
+        case ZIP_ER_INCONS:
+        case ZIP_ER_CRC:
+        case ZIP_ER_COMPNOTSUPP:
+        case ZIP_ER_ENCRNOTSUPP: return textoPlataforma(TextoPlataforma::pacoteInvalido, caminho);
+        default: return textoPlataforma(TextoPlataforma::arquivoNaoAbre, caminho);
+    }
 }
 
 }  // namespace
@@ -26,7 +34,7 @@ bool lerPacoteZip(const std::string& caminho, std::vector<EntradaPacote>& entrad
     int codigo = 0;
     zip_t* pacote = zip_open(caminho.c_str(), ZIP_RDONLY, &codigo);
     if (!pacote) {
-        motivo = caminho + ": " + textoErroZip(codigo);
+        motivo = motivoAbertura(codigo, caminho);
         return false;
     }
     const zip_int64_t n = zip_get_num_entries(pacote, 0);
@@ -35,7 +43,7 @@ bool lerPacoteZip(const std::string& caminho, std::vector<EntradaPacote>& entrad
         zip_stat_init(&dados);
         if (zip_stat_index(pacote, static_cast<zip_uint64_t>(i), 0, &dados) != 0 || !(dados.valid & ZIP_STAT_NAME) ||
             !(dados.valid & ZIP_STAT_SIZE)) {
-            motivo = caminho + ": " + zip_strerror(pacote);
+            motivo = textoPlataforma(TextoPlataforma::entradaIlegivel, caminho);
             zip_discard(pacote);
             return false;
         }
@@ -47,7 +55,7 @@ bool lerPacoteZip(const std::string& caminho, std::vector<EntradaPacote>& entrad
             arquivo ? zip_fread(arquivo, entrada.dados.data(), static_cast<zip_uint64_t>(entrada.dados.size())) : -1;
         if (arquivo) zip_fclose(arquivo);
         if (lidos != static_cast<zip_int64_t>(entrada.dados.size())) {
-            motivo = caminho + ": " + entrada.nome + ": " + zip_strerror(pacote);
+            motivo = textoPlataforma(TextoPlataforma::entradaIlegivel, caminho + ": " + entrada.nome);
             zip_discard(pacote);
             return false;
         }
@@ -63,13 +71,13 @@ bool montarPacoteZip(const std::vector<EntradaPacote>& entradas, std::string& by
     zip_error_init(&erro);
     zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &erro);
     if (!memoria) {
-        motivo = zip_error_strerror(&erro);
+        motivo = textoPlataforma(TextoPlataforma::pacoteNaoMontado);
         zip_error_fini(&erro);
         return false;
     }
     zip_t* pacote = zip_open_from_source(memoria, ZIP_TRUNCATE, &erro);
     if (!pacote) {
-        motivo = zip_error_strerror(&erro);
+        motivo = textoPlataforma(TextoPlataforma::pacoteNaoMontado);
         zip_error_fini(&erro);
         zip_source_free(memoria);
         return false;
@@ -85,20 +93,20 @@ bool montarPacoteZip(const std::vector<EntradaPacote>& entradas, std::string& by
     };
     for (const EntradaPacote& entrada : entradas) {
         zip_source_t* fonte = zip_source_buffer(pacote, entrada.dados.data(), entrada.dados.size(), 0);
-        if (!fonte) return falhar(zip_strerror(pacote));
+        if (!fonte) return falhar(textoPlataforma(TextoPlataforma::entradaNaoIncluida, entrada.nome));
         const zip_int64_t indice = zip_file_add(pacote, entrada.nome.c_str(), fonte, ZIP_FL_ENC_UTF_8);
         if (indice < 0) {
             zip_source_free(fonte);
-            return falhar(entrada.nome + ": " + zip_strerror(pacote));
+            return falhar(textoPlataforma(TextoPlataforma::entradaNaoIncluida, entrada.nome));
         }
         const zip_int32_t metodo = entrada.nome == "mimetype" ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         if (zip_set_file_compression(pacote, static_cast<zip_uint64_t>(indice), metodo, 0) != 0)
-            return falhar(entrada.nome + ": " + zip_strerror(pacote));
+            return falhar(textoPlataforma(TextoPlataforma::entradaNaoIncluida, entrada.nome));
     }
-    if (zip_close(pacote) != 0) return falhar(zip_strerror(pacote));
+    if (zip_close(pacote) != 0) return falhar(textoPlataforma(TextoPlataforma::pacoteNaoMontado));
     // The package is written into the buffer: read it back whole.
     if (zip_source_open(memoria) < 0) {
-        motivo = zip_error_strerror(zip_source_error(memoria));
+        motivo = textoPlataforma(TextoPlataforma::pacoteNaoRelido);
         zip_source_free(memoria);
         return false;
     }
@@ -110,7 +118,7 @@ bool montarPacoteZip(const std::vector<EntradaPacote>& entradas, std::string& by
     zip_source_close(memoria);
     zip_source_free(memoria);
     if (lidos != static_cast<zip_int64_t>(bytes.size())) {
-        motivo = "the package could not be read back from memory";
+        motivo = textoPlataforma(TextoPlataforma::pacoteNaoRelido);
         bytes.clear();
         return false;
     }

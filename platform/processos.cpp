@@ -17,6 +17,7 @@
 
 #include "platform/arquivos.h"
 #include "platform/roteiro.h"
+#include "platform/textos_plataforma.h"
 
 namespace plataforma {
 namespace {
@@ -42,11 +43,11 @@ QString programaVerificado(const std::string& programa, std::string& nativo, std
     nativo = programa.empty() ? std::string() : caminhoNativo(programa);
     const QFileInfo info(qtexto(nativo));
     if (nativo.empty() || !info.isAbsolute()) {
-        motivo = "Program path is not absolute: " + programa;
+        motivo = textoPlataforma(TextoPlataforma::caminhoNaoAbsoluto, programa);
         return QString();
     }
     if (!info.isFile() || !info.isExecutable()) {
-        motivo = "Program not found or not executable: " + nativo;
+        motivo = textoPlataforma(TextoPlataforma::programaNaoExecutavel, nativo);
         return QString();
     }
     return info.absoluteFilePath();
@@ -71,7 +72,8 @@ bool iniciarProcesso(const std::string& programa, const std::vector<std::string>
     processo->setArguments(lista);
     processo->start(QIODevice::NotOpen);
     if (!processo->waitForStarted(-1)) {
-        motivo = processo->errorString().toStdString() + ": " + nativo;
+        // The toolkit's own reason is in English: the user reads ours.
+        motivo = textoPlataforma(TextoPlataforma::programaNaoIniciado, nativo);
         return false;
     }
     const qint64 pid = processo->processId();
@@ -89,7 +91,7 @@ bool iniciarProcessoIndependente(const std::string& programa, const std::vector<
     QStringList lista;
     for (const std::string& argumento : argumentos) lista << qtexto(argumento);
     if (!QProcess::startDetached(caminho, lista)) {
-        motivo = "Program could not be started: " + nativo;
+        motivo = textoPlataforma(TextoPlataforma::programaNaoIniciado, nativo);
         return false;
     }
     return true;
@@ -104,7 +106,7 @@ bool abrirDocumentoNoDesktop(const std::string& caminho, std::string& motivo) {
         return false;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qtexto(caminho)))) {
-        motivo = "No program of the desktop opens " + caminho;
+        motivo = textoPlataforma(TextoPlataforma::documentoSemPrograma, caminho);
         return false;
     }
     return true;

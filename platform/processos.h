@@ -13,7 +13,7 @@ namespace plataforma {
 // absolute path to an executable file: there is no search of PATH, so only
 // the folders the caller names are used. Returns true and the identifier of
 // the started process in `identificador`; false when the program could not be
-// started, with the reason in `motivo` (English, for the error box).
+// started, with the reason in `motivo` (in the user's language, for the error box).
 bool iniciarProcesso(const std::string& programa, const std::vector<std::string>& argumentos,
                      int32_t& identificador, std::string& motivo);
 

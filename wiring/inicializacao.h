@@ -5,7 +5,8 @@
 #pragma once
 #include <string>
 
-// Reads the system INI file and loads the general messages of its language.
+// Reads the system INI file and loads the general messages of its language,
+// which the platform's own texts are then taken from.
 // Every failure of the INI file ends the program with a critical box.
 void iniciarArquivoSistema();
 

@@ -26,6 +26,7 @@
 #include "vocabulary/palavras_chave.h"
 #include "vocabulary/palavras_tecnologia.h"
 #include "wiring/ligacao_instrucoes.h"
+#include "wiring/ligacao_textos.h"
 #include "wiring/ligacoes.h"
 #include "wiring/ligacoes_tecnologia.h"
 #include "wiring/nova_sessao.h"
@@ -78,6 +79,9 @@ void ligarArvoreDocumento() {
 void iniciarArquivoSistema() {
     lerIniSistema();
     carregarMensagensPorIdioma();
+    // The platform's own texts (why a program, a package or the manual
+    // failed) come from the table just loaded.
+    ligarTextosPlataforma();
 }
 
 void montarTabelasELigacoes() {

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/textos_plataforma.h"
+
 namespace plataforma {
 
 struct JanelaAjuda::Dados {
@@ -41,7 +43,7 @@ JanelaAjuda& JanelaAjuda::instancia() {
 bool JanelaAjuda::abrir(const std::string& arquivo, std::string& motivo) {
     const QFileInfo info(QString::fromStdString(arquivo));
     if (!info.isFile() || !info.isReadable()) {
-        motivo = "The manual cannot be read: " + arquivo;
+        motivo = textoPlataforma(TextoPlataforma::manualIlegivel, arquivo);
         return false;
     }
     Dados& d = *dados_;

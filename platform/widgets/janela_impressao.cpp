@@ -182,8 +182,8 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     lado->addLayout(grade);
     d.rotuloAltura = new QLabel(&d.dialogo);
     d.altura = new QLineEdit(&d.dialogo);
-    d.negrito = new QCheckBox("bold", &d.dialogo);
-    d.italico = new QCheckBox("italic", &d.dialogo);
+    d.negrito = new QCheckBox(&d.dialogo);
+    d.italico = new QCheckBox(&d.dialogo);
     lado->addWidget(d.rotuloAltura);
     lado->addWidget(d.altura);
     lado->addWidget(d.negrito);
@@ -254,6 +254,11 @@ void JanelaImpressao::definirLegendas(const std::string& titulo, const std::stri
     d.imprimir->setText(QString::fromStdString(imprimir));
     d.retornar->setText(QString::fromStdString(retornar));
     d.rotuloAltura->setText(QString::fromStdString(alturaTexto));
+}
+
+void JanelaImpressao::definirLegendasEstilo(const std::string& negrito, const std::string& italico) {
+    dados_->negrito->setText(QString::fromStdString(negrito));
+    dados_->italico->setText(QString::fromStdString(italico));
 }
 
 void JanelaImpressao::definirTipos(const std::vector<TipoImpressao>& tipos) {

@@ -20,9 +20,11 @@ public:
     static JanelaImpressao& instancia();
     ~JanelaImpressao();
 
-    // Captions: window, scale label, Print, Return, Legend height, bold, italic.
+    // Captions: window, scale label, Print, Return, Legend height; then the
+    // title block's bold and italic boxes.
     void definirLegendas(const std::string& titulo, const std::string& escala, const std::string& imprimir,
                          const std::string& retornar, const std::string& alturaTexto);
+    void definirLegendasEstilo(const std::string& negrito, const std::string& italico);
     // The page surface, remade at the given pixel size (the paper's
     // proportions); kept until the next call.
     SuperficieRaster& criarPagina(int largura, int altura);

@@ -68,11 +68,14 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // the set-up plan's template cannot be read or written (3720-3749), two of
     // the summary box's buttons (3750, 3751), and one of a modify tool asked
     // for while a pick waits (3770), a part's placed count after a refused
-    // placement (3780) and the caption of the list of picked elements (3781).
-    ASSERT_EQ(numMensagensGerais(), 585);
-    ASSERT_EQ(numerosIngles.size(), 585u);
+    // placement (3780) and the caption of the list of picked elements (3781),
+    // and the platform's thirteen texts (why a program, a zip package or the
+    // manual failed, the version's build word: 3820-3832) with the print
+    // window's bold and italic boxes (3833, 3834).
+    ASSERT_EQ(numMensagensGerais(), 600);
+    ASSERT_EQ(numerosIngles.size(), 600u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
-                numerosIngles.count(3770));
+                numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
@@ -86,7 +89,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 584 : 585) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 599 : 600) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -40,6 +40,8 @@ namespace {
 constexpr int32_t vistaImpressao = 5;
 constexpr double escalaMinima = 1e-6, escalaMaxima = 1e6;
 constexpr CodigoMensagem mensagemValoresImpossiveis{51};
+constexpr CodigoMensagem mensagemNegrito{3833};
+constexpr CodigoMensagem mensagemItalico{3834};
 
 // The title block's lines (the text split at CR, a following LF skipped).
 std::vector<std::string> linhasLegenda() {
@@ -481,6 +483,7 @@ void showPrint() {
     plataforma::JanelaImpressao& j = janela();
     j.definirLegendas(obterMensagemGeral(0), obterMensagemGeral(853), obterMensagemGeral(1105),
                       obterMensagemGeral(1100), obterMensagemGeral(1106));
+    j.definirLegendasEstilo(obterMensagemGeral(mensagemNegrito), obterMensagemGeral(mensagemItalico));
     j.definirLegendaFax(obterMensagemGeral(1109));
     j.definirLegendasMiniatura(obterMensagemGeral(1110), obterMensagemGeral(1111));
     j.definirLegendaConfigurar(obterMensagemGeral(1104));
