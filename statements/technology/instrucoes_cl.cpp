@@ -545,15 +545,16 @@ void gravarPontosCL(ArgumentosCL& argumentos) {
 
 namespace {
 
-// Once per run and before any motion (message 140 or 141 otherwise).
+// Once per run and before any motion (message 140 or 141 otherwise, quoting
+// the statement as every refusal of the cutting language does).
 bool referenciaPermitida() {
     if (estadoCorte.referenciaMovimentadaCL != 0) {
-        mostrarErroTecnologia(140, "", "");
+        mostrarErroTecnologia(140, linhaCorrente.linhaAtual.texto, "");
         estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
     if (estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) {
-        mostrarErroTecnologia(141, "", "");
+        mostrarErroTecnologia(141, linhaCorrente.linhaAtual.texto, "");
         estadoCorte.retornoCL = RetornoCL::falha;
         return false;
     }
@@ -707,7 +708,7 @@ void executarReferenciaCL(ArgumentosCL& argumentos) {
 void executarOrigemCorteCL(ArgumentosCL& argumentos) {
     if (!estadoCorte.processoEmExecucao) {
         if (estadoCorte.origemCorteGuardada) {
-            mostrarErroTecnologia(141, "", "");
+            mostrarErroTecnologia(141, linhaCorrente.linhaAtual.texto, "");
             estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }
@@ -715,7 +716,7 @@ void executarOrigemCorteCL(ArgumentosCL& argumentos) {
         // come first in every program, leave the cut origin open.
         if ((estadoCorte.referenciaXCL != ausente && estadoCorte.referenciaYCL != ausente) ||
             estadoCorte.movimentoEscritoCL) {
-            mostrarErroTecnologia(140, "", "");
+            mostrarErroTecnologia(140, linhaCorrente.linhaAtual.texto, "");
             estadoCorte.retornoCL = RetornoCL::falha;
             return;
         }

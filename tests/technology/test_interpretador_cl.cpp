@@ -114,11 +114,11 @@ std::vector<CasoCL> casos() {
          RetornoCL::recusado},
         {"reference point twice", 2, {"P1 = X1, Y2", "CYCLE1", "PREF, PXY1", "PREF, PXY1"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, "1", {"1", "2", "0", "0", "0"})},
-         "", "The instruction may be declared one time only in the program.\n\n", RetornoCL::falha},
+         "", "The instruction may be declared one time only in the program.\nPREF, PXY1\n", RetornoCL::falha},
         {"cut origin after a move", 2, {"CYCLE1", "GO, X1, Y1", "ORCOR, A0"},
          {dados(0, 1, "1", {n6, "0", "0", "0", "0"}), dados(20, 1, n6, {"1", "1", n6, n6, n6}),
           dados(4, 1, n6, {"1", "1", n6, n6, n6}), dados(154, 1, n6, ausentes)},
-         "", "The instruction must be declared before any motion.\n\n", RetornoCL::falha},
+         "", "The instruction must be declared before any motion.\nORCOR, A0\n", RetornoCL::falha},
     };
 }
 
@@ -490,6 +490,41 @@ TEST_F(InterpretadorCL, CycleCallsPocketsAndMilling) {
     EXPECT_EQ(clfnAposInicial(), chamada3);
 }
 
+// The cut origin's and the reference point's refusals quote the statement
+// refused, as the cutting language's other refusals do, whichever language
+// it was typed in; the statement changes nothing.
+TEST_F(InterpretadorCL, CutOriginAndReferenceRefusalsQuoteTheStatement) {
+    struct Caso {
+        const char* nome;
+        int lingua;
+        std::vector<std::string> antes;
+        std::string recusada;
+        CodigoMensagem mensagem;
+    };
+    const Caso casos[] = {
+        {"second cut origin", 2, {"CYCLE1", "ORCOR, A0"}, "ORCOR, A90", 141},
+        {"cut origin after a move", 2, {"CYCLE1", "GO, X1, Y1"}, "ORCOR, A0", 140},
+        {"second reference point", 2, {"P1 = X1, Y2", "CYCLE1", "PREF, PXY1"}, "PREF, PXY1", 141},
+        {"second cut origin, Portuguese", 0, {"CICLO1", "ORCOR, A0"}, "ORCOR, A45", 141},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        iniciar(caso.lingua);
+        for (const std::string& instrucao : caso.antes) {
+            if (instrucao.rfind("P1 =", 0) == 0) ASSERT_EQ(executarLinha(instrucao, ModoLinha::executar), 0);
+            else cl(instrucao);
+            ASSERT_NE(estadoCorte.retornoCL, RetornoCL::falha) << instrucao;
+        }
+        const std::vector<std::string> registrosAntes = saidaCL();
+        const size_t caixasAntes = caixas();
+        cl(caso.recusada);
+        EXPECT_EQ(estadoCorte.retornoCL, RetornoCL::falha);
+        EXPECT_EQ(caixas(), caixasAntes + 1);
+        EXPECT_EQ(ultimaCaixa(), obterMensagemCorte(caso.mensagem) + "\n" + caso.recusada + "\n");
+        EXPECT_EQ(saidaCL(), registrosAntes);
+    }
+}
+
 TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     ASSERT_EQ(executarLinha("P1 = X10, Y20", ModoLinha::executar), 0);
     ASSERT_EQ(executarLinha("P2 = X1, Y0", ModoLinha::executar), 0);
@@ -500,7 +535,7 @@ TEST_F(InterpretadorCL, CutOriginOnceAndTheProcessStatementPutsItBack) {
     EXPECT_EQ(saidaCL().back(), origem);
     EXPECT_FALSE(estadoCorte.comandoOrigemCorteHabilitado);
     cl("ORCOR, A0");
-    EXPECT_EQ(ultimaCaixa(), "The instruction may be declared one time only in the program.\n\n");
+    EXPECT_EQ(ultimaCaixa(), "The instruction may be declared one time only in the program.\nORCOR, A0\n");
 
     // A bare number re-runs the saved origin statement; a word outside the
     // origin's group stops it.
