@@ -77,11 +77,16 @@ protected:
         responderComoUsuario();
     }
 
+    // A press of a bar's button as the user's hand gives it: the bar shown,
+    // the button on. A button its command turned off takes no press, on the
+    // screen as here, so a script that waits on what it would open fails here
+    // and names it, rather than later with its steps left over.
     void clicar(int32_t grupo, const std::string& chave) {
         plataforma::BarraFerramentas& barra = janelaPrincipal().tb(grupo);
         barra.definirVisivel(true);
         const int botao = barra.indice(chave);
         ASSERT_GT(botao, 0) << grupo << " " << chave;
+        ASSERT_TRUE(barra.habilitadoNaTela(botao)) << "button " << chave << " of bar " << grupo << " is off";
         barra.clicar(botao);
     }
     // A panel step: types `valores` (grid row, text), then OK or ESC.
@@ -379,6 +384,29 @@ TEST_F(DialogosTecnologiaTeste, RefusedValuesSayWhy) {
     clicar(30, "r9");
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_TRUE(mostrados("caixa").empty());
+    EXPECT_EQ(novasLinhas().size(), comFerramenta + 1);
+
+    // A second cut origin. The kept one turns the command off on the bar and
+    // on the menu, so no panel opens for it; the statement the panel composed,
+    // given again in the command line, is refused with message 141 quoting it,
+    // and nothing is stored.
+    JanelaPrincipal& j = janelaPrincipal();
+    plataforma::BarraFerramentas& barra = j.tb(30);
+    const int botaoOrigem = barra.indice("r9");
+    ASSERT_GT(botaoOrigem, 0);
+    EXPECT_FALSE(barra.habilitadoNaTela(botaoOrigem));
+    const int32_t itemOrigem = j.itemMenuDaLinha("PTEC", 9);
+    ASSERT_GT(itemOrigem, 0);
+    EXPECT_FALSE(j.janela.menuHabilitadoNaTela(itemOrigem));
+    recomecarRoteiro();
+    barra.clicar(botaoOrigem);
+    EXPECT_TRUE(mostrados("parametros").empty());
+    const std::string origem = novasLinhas().back();
+    ASSERT_EQ(origem.rfind(obterPalavraTecnologia(kwt::ORCOR), 0), 0u) << origem;
+    executarLinha(origem, ModoLinha::gravar);
+    caixas = mostrados("caixa");
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].texto.find(obterMensagemCorte(141) + "\n" + origem), std::string::npos) << caixas[0].texto;
     EXPECT_EQ(novasLinhas().size(), comFerramenta + 1);
 }
 
