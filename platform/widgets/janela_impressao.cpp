@@ -1,4 +1,4 @@
-// The print window on Qt widgets: the page shown scaled beside its controls.
+// The print window on Qt widgets: the page's thumbnail above its controls.
 #include "platform/widgets/janela_impressao.h"
 
 #include <QCheckBox>
@@ -26,19 +26,13 @@ namespace plataforma {
 
 namespace {
 
-// The page, scaled to the space the window gives it.
-class VistaPagina : public QWidget {
+// The thumbnail: a reduced copy of the page drawn elsewhere, filling its
+// whole box (which has the page's proportions).
+class MiniaturaPagina : public QWidget {
 public:
-    SuperficieRaster* superficie = nullptr;
-    // A copy of a page drawn elsewhere, shown instead of `superficie`.
     QImage copia;
     std::function<void(JanelaImpressao::EventoMouse, int, int, double, double)> aoMouse;
-    // The thumbnail fills its whole box with the page (its box has the
-    // page's proportions); the page keeps its proportions in its space.
-    bool esticar = false;
-    explicit VistaPagina(QWidget* pai, bool miniatura = false) : QWidget(pai), esticar(miniatura) {
-        if (!miniatura) setMinimumSize(360, 480);
-    }
+    explicit MiniaturaPagina(QWidget* pai) : QWidget(pai) {}
 
 protected:
     void mousePressEvent(QMouseEvent* e) override { avisar(JanelaImpressao::EventoMouse::pressionar, e); }
@@ -57,22 +51,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(128, 128, 128));
-        if (!copia.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(rect(), copia);
-            return;
-        }
-        if (!superficie) return;
-        const QImage& imagem = AcessoSuperficie::imagemMostrada(*superficie);
-        if (esticar) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(rect(), imagem);
-            return;
-        }
-        QSizeF tamanho = QSizeF(imagem.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        const QRectF alvo(QPointF((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho);
+        if (copia.isNull()) return;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(alvo, imagem);
+        p.drawImage(rect(), copia);
     }
 };
 
@@ -96,8 +77,7 @@ constexpr int larguraMiniaturaPixels = 160;
 
 struct JanelaImpressao::Dados {
     DialogoImpressao dialogo;
-    VistaPagina* vista = nullptr;
-    VistaPagina* miniatura = nullptr;
+    MiniaturaPagina* miniatura = nullptr;
     QLabel* rotuloPan = nullptr;
     QLabel* rotuloZoom = nullptr;
     QScrollBar* rolagemH = nullptr;
@@ -120,7 +100,6 @@ struct JanelaImpressao::Dados {
     QPushButton* configurar = nullptr;
     QPushButton* imprimir = nullptr;
     QPushButton* retornar = nullptr;
-    std::unique_ptr<SuperficieRaster> pagina;
     SuperficieRaster* paginaExterna = nullptr;
     bool aberta = false;
 };
@@ -132,13 +111,16 @@ JanelaImpressao& JanelaImpressao::instancia() {
 
 JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     Dados& d = *dados_;
-    auto* geral = new QHBoxLayout(&d.dialogo);
-    // The page with its scroll bars: the vertical one at its right, the
-    // horizontal one below.
-    auto* areaPagina = new QGridLayout;
-    areaPagina->setSpacing(0);
-    d.vista = new VistaPagina(&d.dialogo);
-    areaPagina->addWidget(d.vista, 0, 0);
+    d.dialogo.setObjectName(QStringLiteral("janelaImpressao"));
+    // One column of controls: the page itself lies on the main window's
+    // drawing area, so nothing stands at the column's left.
+    auto* lado = new QVBoxLayout(&d.dialogo);
+    // The thumbnail of the page, where the mouse pans and zooms, with the
+    // scroll bars that show where the page's centre lies: the vertical one
+    // at its right, the horizontal one below; the three centred together.
+    d.miniatura = new MiniaturaPagina(&d.dialogo);
+    d.miniatura->setFixedSize(larguraMiniaturaPixels, larguraMiniaturaPixels * 297 / 210);
+    d.miniatura->setCursor(Qt::SizeAllCursor);
     d.rolagemV = new QScrollBar(Qt::Vertical, &d.dialogo);
     d.rolagemH = new QScrollBar(Qt::Horizontal, &d.dialogo);
     for (QScrollBar* b : {d.rolagemH, d.rolagemV}) {
@@ -147,16 +129,19 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
             if (aoRolar) aoRolar();
         });
     }
-    areaPagina->addWidget(d.rolagemV, 0, 1);
-    areaPagina->addWidget(d.rolagemH, 1, 0);
-    geral->addLayout(areaPagina, 1);
-    auto* lado = new QVBoxLayout;
-    geral->addLayout(lado);
-    // The thumbnail of the page, where the mouse pans and zooms too.
-    d.miniatura = new VistaPagina(&d.dialogo, true);
-    d.miniatura->setFixedSize(larguraMiniaturaPixels, larguraMiniaturaPixels * 297 / 210);
-    d.miniatura->setCursor(Qt::SizeAllCursor);
-    lado->addWidget(d.miniatura, 0, Qt::AlignHCenter);
+    d.miniatura->setObjectName(QStringLiteral("miniaturaImpressao"));
+    d.rolagemV->setObjectName(QStringLiteral("rolagemVerticalImpressao"));
+    d.rolagemH->setObjectName(QStringLiteral("rolagemHorizontalImpressao"));
+    auto* areaMiniatura = new QGridLayout;
+    areaMiniatura->setSpacing(0);
+    areaMiniatura->addWidget(d.miniatura, 0, 0);
+    areaMiniatura->addWidget(d.rolagemV, 0, 1);
+    areaMiniatura->addWidget(d.rolagemH, 1, 0);
+    auto* linhaMiniatura = new QHBoxLayout;
+    linhaMiniatura->addStretch(1);
+    linhaMiniatura->addLayout(areaMiniatura);
+    linhaMiniatura->addStretch(1);
+    lado->addLayout(linhaMiniatura);
     d.rotuloPan = new QLabel(&d.dialogo);
     d.rotuloZoom = new QLabel(&d.dialogo);
     lado->addWidget(d.rotuloPan);
@@ -204,15 +189,15 @@ JanelaImpressao::JanelaImpressao() : dados_(std::make_unique<Dados>()) {
     d.fax = new QCheckBox(&d.dialogo);
     lado->addWidget(d.fax);
     lado->addStretch(1);
-    d.vista->aoMouse = [this](EventoMouse evento, int botao, int shift, double x, double y) {
+    d.miniatura->aoMouse = [this](EventoMouse evento, int botao, int shift, double x, double y) {
         if (aoMouse) aoMouse(evento, botao, shift, x, y);
     };
-    d.miniatura->aoMouse = d.vista->aoMouse;
     d.configurar = new QPushButton(&d.dialogo);
     lado->addWidget(d.configurar);
     QObject::connect(d.configurar, &QPushButton::clicked, [this] { clicarConfigurar(); });
     d.imprimir = new QPushButton(&d.dialogo);
     d.retornar = new QPushButton(&d.dialogo);
+    d.retornar->setObjectName(QStringLiteral("retornarImpressao"));
     lado->addWidget(d.imprimir);
     lado->addWidget(d.retornar);
 
@@ -349,10 +334,6 @@ namespace {
 void enviarMouse(QWidget* w, JanelaImpressao::EventoMouse evento, int botao, int shift, double x, double y);
 }
 
-void JanelaImpressao::simularMouse(EventoMouse evento, int botao, int shift, double x, double y) {
-    enviarMouse(dados_->vista, evento, botao, shift, x, y);
-}
-
 void JanelaImpressao::simularMouseMiniatura(EventoMouse evento, int botao, int shift, double x, double y) {
     enviarMouse(dados_->miniatura, evento, botao, shift, x, y);
 }
@@ -366,15 +347,8 @@ int JanelaImpressao::alturaMiniatura() const { return dados_->miniatura->height(
 Imagem JanelaImpressao::imagemMiniatura() const {
     Imagem r;
     const Dados& d = *dados_;
-    QImage reduzida;
-    if (!d.miniatura->copia.isNull())
-        reduzida = d.miniatura->copia.convertToFormat(QImage::Format_ARGB32);
-    else if (d.pagina)
-        reduzida = AcessoSuperficie::imagemMostrada(*d.pagina)
-                       .scaled(d.miniatura->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32);
-    else
-        return r;
+    if (d.miniatura->copia.isNull()) return r;
+    const QImage reduzida = d.miniatura->copia.convertToFormat(QImage::Format_ARGB32);
     r.largura = reduzida.width();
     r.altura = reduzida.height();
     r.pixels.resize(static_cast<size_t>(r.largura) * static_cast<size_t>(r.altura));
@@ -416,38 +390,18 @@ void enviarMouse(QWidget* w, JanelaImpressao::EventoMouse evento, int botao, int
 }
 }  // namespace
 
-SuperficieRaster& JanelaImpressao::criarPagina(int largura, int altura) {
-    Dados& d = *dados_;
-    d.vista->superficie = nullptr;
-    d.pagina = std::make_unique<SuperficieRaster>(std::max(1, largura), std::max(1, altura));
-    d.miniatura->superficie = nullptr;
-    d.pagina->aoMudarTela = [v = d.vista, m = d.miniatura] {
-        v->update();
-        m->update();
-    };
-    d.vista->superficie = d.pagina.get();
-    d.miniatura->superficie = d.pagina.get();
-    // The thumbnail takes the page's proportions at its fixed width.
-    d.miniatura->setFixedSize(larguraMiniaturaPixels,
-                              std::max(1, larguraMiniaturaPixels * std::max(1, altura) / std::max(1, largura)));
-    return *d.pagina;
-}
-
-SuperficieRaster* JanelaImpressao::pagina() {
-    return dados_->paginaExterna ? dados_->paginaExterna : dados_->pagina.get();
-}
+SuperficieRaster* JanelaImpressao::pagina() { return dados_->paginaExterna; }
 
 void JanelaImpressao::usarPagina(SuperficieRaster* pagina) {
     Dados& d = *dados_;
     d.paginaExterna = pagina;
     d.miniatura->copia = QImage();
-    // The page shows where it is drawn; here only its thumbnail stays.
-    d.vista->setVisible(pagina == nullptr);
-    d.miniatura->superficie = pagina ? nullptr : d.pagina.get();
+    // The thumbnail takes the page's proportions at its fixed width.
     if (pagina)
         d.miniatura->setFixedSize(larguraMiniaturaPixels,
                                   std::max(1, larguraMiniaturaPixels * std::max(1, pagina->altura()) /
                                                   std::max(1, pagina->largura())));
+    d.miniatura->update();
     d.dialogo.adjustSize();
 }
 

@@ -1,6 +1,8 @@
-// The print window of the drawing: the page as it will print, the scale box,
-// portrait or landscape, the title block's corner and text settings, and the
-// Print and Return buttons. The caller draws the page; the window shows it.
+// The print window of the drawing: the thumbnail of the page as it will print
+// with the scroll bars beside it, the scale box, portrait or landscape, the
+// title block's corner and text settings, and the Print and Return buttons, in
+// one column. The caller draws the page elsewhere (the main window's drawing
+// area); the window shows its reduced copy.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -25,14 +27,12 @@ public:
     void definirLegendas(const std::string& titulo, const std::string& escala, const std::string& imprimir,
                          const std::string& retornar, const std::string& alturaTexto);
     void definirLegendasEstilo(const std::string& negrito, const std::string& italico);
-    // The page surface, remade at the given pixel size (the paper's
-    // proportions); kept until the next call.
-    SuperficieRaster& criarPagina(int largura, int altura);
-    SuperficieRaster* pagina();
     // The page drawn elsewhere (the main window's sketch, sized to the
-    // paper): the window then shows only its thumbnail, a copy taken by
-    // `copiarMiniatura`. Null goes back to the window's own page.
+    // paper): the thumbnail takes its proportions and shows a copy of it
+    // taken by `copiarMiniatura`. Null lets it go (the thumbnail then stays
+    // empty).
     void usarPagina(SuperficieRaster* pagina);
+    SuperficieRaster* pagina();
     void copiarMiniatura();
     // The window's top-left corner on the screen, in pixels.
     void posicionar(int x, int y);
@@ -103,11 +103,9 @@ public:
     void clicarCor();
     void clicarConfigurar();
     void clicarEditar();
-    // A mouse event on the page, through the toolkit (x, y in the page's
-    // pixels as shown; `botao` 1 left; `shift` bit 1 Shift).
+    // A mouse event on the thumbnail, through the toolkit (x, y in its
+    // pixels; `botao` 1 left; `shift` bit 1 Shift).
     enum class EventoMouse { pressionar, mover, soltar };
-    void simularMouse(EventoMouse evento, int botao, int shift, double x, double y);
-    // The same on the thumbnail (x, y in its pixels).
     void simularMouseMiniatura(EventoMouse evento, int botao, int shift, double x, double y);
 
     // The thumbnail: the whole page reduced to a fixed width, in the page's
@@ -117,7 +115,7 @@ public:
     int larguraMiniatura() const;
     int alturaMiniatura() const;
     Imagem imagemMiniatura() const;
-    // The scroll bars beside the page (0 to 100): set from code they report
+    // The scroll bars beside the thumbnail (0 to 100): set from code they report
     // nothing; a user's change is reported once.
     void definirRolagem(int horizontal, int vertical);
     int rolagemHorizontal() const;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -433,8 +436,9 @@ TEST_F(ImpressaoTeste, TheTitleBlockBodyLastsUntilTheNewSession) {
     EXPECT_EQ(docs[2].documento, "Orvane: outra.kvc");
 }
 
-// Dragging the page moves the drawing with the pointer, one unit a pixel;
-// Shift-dragging down zooms in by 1.1 from the scale the box shows.
+// Dragging on the page's thumbnail moves the drawing with the pointer, one
+// unit a pixel; Shift-dragging down zooms in by 1.1 from the scale the box
+// shows.
 TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
     using Evento = plataforma::JanelaImpressao::EventoMouse;
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
@@ -449,26 +453,86 @@ TEST_F(ImpressaoTeste, DragPansAndShiftDragZoomsThePage) {
         EXPECT_FLOAT_EQ(vistas[5].altura, 2 * 287);
         EXPECT_DOUBLE_EQ(estadoImpressao.larguraLegenda, larguraBox);
         EXPECT_DOUBLE_EQ(estadoImpressao.alturaLegenda, alturaBox);
-        w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
-        w.simularMouse(Evento::mover, 1, 0, 110, 100);
-        w.simularMouse(Evento::soltar, 1, 0, 110, 100);
+        w.simularMouseMiniatura(Evento::pressionar, 1, 0, 100, 100);
+        w.simularMouseMiniatura(Evento::mover, 1, 0, 110, 100);
+        w.simularMouseMiniatura(Evento::soltar, 1, 0, 110, 100);
         EXPECT_FLOAT_EQ(vistas[5].centroX, antes.centroX - 10);
         EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY);
         w.escolherPaisagem(true);
-        w.simularMouse(Evento::pressionar, 1, 0, 100, 100);
-        w.simularMouse(Evento::mover, 1, 0, 110, 100);
+        w.simularMouseMiniatura(Evento::pressionar, 1, 0, 100, 100);
+        w.simularMouseMiniatura(Evento::mover, 1, 0, 110, 100);
         EXPECT_FLOAT_EQ(vistas[5].centroY, antes.centroY + 10);
-        w.simularMouse(Evento::mover, 1, 1, 150, 100);
+        w.simularMouseMiniatura(Evento::mover, 1, 1, 150, 100);
         EXPECT_EQ(w.textoEscala(), "1:2.00");
-        w.simularMouse(Evento::mover, 1, 1, 150, 101);
+        w.simularMouseMiniatura(Evento::mover, 1, 1, 150, 101);
         EXPECT_EQ(w.textoEscala(), formatarEscala(0.55));
         EXPECT_EQ(w.textoEscala(), "1:1.82");
         EXPECT_DOUBLE_EQ(estadoImpressao.escala, 1 / 1.82);
-        w.simularMouse(Evento::mover, 1, 1, 150, 99);
+        w.simularMouseMiniatura(Evento::mover, 1, 1, 150, 99);
         EXPECT_EQ(w.textoEscala(), formatarEscala(1 / 1.82 / 1.1));
-        w.simularMouse(Evento::soltar, 1, 1, 150, 99);
+        w.simularMouseMiniatura(Evento::soltar, 1, 1, 150, 99);
     });
     EXPECT_EQ(vistas[0], antes);
+}
+
+// The print window is one column of controls between its layout's margins:
+// the page itself lies on the main window's drawing area, so no strip is left
+// at the column's left. The buttons span the column; the thumbnail, with the
+// vertical scroll bar at its right and the horizontal one below it, stands
+// centred at its top; the title block's bold and italic boxes say so in the
+// table's words.
+TEST_F(ImpressaoTeste, ThePrintWindowIsOneColumnBetweenItsMargins) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    imprimirPeloMenu(j, [&] {
+        // The window shown that holds the Return button.
+        QWidget* janela = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                for (const QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text().toStdString() == obterMensagemGeral(1100)) janela = w;
+        ASSERT_NE(janela, nullptr);
+        ASSERT_NE(janela->layout(), nullptr);
+        const QRect coluna = janela->layout()->contentsRect();
+        ASSERT_GT(coluna.width(), 0);
+        int esquerda = coluna.right(), direita = coluna.left();
+        for (QWidget* w : janela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(janela)) continue;
+            const QRect g = w->geometry();
+            EXPECT_TRUE(coluna.contains(g)) << w->metaObject()->className() << " " << w->objectName().toStdString()
+                                            << " at " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+            esquerda = std::min(esquerda, g.left());
+            direita = std::max(direita, g.right());
+        }
+        EXPECT_EQ(esquerda, coluna.left());
+        EXPECT_EQ(direita, coluna.right());
+        for (const std::string& legenda : {obterMensagemGeral(1104), obterMensagemGeral(1105), obterMensagemGeral(1100)}) {
+            const QPushButton* botao = nullptr;
+            for (const QPushButton* b : janela->findChildren<QPushButton*>())
+                if (b->text().toStdString() == legenda) botao = b;
+            ASSERT_NE(botao, nullptr) << legenda;
+            EXPECT_EQ(botao->geometry().left(), coluna.left()) << legenda;
+            EXPECT_EQ(botao->geometry().right(), coluna.right()) << legenda;
+        }
+        const QWidget* miniatura = janela->findChild<QWidget*>("miniaturaImpressao");
+        const QWidget* vertical = janela->findChild<QWidget*>("rolagemVerticalImpressao");
+        const QWidget* horizontal = janela->findChild<QWidget*>("rolagemHorizontalImpressao");
+        ASSERT_TRUE(miniatura && vertical && horizontal);
+        const QRect m = miniatura->geometry(), v = vertical->geometry(), h = horizontal->geometry();
+        EXPECT_EQ(m.width(), janelaImpressao().larguraMiniatura());
+        EXPECT_EQ(v.left(), m.right() + 1);
+        EXPECT_EQ(v.top(), m.top());
+        EXPECT_EQ(v.height(), m.height());
+        EXPECT_EQ(h.top(), m.bottom() + 1);
+        EXPECT_EQ(h.left(), m.left());
+        EXPECT_EQ(h.width(), m.width());
+        EXPECT_LE(std::abs((m.left() - coluna.left()) - (coluna.right() - v.right())), 1);
+        std::vector<std::string> caixas;
+        for (const QCheckBox* c : janela->findChildren<QCheckBox*>()) caixas.push_back(c->text().toStdString());
+        for (CodigoMensagem n : {3833, 3834})
+            EXPECT_NE(std::find(caixas.begin(), caixas.end(), obterMensagemGeral(n)), caixas.end()) << n;
+        if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
+            janelaImpressao().gravarCaptura((std::filesystem::path(pasta) / "impressao_coluna.png").string());
+    });
 }
 
 // A kind hidden in the print window leaves the page and stays hidden on the
