@@ -1286,7 +1286,7 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     if (n < 1) return EntradaFeita::pedida;
     // The area is 0 for a profile that does not close: the measure makes
     // its own chained copy and tests that first.
-    const double area = calcularAreaPerfil(perfil);
+    const double area = calcularAreaPerfilEmEscala(perfil);
     const int32_t s = static_cast<int32_t>(sinal(area));
     if (s == 0) {
         marcarInicioAberto(perfil, comprimento);
