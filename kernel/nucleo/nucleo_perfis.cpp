@@ -35,22 +35,15 @@ Elemento pontoResultado(double x, double y) {
 // The running sum of the area steps ((cur.y + q.y) / 2) * (cur.x - q.x).
 struct SomaArea {
     double x = 0, y = 0, area = 0;
-    // The height the trapezoids stand on: the walk's first point. A loop
-    // closed only within the chaining distance leaves its gap out of the
-    // sum: measured from the height of the origin, the gap would weigh as
-    // much as the outline's distance from it (a gap of 0.0001 at 1e7, 1000
-    // square mm, enough to turn a small hole's area round); measured from
-    // the outline's own first point, as much as the outline's size.
+    // The height the trapezoids stand on. A loop closed only within the
+    // chaining distance leaves its gap out of the sum, which then weighs as
+    // much as the gap's height above the base: above the origin's (the
+    // measure the areas shown are), a gap of 0.0001 at 1e7 weighs 1000
+    // square mm, enough to turn a small hole round; above the outline's own
+    // first point, as much as the outline's size.
     double base = 0;
     // The widest the walk went across in x or y.
     double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
-    SomaArea() = default;
-    SomaArea(double qx, double qy) : x(qx), y(qy), base(qy) {}
-    // A further loop of the walk starts at (qx, qy), on the same base.
-    void comecar(double qx, double qy) {
-        x = qx;
-        y = qy;
-    }
     void ir(double qx, double qy) {
         area += ((y - base) + (qy - base)) / 2 * (x - qx);
         x = qx;
@@ -534,16 +527,17 @@ bool perfilListadoEmOrdem(const Perfil& perfil) {
 namespace {
 
 // The walk of the profile's area, not yet weighed against a least; with
-// `exata` each arc is measured whole.
-SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, bool exata) {
+// `exata` each arc is measured whole; with `local` above the height of its
+// first point rather than the origin's.
+SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, bool exata, bool local = false) {
     // An outline listed in its order is closed, and chaining links each
     // element to the next and turns none round: the walk is the list's
     // order, read in place; only an arc is copied, for its angles.
     if (perfilListadoEmOrdem(perfil)) {
         const int32_t n = emUso(perfil);
-        double x0, y0;
-        obterCoordenadasDoElemento(1, perfil.elementos[0], x0, y0);
-        SomaArea soma(x0, y0);
+        SomaArea soma;
+        obterCoordenadasDoElemento(1, perfil.elementos[0], soma.x, soma.y);
+        if (local) soma.base = soma.y;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (e.tipo == tipoCirculo) {
@@ -561,9 +555,9 @@ SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, b
     const int32_t n = copia.elementosAtivos;
     if (!testarPerfilFechado(copia, tolerancias)) return SomaArea{};
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
-    double x0, y0;
-    obterCoordenadasDoElemento(1, copia.elementos[0], x0, y0);
-    SomaArea soma(x0, y0);
+    SomaArea soma;
+    obterCoordenadasDoElemento(1, copia.elementos[0], soma.x, soma.y);
+    if (local) soma.base = soma.y;
     int32_t i = 0;
     // Each element is walked once: the walk ends after n elements whatever
     // the links say.
@@ -580,9 +574,7 @@ SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, b
             while (k < n && copia.elementos[static_cast<size_t>(k)].marcaTrabalho == '1') ++k;
             if (k == n) break;
             i = k;
-            double xk, yk;
-            obterCoordenadasDoElemento(1, copia.elementos[static_cast<size_t>(k)], xk, yk);
-            soma.comecar(xk, yk);
+            obterCoordenadasDoElemento(1, copia.elementos[static_cast<size_t>(k)], soma.x, soma.y);
         } else {
             i = seguinte;
         }
@@ -601,7 +593,9 @@ double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& toleranc
 }
 
 double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& tolerancias) {
-    const SomaArea soma = somarAreaPerfil(perfil, tolerancias, false);
+    // Its least is the outline's own size's, and so is its base: a small
+    // hole's turn is told wherever it lies.
+    const SomaArea soma = somarAreaPerfil(perfil, tolerancias, false, true);
     return areaSomada(soma, 1e-9 * soma.largura() * soma.largura());
 }
 
@@ -618,7 +612,7 @@ double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& toleranc
     obterCoordenadasDoElemento(1, perfil.elementos[static_cast<size_t>(primeiro)], sx, sy);
     obterCoordenadasDoElemento(2, perfil.elementos[static_cast<size_t>(ultimo)], ex, ey);
     if (!(std::hypot(ex - sx, ey - sy) < 0.1)) return 0;
-    SomaArea soma(sx, sy);
+    SomaArea soma{sx, sy, 0};
     const double grau = piSistema / 180;
     for (int32_t i = primeiro; i <= ultimo; ++i) {
         Elemento e = perfil.elementos[static_cast<size_t>(i)];

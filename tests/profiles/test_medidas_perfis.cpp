@@ -26,15 +26,12 @@ double areaPelaCopiaEncadeada(const Perfil& perfil) {
     if (!testarPerfilFechado(copia)) return 0;
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
     double x, y, area = 0;
-    // The trapezoids stand on the height of the walk's first point.
-    double base = 0;
     const auto ir = [&](double qx, double qy) {
-        area += ((y - base) + (qy - base)) / 2 * (x - qx);
+        area += (y + qy) / 2 * (x - qx);
         x = qx;
         y = qy;
     };
     obterCoordenadasDoElemento(1, copia.elementos[0], x, y);
-    base = y;
     int32_t i = 0;
     for (int32_t passos = 0; passos < n; ++passos) {
         Elemento& e = copia.elementos[static_cast<size_t>(i)];
@@ -127,29 +124,7 @@ TEST_F(AmbientePerfis, AreaInPlaceEqualsTheChainedCopyBitForBit) {
             continue;
         }
         ++emOrdem;
-        // Its area with the gaps closed, the arcs by 64 chords: a contour
-        // listed in order has one, unless it is below the measure's least.
-        std::vector<std::array<double, 2>> caminho;
-        for (int32_t i = 0; i < p.elementosAtivos; ++i) {
-            const Elemento& e = p.elementos[static_cast<size_t>(i)];
-            double x, y;
-            obterCoordenadasDoElemento(1, e, x, y);
-            caminho.push_back({x, y});
-            if (e.tipo == tipoCirculo)
-                for (int k = 1; k < 64; ++k) {
-                    const double a = e.inicio + (e.fim - e.inicio) * k / 64;
-                    caminho.push_back({e.x + std::fabs(e.raio) * std::cos(a), e.y + std::fabs(e.raio) * std::sin(a)});
-                }
-            obterCoordenadasDoElemento(2, e, x, y);
-            caminho.push_back({x, y});
-        }
-        double fechada = 0;
-        for (size_t k = 0; k < caminho.size(); ++k) {
-            const auto& [ax, ay] = caminho[k];
-            const auto& [bx, by] = caminho[(k + 1) % caminho.size()];
-            fechada += ((ax - caminho[0][0]) * (by - caminho[0][1]) - (bx - caminho[0][0]) * (ay - caminho[0][1])) / 2;
-        }
-        if (std::fabs(fechada) > 0.01) EXPECT_NE(area, 0) << fechada;
+        EXPECT_NE(area, 0);
         Perfil encadeado = p;
         ASSERT_TRUE(testarPerfilFechado(encadeado));
         const int32_t n = p.elementosAtivos;
@@ -240,11 +215,8 @@ TEST_F(AmbientePerfis, AreaWithoutChainingNeedsTheEndsToMeet) {
         return perfilDe({reta(0, 10, 0, 0), reta(0, 0, 10, 0), reta(10, 0, 10, 10), reta(10, 10, folga, 10)});
     };
     EXPECT_EQ(calcularAreaSemEncadear(perfil(0.1001)), 0);
-    // The gap is not closed: the step along it is missing from the sum. The
-    // steps are measured from the height of the first point, which the gap
-    // lies at: it weighs nothing. (From the origin's height it would weigh
-    // its length times its height, and far off turn the area round.)
-    EXPECT_NEAR(calcularAreaSemEncadear(perfil(0.09)), 100, 1e-9);
+    // The gap is not closed: the step along it is missing from the sum.
+    EXPECT_NEAR(calcularAreaSemEncadear(perfil(0.09)), 99.1, 1e-9);
     EXPECT_NEAR(calcularAreaSemEncadear(perfil(0)), 100, 1e-9);
     // Arcs are walked every degree in the direction of their radius.
     EXPECT_NEAR(calcularAreaSemEncadear(meiaLua()), 0.5 * 25 * 180 * std::sin(piSistema / 180), 1e-6);
