@@ -5,6 +5,7 @@
 // files, and the same ISO program as read here by a reader of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -219,6 +220,7 @@ struct Elem {
     double ini[2], fim[2], p[3];
 };
 struct Corte {
+    double perfil;  // the copy cut (value 6)
     double v1, v2;
     std::vector<Elem> caminho;
 };
@@ -247,7 +249,7 @@ protected:
             EXPECT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
         }
         for (const std::string& registro : registros(1)) {
-            Corte corte{valor(registro, 1), valor(registro, 2), {}};
+            Corte corte{std::stod(registro.substr(18, 16)), valor(registro, 1), valor(registro, 2), {}};
             for (RegistroElementoPRF3& e : caminho(registro)) {
                 Elem m{e.tipoA, {e.inicioA[0] - dx, e.inicioA[1] - dy}, {e.fimA[0] - dx, e.fimA[1] - dy}, {}};
                 if (e.tipoA == 3) m.p[0] = e.geometriaA[0] - dx, m.p[1] = e.geometriaA[1] - dy, m.p[2] = e.geometriaA[2];
@@ -285,6 +287,7 @@ void compararCortes(const Resultado& longe, const Resultado& perto) {
     ASSERT_EQ(longe.cortes.size(), perto.cortes.size());
     for (size_t k = 0; k < perto.cortes.size(); ++k) {
         const Corte &a = longe.cortes[k], &b = perto.cortes[k];
+        EXPECT_EQ(a.perfil, b.perfil) << "cut " << k;
         EXPECT_EQ(a.v1, b.v1) << "cut " << k;
         EXPECT_EQ(a.v2, b.v2) << "cut " << k;
         ASSERT_EQ(a.caminho.size(), b.caminho.size()) << "cut " << k;
@@ -326,7 +329,7 @@ void compararISO(const std::vector<Bloco>& longe, const std::vector<Bloco>& pert
 TEST_F(CorteLonge, APlateWithHolesIsCutAlikeWhereverItLies) {
     std::mt19937 gerador(20261217);
     // The program writes coordinates with five integer digits: shifts
-    // within them are compared in the program too.
+    // that keep the plate within them are compared in the program too.
     const std::vector<std::pair<double, double>> noPrograma = {{1234.5, -2345.25}, {-99000, 98500.125}, {98700, -99100}};
     const std::vector<std::pair<double, double>> soNosArquivos = {
         {1e6, -1e6},   {-1e7, -3e6},       {1e7, 1e7},       {-3e7, 5e6},         {3e7, -3e7},
@@ -348,7 +351,11 @@ TEST_F(CorteLonge, APlateWithHolesIsCutAlikeWhereverItLies) {
             SCOPED_TRACE(::testing::Message() << std::fixed << "shift " << dx << ", " << dy);
             const Resultado longe = cortar(chapa, dx, dy);
             compararCortes(longe, perto);
-            if (std::fabs(dx) < 99000 + 1 && std::fabs(dy) < 99100 + 1) {
+            // Every coordinate of the cut lies on the sheet, 40 round the
+            // plate.
+            const bool cabe = std::max(std::fabs(dx - 40), std::fabs(dx + chapa.largura + 40)) < 99999 &&
+                              std::max(std::fabs(dy - 40), std::fabs(dy + chapa.altura + 40)) < 99999;
+            if (cabe) {
                 EXPECT_EQ(longe.erroFim, 0) << longe.palavraFim;
                 compararISO(lerISO(longe.iso, dx, dy), isoPerto);
             } else {
