@@ -35,10 +35,17 @@ Elemento pontoResultado(double x, double y) {
 // The running sum of the area steps ((cur.y + q.y) / 2) * (cur.x - q.x).
 struct SomaArea {
     double x = 0, y = 0, area = 0;
+    // The height the trapezoids stand on. A loop closed only within the
+    // chaining distance leaves its gap out of the sum, which then weighs as
+    // much as the gap's height above the base: above the origin's (the
+    // measure the areas shown are), a gap of 0.0001 at 1e7 weighs 1000
+    // square mm, enough to turn a small hole round; above the outline's own
+    // first point, as much as the outline's size.
+    double base = 0;
     // The widest the walk went across in x or y.
     double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
     void ir(double qx, double qy) {
-        area += (y + qy) / 2 * (x - qx);
+        area += ((y - base) + (qy - base)) / 2 * (x - qx);
         x = qx;
         y = qy;
         xMin = std::min(xMin, qx);
@@ -520,8 +527,9 @@ bool perfilListadoEmOrdem(const Perfil& perfil) {
 namespace {
 
 // The walk of the profile's area, not yet weighed against a least; with
-// `exata` each arc is measured whole.
-SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, bool exata) {
+// `exata` each arc is measured whole; with `local` above the height of its
+// first point rather than the origin's.
+SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, bool exata, bool local = false) {
     // An outline listed in its order is closed, and chaining links each
     // element to the next and turns none round: the walk is the list's
     // order, read in place; only an arc is copied, for its angles.
@@ -529,6 +537,7 @@ SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, b
         const int32_t n = emUso(perfil);
         SomaArea soma;
         obterCoordenadasDoElemento(1, perfil.elementos[0], soma.x, soma.y);
+        if (local) soma.base = soma.y;
         for (int32_t i = 0; i < n; ++i) {
             const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
             if (e.tipo == tipoCirculo) {
@@ -548,6 +557,7 @@ SomaArea somarAreaPerfil(const Perfil& perfil, const Tolerancias& tolerancias, b
     for (Elemento& e : copia.elementos) e.marcaTrabalho = '0';
     SomaArea soma;
     obterCoordenadasDoElemento(1, copia.elementos[0], soma.x, soma.y);
+    if (local) soma.base = soma.y;
     int32_t i = 0;
     // Each element is walked once: the walk ends after n elements whatever
     // the links say.
@@ -583,7 +593,9 @@ double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& toleranc
 }
 
 double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& tolerancias) {
-    const SomaArea soma = somarAreaPerfil(perfil, tolerancias, false);
+    // Its least is the outline's own size's, and so is its base: a small
+    // hole's turn is told wherever it lies.
+    const SomaArea soma = somarAreaPerfil(perfil, tolerancias, false, true);
     return areaSomada(soma, 1e-9 * soma.largura() * soma.largura());
 }
 

@@ -62,7 +62,9 @@ double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& toleranc
 // billionth of the square of its width, as a chain that runs out and back
 // over itself gives, so that a closed outline smaller than 0.001 (a dot
 // of a drawing, a hole of an island at a scale of a thousandth) keeps its
-// area and its sense.
+// area and its sense. It is measured about the outline's own first point:
+// the gaps of an outline closed within the chaining distance weigh as
+// little far off (a round hole's kerf path 1e7 away) as near the origin.
 double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // An element's kind, geometry, box, links and marks, without its texts
 // (name, construction code) and heights: what the measures read, written

@@ -1285,8 +1285,10 @@ EntradaFeita calcularPontoEntrada(Perfil& perfil, double comprimento, int32_t nu
     const int32_t n = emUso(perfil);
     if (n < 1) return EntradaFeita::pedida;
     // The area is 0 for a profile that does not close: the measure makes
-    // its own chained copy and tests that first.
-    const double area = calcularAreaPerfil(perfil);
+    // its own chained copy and tests that first. Its least is its own
+    // size's: a small hole's kerf path, below 0.001 square mm, still turns
+    // its way, and its lead comes in from inside it.
+    const double area = calcularAreaPerfilEmEscala(perfil);
     const int32_t s = static_cast<int32_t>(sinal(area));
     if (s == 0) {
         marcarInicioAberto(perfil, comprimento);

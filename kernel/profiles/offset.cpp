@@ -2233,14 +2233,34 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, double d, MemoriaOffset
 
 // The signed area enclosed by the closed loops of a chained profile, by
 // Green's theorem element by element (exact for arcs, and one pass, which
-// long profiles need); 0 below 0.001 in magnitude, as the kernel's area.
-double areaDosLacos(const Perfil& perfil) {
-    double soma = 0;
-    for (int32_t i = 0, n = emUso(perfil); i < n; ++i) {
+// long profiles need). The loops close only within the chaining distance:
+// each gap between elements listed one after the other is closed by its
+// chord, so that the area is the outline's own wherever it lies. Left open
+// and taken about the origin, a gap would weigh as much as its distance
+// from it: the two 0.00008 gaps of a round hole's parallel, 1e7 away,
+// turned its area round. The sum is taken about the first element's start,
+// where the coordinates' rounding weighs least.
+double somaDosLacos(const Perfil& perfil) {
+    const int32_t n = emUso(perfil);
+    if (n == 0) return 0;
+    double ox, oy;
+    obterCoordenadasDoElemento(1, perfil.elementos[0], ox, oy);
+    double soma = 0, antX = 0, antY = 0;
+    bool anterior = false;
+    for (int32_t i = 0; i < n; ++i) {
         const Elemento& e = perfil.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoPonto) continue;
         double x0, y0, x1, y1;
         obterCoordenadasDoElemento(1, e, x0, y0);
         obterCoordenadasDoElemento(2, e, x1, y1);
+        x0 -= ox, y0 -= oy, x1 -= ox, y1 -= oy;
+        // The chord from the end before, when this element goes on from it
+        // (the last end's chord back to the first start weighs nothing
+        // about that start; a list out of its walk's order, or the step to
+        // a loop's next loop, gets none).
+        if (anterior && std::hypot(x0 - antX, y0 - antY) <= distanciaEncadeamento) soma += (antX * y0 - x0 * antY) / 2;
+        antX = x1, antY = y1;
+        anterior = true;
         if (e.tipo == tipoCirculo) {
             double inicio = e.inicio, fim = e.fim;
             normalizarAngulos(inicio, fim, e.raio);
@@ -2248,12 +2268,16 @@ double areaDosLacos(const Perfil& perfil) {
             // The chord, plus the circular segment on the arc's side.
             const double varredura = fim - inicio;
             soma += (x0 * y1 - x1 * y0) / 2 + r * r * (varredura - std::sin(varredura)) / 2;
-        } else if (e.tipo != tipoPonto) {
+        } else {
             soma += (x0 * y1 - x1 * y0) / 2;
         }
     }
-    return std::fabs(soma) < 0.001 ? 0 : soma;
+    return soma;
 }
+
+// A sum of somaDosLacos as an area: 0 below 0.001 in magnitude, as the
+// kernel's area.
+double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
 
 
 // The pieces of a closed offset sorted into their loops. Trimming keeps the
@@ -2604,7 +2628,8 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     p.elementos.assign(perfil.elementos.begin(), perfil.elementos.begin() + p.elementosAtivos);
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
-    const double areaFonte = fechado ? areaDosLacos(p) : 0;
+    const double somaFonte = fechado ? somaDosLacos(p) : 0;
+    const double areaFonte = areaMedida(somaFonte);
     std::vector<std::vector<Elemento>>& lacos = mem.lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos, mem)) return false;
     saida.reserve(lacos.size());
@@ -2617,10 +2642,14 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
         if (!testarCadeiaContinua(r, fechado)) return false;
         if (fechado && elementoDeContorno(r.elementos[0])) {
             contorno = true;
-            const double a = areaDosLacos(r);
-            area += a;
-            const bool encolhe = sinal(d) != sinal(areaFonte);
-            if (encolhe && a != 0 && sinal(a) != sinal(areaFonte)) return false;
+            const double soma = somaDosLacos(r);
+            area += areaMedida(soma);
+            // A loop of a shrinking offset turned against its source is
+            // cut inside out. The signs are those of the sums themselves:
+            // a small hole's loop below the area's least still turns its
+            // own way.
+            const bool encolhe = sinal(d) != sinal(somaFonte);
+            if (encolhe && soma != 0 && sinal(soma) != sinal(somaFonte)) return false;
         }
         saida.push_back(std::move(r));
     }

@@ -471,7 +471,8 @@ TEST_F(OrdemCorteLonge, ADrawingFarFromTheOriginIsCutInTheSameOrderAndLevels) {
     // contour round them.
     EXPECT_EQ(niveisPerto, (std::vector<int32_t>{0, 1, 1, 2, 0, 1}));
     for (const auto& [dx, dy] : {std::pair{1e6, 1e6}, std::pair{-1e6, 2e6}, std::pair{1e6 + 0.5, -1e6},
-                                 std::pair{-3e6, -1e6}, std::pair{1e7, 1e7}}) {
+                                 std::pair{-3e6, -1e6}, std::pair{1e7, 1e7}, std::pair{-1e7, -3e6},
+                                 std::pair{-3e7, 5e6}}) {
         SCOPED_TRACE(::testing::Message() << "shift " << dx << ", " << dy);
         std::vector<int32_t> niveis;
         const std::vector<CorteVisto> longe = cortarEm(dx, dy, niveis);
@@ -547,7 +548,8 @@ TEST_F(CadeiaLonge, AChainFarFromTheOriginIsCutLikeTheSameChainNearIt) {
         const std::vector<CorteVisto> perto = encadearEm(1e3, 1e3, -lonjura, -lonjura);
         // The three plates' holes, then the one chain round them all.
         ASSERT_EQ(perto.size(), 4u);
-        for (const auto& [dx, dy] : {std::pair{1e6, 1e6}, std::pair{-1e6, 2e6}, std::pair{1e7, 1e7}}) {
+        for (const auto& [dx, dy] : {std::pair{1e6, 1e6}, std::pair{-1e6, 2e6}, std::pair{1e7, 1e7},
+                                     std::pair{-1e7, -3e6}, std::pair{-3e7, 5e6}}) {
             SCOPED_TRACE(::testing::Message() << "shift " << dx << ", " << dy);
             esperarIguais(encadearEm(dx, dy, -lonjura, -lonjura), perto);
         }
