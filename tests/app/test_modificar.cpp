@@ -1083,6 +1083,7 @@ TEST_F(ModificarTeste, DeleteAsksAndDeletesAfterEveryWayTheLastToolEnded) {
     struct Caso {
         std::string nome;
         std::function<void(JanelaPrincipal&)> antes;
+        std::string programa = programaExemplo;
     };
     std::vector<Caso> casos;
     for (const char* ferramenta : {"r1", "r5", "r6", "r7", "r8", "r14"}) {
@@ -1116,6 +1117,23 @@ TEST_F(ModificarTeste, DeleteAsksAndDeletesAfterEveryWayTheLastToolEnded) {
                          passoEsc(j);
                          botao(j, "r8");
                      }});
+    casos.push_back({"a refused delete's box", [](JanelaPrincipal& j) {
+                         // C1's profile placed on a sheet: its delete is refused with a box.
+                         ASSERT_GE(documentoAtual.tabelaPerfis.size(), 2u);
+                         documentoAtual.tabelaPerfis[1].ordem = 1;
+                         roteiro::acrescentar({"selecao", 0, "", [&j] {
+                                                   plataforma::BarraFerramentas& encaixe = j.tb(8);
+                                                   encaixe.definirValor(encaixe.indice("r30"), true);
+                                                   clicar(j, 55, 20);
+                                               }});
+                         roteiro::acrescentar({"escolha", 3, "", nullptr});
+                         passoEsc(j);
+                         botao(j, "r8");
+                         EXPECT_NE(caixas().size(), 0u);
+                         plataforma::BarraFerramentas& encaixe = j.tb(8);
+                         encaixe.definirValor(encaixe.indice("r30"), false);
+                     },
+                     std::string(programaExemplo) + "PF1 = PFC, C1\r\n"});
     casos.push_back({"tree edit given up", [](JanelaPrincipal& j) {
                          plataforma::Arvore& arvore = estadoJanela().TreeView1;
                          j.janela.arvore().clicarNo(arvore.localizar("L1"));
@@ -1124,7 +1142,7 @@ TEST_F(ModificarTeste, DeleteAsksAndDeletesAfterEveryWayTheLastToolEnded) {
                      }});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaPrincipal& j = abrir();
+        JanelaPrincipal& j = abrir(c.programa);
         roteiro::limpar();
         responderComoUsuario();
         c.antes(j);

@@ -12,6 +12,7 @@
 #include "janela_teste.h"
 #include "drawing/caneta.h"
 #include "drawing/redesenho.h"
+#include "platform/widgets/janela_impressao.h"
 #include "platform/widgets/superficie.h"
 #include "windows/editor/editor_programa.h"
 
@@ -121,13 +122,20 @@ TEST_F(RealceArvore, TheEmphasisOfATreeNodeLiesOnItsObjectAfterEveryChangeOfTheV
              j.executarBotaoVista("r10");
          }},
         {"resize", [](JanelaPrincipal& j, const std::string&) {
+             const int antes = contextoDesenho().superficie->largura();
              j.janela.redimensionar(900, 640);
              plataforma::processarEventos();
+             EXPECT_NE(contextoDesenho().superficie->largura(), antes) << "the sketch kept its size";
          }},
         {"twoLayers", [this, camadas](JanelaPrincipal& j, const std::string&) { abrirPeloMenu(j, camadas); }},
         {"twoLayersZoom", [this, camadas](JanelaPrincipal& j, const std::string&) {
              abrirPeloMenu(j, camadas);
              j.executarBotaoVista("r2");
+         }},
+        // The print preview takes the drawing area for the page and gives it back.
+        {"printPreview", [](JanelaPrincipal& j, const std::string&) {
+             roteiro::acrescentar({"impressao", 0, "", [] { plataforma::JanelaImpressao::instancia().clicarRetornar(); }});
+             j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 3));
          }},
         {"open", [this](JanelaPrincipal& j, const std::string& outro) { abrirPeloMenu(j, outro); }},
         {"editorF5", [](JanelaPrincipal& j, const std::string& outro) {
