@@ -698,4 +698,39 @@ TEST_F(MenuFormasTeste, TextShapeTakesTheFontDialogsChoiceAndReopensFromTheTree)
     encerrarJanela();
 }
 
+// A shape's dialog given up and opened again never shows the mark of the
+// cancel as a value: the first row of the next dialog stays empty, and
+// OK after typing the other rows stores the statement without an error box.
+TEST_F(MenuFormasTeste, AShapeDialogOpenedAgainAfterEscShowsNoMarkOfTheCancel) {
+    JanelaPrincipal& j = abrir();
+    plataforma::BarraFerramentas& barra = j.tb(3);
+    barra.definirVisivel(true);
+    for (const char* chave : {"r5", "r15", "r16", "r17", "r19"}) {
+        SCOPED_TRACE(chave);
+        std::vector<std::string> vistos;
+        const auto ver = [&vistos] {
+            const PainelParametros& p = painelParametros();
+            for (int r = 0; r < p.contar(); ++r) vistos.push_back(p.linha(r).valor);
+        };
+        roteiro::limpar();
+        responderComoUsuario();
+        passoPainel({}, false, ver);
+        barra.clicar(barra.indice(chave));
+        vistos.clear();
+        passoPainel({}, false, ver);
+        barra.clicar(barra.indice(chave));
+        EXPECT_TRUE(roteiro::vazio());
+        ASSERT_FALSE(vistos.empty());
+        for (const std::string& v : vistos) EXPECT_EQ(v.find('\x1b'), std::string::npos) << "a row shows the cancel's mark";
+    }
+    // The polygon typed in full after the cancel: its statement, no box.
+    roteiro::limpar();
+    responderComoUsuario();
+    passoPainel({{1, "60"}, {3, "6"}}, true);
+    barra.clicar(barra.indice("r5"));
+    EXPECT_TRUE(roteiro::vazio());
+    for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "caixa") << r.texto;
+    EXPECT_NE(linhasDoPrograma().back().find(", POLIG, D60, NL6, (0, 0), A0"), std::string::npos) << linhasDoPrograma().back();
+}
+
 }  // namespace

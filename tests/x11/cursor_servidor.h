@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One cursor image of the server: its size, hot spot and ARGB pixels.
@@ -13,6 +14,15 @@ struct ImagemCursor {
     std::vector<uint32_t> pixels;
     bool operator==(const ImagemCursor&) const = default;
     bool operator<(const ImagemCursor& o) const { return pixels < o.pixels; }
+};
+
+// One change of the pointer on screen, as the server announced it: the
+// server's number of the cursor shown from then on and, when it was still
+// the one shown as the test read it, its image. Every cursor object of the
+// server has its own number, so two changes to the same object share it.
+struct TrocaCursor {
+    unsigned long serie = 0;
+    std::optional<ImagemCursor> imagem;
 };
 
 class ConexaoX {
@@ -25,6 +35,12 @@ public:
     bool valida() const;
     // The cursor image on the screen now.
     ImagemCursor cursorMostrado();
+    // From now on the server tells this connection every change of the
+    // pointer shown, however brief: a look every few milliseconds misses a
+    // picture shown between two requests sent together, an event does not.
+    void observarTrocas();
+    // The next change announced, waiting at most the given time.
+    std::optional<TrocaCursor> proximaTroca(int milissegundos);
 
 private:
     struct Dados;

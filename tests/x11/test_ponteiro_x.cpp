@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -59,6 +61,32 @@ protected:
         }
         return x_.cursorMostrado();
     }
+    // Runs a long program from the File menu; the user holds F10 once
+    // `bastante` says so, or after 12 s. `antesDaTecla` runs just before the
+    // key goes down.
+    void executarAteF10(JanelaPrincipal& j, const std::function<bool()>& bastante,
+                        const std::function<void()>& antesDaTecla) {
+        const std::string programa =
+            escreverPrograma("longo.kvc", "[S]=0\r\nFOR, I1, TO20000000, STEP1\r\n[S]=(S+1)\r\nNEXT\r\n");
+        const auto inicio = std::chrono::steady_clock::now();
+        bool apertada = false;
+        plataforma::Temporizador relogio;
+        relogio.aoDisparar = [&] {
+            if (!apertada && (bastante() || std::chrono::steady_clock::now() - inicio > std::chrono::seconds(12))) {
+                apertada = true;
+                antesDaTecla();
+                plataforma::definirTecla(plataforma::teclaF10, true);
+            }
+        };
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
+        roteiro::responderCaixa(plataforma::respostaSim);
+        relogio.ligar(100);
+        j.arquivoClick("r2");
+        relogio.desligar();
+        plataforma::definirTecla(plataforma::teclaF10, false);
+    }
     ConexaoX x_;
 };
 
@@ -102,24 +130,7 @@ TEST_F(PonteiroX, TheServerShowsTheBusyDialsThroughoutARunAndThePencilAfter) {
         }
     });
 
-    // The user holds F10 once the eye saw three pictures, or after 12 s.
-    const std::string programa = escreverPrograma("longo.kvc", "[S]=0\r\nFOR, I1, TO20000000, STEP1\r\n[S]=(S+1)\r\nNEXT\r\n");
-    const auto inicio = std::chrono::steady_clock::now();
-    plataforma::Temporizador relogio;
-    relogio.aoDisparar = [&] {
-        if (mostradoresDistintos >= 3 || std::chrono::steady_clock::now() - inicio > std::chrono::seconds(12)) {
-            f10 = true;
-            plataforma::definirTecla(plataforma::teclaF10, true);
-        }
-    };
-    roteiro::limpar();
-    responderComoUsuario();
-    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
-    roteiro::responderCaixa(plataforma::respostaSim);
-    relogio.ligar(100);
-    j.arquivoClick("r2");
-    relogio.desligar();
-    plataforma::definirTecla(plataforma::teclaF10, false);
+    executarAteF10(j, [&] { return mostradoresDistintos >= 3; }, [&] { f10 = true; });
     const ImagemCursor depois = cursorMostrado();
     parar = true;
     olho.join();
@@ -132,4 +143,65 @@ TEST_F(PonteiroX, TheServerShowsTheBusyDialsThroughoutARunAndThePencilAfter) {
     EXPECT_EQ(outros, 0) << "of " << vistas.size() << " looks during the run, " << outros << " saw another pointer";
     EXPECT_GE(vistas.size(), 50u);
     EXPECT_EQ(depois, lapis);
+}
+
+// The same run watched through the server's own announcements of every
+// change of the pointer: a look every few milliseconds can miss a pointer
+// shown between two requests sent together (the busy picture taken away and
+// the next one set), an announcement cannot. From the first busy picture to
+// the last, every pointer the server showed is a busy picture.
+TEST_F(PonteiroX, NoOtherPointerIsAnnouncedBetweenTheBusyPicturesOfARun) {
+    JanelaPrincipal& j = iniciar("");
+    QWidget* w = janelaMostrada();
+    ASSERT_NE(w, nullptr);
+    QCursor::setPos(w->mapToGlobal(w->rect().center()));
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+    ASSERT_FALSE(cursorMostrado().pixels.empty());
+
+    std::atomic<bool> pronto{false}, parar{false}, f10{false};
+    std::atomic<int> mostradoresDistintos{0};
+    std::vector<TrocaCursor> trocas;  // every change the server announced before the stop key
+    std::thread olho([&] {
+        ConexaoX x;
+        x.observarTrocas();
+        pronto = true;
+        std::set<ImagemCursor> distintos;
+        while (!parar) {
+            std::optional<TrocaCursor> t = x.proximaTroca(50);
+            if (!t || f10) continue;
+            if (t->imagem && mostraMostrador(*t->imagem)) {
+                distintos.insert(*t->imagem);
+                mostradoresDistintos = static_cast<int>(distintos.size());
+            }
+            trocas.push_back(std::move(*t));
+        }
+    });
+    while (!pronto) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    executarAteF10(j, [&] { return mostradoresDistintos >= 3; }, [&] { f10 = true; });
+    parar = true;
+    olho.join();
+
+    // What each number of the server stands for, from the changes whose
+    // image could be read while it was shown.
+    std::map<unsigned long, bool> eMostrador;
+    for (const TrocaCursor& t : trocas)
+        if (t.imagem) eMostrador[t.serie] = mostraMostrador(*t.imagem);
+    size_t primeiro = trocas.size(), ultimo = 0;
+    for (size_t k = 0; k < trocas.size(); ++k)
+        if (eMostrador.count(trocas[k].serie) && eMostrador[trocas[k].serie]) {
+            primeiro = std::min(primeiro, k);
+            ultimo = k;
+        }
+    ASSERT_LT(primeiro, trocas.size()) << "no busy picture was announced";
+    EXPECT_GE(mostradoresDistintos.load(), 3) << "the busy pictures did not turn";
+    int outros = 0;
+    for (size_t k = primeiro; k <= ultimo; ++k) {
+        // A number never read as a dial was a pointer shown too briefly to
+        // read, or another pointer: either way not the busy picture.
+        const auto e = eMostrador.find(trocas[k].serie);
+        if (e == eMostrador.end() || !e->second) ++outros;
+    }
+    EXPECT_EQ(outros, 0) << "of " << (ultimo - primeiro + 1) << " changes from the first busy picture to the last, "
+                         << outros << " showed another pointer";
 }

@@ -28,6 +28,7 @@
 #include "platform/widgets/teclado.h"
 #include "model/documento.h"
 #include "model/vistas.h"
+#include "drawing/redesenho.h"
 #include "drawing/transformacoes.h"
 #include "drawing/zoom.h"
 #include "texts/erros.h"
@@ -210,7 +211,13 @@ CodigoMensagem executarProgramaAberto() {
     restaurarZoom();
     const Vista inicial = vistaEmUso();
     const CodigoMensagem resultado = executarDoEditor(false);
-    if (vistaEmUso() == inicial) enquadrarTudo();
+    // The fit only measures the drawing: the picture is drawn again in the
+    // view it chose, or the sketch keeps the run's picture in the old view
+    // while everything drawn over it (a tree node's emphasis) takes the new.
+    if (vistaEmUso() == inicial) {
+        enquadrarTudo();
+        redesenhar();
+    }
     return resultado;
 }
 

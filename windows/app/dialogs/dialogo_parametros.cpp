@@ -1486,6 +1486,9 @@ bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vec
                 maiorSlot = std::max(maiorSlot, m.slot);
     }
     if (respostas.size() <= maiorSlot) respostas.resize(maiorSlot + 1);
+    // Answers kept from a dialog given up still carry its ESC in slot 1: that
+    // is the cancel's mark, not a value, and the first row shows empty.
+    if (respostas.size() > 1 && respostas[1] == std::string(1, '\x1b')) respostas[1].clear();
     valoresParametros = respostas;
     valoresParametros.emplace_back();
 

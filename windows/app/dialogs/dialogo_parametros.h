@@ -23,8 +23,9 @@ extern bool painelSomenteInformacao;
 // `janela`. `modulo` 0 the general tables, non-zero the cutting tables; a "/"
 // at position k of `mascara` shows row k disabled. Confirmed: true, and every
 // slot comes back trimmed. Cancelled: false, slots 1 to the row count are
-// emptied and slot 1 holds ESC (27). A key that names no table is refused
-// with a message.
+// emptied and slot 1 holds ESC (27), which answers kept for the next
+// showing bring back as an empty first row. A key that names no table is
+// refused with a message.
 bool mostrarDialogoParametros(EstadoJanela& janela, std::string& chave, std::vector<std::string>& respostas,
                               int32_t modulo, std::string& mascara);
 

@@ -375,6 +375,7 @@ void JanelaPrincipal::arquivoClick(const std::string& chave) {
         } else {
             restaurarZoom();
             enquadrarTudo();
+            redesenhar();
         }
     } else if (chave == "r4") {
         abrirArquivoPrograma(1);
