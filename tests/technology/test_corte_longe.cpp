@@ -20,7 +20,7 @@
 #include "statements/output/leitor_iso.h"
 #include "statements/output/linhas_iso.h"
 
-namespace {
+namespace corte_longe_teste {
 
 constexpr double pi = 3.14159265358979323846;
 
@@ -324,7 +324,7 @@ void compararISO(const std::vector<Bloco>& longe, const std::vector<Bloco>& pert
     }
 }
 
-}  // namespace
+
 
 TEST_F(CorteLonge, APlateWithHolesIsCutAlikeWhereverItLies) {
     std::mt19937 gerador(20261217);
@@ -368,3 +368,5 @@ TEST_F(CorteLonge, APlateWithHolesIsCutAlikeWhereverItLies) {
         }
     }
 }
+
+}  // namespace corte_longe_teste
