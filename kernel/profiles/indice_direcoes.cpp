@@ -21,10 +21,11 @@ constexpr size_t familiasMaximas = 8;
 constexpr double sobreposicaoMinima = 8;
 // How many lines must end at one point for them to be filed as a star.
 constexpr size_t raiosMinimos = 32;
-// How far on in order of direction a line looks for the lines of its star
-// of crossings, and how far from the point both ends of each must lie (the
-// nearer its ends, the wider the lines along it that are weighed with it).
-constexpr size_t janelaDirecoes = 24;
+// How many lines on in order of direction, past those of its own
+// direction, a line looks for the lines of its star of crossings, and how
+// far from the point both ends of each must lie (the nearer its ends, the
+// wider the lines along it that are weighed with it).
+constexpr size_t janelaDirecoes = 64;
 // How many crossings inside both lines a line votes for at most, with the
 // lines after it.
 constexpr size_t votosPorLinha = 4;
@@ -199,9 +200,15 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                 return std::min(std::hypot(x1 - x, y1 - y), std::hypot(x2 - x, y2 - y));
             };
             const size_t c = candidatas.size();
-            const size_t janela = c > 0 ? std::min(janelaDirecoes, c - 1) : 0;
+            // Lines of one direction (of a hatching, or of stars drawn alike
+            // at many points) cross nothing of each other: each line looks
+            // on from the end of its own direction's run.
+            std::vector<size_t> fimDoGrupo(c);
+            for (size_t a = c; a-- > 0;)
+                fimDoGrupo[a] = a + 1 < c && candidatas[a + 1].angulo == candidatas[a].angulo ? fimDoGrupo[a + 1] : a + 1;
             for (size_t a = 0; a < c; ++a)
-                for (size_t d = 1, votados = 0; d <= janela && votados < votosPorLinha; ++d) {
+                for (size_t d = fimDoGrupo[a] - a, votados = 0; d < c && d < fimDoGrupo[a] - a + janelaDirecoes && votados < votosPorLinha;
+                     ++d) {
                     const Candidata& p = candidatas[a];
                     const Candidata& q = candidatas[(a + d) % c];
                     const double ux = p.x2 - p.x1, uy = p.y2 - p.y1, vx = q.x2 - q.x1, vy = q.y2 - q.y1;
