@@ -22,13 +22,14 @@ constexpr double sobreposicaoMinima = 8;
 // How many lines must end at one point for them to be filed as a star.
 constexpr size_t raiosMinimos = 32;
 // How many lines on in order of direction, past those of its own
-// direction, a line looks for the lines of its star of crossings, and how
-// far from the point both ends of each must lie (the nearer its ends, the
-// wider the lines along it that are weighed with it).
+// direction, a line looks for the lines of its star of crossings.
 constexpr size_t janelaDirecoes = 64;
 // How many crossings inside both lines a line votes for at most, with the
 // lines after it.
 constexpr size_t votosPorLinha = 4;
+// How far from a star of crossings' point both ends of each of its lines
+// lie at least: the nearer its ends, the wider the lines along it that are
+// weighed with it.
 constexpr double raioMinimo = 1.0;
 }  // namespace
 
