@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "model/elemento.h"
 
@@ -33,8 +34,9 @@ public:
 
     // Calls `visitar(k)` once for every filed element k whose grown box, in
     // the drawing's frame or in its direction's turned frame, meets the box
-    // of e in that frame: every element whose grown box meets that of e in
-    // the drawing's frame is among them, and few others. No order.
+    // of e in that frame: every element that comes within twice the margin
+    // and the joining tolerance of e is among them, and few others. No
+    // order.
     template <class Visitar>
     void consultar(const Elemento& e, Visitar visitar) {
         consultarDe(fora, e, visitar, [](double, double) {});
@@ -90,7 +92,21 @@ private:
         for (Familia& f : familias_) {
             const CaixaIndice g = girada(e, f, f.escala, 0);
             if (!finita(g)) continue;
-            f.indice.consultar(g, [&](int32_t k) { visitar(f.membros[static_cast<size_t>(k)]); });
+            // The grid's frame is shrunk along the lines, so that lines far
+            // apart along them (a star's beside a hatching, in line with
+            // it) may share its cells: each is measured in the frame turned
+            // as it is, and left out where the two lie farther apart across
+            // or along than twice the margin and the joining tolerance.
+            const double folga = margem_ + toleranciaSistema;
+            const CaixaIndice proprio = girada(e, f, 1, folga);
+            f.indice.consultar(g, [&](int32_t k) {
+                const size_t membro = f.membros[static_cast<size_t>(k)];
+                const CaixaIndice c = girada(*(*elementos_)[membro], f, 1, folga);
+                if (finita(proprio) && finita(c) &&
+                    (c.xMin > proprio.xMax || c.xMax < proprio.xMin || c.yMin > proprio.yMax || c.yMax < proprio.yMin))
+                    return;
+                visitar(membro);
+            });
         }
         if (feixes_.empty()) return;
         if (++carimbo_ == 0) {
