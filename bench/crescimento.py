@@ -73,7 +73,7 @@ CASOS = [
     ("GPF: square plates in rows sharing their sides' carriers", "bench_perfis_dxf", "BM_PerfisDePecasAlinhadas", "500", "5000", False),
     ("GPF: a hatching exploded into slanted lines", "bench_perfis_dxf", "BM_PerfisDeHachuraExplodida", "400", "4000", False),
     ("GPF: lines drawn over each other", "bench_perfis_dxf", "BM_PerfisDeLinhasRepetidas", "1000", "10000", False),
-    ("GPF: lines drawn from one point", "bench_perfis_dxf", "BM_PerfisDeLinhasDeUmPonto", "400", "4000", True),
+    ("GPF: lines drawn from one point", "bench_perfis_dxf", "BM_PerfisDeLinhasDeUmPonto", "400", "4000", False),
     ("GPF: lines drawn through one point, in a random order", "bench_perfis_dxf", "BM_PerfisDeLinhasCruzadasNumPonto", "1000", "10000", False),
     ("GPF: lines drawn through one point, 2,000 and 20,000", "bench_perfis_dxf", "BM_PerfisDeLinhasCruzadasNumPonto", "2000", "20000", True),
     ("GPF: ten bundles of lines through their points", "bench_perfis_dxf", "BM_PerfisDeFeixesCruzados", "1000", "10000", False),
