@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/ambiente_bench.h"
 #include "bench/entidades_dxf_bench.h"
@@ -264,6 +267,93 @@ void BM_PerfisDeLinhasDeUmPonto(benchmark::State& estado) {
                       "a loose line became a profile");
 }
 BENCHMARK(BM_PerfisDeLinhasDeUmPonto)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// Lines drawn across each other through one point (each passing through
+// it, not ending there) in bundles, written in a random order: every line
+// is an outline of its own that cannot close, crossed by all the others of
+// its bundle at the point, and named, none a profile. Each line's direction
+// is a whole step (a, b) and its ends lie whole steps of a thousandth from
+// the point, so that it passes through the point exactly as written; each
+// goes 40 to 100 out from it either way.
+// `centros` bundles of n / centros lines on a grid 300 apart; with
+// `hachura`, as many again of slanted parallel lines 1 apart filling a
+// square of side n / 2 (a hatching exploded into lines, as
+// BM_PerfisDeHachuraExplodida draws it), the bundles in rows beside it.
+std::string feixesCruzados(int32_t n, int32_t centros, bool hachura) {
+    struct Linha {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Linha> linhas;
+    uint32_t semente = 2468;
+    const auto proximo = [&semente] {
+        semente = semente * 1664525u + 1013904223u;
+        return (semente >> 8) / 16777216.0;
+    };
+    const int32_t porCentro = std::max(1, n / centros);
+    // Past a thousand lines a bundle grows in length as in number, so that
+    // the ends of lines next in direction stay some 0.1 apart, more than
+    // the joining tolerance (lines nearer than a few times that are weighed
+    // two by two, as any lines that come that near).
+    const double escala = std::max(1.0, porCentro / 1000.0);
+    // Directions of whole steps, each once, in order round half a turn.
+    std::vector<std::pair<double, std::pair<int32_t, int32_t>>> passos;
+    const int32_t alcance = static_cast<int32_t>(std::ceil(std::sqrt(porCentro))) + 2;
+    for (int32_t a = -alcance; a <= alcance; ++a)
+        for (int32_t b = 0; b <= alcance; ++b)
+            if ((b > 0 || a > 0) && std::gcd(a, b) == 1) passos.push_back({std::atan2(b, a), {a, b}});
+    std::sort(passos.begin(), passos.end());
+    const double lado = n / 2.0;
+    for (int32_t c = 0; c < centros; ++c) {
+        double cx = 300.0 * (c % 10), cy = -300.0 * (c / 10) - 150;
+        if (hachura) {
+            cx = lado + 200 + 220.0 * c;
+            cy = -200 - 220.0 * c;
+        }
+        for (int32_t i = 0; i < porCentro; ++i) {
+            const auto [a, b] = passos[static_cast<size_t>(i) * passos.size() / static_cast<size_t>(porCentro)].second;
+            const double passo = std::hypot(a, b);
+            const double p = std::round((40 + 60 * proximo()) * escala * 1000 / passo) / 1000;
+            const double q = std::round((40 + 60 * proximo()) * escala * 1000 / passo) / 1000;
+            linhas.push_back({cx - p * a, cy - p * b, cx + q * a, cy + q * b});
+        }
+    }
+    if (hachura)
+        for (int32_t i = 0; i < n; ++i) {
+            const double c = -lado + (i + 0.5) * (2 * lado / n);
+            if (c >= 0) linhas.push_back({c, 0, lado, lado - c});
+            else linhas.push_back({0, -c, lado + c, lado});
+        }
+    for (size_t i = linhas.size(); i > 1; --i)
+        std::swap(linhas[i - 1], linhas[static_cast<size_t>(proximo() * static_cast<double>(i))]);
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    for (const Linha& l : linhas) linha(t, l.x1, l.y1, l.x2, l.y2);
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+// One bundle of n lines.
+void BM_PerfisDeLinhasCruzadasNumPonto(benchmark::State& estado) {
+    importarSemPerfis(estado, "cruzadas", feixesCruzados(static_cast<int32_t>(estado.range(0)), 1, false),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeLinhasCruzadasNumPonto)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Ten bundles of n / 10 lines.
+void BM_PerfisDeFeixesCruzados(benchmark::State& estado) {
+    importarSemPerfis(estado, "feixes", feixesCruzados(static_cast<int32_t>(estado.range(0)), 10, false),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeFeixesCruzados)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Ten bundles of n / 10 lines and a hatching of n lines beside them.
+void BM_PerfisDeFeixesComHachura(benchmark::State& estado) {
+    importarSemPerfis(estado, "feixes_hachura", feixesCruzados(static_cast<int32_t>(estado.range(0)), 10, true),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeFeixesComHachura)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,16 @@ constexpr size_t familiasMaximas = 8;
 constexpr double sobreposicaoMinima = 8;
 // How many lines must end at one point for them to be filed as a star.
 constexpr size_t raiosMinimos = 32;
+// How many lines on in order of direction, past those of its own
+// direction, a line looks for the lines of its star of crossings.
+constexpr size_t janelaDirecoes = 64;
+// How many crossings inside both lines a line votes for at most, with the
+// lines after it.
+constexpr size_t votosPorLinha = 4;
+// How far from a star of crossings' point both ends of each of its lines
+// lie at least: the nearer its ends, the wider the lines along it that are
+// weighed with it.
+constexpr double raioMinimo = 1.0;
 }  // namespace
 
 double IndicePorDirecoes::direcaoDe(const Elemento& e, double x, double y) {
@@ -102,12 +112,16 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
         std::vector<CaixaIndice> caixas;
         // The star of the lines `membros` at (px, py): each line leaves it
         // towards each of its ends that is not the point.
-        const auto filarFeixe = [&](double px, double py, const std::vector<size_t>& membros) {
+        // Lines through the point (`cruzada`) part from it both ways: the
+        // shortest way out of the point sets how near two of them may lie.
+        const auto filarFeixe = [&](double px, double py, const std::vector<size_t>& membros, bool cruzada) {
             Feixe f;
             f.x = px;
             f.y = py;
             f.membros = membros.size();
-            double menor = HUGE_VAL;
+            f.cruzada = cruzada;
+            if (cruzada) f.lista = membros;
+            double menor = HUGE_VAL, menorRaio = HUGE_VAL;
             CaixaIndice caixa{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
             for (const size_t k : membros) {
                 const Elemento& e = *elementos[k];
@@ -115,16 +129,21 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                 obterCoordenadasDoElemento(1, e, x1, y1);
                 obterCoordenadasDoElemento(2, e, x2, y2);
                 for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}})
-                    if (std::hypot(x - px, y - py) > 1e-6) f.raios.emplace_back(std::atan2(y - py, x - px), k);
+                    if (std::hypot(x - px, y - py) > 1e-6) {
+                        f.raios.emplace_back(std::atan2(y - py, x - px), k);
+                        menorRaio = std::min(menorRaio, std::hypot(x - px, y - py));
+                    }
                 menor = std::min(menor, std::hypot(x2 - x1, y2 - y1));
                 caixa = {std::min(caixa.xMin, e.xMin), std::min(caixa.yMin, e.yMin), std::max(caixa.xMax, e.xMax),
                          std::max(caixa.yMax, e.yMax)};
             }
+            if (cruzada) menor = menorRaio;
             f.abertura = perto < menor ? std::asin(perto / menor) + 1e-9 : M_PI;
             std::sort(f.raios.begin(), f.raios.end());
             const int32_t q = static_cast<int32_t>(feixes_.size());
             for (const size_t k : membros) feixesDe_[k][feixesDe_[k][0] < 0 ? 0 : 1] = q;
-            caixas.push_back({caixa.xMin - margem, caixa.yMin - margem, caixa.xMax + margem, caixa.yMax + margem});
+            f.caixa = {caixa.xMin - margem, caixa.yMin - margem, caixa.xMax + margem, caixa.yMax + margem};
+            caixas.push_back(f.caixa);
             feixes_.push_back(std::move(f));
         };
         for (auto& [chave, membros] : pontas) {
@@ -136,48 +155,98 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
             int64_t ponto[2] = {0, 0};
             std::memcpy(ponto, chave.data(), sizeof ponto);
             const bool primeira = std::llround(x1 * 1e8) == ponto[0] && std::llround(y1 * 1e8) == ponto[1];
-            filarFeixe(primeira ? x1 : x2, primeira ? y1 : y2, membros);
+            filarFeixe(primeira ? x1 : x2, primeira ? y1 : y2, membros, false);
         }
         if (cruzamentos) {
             // Lines through one point, many of them, not ending there (a
-            // star whose lines were merged two by two through its point):
-            // found where each line, taken with the one before it, meets.
-            std::unordered_map<std::string, std::vector<size_t>> votos;
-            std::unordered_map<std::string, std::pair<double, double>> pontosVotados;
-            size_t anterior = n;
+            // star whose lines were merged two by two through its point, or
+            // drawn across each other), in whatever order the drawing gives
+            // them: taken in order of direction, each line crosses the lines
+            // of its own star that follow it in direction within a few
+            // places, wherever in the drawing they were written, and the
+            // lines of a hatching, all of one direction, lie together there
+            // and cross nothing of each other. Each crossing votes for its
+            // point; a point many lines vote for is a star.
+            struct Candidata {
+                double angulo;
+                size_t k;
+                double x1, y1, x2, y2;
+            };
+            std::vector<Candidata> candidatas;
             for (size_t k = 0; k < n; ++k) {
                 const Elemento& e = *elementos[k];
                 if (!filadoPedido(k) || e.tipo != tipoReta || !consultavel(e) || feixesDe_[k][0] >= 0) continue;
-                if (anterior < n) {
-                    double ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0, dx = 0, dy = 0;
-                    obterCoordenadasDoElemento(1, *elementos[anterior], ax, ay);
-                    obterCoordenadasDoElemento(2, *elementos[anterior], bx, by);
-                    obterCoordenadasDoElemento(1, e, cx, cy);
-                    obterCoordenadasDoElemento(2, e, dx, dy);
-                    const double ux = bx - ax, uy = by - ay, vx = dx - cx, vy = dy - cy;
-                    const double cruz = ux * vy - uy * vx;
-                    if (std::fabs(cruz) > 1e-6 * std::hypot(ux, uy) * std::hypot(vx, vy)) {
-                        const double t = ((cx - ax) * vy - (cy - ay) * vx) / cruz;
-                        const double px = ax + t * ux, py = ay + t * uy;
-                        if (std::fabs(px) < 1e9 && std::fabs(py) < 1e9) {
-                            const int64_t ponto[2] = {std::llround(px * 1e6), std::llround(py * 1e6)};
-                            std::string chave(sizeof ponto, '\0');
-                            std::memcpy(chave.data(), ponto, sizeof ponto);
-                            std::vector<size_t>& v = votos[chave];
-                            if (v.empty()) pontosVotados.emplace(chave, std::pair{px, py});
-                            if (v.empty() || v.back() != anterior) v.push_back(anterior);
-                            v.push_back(k);
-                        }
-                    }
-                }
-                anterior = k;
+                Candidata c{0, k, 0, 0, 0, 0};
+                obterCoordenadasDoElemento(1, e, c.x1, c.y1);
+                obterCoordenadasDoElemento(2, e, c.x2, c.y2);
+                double angulo = std::atan2(c.y2 - c.y1, c.x2 - c.x1);
+                if (angulo < 0) angulo += M_PI;
+                if (!std::isfinite(angulo) || !(std::hypot(c.x2 - c.x1, c.y2 - c.y1) > 2 * raioMinimo)) continue;
+                c.angulo = angulo >= M_PI ? 0 : angulo;
+                candidatas.push_back(c);
             }
-            for (auto& [chave, votantes] : votos) {
+            std::sort(candidatas.begin(), candidatas.end(),
+                      [](const Candidata& a, const Candidata& b) { return a.angulo != b.angulo ? a.angulo < b.angulo : a.k < b.k; });
+            struct Voto {
+                int64_t cx, cy;
+                size_t k;
+                double x, y;
+            };
+            std::vector<Voto> votos;
+            // How far the nearer end of line k lies from (x, y).
+            const auto raioMenor = [&](size_t k, double x, double y) {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                obterCoordenadasDoElemento(1, *elementos[k], x1, y1);
+                obterCoordenadasDoElemento(2, *elementos[k], x2, y2);
+                return std::min(std::hypot(x1 - x, y1 - y), std::hypot(x2 - x, y2 - y));
+            };
+            const size_t c = candidatas.size();
+            // Lines of one direction (of a hatching, or of stars drawn alike
+            // at many points) cross nothing of each other: each line looks
+            // on from the end of its own direction's run.
+            std::vector<size_t> fimDoGrupo(c);
+            for (size_t a = c; a-- > 0;)
+                fimDoGrupo[a] = a + 1 < c && candidatas[a + 1].angulo == candidatas[a].angulo ? fimDoGrupo[a + 1] : a + 1;
+            for (size_t a = 0; a < c; ++a)
+                for (size_t d = fimDoGrupo[a] - a, votados = 0; d < c && d < fimDoGrupo[a] - a + janelaDirecoes && votados < votosPorLinha;
+                     ++d) {
+                    const Candidata& p = candidatas[a];
+                    const Candidata& q = candidatas[(a + d) % c];
+                    const double ux = p.x2 - p.x1, uy = p.y2 - p.y1, vx = q.x2 - q.x1, vy = q.y2 - q.y1;
+                    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+                    const double cruz = ux * vy - uy * vx;
+                    if (!(std::fabs(cruz) > 1e-6 * lu * lv)) continue;
+                    const double t = ((q.x1 - p.x1) * vy - (q.y1 - p.y1) * vx) / cruz;
+                    const double s = ((q.x1 - p.x1) * uy - (q.y1 - p.y1) * ux) / cruz;
+                    // Only a crossing that lies well inside both lines: a
+                    // line of a star passes through its point.
+                    if (!(t * lu >= raioMinimo && (1 - t) * lu >= raioMinimo && s * lv >= raioMinimo &&
+                          (1 - s) * lv >= raioMinimo))
+                        continue;
+                    const double px = p.x1 + t * ux, py = p.y1 + t * uy;
+                    if (!(std::fabs(px) < 1e9 && std::fabs(py) < 1e9)) continue;
+                    const int64_t cx = std::llround(px * 1e6), cy = std::llround(py * 1e6);
+                    votos.push_back({cx, cy, p.k, px, py});
+                    votos.push_back({cx, cy, q.k, px, py});
+                    ++votados;
+                }
+            std::sort(votos.begin(), votos.end(), [](const Voto& a, const Voto& b) {
+                if (a.cx != b.cx) return a.cx < b.cx;
+                if (a.cy != b.cy) return a.cy < b.cy;
+                if (a.k != b.k) return a.k < b.k;
+                return a.x != b.x ? a.x < b.x : a.y < b.y;
+            });
+            for (size_t inicio = 0; inicio < votos.size();) {
+                size_t fim = inicio;
+                std::vector<size_t> votantes;
+                for (; fim < votos.size() && votos[fim].cx == votos[inicio].cx && votos[fim].cy == votos[inicio].cy; ++fim)
+                    if (votantes.empty() || votantes.back() != votos[fim].k) votantes.push_back(votos[fim].k);
+                const double qx = votos[inicio].x, qy = votos[inicio].y;
+                inicio = fim;
                 if (votantes.size() < raiosMinimos) continue;
-                // The point as the first two lines give it, and the lines
-                // that pass through it within a hundred-millionth, on their
-                // length.
-                const auto [qx, qy] = pontosVotados.at(chave);
+                // The point as the first vote gives it, and the lines that
+                // pass through it within a hundred-millionth, well inside
+                // their length.
                 std::vector<size_t> membros;
                 for (const size_t k : votantes) {
                     if (feixesDe_[k][0] >= 0) continue;
@@ -187,9 +256,24 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                     const double ux = x2 - x1, uy = y2 - y1, l2 = ux * ux + uy * uy;
                     const double t = l2 > 0 ? ((qx - x1) * ux + (qy - y1) * uy) / l2 : -1;
                     if (!(t > -1e-9 && t < 1 + 1e-9) || std::hypot(x1 + t * ux - qx, y1 + t * uy - qy) > 1e-8) continue;
+                    if (!(std::hypot(x1 - qx, y1 - qy) >= raioMinimo && std::hypot(x2 - qx, y2 - qy) >= raioMinimo)) continue;
                     membros.push_back(k);
                 }
-                if (membros.size() >= raiosMinimos) filarFeixe(qx, qy, membros);
+                // A line with an end near the point would widen the
+                // directions weighed together for every line of the star:
+                // the lines whose nearer end lies closer than a quarter of
+                // the middle one's are left out of it, and weighed as any
+                // other line.
+                std::vector<double> raios;
+                for (const size_t k : membros) raios.push_back(raioMenor(k, qx, qy));
+                if (raios.size() < raiosMinimos) continue;
+                std::vector<double> ordem = raios;
+                std::nth_element(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(ordem.size() / 2), ordem.end());
+                const double limite = ordem[ordem.size() / 2] / 4;
+                std::vector<size_t> longe;
+                for (size_t i = 0; i < membros.size(); ++i)
+                    if (raios[i] >= limite) longe.push_back(membros[i]);
+                if (longe.size() >= raiosMinimos) filarFeixe(qx, qy, longe, true);
             }
         }
         indiceFeixes_.indexar(caixas);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "model/elemento.h"
 
@@ -22,7 +24,8 @@ public:
     // Files elements[k] for every k that `filar` leaves true (all when
     // empty), by its box grown by `margem`. The list must outlive the index.
     // With `cruzamentos`, lines that pass through one point, many of them,
-    // are filed as a star of that point too, wherever along them it lies.
+    // well inside their length, are filed as a star of that point too,
+    // whatever their order in the list.
     void indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar = {},
                  bool cruzamentos = false);
 
@@ -31,8 +34,9 @@ public:
 
     // Calls `visitar(k)` once for every filed element k whose grown box, in
     // the drawing's frame or in its direction's turned frame, meets the box
-    // of e in that frame: every element whose grown box meets that of e in
-    // the drawing's frame is among them, and few others. No order.
+    // of e in that frame: every element that comes within twice the margin
+    // and the joining tolerance of e is among them, and few others. No
+    // order.
     template <class Visitar>
     void consultar(const Elemento& e, Visitar visitar) {
         consultarDe(fora, e, visitar, [](double, double) {});
@@ -49,6 +53,21 @@ public:
         consultarDe(k, *(*elementos_)[k], visitar, noPonto);
     }
 
+    // The stars of lines through one point filed with `cruzamentos`: the
+    // one line k passes through (-1: none), and its point and lines. Two
+    // lines of one star whose directions lie further apart than its
+    // `aberturaDaEstrela` (either way round) are left out of each other's
+    // answers, and meet only there, well inside both.
+    int32_t estrelaCruzada(size_t k) const {
+        const int32_t q = k < feixesDe_.size() ? feixesDe_[k][0] : -1;
+        return q >= 0 && feixes_[static_cast<size_t>(q)].cruzada ? q : -1;
+    }
+    const std::vector<size_t>& linhasDaEstrela(int32_t q) const { return feixes_[static_cast<size_t>(q)].lista; }
+    std::pair<double, double> pontoDaEstrela(int32_t q) const {
+        return {feixes_[static_cast<size_t>(q)].x, feixes_[static_cast<size_t>(q)].y};
+    }
+    double aberturaDaEstrela(int32_t q) const { return feixes_[static_cast<size_t>(q)].abertura; }
+
 private:
     static constexpr size_t fora = static_cast<size_t>(-1);
 
@@ -60,6 +79,9 @@ private:
         std::vector<std::pair<double, size_t>> raios;  // (direction, element), in order of direction
         size_t membros = 0;
         double abertura = 0;  // two lines closer in direction than this may lie near each other away from the point
+        CaixaIndice caixa;          // round its lines, grown by the margin
+        bool cruzada = false;       // lines through the point, not ending there
+        std::vector<size_t> lista;  // of a star of crossings, its lines
     };
 
     template <class Visitar, class NoPonto>
@@ -70,7 +92,21 @@ private:
         for (Familia& f : familias_) {
             const CaixaIndice g = girada(e, f, f.escala, 0);
             if (!finita(g)) continue;
-            f.indice.consultar(g, [&](int32_t k) { visitar(f.membros[static_cast<size_t>(k)]); });
+            // The grid's frame is shrunk along the lines, so that lines far
+            // apart along them (a star's beside a hatching, in line with
+            // it) may share its cells: each is measured in the frame turned
+            // as it is, and left out where the two lie farther apart across
+            // or along than twice the margin and the joining tolerance.
+            const double folga = margem_ + toleranciaSistema;
+            const CaixaIndice proprio = girada(e, f, 1, folga);
+            f.indice.consultar(g, [&](int32_t k) {
+                const size_t membro = f.membros[static_cast<size_t>(k)];
+                const CaixaIndice c = girada(*(*elementos_)[membro], f, 1, folga);
+                if (finita(proprio) && finita(c) &&
+                    (c.xMin > proprio.xMax || c.xMax < proprio.xMin || c.yMin > proprio.yMax || c.yMax < proprio.yMin))
+                    return;
+                visitar(membro);
+            });
         }
         if (feixes_.empty()) return;
         if (++carimbo_ == 0) {
@@ -89,6 +125,10 @@ private:
         const CaixaIndice grande{c.xMin - folga, c.yMin - folga, c.xMax + folga, c.yMax + folga};
         indiceFeixes_.consultar(grande, [&](int32_t q) {
             const Feixe& f = feixes_[static_cast<size_t>(q)];
+            // The grid's cells may hold stars whose boxes lie apart.
+            if (f.caixa.xMin > grande.xMax || f.caixa.xMax < grande.xMin || f.caixa.yMin > grande.yMax ||
+                f.caixa.yMax < grande.yMin)
+                return;
             if (proprio != fora && membroDe(proprio, static_cast<size_t>(q))) {
                 // Its own point: only the lines along it, either way.
                 const double a = direcaoDe(*(*elementos_)[proprio], f.x, f.y);
@@ -106,8 +146,12 @@ private:
                 if (vistos + 1 < f.membros) noPonto(f.x, f.y);
                 return;
             }
-            // Another element: the lines whose directions pass through its
-            // grown box as seen from the point.
+            // Another element: the lines whose directions pass through it
+            // grown, as seen from the point; a line by the line itself (the
+            // box of a long slanted line, of a hatching beside the star,
+            // takes in nearly every direction from the point), another by
+            // its box.
+            if (e.tipo == tipoReta && visitarAoLongo(f, e, folga, ver)) return;
             if (f.x >= grande.xMin && f.x <= grande.xMax && f.y >= grande.yMin && f.y <= grande.yMax) {
                 for (const auto& [d, k] : f.raios) ver(k);
                 return;
@@ -122,6 +166,28 @@ private:
                 }
             visitarFaixa(f, meio + menor - 1e-9, meio + maior + 1e-9, ver);
         });
+    }
+
+    // The lines of f whose directions come within `folga` of line e, when
+    // e passes farther than that from the point (false otherwise): those
+    // between the directions of its ends, widened by the angle `folga`
+    // takes at its nearest.
+    template <class Visitar>
+    static bool visitarAoLongo(const Feixe& f, const Elemento& e, double folga, Visitar visitar) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        obterCoordenadasDoElemento(1, e, x1, y1);
+        obterCoordenadasDoElemento(2, e, x2, y2);
+        const double ux = x2 - x1, uy = y2 - y1, l2 = ux * ux + uy * uy;
+        const double t = l2 > 0 ? std::clamp(((f.x - x1) * ux + (f.y - y1) * uy) / l2, 0.0, 1.0) : 0;
+        const double perto = std::hypot(x1 + t * ux - f.x, y1 + t * uy - f.y);
+        if (!(perto > folga) || !std::isfinite(perto)) return false;
+        const double a1 = std::atan2(y1 - f.y, x1 - f.x);
+        const double d = std::remainder(std::atan2(y2 - f.y, x2 - f.x) - a1, 2 * M_PI);
+        const double largura = std::asin(folga / perto) + 1e-9;
+        const double de = a1 + std::min(0.0, d) - largura, ate = a1 + std::max(0.0, d) + largura;
+        if (!(ate - de < 2 * M_PI)) return false;
+        visitarFaixa(f, de, ate, visitar);
+        return true;
     }
 
     // The lines of f whose direction lies between `de` and `ate` (radians,

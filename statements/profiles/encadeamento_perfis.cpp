@@ -478,6 +478,36 @@ struct Cruzamentos {
     // mark trimmed to a diameter ends on the circle, which still runs
     // through): each element's name to those of the others there.
     std::unordered_multimap<std::string, std::string> restantes;
+    // The crossings at one point of many lines through it (lines drawn
+    // across each other there), each such star once, not each pair of its
+    // n lines: its point, and its lines by number with their direction
+    // (within half a turn) and outline as drawn. Two lines of one star, of
+    // different outlines and further apart in direction than `abertura`
+    // either way, cross at the point as a pair of `pares` do; lines nearer
+    // in direction are weighed as pairs. After the clean-up, each line
+    // left has its name and whether the point lies inside it, and
+    // `naEstrela` gives its star and place there by name.
+    struct Estrela {
+        double x = 0, y = 0, abertura = 0;
+        struct Linha {
+            int32_t numero = 0;
+            double direcao = 0;
+            size_t outline = 0;
+            std::string nome;
+            bool dentro = false;
+        };
+        std::vector<Linha> linhas;
+        // Whether lines a and b of the star cross at its point as a pair of
+        // `restantes` would after the clean-up.
+        bool restante(size_t a, size_t b) const {
+            const Linha& p = linhas[a];
+            const Linha& q = linhas[b];
+            return a != b && !p.nome.empty() && !q.nome.empty() && p.outline != q.outline && (p.dentro || q.dentro) &&
+                   std::fabs(std::remainder(p.direcao - q.direcao, piSistema)) > abertura;
+        }
+    };
+    std::vector<Estrela> estrelas;
+    std::unordered_multimap<std::string, std::pair<size_t, size_t>> naEstrela;
 };
 
 class Definicao {
@@ -722,6 +752,17 @@ private:
                 for (auto it = de; it != ate; ++it)
                     if (naLinha.count(it->second)) return true;
             }
+            if (cruzados_->naEstrela.empty()) return false;
+            // The lines of the chain that lie in one star, two by two.
+            std::vector<std::pair<size_t, size_t>> lugares;
+            for (const std::string& n : nomes) {
+                const auto [de, ate] = cruzados_->naEstrela.equal_range(n);
+                for (auto it = de; it != ate; ++it) lugares.push_back(it->second);
+            }
+            std::sort(lugares.begin(), lugares.end());
+            for (size_t a = 0; a < lugares.size(); ++a)
+                for (size_t b = a + 1; b < lugares.size() && lugares[b].first == lugares[a].first; ++b)
+                    if (cruzados_->estrelas[lugares[a].first].restante(lugares[a].second, lugares[b].second)) return true;
             return false;
         };
         // What other outlines its elements cross or run along, as drawn.
@@ -2121,7 +2162,19 @@ public:
             repetidos_[lugar->second].push_back(i);
             filar[i] = false;
         }
-        indice_.indexar(elementos, margem, filar);
+        // Lines drawn across each other through one point, many of them,
+        // are filed as a star of it: each meets there every other line of
+        // the star but those along it, once for them all.
+        indice_.indexar(elementos, margem, filar, true);
+    }
+
+    // The star of lines through one point that element i is filed in (see
+    // IndicePorDirecoes::estrelaCruzada), and the lines repeated over i.
+    const IndicePorDirecoes& indice() const { return indice_; }
+    const std::vector<size_t>& repetidosDe(size_t i) const {
+        static const std::vector<size_t> nenhum;
+        const auto achado = repetidos_.find(i);
+        return achado == repetidos_.end() ? nenhum : achado->second;
     }
 
     // The elements whose grown boxes may meet the box of element i (of a
@@ -2250,12 +2303,51 @@ Cruzamentos elementosCruzados() {
         }
         return cruzamNoPonto(deA, deB);
     };
+    // Of each star of lines through one point, how many lines each outline
+    // has there, and how many of them belong to open outlines and to
+    // closed ones: two lines of the star the index leaves out of each
+    // other's answers cross at the point, well inside both (ends farther
+    // from the other line than the joining tolerance, so that neither runs
+    // along the other, has a corner on it or joins it), as the pairs below
+    // would find them.
+    struct LinhasDaEstrela {
+        std::unordered_map<size_t, int64_t> porOutline;
+        int64_t abertas = 0, fechadas = 0;
+    };
+    const IndicePorDirecoes& indice = vizinhos.indice();
+    std::unordered_map<int32_t, LinhasDaEstrela> estrelas;
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const int32_t q = indice.estrelaCruzada(i);
+        if (q < 0) continue;
+        LinhasDaEstrela& l = estrelas[q];
+        ++l.porOutline[outlines.representante(i)];
+        ++(outlines.aberto(i) ? l.abertas : l.fechadas);
+    }
+    // What the star's lines that element i was not weighed with make of it:
+    // the crossings of its outline with itself or with others there.
+    const auto cruzarNaEstrela = [&](size_t i, int32_t q) {
+        const LinhasDaEstrela& l = estrelas.at(q);
+        const size_t r = outlines.representante(i);
+        const bool aberta = outlines.aberto(i);
+        int64_t mesmo = l.porOutline.at(r) - 1, abertas = l.abertas, fechadas = l.fechadas;
+        (aberta ? abertas : fechadas) -= l.porOutline.at(r);
+        for (const size_t j : perto) {
+            if (j == i || indice.estrelaCruzada(j) != q) continue;
+            if (outlines.representante(j) == r) --mesmo;
+            else --(outlines.aberto(j) ? abertas : fechadas);
+        }
+        if (mesmo > 0) outlinesQueSeCruzam.insert(r);
+        if (abertas > 0) outrosPorOutline[r] |= Cruzamentos::outraAberta;
+        if (fechadas > 0) outrosPorOutline[r] |= Cruzamentos::outraFechada;
+        if (abertas > 0 || fechadas > 0) resultado.porOutros.insert(elementos[i]->nome.str());
+    };
     for (size_t i = 0; i < elementos.size(); ++i) {
         // The stop key is polled, and the progress shown, as the pairs are
         // weighed: a drawing of many thousand lines takes a while.
         if (i % 256 == 0) atualizarProgresso(static_cast<int32_t>(i), static_cast<int32_t>(elementos.size()), false);
         const Elemento& e = *elementos[i];
         if (!vizinhos.vizinhos(i, perto)) continue;
+        if (const int32_t q = indice.estrelaCruzada(i); q >= 0) cruzarNaEstrela(i, q);
         for (const size_t j : perto) {
             // Each pair once.
             if (j <= i) continue;
@@ -2295,6 +2387,35 @@ Cruzamentos elementosCruzados() {
         }
     }
     atualizarProgresso(0, 0, false);
+    // Each star once, its lines with those repeated over them (a repeat
+    // crosses what its first line crosses).
+    std::unordered_map<int32_t, size_t> lugarDaEstrela;
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        const int32_t q = indice.estrelaCruzada(i);
+        if (q < 0) continue;
+        const auto [lugar, nova] = lugarDaEstrela.emplace(q, resultado.estrelas.size());
+        if (nova) {
+            resultado.estrelas.emplace_back();
+            const auto [x, y] = indice.pontoDaEstrela(q);
+            resultado.estrelas.back().x = x;
+            resultado.estrelas.back().y = y;
+            resultado.estrelas.back().abertura = indice.aberturaDaEstrela(q);
+        }
+        Cruzamentos::Estrela& estrela = resultado.estrelas[lugar->second];
+        const Elemento& e = *elementos[i];
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        obterCoordenadasDoElemento(1, e, x1, y1);
+        obterCoordenadasDoElemento(2, e, x2, y2);
+        Cruzamentos::Estrela::Linha linha;
+        linha.direcao = std::atan2(y2 - y1, x2 - x1);
+        linha.outline = outlines.representante(i);
+        linha.numero = e.numero;
+        estrela.linhas.push_back(linha);
+        for (const size_t k : vizinhos.repetidosDe(i)) {
+            linha.numero = elementos[k]->numero;
+            estrela.linhas.push_back(linha);
+        }
+    }
     vizinhos.copiarParaRepetidos(resultado);
     std::unordered_map<size_t, size_t> outlineFino;
     for (size_t i = 0; i < elementos.size(); ++i) {
@@ -2340,6 +2461,21 @@ void anotarCruzamentosRestantes(Cruzamentos& c) {
         if (!dentro(*a, p) && !dentro(*b, p)) continue;
         c.restantes.emplace(a->nome.str(), b->nome.str());
         c.restantes.emplace(b->nome.str(), a->nome.str());
+    }
+    for (size_t s = 0; s < c.estrelas.size(); ++s) {
+        Cruzamentos::Estrela& estrela = c.estrelas[s];
+        Elemento p;
+        p.tipo = tipoPonto;
+        p.x = estrela.x;
+        p.y = estrela.y;
+        for (size_t k = 0; k < estrela.linhas.size(); ++k) {
+            Cruzamentos::Estrela::Linha& linha = estrela.linhas[k];
+            const Elemento* e = elemento(0, linha.numero);
+            if (!e) continue;
+            linha.nome = e->nome.str();
+            linha.dentro = dentro(*e, p);
+            c.naEstrela.emplace(linha.nome, std::pair{s, k});
+        }
     }
 }
 

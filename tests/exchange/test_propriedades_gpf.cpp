@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -766,6 +769,136 @@ TEST_F(PropriedadesGPF, EveryClosedOutlineBecomesOneProfileOfItsArea) {
             const gerador::Desenho d = gerador::gerarDesenho(semente, limites);
             verificar(importar(d.dxf), d);
         }
+}
+
+// Lines drawn across each other through one point, each passing through it
+// (a bundle), every line its direction a whole step (a, b) and its ends
+// whole thousandths of a step from the point, so that it passes through the
+// point exactly as written.
+struct Feixe {
+    std::vector<std::string> linhas;
+    void tracar(double cx, double cy, int n, uint32_t semente, double curto, double longo) {
+        std::vector<std::pair<int, int>> passos;
+        for (int a = -12; a <= 12; ++a)
+            for (int b = 0; b <= 12; ++b)
+                if ((b > 0 || a > 0) && std::gcd(a, b) == 1 && !(a == 1 && b == 0) && !(a == 0 && b == 1))
+                    passos.emplace_back(a, b);
+        std::sort(passos.begin(), passos.end(), [](const auto& p, const auto& q) {
+            return std::atan2(p.second, p.first) < std::atan2(q.second, q.first);
+        });
+        std::mt19937 gerador(semente);
+        std::uniform_real_distribution<double> u(curto, longo);
+        for (int i = 0; i < n; ++i) {
+            const auto [a, b] = passos[static_cast<size_t>(i) * passos.size() / static_cast<size_t>(n)];
+            const double passo = std::hypot(a, b);
+            const double p = std::round(u(gerador) * 1000 / passo) / 1000, q = std::round(u(gerador) * 1000 / passo) / 1000;
+            linhas.push_back(linha(cx - p * a, cy - p * b, cx + q * a, cy + q * b));
+        }
+    }
+};
+
+// An import's result told apart from the names the drawing's order gives
+// its elements: the profiles' areas, and each outline left out by its count
+// of elements and its reason, in order.
+std::pair<std::vector<double>, std::vector<std::string>> semNomes(const Resultado& r) {
+    std::vector<double> areas = r.areas;
+    std::sort(areas.begin(), areas.end());
+    std::vector<std::string> deixados;
+    for (const std::string& d : r.deixados) deixados.push_back(d.substr(std::min(d.find(", "), d.size())));
+    std::sort(deixados.begin(), deixados.end());
+    return {areas, deixados};
+}
+
+// Lines drawn through one point in bundles, in the drawing's order and in
+// others at random: the import's result is the same whatever the order, and
+// each line of a bundle that nothing else touches is named as a loose line
+// that lines cross, none a profile. The bundles lie alone, beside a plate,
+// with two of their lines made into a bow tie that crosses itself, across
+// a closed square round their point, and with lines drawn twice.
+TEST_F(PropriedadesGPF, LinesDrawnThroughOnePointGiveTheSameResultInAnyOrder) {
+    const CodigoMensagem pontasSoltas{2209, 2}, linhasCruzam{2209, 6};
+    const std::string soltaCruzada = obterMensagemGeral(pontasSoltas) + "; " + obterMensagemGeral(linhasCruzam);
+    struct Caso {
+        const char* nome;
+        std::function<std::vector<std::string>()> linhas;
+        int soltas;  // lines each named alone as a loose line crossed by others (-1: not counted)
+        size_t perfis;
+        // Whether the result is the same in any order: lines that cross
+        // the sides of a closed outline are trimmed and chained in the
+        // drawing's order, and fork where they meet one way or another.
+        bool emQualquerOrdem = true;
+    };
+    const auto feixe = [](double cx, double cy, int n, uint32_t semente, double curto = 3, double longo = 30) {
+        Feixe f;
+        f.tracar(cx, cy, n, semente, curto, longo);
+        return f.linhas;
+    };
+    const auto juntar = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Caso casos[] = {
+        {"one bundle of 48 lines", [&] { return feixe(0, 0, 48, 1); }, 48, 0},
+        {"three bundles of 40, 60 and 90 lines", [&] { return juntar(juntar(feixe(0, 0, 40, 2), feixe(100, 0, 60, 3)), feixe(0, 100, 90, 4)); }, 190, 0},
+        {"a bundle beside a plate with a hole",
+         [&] {
+             return juntar(feixe(0, 0, 64, 5), {linha(100, 0, 200, 0), linha(200, 0, 200, 50), linha(200, 50, 100, 50),
+                                                linha(100, 50, 100, 0), circulo(150, 25, 10)});
+         },
+         64, 2},
+        {"a bundle through a bow tie of two lines",
+         [&] {
+             return juntar(feixe(50, 50, 50, 6, 3, 6), {linha(40, 50, 60, 50), linha(60, 50, 50, 60), linha(50, 60, 50, 40),
+                                                        linha(50, 40, 40, 50)});
+         },
+         50, 0},
+        {"a bundle across a closed square round its point",
+         [&] {
+             return juntar(feixe(0, 0, 56, 7, 15, 30),
+                           {linha(-10, -10, 10, -10), linha(10, -10, 10, 10), linha(10, 10, -10, 10), linha(-10, 10, -10, -10)});
+         },
+         -1, 0, false},
+        {"a bundle with some lines drawn twice",
+         [&] {
+             std::vector<std::string> l = feixe(0, 0, 40, 8);
+             for (int i = 0; i < 40; i += 7) l.push_back(l[static_cast<size_t>(i)]);
+             return l;
+         },
+         -1, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::vector<std::string> linhas = caso.linhas();
+        const auto escrever = [&](uint32_t embaralhar) {
+            std::vector<std::string> l = linhas;
+            if (embaralhar != 0) std::shuffle(l.begin(), l.end(), std::mt19937(embaralhar));
+            std::string t;
+            for (const std::string& x : l) t += x;
+            return desenho(t);
+        };
+        const Resultado emOrdem = importar(escrever(0));
+        EXPECT_EQ(emOrdem.areas.size(), caso.perfis);
+        if (caso.soltas >= 0)
+            EXPECT_EQ(std::count(emOrdem.deixados.begin(), emOrdem.deixados.end(), std::string{}) +
+                          std::count_if(emOrdem.deixados.begin(), emOrdem.deixados.end(),
+                                        [&](const std::string& d) { return d.find(", 1: " + soltaCruzada) != std::string::npos; }),
+                      caso.soltas)
+                << emOrdem.caixa;
+        if (std::string(caso.nome).find("bow tie") != std::string::npos)
+            EXPECT_EQ(std::count_if(emOrdem.deixados.begin(), emOrdem.deixados.end(),
+                                    [](const std::string& d) { return d.find(", 4: " + obterMensagemGeral(CodigoMensagem{2209, 5})) != std::string::npos; }),
+                      1)
+                << emOrdem.caixa;
+        if (!caso.emQualquerOrdem) continue;
+        const auto esperado = semNomes(emOrdem);
+        for (uint32_t embaralhar : {11u, 12u, 13u}) {
+            const auto achado = semNomes(importar(escrever(embaralhar)));
+            EXPECT_EQ(achado.first.size(), esperado.first.size()) << embaralhar;
+            for (size_t i = 0; i < std::min(achado.first.size(), esperado.first.size()); ++i)
+                EXPECT_NEAR(achado.first[i], esperado.first[i], 1e-6 * esperado.first[i]) << embaralhar;
+            EXPECT_EQ(achado.second, esperado.second) << embaralhar;
+        }
+    }
 }
 
 }  // namespace

@@ -295,23 +295,43 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
                 linha(px - l * std::cos(a), py - l * std::sin(a), px + l * std::cos(a), py + l * std::sin(a));
             }
         }
-        // Filed with the stars of lines through a point, where each line
-        // crosses the one before it: stars merged two by two through their
-        // point, in order and among other lines.
+        // Filed with the stars of lines through a point: stars merged two by
+        // two through their point, or lines drawn across each other there,
+        // written in any order among other lines and a hatching beside
+        // them. `feixe` holds the lines through the point whose ends both
+        // lie 10 or more from it.
         const bool cruzamentos = caso % 2 == 1;
+        std::vector<size_t> feixe;
         if (cruzamentos) {
             const double cx = u(gerador) * 300 - 150, cy = u(gerador) * 300 - 150;
             const int n = 32 + static_cast<int>(u(gerador) * 89);
             for (int i = 0; i < n; ++i) {
                 const double a = M_PI * i / n + (u(gerador) < 0.1 ? 1e-5 : 0), l1 = 0.5 + u(gerador) * 80,
                              l2 = i % 5 == 0 ? 0 : 0.5 + u(gerador) * 80;
+                if (l1 >= 10 && l2 >= 10) feixe.push_back(linhas.size());
                 linha(cx - l2 * std::cos(a), cy - l2 * std::sin(a), cx + l1 * std::cos(a), cy + l1 * std::sin(a));
                 if (i % 9 == 0) linha(cx + 1, cy + 2, cx + 3, cy - 1);
             }
+            for (int i = 0; i < 80; ++i) linha(cx + 100 + 0.5 * i, cy, cx + 0.5 * i + 160, cy + 60);
         }
         for (int i = 0; i < 40; ++i) {
             const double x = u(gerador) * 400 - 200, y = u(gerador) * 400 - 200, a = u(gerador) * 2 * M_PI, l = u(gerador) * 60;
             linha(x, y, x + l * std::cos(a), y + l * std::sin(a));
+        }
+        if (cruzamentos) {
+            std::vector<size_t> ordem(linhas.size()), lugar(linhas.size());
+            for (size_t k = 0; k < ordem.size(); ++k) ordem[k] = k;
+            std::shuffle(ordem.begin(), ordem.end(), gerador);
+            std::vector<Elemento> l;
+            std::vector<Segmento> g;
+            for (size_t k = 0; k < ordem.size(); ++k) {
+                l.push_back(linhas[ordem[k]]);
+                g.push_back(segmentos[ordem[k]]);
+                lugar[ordem[k]] = k;
+            }
+            linhas = l;
+            segmentos = g;
+            for (size_t& k : feixe) k = lugar[k];
         }
         std::vector<const Elemento*> elementos;
         for (const Elemento& e : linhas) elementos.push_back(&e);
@@ -350,7 +370,15 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
                 ++deixadas;
             }
         }
-        // The stars were filed as stars.
+        // The stars were filed as stars: a line through the point, of a
+        // star of many such lines, meets in its answer few of the others.
         EXPECT_GT(deixadas, linhas.size());
+        if (feixe.size() < 32) continue;
+        for (const size_t k : feixe) {
+            std::set<size_t> vistas;
+            indice.consultarElemento(k, [&](size_t j) { vistas.insert(j); }, [](double, double) {});
+            const auto doFeixe = std::count_if(feixe.begin(), feixe.end(), [&](size_t j) { return vistas.count(j) > 0; });
+            EXPECT_LT(static_cast<size_t>(doFeixe), feixe.size() / 4) << k;
+        }
     }
 }
