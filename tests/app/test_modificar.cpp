@@ -1075,4 +1075,83 @@ TEST_F(ModificarTeste, DeleteInsideAWaitingPickSaysWhyThenDeletes) {
     EXPECT_EQ(j.janela.botaoListar().habilitado(), listar);
 }
 
+// Delete works after every way the last tool or box ended: Esc or a right
+// press in each pick tool of the palette, Undo and Redo, a refused delete's
+// box, the tree's Edit given up. Each time the line picked and the OK button
+// bring the question, and Yes deletes it.
+TEST_F(ModificarTeste, DeleteAsksAndDeletesAfterEveryWayTheLastToolEnded) {
+    struct Caso {
+        std::string nome;
+        std::function<void(JanelaPrincipal&)> antes;
+    };
+    std::vector<Caso> casos;
+    for (const char* ferramenta : {"r1", "r5", "r6", "r7", "r8", "r14"}) {
+        const std::string f = ferramenta;
+        casos.push_back({"esc in " + f, [f](JanelaPrincipal& j) {
+                             passoEsc(j);
+                             passoEsc(j);
+                             botao(j, f);
+                         }});
+        casos.push_back({"right press in " + f, [f](JanelaPrincipal& j) {
+                             for (int k = 0; k < 2; ++k)
+                                 roteiro::acrescentar({"selecao", 0, "", [&j] { clicarNoEsboco(j, 0, 0, 2); }});
+                             botao(j, f);
+                         }});
+        casos.push_back({"a pick on nothing in " + f, [f](JanelaPrincipal& j) {
+                             passoClique(j, 30, 60);
+                             passoEsc(j);
+                             passoEsc(j);
+                             botao(j, f);
+                         }});
+    }
+    casos.push_back({"undo", [](JanelaPrincipal& j) { botao(j, "r2"); }});
+    casos.push_back({"undo and redo", [](JanelaPrincipal& j) {
+                         botao(j, "r2");
+                         botao(j, "r3");
+                     }});
+    casos.push_back({"delete answered no", [](JanelaPrincipal& j) {
+                         passoClique(j, 30, 20);
+                         passoEsc(j);
+                         roteiro::responderCaixa(plataforma::respostaNao);
+                         passoEsc(j);
+                         botao(j, "r8");
+                     }});
+    casos.push_back({"tree edit given up", [](JanelaPrincipal& j) {
+                         plataforma::Arvore& arvore = estadoJanela().TreeView1;
+                         j.janela.arvore().clicarNo(arvore.localizar("L1"));
+                         passoPainel({}, false);
+                         j.janela.botaoOk().clicar();
+                     }});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir();
+        roteiro::limpar();
+        responderComoUsuario();
+        c.antes(j);
+        roteiro::limpar();
+        responderComoUsuario();
+        ASSERT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+        const std::vector<std::string> antes = textos();
+        bool okHabilitado = false;
+        passoClique(j, 30, 20);
+        roteiro::acrescentar({"selecao", 0, "", [&j, &okHabilitado] {
+                                  okHabilitado = j.janela.botaoOk().habilitado();
+                                  j.janela.botaoOk().clicar();
+                              }});
+        roteiro::responderCaixa(plataforma::respostaSim);
+        passoEsc(j);
+        botao(j, "r8");
+        EXPECT_TRUE(okHabilitado);
+        EXPECT_TRUE(roteiro::vazio());
+        ASSERT_EQ(caixas().size(), 1u);
+        EXPECT_NE(caixas()[0].find("L1"), std::string::npos) << caixas()[0];
+        std::vector<std::string> esperadas = antes;
+        esperadas.push_back("DEL, L1");
+        EXPECT_EQ(textos(), esperadas);
+        EXPECT_FALSE(existeLinha(10, 20, 50, 20));
+        encerrarJanela();
+        zerar();
+    }
+}
+
 }  // namespace
