@@ -68,11 +68,12 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // the set-up plan's template cannot be read or written (3720-3749), two of
     // the summary box's buttons (3750, 3751), and one of a modify tool asked
     // for while a pick waits (3770), a part's placed count after a refused
-    // placement (3780) and the caption of the list of picked elements (3781).
-    ASSERT_EQ(numMensagensGerais(), 585);
-    ASSERT_EQ(numerosIngles.size(), 585u);
+    // placement (3780) and the caption of the list of picked elements (3781),
+    // and one of a delete confirmed with nothing picked (3860).
+    ASSERT_EQ(numMensagensGerais(), 586);
+    ASSERT_EQ(numerosIngles.size(), 586u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
-                numerosIngles.count(3770));
+                numerosIngles.count(3770) && numerosIngles.count(3860));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
@@ -86,7 +87,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 584 : 585) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 585 : 586) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
