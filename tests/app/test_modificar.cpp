@@ -33,6 +33,7 @@
 #include "drawing/transformacoes.h"
 #include "statements/display/visibilidade.h"
 #include "platform/widgets/superficie.h"
+#include "texts/listas.h"
 
 namespace {
 

@@ -369,10 +369,10 @@ void completarPecasInteiras(std::string& lista) {
     for (int32_t n : unicos) lista += nomePerfil(n) + ",";
 }
 
-void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
+bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
                           bool posicoesLivres, int32_t pecasInteiras) {
     lista.clear();
-    if (!janelaPrincipalExiste()) return;
+    if (!janelaPrincipalExiste()) return false;
     JanelaPrincipal& j = janelaPrincipal();
     const Perfil salvo = perfilRealcado;
     const int32_t realceSalvo = realceAtivo;
@@ -381,6 +381,7 @@ void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
     habilitarBotao(j, "r28", true);
     estado.selecao.confirmadaPeloOk = false;
     std::string l = ",";
+    bool confirmadoPeloOk = false;
     const auto alargar = [&] {
         if (pecasInteiras != 0) completarPecasInteiras(l);
         if (l.empty()) l = ",";
@@ -435,6 +436,7 @@ void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
         if (confirmado) {
             const std::string ref = referenciaSelecionada;
             if (l == "," && selecaoDeObjeto(r) && !ref.empty()) l = "," + ref + ",";
+            confirmadoPeloOk = true;
             break;
         }
         // A profile or set is picked by its name without an element record:
@@ -480,4 +482,5 @@ void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
     perfilRealcado = salvo;
     realceAtivo = realceSalvo;
     atualizarTela();
+    return confirmadoPeloOk;
 }

@@ -21,8 +21,9 @@
 // every addition. Confirming the object under the cursor with the main
 // window's confirm button gives that object alone. Without the main window
 // the list is empty. The picks wait on `estado`, whose selection record holds
-// the notable points and entry marks the list names.
-void capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
+// the notable points and entry marks the list names. True when the confirm
+// button ended the list (also with nothing listed), false for a cancel.
+bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
                           bool posicoesLivres, int32_t pecasInteiras);
 
 // Marks on the sketch, in the mark colour, every object `texto` names from

@@ -59,6 +59,7 @@ namespace {
 constexpr CodigoMensagem erroPecaAplicada{1900};
 constexpr CodigoMensagem mensagemCancelar{97};
 constexpr CodigoMensagem mensagemSelecaoAguardando{3770};
+constexpr CodigoMensagem mensagemNadaEscolhido{3860};
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
@@ -579,13 +580,21 @@ int32_t aplicarGeometria(EstadoJanela& janela) {
 
 int32_t cancelarElementosInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
+    // The emphasis the tool finds (a node of the tree, the idle sketch's
+    // pick) is no pick of its own: left on, it would show an object picked
+    // that OK does not delete. From here the emphasis is the list alone.
+    if (realceAtivo != 0 || perfilRealcado.elementosAtivos > 0) {
+        esvaziarRealce();
+        realceAtivo = 0;
+    }
     for (;;) {
         int32_t mascara = mascaraCancelaveis;
         std::string lista;
         // Any number of objects, by picks and windows, in one list.
-        capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
+        const bool porOk = capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
         // Nothing listed: the detail view or else the dimension under the
-        // cursor is offered for deletion; with neither the tool ends.
+        // cursor is offered for deletion; with neither a cancel ends the
+        // tool, and OK says that nothing is picked and waits for a pick.
         if (lista.empty()) {
             const Elemento& cursor = cursorElementos[0];
             const int32_t detalhe = detalheNoPonto(cursor.x, cursor.y);
@@ -598,7 +607,11 @@ int32_t cancelarElementosInterativo(EstadoJanela& estado) {
                 }
                 continue;
             }
-            if (!procurarCotaNoCursor()) return 0;
+            if (!procurarCotaNoCursor()) {
+                if (!porOk) return 0;
+                reportarErro(mensagemNadaEscolhido, "", "", "", true);
+                continue;
+            }
             const std::string nome = cotaAtual.nome;
             if (confirmarCancelamento(nome)) executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
             cotaAtual.marca = 0;
