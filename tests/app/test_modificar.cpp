@@ -1173,4 +1173,103 @@ TEST_F(ModificarTeste, DeleteAsksAndDeletesAfterEveryWayTheLastToolEnded) {
     }
 }
 
+// Delete's OK acts on what the sketch shows picked, whatever road led to
+// the wait: the question names the objects shown in the emphasis colour and
+// Yes deletes them; with nothing shown picked OK says so, stores nothing and
+// the tool waits for a pick. Between the picks and OK the pointer leaves the
+// sketch for the button, as the user's hand does.
+TEST_F(ModificarTeste, DeleteOkActsOnWhatIsShownPickedOrSaysNothingIs) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    struct Caso {
+        std::string nome;
+        std::function<void(JanelaPrincipal&)> antesDaFerramenta;  // on the idle window
+        std::function<void(JanelaPrincipal&)> picks;              // scripted steps of the wait
+    };
+    // The snap bar's list button pressed, as the user clicks it.
+    const auto pressionarLista = [](JanelaPrincipal& j) {
+        plataforma::BarraFerramentas& barra = j.tb(8);
+        const int i = barra.indice("r30");
+        ASSERT_GT(i, 0);
+        barra.definirValor(i, true);
+        j.tbButtonClick(8, i);
+    };
+    // (45, 20) lies on L1 and on C1 (centre P2, radius 5): two candidates.
+    const auto escolhaEntreDois = [pressionarLista](int linha) {
+        return [pressionarLista, linha](JanelaPrincipal& j) {
+            roteiro::acrescentar({"selecao", 0, "", [&j, pressionarLista] {
+                                      pressionarLista(j);
+                                      clicarNoEsboco(j, 45, 20);
+                                  }});
+            roteiro::acrescentar({"escolha", linha, "", nullptr});
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"nothing picked", nullptr, [](JanelaPrincipal&) {}},
+        {"the idle sketch's pick shown before the tool",
+         [](JanelaPrincipal& j) { clicarNoEsboco(j, 30, 20); }, [](JanelaPrincipal&) {}},
+        {"the tree's node shown before the tool",
+         [](JanelaPrincipal& j) {
+             plataforma::Arvore& arvore = estadoJanela().TreeView1;
+             j.janela.arvore().clicarNo(arvore.localizar("C1"));
+         },
+         [](JanelaPrincipal&) {}},
+        {"a choice list left on its first row", nullptr, escolhaEntreDois(0)},
+        {"a choice list answered with the circle", nullptr, escolhaEntreDois(2)},
+        {"a pick of the line", nullptr, [](JanelaPrincipal& j) { passoClique(j, 30, 20); }},
+        {"a pick of the line given again", nullptr,
+         [](JanelaPrincipal& j) {
+             passoClique(j, 30, 20);
+             passoClique(j, 30, 20);
+         }},
+        {"the idle pick, then the line picked in the tool",
+         [](JanelaPrincipal& j) { clicarNoEsboco(j, 30, 20); },
+         [](JanelaPrincipal& j) { passoClique(j, 30, 20); }},
+    };
+    const std::string nadaEscolhido = obterMensagemGeral(3860);
+    ASSERT_FALSE(nadaEscolhido.empty());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir();
+        roteiro::limpar();
+        responderComoUsuario();
+        if (c.antesDaFerramenta) c.antesDaFerramenta(j);
+        const std::vector<std::string> antes = textos();
+        c.picks(j);
+        std::vector<std::string> mostrados;
+        roteiro::acrescentar({"selecao", 0, "", [&j, &mostrados] {
+                                  // What the sketch shows picked as OK is pressed.
+                                  if (realceAtivo)
+                                      for (int32_t k = 0; k < perfilRealcado.elementosAtivos; ++k)
+                                          mostrados.push_back(perfilRealcado.elementos[static_cast<size_t>(k)].nome);
+                                  j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(30),
+                                                                     converterYParaTela(60));
+                                  j.janela.botaoOk().clicar();
+                              }});
+        // The answer to the question, or the box that says nothing is picked.
+        roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+        // The tool waits again after either: Esc ends it.
+        passoEsc(j);
+        botao(j, "r8");
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+        EXPECT_EQ(caixas().size(), 1u);
+        const std::string caixa = caixas().empty() ? std::string() : caixas()[0];
+        roteiro::limpar();
+        std::vector<std::string> esperadas = antes;
+        if (mostrados.empty()) {
+            EXPECT_NE(caixa.find(nadaEscolhido), std::string::npos) << caixa;
+        } else {
+            std::string lista;
+            for (const std::string& m : mostrados) {
+                EXPECT_NE(caixa.find(m), std::string::npos) << m << " / " << caixa;
+                lista += (lista.empty() ? "" : ", ") + m;
+            }
+            esperadas.push_back("DEL, " + lista);
+        }
+        EXPECT_EQ(textos(), esperadas) << caixa;
+        encerrarJanela();
+        zerar();
+    }
+}
+
 }  // namespace
