@@ -2210,10 +2210,12 @@ private:
 // drawn twice leaves a corner in one direction twice: the copies are set
 // apart as if each lay a little further to the left of the piece's own way
 // (from its lower end) than the one before, so that the faces they bound
-// agree at both ends. A drawing whose faces do not make such a plane graph
-// (its corners and faces do not count up, a part's face passes a corner
-// twice, a face of nothing is more than a side drawn twice) is left to the
-// clean-up, as before.
+// agree at both ends. Each outline drawn whole bounds its part with pieces
+// of its own, so every piece bounds exactly one part. A drawing whose faces
+// do not make such a plane graph (its corners and faces do not count up, a
+// part's face passes a corner twice, a face of nothing is more than a side
+// drawn twice), or where a piece bounds two parts or none, is left to the
+// clean-up and the chaining, as before.
 class FacesDesenhadas {
 public:
     // One piece of a face: the element (its index in the list given) and
@@ -2305,6 +2307,8 @@ public:
         // The walks: leaving by end `ponta`, along its element to the other
         // end, then on by proximo_ of that end.
         std::vector<bool> andada(2 * n, false);
+        // How many part faces each element bounds.
+        std::vector<uint8_t> emPartes(n, 0);
         size_t negativas = 0, faces = 0;
         for (size_t saida = 0; saida < 2 * n; ++saida) {
             if (andada[saida]) continue;
@@ -2333,8 +2337,14 @@ public:
                 continue;
             }
             if (passaDuasVezes) return;
+            for (const Lado& lado : face) ++emPartes[local[lado.elemento]];
             faces_.push_back(std::move(face));
         }
+        // Each piece bounds one part: a piece drawn once between two (a
+        // divider, the diameter of a centre mark ending on its circle) or
+        // between none (a bridge from one loop to another) reads as a line
+        // in or between outlines, which the clean-up's chaining names.
+        if (std::any_of(emPartes.begin(), emPartes.end(), [](uint8_t k) { return k != 1; })) return;
         // One outside, and corners, pieces and faces as a connected plane
         // graph counts them.
         if (negativas != 1 || cantos.size() + faces != n + 2) return;

@@ -348,10 +348,8 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
         {"a half disc of an ARC and a LINE across a circle", arco(10, 0, 6, 90, 270) + linha(10, -6, 10, 6) + circulo(0, 0, 8),
          {}, 3, cruzaOutro},
         {"an ELLIPSE across a square", quadrado(0, 0, 20, 20) + elipseDeBaixo(20, 10, 8, 0, 0.5, 0, 2 * pi), {}, -1, cruzaOutro},
-        // Along a side: the clean-up merges the short side into the long
-        // one, so that the small square cannot close and the large one
-        // would be cut round both.
-        {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8), {}, 7,
+        // Along a side from inside: the two hold the same material there.
+        {"a square inside another, along part of its side", quadrado(0, 0, 10, 10) + quadrado(4, 2, 10, 8), {}, 7,
          cruzaOutro},
         {"a diamond whose corners lie on a square's side, crossing it",
          quadrado(0, 0, 10, 10) + polilinhaLeve(V{{10, 3, 0}, {13, 5, 0}, {10, 7, 0}, {7, 5, 0}}), {}, 8, cruzaOutro},
@@ -363,6 +361,19 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
         {"a circle touching another from inside", circulo(0, 0, 10) + circulo(5, 0, 5), {100 * pi, 25 * pi}, 0, 0},
         {"a square holding a circle apart", quadrado(0, 0, 10, 10) + circulo(5, 5, 3), {100, 9 * pi}, 0, 0},
         {"two squares apart", quadrado(0, 0, 10, 10) + quadrado(20, 0, 30, 10), {100, 100}, 0, 0},
+        // Sharing a side or a corner, each drawn whole or the side drawn
+        // once: a part each (which the cut finds too near the other), not
+        // one outline round both.
+        {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8),
+         {100, 60}, 0, 0},
+        {"two squares sharing a whole side", quadrado(0, 0, 10, 10) + quadrado(10, 0, 20, 10), {100, 100}, 0, 0},
+        {"the same squares of LINEs", quadradoDeLinhas(0, 0, 10, 10) + quadradoDeLinhas(20, 0, 10, 10), {100, 100}, 0, 0},
+        {"a rectangle of LINEs with a divider", linha(0, 0, 10, 0) + linha(10, 0, 20, 0) + linha(20, 0, 20, 10) +
+             linha(20, 10, 10, 10) + linha(10, 10, 0, 10) + linha(0, 10, 0, 0) + linha(10, 0, 10, 10),
+         {100, 100}, 0, 0},
+        {"two squares sharing a corner", quadrado(0, 0, 10, 10) + quadrado(10, 10, 20, 20), {100, 100}, 0, 0},
+        // One square drawn twice is one part.
+        {"a square drawn twice", quadrado(0, 0, 10, 10) + quadradoDeLinhas(10, 10, 0, 0), {100}, 0, 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
