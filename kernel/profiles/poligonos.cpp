@@ -168,6 +168,25 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
     return std::fabs(soma) > piSistema ? 1 : -1;
 }
 
+namespace {
+
+// The least distance from (x, y) to the segments of polygon q (the steps
+// between its loops are no part of its outline).
+double distanciaAoContorno(const PoligonoPerfil& q, double x, double y) {
+    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
+    double menor = std::numeric_limits<double>::infinity();
+    for (int32_t i = 0; i < n; i += 2) {
+        const double ax = q.pontos[static_cast<size_t>(i)][0], ay = q.pontos[static_cast<size_t>(i)][1];
+        const double dx = q.pontos[static_cast<size_t>(i) + 1][0] - ax, dy = q.pontos[static_cast<size_t>(i) + 1][1] - ay;
+        const double c2 = dx * dx + dy * dy;
+        const double t = c2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / c2, 0.0, 1.0) : 0.0;
+        menor = std::min(menor, std::hypot(x - ax - t * dx, y - ay - t * dy));
+    }
+    return menor;
+}
+
+}  // namespace
+
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     const Documento& d = documentoAtual;
     const int64_t tamanho = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
@@ -178,12 +197,23 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     if (na < 1 || b.numPontos < 2) return false;
     if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
     // Point 0 decides; a point on q's outline cannot, so the next point of p
-    // that is off the outline decides instead (none: not inside).
-    for (int32_t i = 0; i < na; ++i) {
-        const int32_t lugar = localizarPontoNoPoligono(b, a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
-        if (lugar != 0) return lugar > 0;
+    // that is off the outline decides instead (none: not inside). A point
+    // within the chord height of q's outline may lie on the wrong side of
+    // a chord: where p and q share an arc (two parts drawn side by side
+    // along one curve), each polygon samples it at angles of its own, and
+    // p's points on the arc fall inside q's chords. The first of the next
+    // few points of p that lies clear of q's outline decides then, if any.
+    constexpr int32_t pontosPerto = 16;
+    int32_t primeiro = 0;
+    for (int32_t i = 0, perto = 0; i < na; ++i) {
+        const double x = a.pontos[static_cast<size_t>(i)][0], y = a.pontos[static_cast<size_t>(i)][1];
+        const int32_t lugar = localizarPontoNoPoligono(b, x, y);
+        if (lugar == 0) continue;
+        if (primeiro == 0) primeiro = lugar;
+        if (distanciaAoContorno(b, x, y) > alturaCordaPoligono) return lugar > 0;
+        if (++perto == pontosPerto) break;
     }
-    return false;
+    return primeiro > 0;
 }
 
 void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {

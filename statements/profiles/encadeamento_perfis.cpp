@@ -486,6 +486,10 @@ struct Cruzamentos {
     // share would be one element of one of them).
     std::vector<std::vector<std::string>> faces;
     std::unordered_set<std::string> separados;
+    // The lines drawn once between two parts of one outline (see
+    // FacesDesenhadas::divisorias), as the box names them: the first
+    // element and how many.
+    std::vector<std::string> divisorias;
 };
 
 class Definicao {
@@ -2307,12 +2311,16 @@ public:
         // The walks: leaving by end `ponta`, along its element to the other
         // end, then on by proximo_ of that end.
         std::vector<bool> andada(2 * n, false);
-        // How many part faces each element bounds.
+        // How many part faces each element bounds, and whether it bounds
+        // the outside.
         std::vector<uint8_t> emPartes(n, 0);
+        std::vector<bool> porFora(n, false);
         size_t negativas = 0, faces = 0;
+        bool foraSimples = false;
         for (size_t saida = 0; saida < 2 * n; ++saida) {
             if (andada[saida]) continue;
             std::vector<Lado> face;
+            std::vector<size_t> locais;
             std::unordered_set<size_t> cantosDaFace;
             bool passaDuasVezes = false;
             double area = 0, perimetro = 0;
@@ -2321,6 +2329,7 @@ public:
                 const size_t k = ponta / 2;
                 const bool direto = ponta % 2 == 0;
                 face.push_back({indices[k], direto});
+                locais.push_back(k);
                 if (!cantosDaFace.insert(raiz(ponta)).second) passaDuasVezes = true;
                 area += areaDoLado(*elementos[indices[k]], direto);
                 perimetro += medirComprimentoDoElemento(*elementos[indices[k]]);
@@ -2334,26 +2343,62 @@ public:
             }
             if (area < 0) {
                 ++negativas;
+                foraSimples = !passaDuasVezes;
+                for (const size_t k : locais) porFora[k] = true;
                 continue;
             }
             if (passaDuasVezes) return;
-            for (const Lado& lado : face) ++emPartes[local[lado.elemento]];
+            for (const size_t k : locais) ++emPartes[k];
             faces_.push_back(std::move(face));
         }
-        // Each piece bounds one part: a piece drawn once between two (a
-        // divider, the diameter of a centre mark ending on its circle) or
-        // between none (a bridge from one loop to another) reads as a line
-        // in or between outlines, which the clean-up's chaining names.
-        if (std::any_of(emPartes.begin(), emPartes.end(), [](uint8_t k) { return k != 1; })) return;
         // One outside, and corners, pieces and faces as a connected plane
         // graph counts them.
         if (negativas != 1 || cantos.size() + faces != n + 2) return;
         valida_ = true;
+        // Each piece bounds one part: each outline was drawn whole.
+        partes_ = std::all_of(emPartes.begin(), emPartes.end(), [](uint8_t k) { return k == 1; });
+        // Or each piece bounds one part and the outside, or two parts (drawn
+        // once between them, as a divider), and the outside's walk passes
+        // no corner twice: one outline with lines inside it.
+        if (partes_ || !foraSimples) return;
+        std::vector<size_t> divisorias;
+        for (size_t k = 0; k < n; ++k) {
+            if (emPartes[k] == 2 && !porFora[k]) divisorias.push_back(k);
+            else if (!(emPartes[k] == 1 && porFora[k])) return;
+        }
+        // Those that meet at a corner inside are one line (a cross, a bend
+        // line drawn in pieces), named once.
+        std::unordered_map<size_t, size_t> grupoDoCanto;
+        std::vector<size_t> grupo(divisorias.size());
+        for (size_t d = 0; d < divisorias.size(); ++d) grupo[d] = d;
+        const auto chefe = [&grupo](size_t d) {
+            while (grupo[d] != d) d = grupo[d] = grupo[grupo[d]];
+            return d;
+        };
+        for (size_t d = 0; d < divisorias.size(); ++d)
+            for (const size_t ponta : {2 * divisorias[d], 2 * divisorias[d] + 1}) {
+                const auto [lugar, novo] = grupoDoCanto.emplace(raiz(ponta), d);
+                if (!novo) grupo[chefe(d)] = chefe(lugar->second);
+            }
+        std::unordered_map<size_t, size_t> linhaDoGrupo;
+        for (size_t d = 0; d < divisorias.size(); ++d) {
+            const auto [lugar, novo] = linhaDoGrupo.emplace(chefe(d), divisorias_.size());
+            if (novo) divisorias_.emplace_back();
+            divisorias_[lugar->second].push_back(indices[divisorias[d]]);
+        }
     }
 
     bool valida() const { return valida_; }
+    // Whether each piece bounds one part: each part's face is an outline
+    // drawn whole.
+    bool partes() const { return valida_ && partes_; }
     // The faces that enclose parts.
     const std::vector<std::vector<Lado>>& faces() const { return faces_; }
+    // Where the pieces drawn once between two parts are lines inside one
+    // outline (a divider, a flat pattern's bend line, a diameter ending on
+    // its circle): those pieces, the ones that meet inside as one line;
+    // none else.
+    const std::vector<std::vector<size_t>>& divisorias() const { return divisorias_; }
 
     // Whether (x, y) lies inside a part's face: a ray in a direction no
     // drawing favours crosses its sides an odd number of times.
@@ -2417,7 +2462,8 @@ private:
     const std::vector<const Elemento*>& elementos_;
     std::vector<size_t> proximo_;
     std::vector<std::vector<Lado>> faces_;
-    bool valida_ = false;
+    std::vector<std::vector<size_t>> divisorias_;
+    bool valida_ = false, partes_ = false;
 };
 
 // Where a and b, which lie along each other (sobrepostos), share their
@@ -2499,7 +2545,7 @@ Cruzamentos elementosCruzados() {
         if (!meioDoTrechoComum(*elementos[i], *elementos[j], mx, my, nx, ny, comum)) return false;
         const FacesDesenhadas& fa = facesDe(outlines.representante(i));
         const FacesDesenhadas& fb = facesDe(outlines.representante(j));
-        if (!fa.valida() || !fb.valida()) return false;
+        if (!fa.partes() || !fb.partes()) return false;
         const double d = std::min(comum / 4, 0.05);
         const bool aMais = fa.dentro(mx + d * nx, my + d * ny), aMenos = fa.dentro(mx - d * nx, my - d * ny);
         const bool bMais = fb.dentro(mx + d * nx, my + d * ny), bMenos = fb.dentro(mx - d * nx, my - d * ny);
@@ -2662,11 +2708,22 @@ Cruzamentos elementosCruzados() {
                         [&](size_t i) { return resultado.porOutros.count(elementos[i]->nome.str()) > 0; }))
             continue;
         const FacesDesenhadas& f = facesDe(r);
-        if (!f.valida() || (f.faces().size() < 2 && !encostados.count(r))) continue;
-        for (const size_t i : indices) resultado.separados.insert(elementos[i]->nome.str());
-        for (const std::vector<FacesDesenhadas::Lado>& face : f.faces()) {
+        const auto nomesDe = [&](const std::vector<FacesDesenhadas::Lado>& face) {
             std::vector<std::string>& nomes = resultado.faces.emplace_back();
             for (const FacesDesenhadas::Lado& lado : face) nomes.push_back(elementos[lado.elemento]->nome.str());
+        };
+        if (f.partes() && (f.faces().size() >= 2 || encostados.count(r))) {
+            for (const size_t i : indices) resultado.separados.insert(elementos[i]->nome.str());
+            for (const std::vector<FacesDesenhadas::Lado>& face : f.faces()) nomesDe(face);
+        } else if (!f.divisorias().empty()) {
+            // The lines inside are named and left out of the clean-up and
+            // the chaining, which then go round the outline as round any
+            // other: at their forks the chaining would take whichever way
+            // it met first, a part here, nothing there.
+            for (const std::vector<size_t>& linha : f.divisorias()) {
+                for (const size_t i : linha) resultado.separados.insert(elementos[i]->nome.str());
+                resultado.divisorias.push_back(elementos[linha.front()]->nome.str() + ", " + std::to_string(linha.size()));
+            }
         }
     }
     return resultado;
@@ -2747,6 +2804,7 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
                 deixados.push_back(nomes.front() + ", " + std::to_string(nomes.size()) + ": " +
                                    obterMensagemGeral(mensagemFina));
     }
+    for (const std::string& linha : cruzados.divisorias) deixados.push_back(linha + ": " + obterMensagemGeral(mensagemBifurca));
     if (!lista.empty() || !cruzados.faces.empty()) {
         Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
         definicao.deixadosImportacao_ = &deixados;
