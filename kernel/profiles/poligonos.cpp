@@ -198,11 +198,13 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
     // Point 0 decides; a point on q's outline cannot, so the next point of p
     // that is off the outline decides instead (none: not inside). A point
-    // within the chord height of q's outline may lie on the wrong side of
-    // a chord: where p and q share an arc (two parts drawn side by side
-    // along one curve), each polygon samples it at angles of its own, and
-    // p's points on the arc fall inside q's chords. The first of the next
-    // few points of p that lies clear of q's outline decides then, if any.
+    // near q's outline may lie on the wrong side of a chord: where p and q
+    // share an arc (two parts drawn side by side along one curve), each
+    // polygon samples it at angles of its own, and p's points on the arc
+    // fall inside q's chords, which lie up to the chord height off the arc
+    // (an arc's last chord, up to a step and a quarter long, some 1.6 times
+    // that). The first of the next few points of p that lies clear of q's
+    // outline by twice the chord height decides then, if any.
     constexpr int32_t pontosPerto = 16;
     int32_t primeiro = 0;
     for (int32_t i = 0, perto = 0; i < na; ++i) {
@@ -210,7 +212,7 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
         const int32_t lugar = localizarPontoNoPoligono(b, x, y);
         if (lugar == 0) continue;
         if (primeiro == 0) primeiro = lugar;
-        if (distanciaAoContorno(b, x, y) > alturaCordaPoligono) return lugar > 0;
+        if (distanciaAoContorno(b, x, y) > 2 * alturaCordaPoligono) return lugar > 0;
         if (++perto == pontosPerto) break;
     }
     return primeiro > 0;

@@ -1903,7 +1903,8 @@ bool longeDasPontas(const Elemento& p, const Elemento& e) {
 class OutlinesDesenhados {
 public:
     explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos)
-        : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false) {
+        : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false),
+          canto_(elementos.size(), false) {
         for (size_t i = 0; i < pai_.size(); ++i) {
             pai_[i] = i;
             // An arc whose limits are one angle goes round whole, as the
@@ -1955,6 +1956,7 @@ public:
                 const int32_t outras = todas - 1;
                 const bool afastada = variosAfastados || (afastado != fora && afastado != r.elemento);
                 if (outras == 0) solta_[r.elemento] = true;
+                if (outras > 1) canto_[r.elemento] = true;
                 // More than one end near this one, not all drawn at one
                 // point: corners of the outline closer than the joining
                 // tolerance.
@@ -1965,6 +1967,7 @@ public:
         for (size_t i = 0; i < solta_.size(); ++i) {
             if (solta_[i]) solta_[representante(i)] = true;
             if (fino_[i]) fino_[representante(i)] = true;
+            if (canto_[i]) canto_[representante(i)] = true;
         }
     }
     size_t representante(size_t i) {
@@ -1977,6 +1980,9 @@ public:
     // shorter than the joining tolerance, or corners that do not follow
     // each other within it: the chaining cannot tell its true joins there.
     bool fino(size_t i) { return fino_[representante(i)] && !solta_[representante(i)]; }
+    // Whether the outline of element i has a corner where more than two
+    // ends meet (two outlines meet there, or a line inside one ends there).
+    bool cantoDeMuitas(size_t i) { return canto_[representante(i)]; }
     // Every end within the joining tolerance of (x, y): its element and
     // which end (1 start, 2 end).
     template <typename F>
@@ -2006,7 +2012,7 @@ private:
     }
     void unir(size_t a, size_t b) { pai_[representante(a)] = representante(b); }
     std::vector<size_t> pai_;
-    std::vector<bool> solta_, fino_;
+    std::vector<bool> solta_, fino_, canto_;
     std::vector<Ponta> pontas_;
 };
 
@@ -2348,7 +2354,10 @@ public:
                 continue;
             }
             if (passaDuasVezes) return;
-            for (const size_t k : locais) ++emPartes[k];
+            for (const size_t k : locais) {
+                ++emPartes[k];
+                facesDoElemento_.emplace(indices[k], faces_.size());
+            }
             faces_.push_back(std::move(face));
         }
         // One outside, and corners, pieces and faces as a connected plane
@@ -2400,10 +2409,13 @@ public:
     // none else.
     const std::vector<std::vector<size_t>>& divisorias() const { return divisorias_; }
 
-    // Whether (x, y) lies inside a part's face: a ray in a direction no
-    // drawing favours crosses its sides an odd number of times.
-    bool dentro(double x, double y) const {
-        for (const std::vector<Lado>& face : faces_) {
+    // Whether (x, y), a point near element `elemento`, lies inside a part's
+    // face that element bounds: a ray in a direction no drawing favours
+    // crosses the face's sides an odd number of times.
+    bool dentro(size_t elemento, double x, double y) const {
+        const auto [de, ate] = facesDoElemento_.equal_range(elemento);
+        for (auto f = de; f != ate; ++f) {
+            const std::vector<Lado>& face = faces_[f->second];
             int32_t cruzes = 0;
             for (const Lado& lado : face) cruzes += cruzesDoRaio(*elementos_[lado.elemento], x, y);
             if (cruzes % 2 == 1) return true;
@@ -2463,6 +2475,7 @@ private:
     std::vector<size_t> proximo_;
     std::vector<std::vector<Lado>> faces_;
     std::vector<std::vector<size_t>> divisorias_;
+    std::unordered_multimap<size_t, size_t> facesDoElemento_;
     bool valida_ = false, partes_ = false;
 };
 
@@ -2547,8 +2560,8 @@ Cruzamentos elementosCruzados() {
         const FacesDesenhadas& fb = facesDe(outlines.representante(j));
         if (!fa.partes() || !fb.partes()) return false;
         const double d = std::min(comum / 4, 0.05);
-        const bool aMais = fa.dentro(mx + d * nx, my + d * ny), aMenos = fa.dentro(mx - d * nx, my - d * ny);
-        const bool bMais = fb.dentro(mx + d * nx, my + d * ny), bMenos = fb.dentro(mx - d * nx, my - d * ny);
+        const bool aMais = fa.dentro(i, mx + d * nx, my + d * ny), aMenos = fa.dentro(i, mx - d * nx, my - d * ny);
+        const bool bMais = fb.dentro(j, mx + d * nx, my + d * ny), bMenos = fb.dentro(j, mx - d * nx, my - d * ny);
         return aMais != aMenos && bMais != bMenos && aMais != bMais;
     };
     const auto emendados = [](const Elemento& a, const Elemento& b) {
@@ -2682,20 +2695,8 @@ Cruzamentos elementosCruzados() {
     // ends at a corner) or touch another along a side, crossed by nothing
     // and crossing nothing, finer than nothing: each part a face.
     std::unordered_set<size_t> candidatos = encostados;
-    for (const auto& [r, indices] : membros) {
-        if (candidatos.count(r)) continue;
-        for (const size_t i : indices) {
-            int32_t pontas = 0;
-            for (const int32_t qual : {1, 2}) {
-                const Elemento p = pontoDe(qual, *elementos[i]);
-                outlines.pontasPerto(p.x, p.y, [&pontas](size_t, int32_t) { ++pontas; });
-            }
-            if (pontas > 4) {
-                candidatos.insert(r);
-                break;
-            }
-        }
-    }
+    for (const auto& membro : membros)
+        if (outlines.cantoDeMuitas(membro.first)) candidatos.insert(membro.first);
     // In the drawing's order, so that the profiles are numbered alike on
     // every run.
     std::vector<size_t> ordem(candidatos.begin(), candidatos.end());
