@@ -12,6 +12,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/contencao.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 
@@ -203,19 +204,46 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     // polygon samples it at angles of its own, and p's points on the arc
     // fall inside q's chords, which lie up to the chord height off the arc
     // (an arc's last chord, up to a step and a quarter long, some 1.6 times
-    // that). The first of the next few points of p that lies clear of q's
-    // outline by twice the chord height decides then, if any.
-    constexpr int32_t pontosPerto = 16;
-    int32_t primeiro = 0;
-    for (int32_t i = 0, perto = 0; i < na; ++i) {
-        const double x = a.pontos[static_cast<size_t>(i)][0], y = a.pontos[static_cast<size_t>(i)][1];
+    // that). A point within twice the chord height of q's polygon is
+    // therefore asked of q's profile itself, its arcs exact: on its outline
+    // it decides nothing. Where every point of p lies on q's outline (a part
+    // whose corners all lie on the arc it shares), the middles of p's
+    // segments are asked the same way. The points on the outline are
+    // weighed up to a bound, so that two outlines drawn over each other cost
+    // no more than that.
+    constexpr int32_t pontosNoContorno = 256;
+    const Perfil* perfilQ =
+        q < static_cast<int64_t>(d.tabelaPerfis.size()) && d.tabelaPerfis[static_cast<size_t>(q)].elementosAtivos > 0
+            ? &d.tabelaPerfis[static_cast<size_t>(q)]
+            : nullptr;
+    int32_t noContornoDeQ = 0;
+    // 1 inside, -1 outside, 0 on the outline, 2 the bound reached.
+    const auto decidir = [&](double x, double y) {
         const int32_t lugar = localizarPontoNoPoligono(b, x, y);
-        if (lugar == 0) continue;
-        if (primeiro == 0) primeiro = lugar;
-        if (distanciaAoContorno(b, x, y) > 2 * alturaCordaPoligono) return lugar > 0;
-        if (++perto == pontosPerto) break;
+        if (lugar == 0) return ++noContornoDeQ == pontosNoContorno ? 2 : 0;
+        if (!perfilQ || distanciaAoContorno(b, x, y) > 2 * alturaCordaPoligono) return lugar;
+        Elemento ponto;
+        ponto.tipo = tipoPonto;
+        ponto.x = x;
+        ponto.y = y;
+        bool noContorno = false;
+        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfilQ, noContorno);
+        if (noContorno) return ++noContornoDeQ == pontosNoContorno ? 2 : 0;
+        return dentro ? 1 : -1;
+    };
+    for (int32_t i = 0; i < na; ++i) {
+        const int32_t lugar = decidir(a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
+        if (lugar == 2) return false;
+        if (lugar != 0) return lugar > 0;
     }
-    return primeiro > 0;
+    for (int32_t i = 0; i + 1 < na; i += 2) {
+        const auto& u = a.pontos[static_cast<size_t>(i)];
+        const auto& v = a.pontos[static_cast<size_t>(i) + 1];
+        const int32_t lugar = decidir((u[0] + v[0]) / 2, (u[1] + v[1]) / 2);
+        if (lugar == 2) return false;
+        if (lugar != 0) return lugar > 0;
+    }
+    return false;
 }
 
 void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {
