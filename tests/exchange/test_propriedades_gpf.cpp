@@ -310,12 +310,14 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
     }
 }
 
-// Closed outlines that cross each other, run along each other or have a
-// corner on another's side, where one crosses there: each is left out and
-// named ("it crosses or overlaps another outline"), whatever it is drawn
-// of; crossed by loose lines only, it is named as a hole with its centre
-// mark is. Outlines that only touch at a point, and nested ones apart, are
-// cut. A case's named pieces are those of every outline left out.
+// Closed outlines that cross each other, run along each other one inside
+// the other, or have a corner on another's side, where one crosses there:
+// each is left out and named ("it crosses or overlaps another outline"),
+// whatever it is drawn of; crossed by loose lines only, it is named as a
+// hole with its centre mark is. Outlines that only touch at a point, nested
+// ones apart, and outlines each drawn whole that share a side or a corner
+// from outside, are profiles. A case's named pieces are those of every
+// outline left out.
 TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
     using V = std::vector<gerador::Vertice>;
     const auto quadrado = [](double x1, double y1, double x2, double y2) {
@@ -324,7 +326,7 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
     const auto quadradoDeLinhas = [](double x1, double y1, double x2, double y2) {
         return linha(x1, y1, x2, y1) + linha(x2, y1, x2, y2) + linha(x2, y2, x1, y2) + linha(x1, y2, x1, y1);
     };
-    const CodigoMensagem cruzaOutro{2209, 7}, linhasCruzam{2209, 6};
+    const CodigoMensagem cruzaOutro{2209, 7}, linhasCruzam{2209, 6}, bifurca{2209, 4};
     const double pi = M_PI;
     struct Caso {
         const char* nome;
@@ -361,17 +363,18 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
         {"a circle touching another from inside", circulo(0, 0, 10) + circulo(5, 0, 5), {100 * pi, 25 * pi}, 0, 0},
         {"a square holding a circle apart", quadrado(0, 0, 10, 10) + circulo(5, 5, 3), {100, 9 * pi}, 0, 0},
         {"two squares apart", quadrado(0, 0, 10, 10) + quadrado(20, 0, 30, 10), {100, 100}, 0, 0},
-        // Sharing a side or a corner, each drawn whole or the side drawn
-        // once: a part each (which the cut finds too near the other), not
-        // one outline round both.
+        // Sharing a side or a corner, each drawn whole: a part each (which
+        // the cut finds too near the other), not one outline round both.
         {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8),
          {100, 60}, 0, 0},
         {"two squares sharing a whole side", quadrado(0, 0, 10, 10) + quadrado(10, 0, 20, 10), {100, 100}, 0, 0},
         {"the same squares of LINEs", quadradoDeLinhas(0, 0, 10, 10) + quadradoDeLinhas(20, 0, 10, 10), {100, 100}, 0, 0},
+        {"two squares sharing a corner", quadrado(0, 0, 10, 10) + quadrado(10, 10, 20, 20), {100, 100}, 0, 0},
+        // The side drawn once: one outline with a line inside it, which is
+        // named where it forks from the outline.
         {"a rectangle of LINEs with a divider", linha(0, 0, 10, 0) + linha(10, 0, 20, 0) + linha(20, 0, 20, 10) +
              linha(20, 10, 10, 10) + linha(10, 10, 0, 10) + linha(0, 10, 0, 0) + linha(10, 0, 10, 10),
-         {100, 100}, 0, 0},
-        {"two squares sharing a corner", quadrado(0, 0, 10, 10) + quadrado(10, 10, 20, 20), {100, 100}, 0, 0},
+         {200}, 1, bifurca},
         // One square drawn twice is one part.
         {"a square drawn twice", quadrado(0, 0, 10, 10) + quadradoDeLinhas(10, 10, 0, 0), {100}, 0, 0},
     };
