@@ -2265,7 +2265,7 @@ public:
         // turn anticlockwise, ties apart as the class says.
         struct Braco {
             size_t ponta;  // 2 * local element + (end - 1)
-            double angulo, curvatura, copia;
+            double angulo, curvatura, copia, virada = 0;
         };
         std::unordered_map<size_t, std::vector<Braco>> cantos;
         for (size_t k = 0; k < n; ++k) {
@@ -2285,6 +2285,24 @@ public:
                 braco.copia = ((qual == 1) == deA ? 1.0 : -1.0) * static_cast<double>(k + 1);
                 cantos[raiz(braco.ponta)].push_back(braco);
             }
+        }
+        // A piece that runs along another from a corner and ends on it (a
+        // smaller square against a larger one, their bottoms in line) lies
+        // on the side its outline turns to at its far end, where it meets
+        // one piece only: the turn taken there, left positive.
+        {
+            std::vector<double> anguloDe(2 * n, 0);
+            std::vector<size_t> bracosNoCanto(2 * n, 0);
+            for (const auto& [canto, bracos] : cantos)
+                for (const Braco& braco : bracos) anguloDe[braco.ponta] = braco.angulo, bracosNoCanto[braco.ponta] = bracos.size();
+            for (auto& [canto, bracos] : cantos)
+                for (Braco& braco : bracos) {
+                    const size_t longe = braco.ponta ^ 1;
+                    if (bracosNoCanto[longe] != 2) continue;
+                    const std::vector<Braco>& la = cantos[raiz(longe)];
+                    const Braco& seguinte = la[0].ponta == longe ? la[1] : la[0];
+                    braco.virada = std::remainder(seguinte.angulo - (anguloDe[longe] + std::numbers::pi), 2 * std::numbers::pi);
+                }
         }
         proximo_.assign(2 * n, 0);
         constexpr double mesmoAngulo = 1e-7;
@@ -2306,7 +2324,8 @@ public:
                     ++ate;
                 std::sort(bracos.begin() + static_cast<std::ptrdiff_t>(de), bracos.begin() + static_cast<std::ptrdiff_t>(ate),
                           [](const Braco& x, const Braco& y) {
-                              return x.curvatura != y.curvatura ? x.curvatura < y.curvatura : x.copia < y.copia;
+                              if (x.curvatura != y.curvatura) return x.curvatura < y.curvatura;
+                              return x.virada != y.virada ? x.virada < y.virada : x.copia < y.copia;
                           });
                 de = ate;
             }

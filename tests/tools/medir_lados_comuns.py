@@ -135,8 +135,11 @@ def caso_retangulos(g):
         if k == 0 or modo == 'inteiro':
             lacos.append(retangulo(x, 0, w, h))
         elif modo == 'parcial':
+            # Its bottom or top in line with the other's (a corner shared
+            # too), or clear of both corners.
             h2 = g.uniform(0.2, 0.8) * h
-            lacos.append(retangulo(x, g.uniform(0, h - h2), w, h2))
+            y0 = g.choice([0.0, h - h2, g.uniform(0.1 * h, 0.9 * h - h2) if h2 < 0.7 * h else (h - h2) / 2])
+            lacos.append(retangulo(x, y0, w, h2))
         elif modo == 'desviado':
             lacos.append(retangulo(x, g.uniform(0.2, 0.8) * h * g.choice([-1, 1]), w, h))
         else:
