@@ -2423,7 +2423,7 @@ public:
     // The faces that enclose parts.
     const std::vector<std::vector<Lado>>& faces() const { return faces_; }
     // Where the pieces drawn once between two parts are lines inside one
-    // outline (a divider, a flat pattern's bend line, a diameter ending on
+    // outline (a divider, a bend line from corner to corner, a diameter ending on
     // its circle): those pieces, the ones that meet inside as one line;
     // none else.
     const std::vector<std::vector<size_t>>& divisorias() const { return divisorias_; }
