@@ -223,6 +223,54 @@ void BM_PerfisDePecasAlinhadas(benchmark::State& estado) {
 }
 BENCHMARK(BM_PerfisDePecasAlinhadas)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// n squares 10 by 10 in rows of 25 that share their sides with the squares
+// beside, above and below them (parts of a sheet drawn side by side), each
+// drawn whole as LINEs, its own way round, so that every inner side is drawn
+// twice; or, with `divisores`, one rectangle per row cut into its squares
+// by dividers drawn once. Each square is a profile of its own; each row a
+// profile with its dividers named.
+std::string quadradosEncostados(int32_t n, bool divisores) {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    constexpr int32_t colunas = 25;
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 10.0 * (k % colunas), y = divisores ? 15.0 * (k / colunas) : 10.0 * (k / colunas);
+        if (divisores) {
+            linha(t, x, y, x + 10, y);
+            linha(t, x + 10, y + 10, x, y + 10);
+            if (k % colunas == 0) linha(t, x, y + 10, x, y);
+            linha(t, x + 10, y, x + 10, y + 10);
+        } else if (k % 2) {
+            linha(t, x, y, x + 10, y);
+            linha(t, x + 10, y, x + 10, y + 10);
+            linha(t, x + 10, y + 10, x, y + 10);
+            linha(t, x, y + 10, x, y);
+        } else {
+            linha(t, x, y, x, y + 10);
+            linha(t, x + 10, y + 10, x, y + 10);
+            linha(t, x + 10, y, x + 10, y + 10);
+            linha(t, x, y, x + 10, y);
+        }
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+void BM_PerfisDeQuadradosEncostados(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "encostados", quadradosEncostados(n, false), true, n, n);
+}
+BENCHMARK(BM_PerfisDeQuadradosEncostados)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
+
+void BM_PerfisDeFilasComDivisorias(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    medirImportacao(estado, "divisorias", quadradosEncostados(n, true), true, (n + 24) / 25, n);
+}
+BENCHMARK(BM_PerfisDeFilasComDivisorias)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
+
 // Lines that meet nowhere or all at once, each an outline of its own that
 // cannot close, every one named and none a profile: n parallel slanted
 // lines 1 apart filling a square of side n/2 (a hatching exploded into

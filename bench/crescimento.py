@@ -71,6 +71,8 @@ CASOS = [
     ("GPF: one open zigzag chained from its middle", "bench_perfis_dxf", "BM_PerfisDeOutlineAberto", "500", "5000", False),
     ("GPF: pairs of crossing squares, every outline named", "bench_perfis_dxf", "BM_PerfisDeContornosCruzados", "250", "2500", False),
     ("GPF: square plates in rows sharing their sides' carriers", "bench_perfis_dxf", "BM_PerfisDePecasAlinhadas", "500", "5000", False),
+    ("GPF: squares sharing their sides, each drawn whole", "bench_perfis_dxf", "BM_PerfisDeQuadradosEncostados", "250", "2500", False),
+    ("GPF: rows of squares split by dividers drawn once", "bench_perfis_dxf", "BM_PerfisDeFilasComDivisorias", "250", "2500", False),
     ("GPF: a hatching exploded into slanted lines", "bench_perfis_dxf", "BM_PerfisDeHachuraExplodida", "400", "4000", False),
     ("GPF: lines drawn over each other", "bench_perfis_dxf", "BM_PerfisDeLinhasRepetidas", "1000", "10000", False),
     ("GPF: lines drawn from one point", "bench_perfis_dxf", "BM_PerfisDeLinhasDeUmPonto", "400", "4000", False),

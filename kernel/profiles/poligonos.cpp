@@ -12,6 +12,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/contencao.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 
@@ -168,6 +169,25 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
     return std::fabs(soma) > piSistema ? 1 : -1;
 }
 
+namespace {
+
+// The least distance from (x, y) to the segments of polygon q (the steps
+// between its loops are no part of its outline).
+double distanciaAoContorno(const PoligonoPerfil& q, double x, double y) {
+    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
+    double menor = std::numeric_limits<double>::infinity();
+    for (int32_t i = 0; i < n; i += 2) {
+        const double ax = q.pontos[static_cast<size_t>(i)][0], ay = q.pontos[static_cast<size_t>(i)][1];
+        const double dx = q.pontos[static_cast<size_t>(i) + 1][0] - ax, dy = q.pontos[static_cast<size_t>(i) + 1][1] - ay;
+        const double c2 = dx * dx + dy * dy;
+        const double t = c2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / c2, 0.0, 1.0) : 0.0;
+        menor = std::min(menor, std::hypot(x - ax - t * dx, y - ay - t * dy));
+    }
+    return menor;
+}
+
+}  // namespace
+
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     const Documento& d = documentoAtual;
     const int64_t tamanho = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
@@ -178,9 +198,49 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     if (na < 1 || b.numPontos < 2) return false;
     if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
     // Point 0 decides; a point on q's outline cannot, so the next point of p
-    // that is off the outline decides instead (none: not inside).
+    // that is off the outline decides instead (none: not inside). A point
+    // near q's outline may lie on the wrong side of a chord: where p and q
+    // share an arc (two parts drawn side by side along one curve), each
+    // polygon samples it at angles of its own, and p's points on the arc
+    // fall inside q's chords, which lie up to the chord height off the arc
+    // (an arc's last chord, up to a step and a quarter long, some 1.6 times
+    // that). A point within twice the chord height of q's polygon is
+    // therefore asked of q's profile itself, its arcs exact: on its outline
+    // it decides nothing. Where every point of p lies on q's outline (a part
+    // whose corners all lie on the arc it shares), the middles of p's
+    // segments are asked the same way. The points on the outline are
+    // weighed up to a bound, so that two outlines drawn over each other cost
+    // no more than that.
+    constexpr int32_t pontosNoContorno = 256;
+    const Perfil* perfilQ =
+        q < static_cast<int64_t>(d.tabelaPerfis.size()) && d.tabelaPerfis[static_cast<size_t>(q)].elementosAtivos > 0
+            ? &d.tabelaPerfis[static_cast<size_t>(q)]
+            : nullptr;
+    int32_t noContornoDeQ = 0;
+    // 1 inside, -1 outside, 0 on the outline, 2 the bound reached.
+    const auto decidir = [&](double x, double y) {
+        const int32_t lugar = localizarPontoNoPoligono(b, x, y);
+        if (lugar == 0) return ++noContornoDeQ == pontosNoContorno ? 2 : 0;
+        if (!perfilQ || distanciaAoContorno(b, x, y) > 2 * alturaCordaPoligono) return lugar;
+        Elemento ponto;
+        ponto.tipo = tipoPonto;
+        ponto.x = x;
+        ponto.y = y;
+        bool noContorno = false;
+        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfilQ, noContorno);
+        if (noContorno) return ++noContornoDeQ == pontosNoContorno ? 2 : 0;
+        return dentro ? 1 : -1;
+    };
     for (int32_t i = 0; i < na; ++i) {
-        const int32_t lugar = localizarPontoNoPoligono(b, a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
+        const int32_t lugar = decidir(a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
+        if (lugar == 2) return false;
+        if (lugar != 0) return lugar > 0;
+    }
+    for (int32_t i = 0; i + 1 < na; i += 2) {
+        const auto& u = a.pontos[static_cast<size_t>(i)];
+        const auto& v = a.pontos[static_cast<size_t>(i) + 1];
+        const int32_t lugar = decidir((u[0] + v[0]) / 2, (u[1] + v[1]) / 2);
+        if (lugar == 2) return false;
         if (lugar != 0) return lugar > 0;
     }
     return false;

@@ -31,7 +31,9 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& poligono, double x, doubl
 
 // Whether the polygon of profile p lies inside the polygon of profile q: the
 // boxes overlap with positive area and the first point of p that is not on
-// q's outline lies inside q. False for numbers outside the table.
+// q's outline lies inside q (a point within twice the chord height of q's
+// polygon asked of q's profile itself), else the first middle of a segment
+// of p so; none: not inside. False for numbers outside the table.
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q);
 
 // The segment list of `perfil` as linked point elements (loop number 0).

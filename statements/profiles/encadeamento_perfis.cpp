@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -508,6 +509,17 @@ struct Cruzamentos {
     };
     std::vector<Estrela> estrelas;
     std::unordered_multimap<std::string, std::pair<size_t, size_t>> naEstrela;
+    // The outlines drawn whole that share sides or corners with others
+    // they do not cross (FacesDesenhadas): each part's face, its element
+    // names in the face's order, chained by itself; and all their names,
+    // which the clean-up leaves as drawn (merged, the side two outlines
+    // share would be one element of one of them).
+    std::vector<std::vector<std::string>> faces;
+    std::unordered_set<std::string> separados;
+    // The lines drawn once between two parts of one outline (see
+    // FacesDesenhadas::divisorias), as the box names them: the first
+    // element and how many.
+    std::vector<std::string> divisorias;
 };
 
 class Definicao {
@@ -1072,12 +1084,16 @@ private:
             listaPendente_.clear();
         }
         primeiraSelecaoFeita_ = true;
-        if (!listaPendente_.empty()) {
-            recomporLinha(listaPendente_, false);
-            removerEspacos(listaPendente_);
+        for (;;) {
+            if (!listaPendente_.empty()) {
+                recomporLinha(listaPendente_, false);
+                removerEspacos(listaPendente_);
+            }
+            pendentes_.definir(listaPendente_);
+            listaPendente_.clear();
+            if (!pendentes_.vazia() || !haMaisListas()) break;
+            listaPendente_ = std::move(listasSeguintes_[proximaLista_++]);
         }
-        pendentes_.definir(listaPendente_);
-        listaPendente_.clear();
         if (pendentes_.vazia()) {
             restaurarBotoes();
             restaurarPaleta();
@@ -1177,8 +1193,9 @@ private:
                         atualizarProgresso(0, 0, false);
                         // A selection used up asks for the next one, however
                         // its last chain ended.
-                        return modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro ? Seguir::proximoPerfil
-                                                                                   : Seguir::fimComando;
+                        return modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro || haMaisListas()
+                                   ? Seguir::proximoPerfil
+                                   : Seguir::fimComando;
                     }
                     if (deveVoltarPelaCadeia()) {
                         voltarPelaCadeia();
@@ -1438,6 +1455,11 @@ public:
     // and the elements that lines crossed before the clean-up.
     std::vector<std::string>* deixadosImportacao_ = nullptr;
     const Cruzamentos* cruzados_ = nullptr;
+    // The lists chained one after the other once the list given is through,
+    // each by itself: a chain goes on only to the names of its own list.
+    std::vector<std::string> listasSeguintes_;
+    size_t proximaLista_ = 0;
+    bool haMaisListas() const { return proximaLista_ < listasSeguintes_.size(); }
 
 private:
     bool bifurcou_ = false;  // the chain being stored stopped where it forked
@@ -1885,8 +1907,8 @@ std::string listarElementosSelecionaveis() {
     return lista;
 }
 
-void apararGeometriaVisivel(ModoLinha modo) {
-    const std::string lista = listarElementosSelecionaveis();
+namespace {
+void apararLista(const std::string& lista, ModoLinha modo) {
     if (lista.empty()) return;
     // Merged both ways first, so that the trim meets every overlap once.
     const std::string linha = palavraChave(kw::CLIP) + "5, " + palavraChave(kw::ENT_D) + "0.01, " + lista + ", " +
@@ -1894,6 +1916,9 @@ void apararGeometriaVisivel(ModoLinha modo) {
     if (interpretador.executandoLinha) executarLinhaComposta(linha, modo);
     else executarLinha(linha, modo);
 }
+}  // namespace
+
+void apararGeometriaVisivel(ModoLinha modo) { apararLista(listarElementosSelecionaveis(), modo); }
 
 namespace {
 
@@ -1919,7 +1944,8 @@ bool longeDasPontas(const Elemento& p, const Elemento& e) {
 class OutlinesDesenhados {
 public:
     explicit OutlinesDesenhados(const std::vector<const Elemento*>& elementos)
-        : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false) {
+        : pai_(elementos.size()), solta_(elementos.size(), false), fino_(elementos.size(), false),
+          canto_(elementos.size(), false) {
         for (size_t i = 0; i < pai_.size(); ++i) {
             pai_[i] = i;
             // An arc whose limits are one angle goes round whole, as the
@@ -1971,6 +1997,7 @@ public:
                 const int32_t outras = todas - 1;
                 const bool afastada = variosAfastados || (afastado != fora && afastado != r.elemento);
                 if (outras == 0) solta_[r.elemento] = true;
+                if (outras > 1) canto_[r.elemento] = true;
                 // More than one end near this one, not all drawn at one
                 // point: corners of the outline closer than the joining
                 // tolerance.
@@ -1981,6 +2008,7 @@ public:
         for (size_t i = 0; i < solta_.size(); ++i) {
             if (solta_[i]) solta_[representante(i)] = true;
             if (fino_[i]) fino_[representante(i)] = true;
+            if (canto_[i]) canto_[representante(i)] = true;
         }
     }
     size_t representante(size_t i) {
@@ -1993,6 +2021,9 @@ public:
     // shorter than the joining tolerance, or corners that do not follow
     // each other within it: the chaining cannot tell its true joins there.
     bool fino(size_t i) { return fino_[representante(i)] && !solta_[representante(i)]; }
+    // Whether the outline of element i has a corner where more than two
+    // ends meet (two outlines meet there, or a line inside one ends there).
+    bool cantoDeMuitas(size_t i) { return canto_[representante(i)]; }
     // Every end within the joining tolerance of (x, y): its element and
     // which end (1 start, 2 end).
     template <typename F>
@@ -2022,7 +2053,7 @@ private:
     }
     void unir(size_t a, size_t b) { pai_[representante(a)] = representante(b); }
     std::vector<size_t> pai_;
-    std::vector<bool> solta_, fino_;
+    std::vector<bool> solta_, fino_, canto_;
     std::vector<Ponta> pontas_;
 };
 
@@ -2227,6 +2258,339 @@ private:
     IndicePorDirecoes indice_;
 };
 
+// The outlines a drawn outline of many closed pieces stands for: where two
+// outlines that were each drawn whole share a side (drawn once for each, or
+// once for both), or only a corner, their ends meet in one drawn outline as
+// OutlinesDesenhados joins them, with more than two ends at a corner. Each
+// closed outline the user drew must still become a profile of its own, with
+// its own area: a cut round both as one part would make one plate of two.
+// The faces of the drawing's pieces as a plane graph (the ends within the
+// joining tolerance one corner) are those outlines: each piece is walked
+// both ways, at every corner turning to the next piece clockwise, so that
+// each walk keeps its face on its left. The faces that turn anticlockwise
+// enclose the parts; the one that turns clockwise is the outside; a face
+// between a side and the same side drawn again encloses nothing. A piece
+// drawn twice leaves a corner in one direction twice: the copies are set
+// apart as if each lay a little further to the left of the piece's own way
+// (from its lower end) than the one before, so that the faces they bound
+// agree at both ends. Each outline drawn whole bounds its part with pieces
+// of its own, so every piece bounds exactly one part. A drawing whose faces
+// do not make such a plane graph (its corners and faces do not count up, a
+// part's face passes a corner twice, a face of nothing is more than a side
+// drawn twice), or where a piece bounds two parts or none, is left to the
+// clean-up and the chaining, as before.
+class FacesDesenhadas {
+public:
+    // One piece of a face: the element (its index in the list given) and
+    // whether the face runs it from its start to its end.
+    struct Lado {
+        size_t elemento;
+        bool direto;
+    };
+
+    FacesDesenhadas(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices,
+                    const OutlinesDesenhados& outlines)
+        : elementos_(elementos) {
+        const size_t n = indices.size();
+        std::unordered_map<size_t, size_t> local;
+        for (size_t k = 0; k < n; ++k) {
+            local.emplace(indices[k], k);
+            const Elemento& e = *elementos[indices[k]];
+            if (circuloCompleto(e) || (e.tipo == tipoCirculo && e.inicio == e.fim)) return;
+        }
+        // The corners: the ends within the joining tolerance of each other.
+        std::vector<size_t> pai(2 * n);
+        for (size_t k = 0; k < pai.size(); ++k) pai[k] = k;
+        const auto raiz = [&pai](size_t k) {
+            while (pai[k] != k) k = pai[k] = pai[pai[k]];
+            return k;
+        };
+        for (size_t k = 0; k < n; ++k)
+            for (int32_t qual : {1, 2}) {
+                const Elemento p = pontoDe(qual, *elementos[indices[k]]);
+                outlines.pontasPerto(p.x, p.y, [&](size_t outro, int32_t q) {
+                    const auto achado = local.find(outro);
+                    if (achado == local.end()) return;
+                    pai[raiz(2 * k + static_cast<size_t>(qual - 1))] = raiz(2 * achado->second + static_cast<size_t>(q - 1));
+                });
+            }
+        // Every end leaves its corner at an angle; the ends of a corner in
+        // turn anticlockwise, ties apart as the class says.
+        struct Braco {
+            size_t ponta;  // 2 * local element + (end - 1)
+            double angulo, curvatura, copia, virada = 0;
+        };
+        std::unordered_map<size_t, std::vector<Braco>> cantos;
+        for (size_t k = 0; k < n; ++k) {
+            const Elemento& e = *elementos[indices[k]];
+            const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+            // The piece's own way: from its lower end, along the axis it
+            // runs most along.
+            const bool deA = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y) ? a.x < b.x : a.y < b.y;
+            for (int32_t qual : {1, 2}) {
+                const Elemento& p = qual == 1 ? a : b;
+                Braco braco{2 * k + static_cast<size_t>(qual - 1), direcaoDoElementoEm(e, p.x, p.y), 0, 0};
+                if (e.tipo == tipoCirculo) {
+                    const double r = std::fabs(e.raio);
+                    const double cruz = std::cos(braco.angulo) * (e.y - p.y) - std::sin(braco.angulo) * (e.x - p.x);
+                    braco.curvatura = r > 0 ? (cruz > 0 ? 1 : -1) / r : 0;
+                }
+                braco.copia = ((qual == 1) == deA ? 1.0 : -1.0) * static_cast<double>(k + 1);
+                cantos[raiz(braco.ponta)].push_back(braco);
+            }
+        }
+        // A piece that runs along another from a corner and ends on it (a
+        // smaller square against a larger one, their bottoms in line) lies
+        // on the side its outline turns to at its far end, where it meets
+        // one piece only: the turn taken there, left positive.
+        {
+            std::vector<double> anguloDe(2 * n, 0);
+            std::vector<size_t> bracosNoCanto(2 * n, 0);
+            for (const auto& [canto, bracos] : cantos)
+                for (const Braco& braco : bracos) anguloDe[braco.ponta] = braco.angulo, bracosNoCanto[braco.ponta] = bracos.size();
+            for (auto& [canto, bracos] : cantos)
+                for (Braco& braco : bracos) {
+                    const size_t longe = braco.ponta ^ 1;
+                    if (bracosNoCanto[longe] != 2) continue;
+                    const std::vector<Braco>& la = cantos[raiz(longe)];
+                    const Braco& seguinte = la[0].ponta == longe ? la[1] : la[0];
+                    braco.virada = std::remainder(seguinte.angulo - (anguloDe[longe] + std::numbers::pi), 2 * std::numbers::pi);
+                }
+        }
+        proximo_.assign(2 * n, 0);
+        constexpr double mesmoAngulo = 1e-7;
+        for (auto& [canto, bracos] : cantos) {
+            std::sort(bracos.begin(), bracos.end(), [](const Braco& x, const Braco& y) { return x.angulo < y.angulo; });
+            // Runs of one direction (round past the half turn too) in order
+            // of their bend, then of the copies.
+            const size_t m = bracos.size();
+            // A run across the half turn is brought together first.
+            size_t inicio = 0;
+            if (m > 1 && bracos[0].angulo + 2 * std::numbers::pi - bracos[m - 1].angulo < mesmoAngulo) {
+                for (inicio = 1; inicio < m && bracos[inicio].angulo - bracos[inicio - 1].angulo < mesmoAngulo;) ++inicio;
+                if (inicio == m) inicio = 0;
+            }
+            std::rotate(bracos.begin(), bracos.begin() + static_cast<std::ptrdiff_t>(inicio), bracos.end());
+            for (size_t de = 0; de < m;) {
+                size_t ate = de + 1;
+                while (ate < m && std::fabs(std::remainder(bracos[ate].angulo - bracos[ate - 1].angulo, 2 * std::numbers::pi)) < mesmoAngulo)
+                    ++ate;
+                std::sort(bracos.begin() + static_cast<std::ptrdiff_t>(de), bracos.begin() + static_cast<std::ptrdiff_t>(ate),
+                          [](const Braco& x, const Braco& y) {
+                              if (x.curvatura != y.curvatura) return x.curvatura < y.curvatura;
+                              return x.virada != y.virada ? x.virada < y.virada : x.copia < y.copia;
+                          });
+                de = ate;
+            }
+            // Arriving along an end, the walk leaves by the end before it
+            // anticlockwise: the next one clockwise.
+            for (size_t i = 0; i < m; ++i) proximo_[bracos[i].ponta] = bracos[(i + m - 1) % m].ponta;
+        }
+        // The walks: leaving by end `ponta`, along its element to the other
+        // end, then on by proximo_ of that end.
+        std::vector<bool> andada(2 * n, false);
+        // How many part faces each element bounds, and whether it bounds
+        // the outside.
+        std::vector<uint8_t> emPartes(n, 0);
+        std::vector<bool> porFora(n, false);
+        size_t negativas = 0, faces = 0;
+        bool foraSimples = false;
+        for (size_t saida = 0; saida < 2 * n; ++saida) {
+            if (andada[saida]) continue;
+            std::vector<Lado> face;
+            std::vector<size_t> locais;
+            std::unordered_set<size_t> cantosDaFace;
+            bool passaDuasVezes = false;
+            double area = 0, perimetro = 0;
+            for (size_t ponta = saida; !andada[ponta];) {
+                andada[ponta] = true;
+                const size_t k = ponta / 2;
+                const bool direto = ponta % 2 == 0;
+                face.push_back({indices[k], direto});
+                locais.push_back(k);
+                if (!cantosDaFace.insert(raiz(ponta)).second) passaDuasVezes = true;
+                area += areaDoLado(*elementos[indices[k]], direto);
+                perimetro += medirComprimentoDoElemento(*elementos[indices[k]]);
+                ponta = proximo_[ponta ^ 1];
+            }
+            ++faces;
+            // A face thinner than the joining tolerance encloses nothing.
+            if (std::fabs(area) <= toleranciaSistema * perimetro) {
+                if (face.size() != 2) return;
+                continue;
+            }
+            if (area < 0) {
+                ++negativas;
+                foraSimples = !passaDuasVezes;
+                for (const size_t k : locais) porFora[k] = true;
+                continue;
+            }
+            if (passaDuasVezes) return;
+            for (const size_t k : locais) {
+                ++emPartes[k];
+                facesDoElemento_.emplace(indices[k], faces_.size());
+            }
+            faces_.push_back(std::move(face));
+        }
+        // One outside, and corners, pieces and faces as a connected plane
+        // graph counts them.
+        if (negativas != 1 || cantos.size() + faces != n + 2) return;
+        valida_ = true;
+        // Each piece bounds one part: each outline was drawn whole.
+        partes_ = std::all_of(emPartes.begin(), emPartes.end(), [](uint8_t k) { return k == 1; });
+        // Or each piece bounds one part and the outside, or two parts (drawn
+        // once between them, as a divider), and the outside's walk passes
+        // no corner twice: one outline with lines inside it.
+        if (partes_ || !foraSimples) return;
+        std::vector<size_t> divisorias;
+        for (size_t k = 0; k < n; ++k) {
+            if (emPartes[k] == 2 && !porFora[k]) divisorias.push_back(k);
+            else if (!(emPartes[k] == 1 && porFora[k])) return;
+        }
+        // Those that meet at a corner inside are one line (a cross, a bend
+        // line drawn in pieces), named once.
+        std::unordered_map<size_t, size_t> grupoDoCanto;
+        std::vector<size_t> grupo(divisorias.size());
+        for (size_t d = 0; d < divisorias.size(); ++d) grupo[d] = d;
+        const auto chefe = [&grupo](size_t d) {
+            while (grupo[d] != d) d = grupo[d] = grupo[grupo[d]];
+            return d;
+        };
+        for (size_t d = 0; d < divisorias.size(); ++d)
+            for (const size_t ponta : {2 * divisorias[d], 2 * divisorias[d] + 1}) {
+                const auto [lugar, novo] = grupoDoCanto.emplace(raiz(ponta), d);
+                if (!novo) grupo[chefe(d)] = chefe(lugar->second);
+            }
+        std::unordered_map<size_t, size_t> linhaDoGrupo;
+        for (size_t d = 0; d < divisorias.size(); ++d) {
+            const auto [lugar, novo] = linhaDoGrupo.emplace(chefe(d), divisorias_.size());
+            if (novo) divisorias_.emplace_back();
+            divisorias_[lugar->second].push_back(indices[divisorias[d]]);
+        }
+    }
+
+    bool valida() const { return valida_; }
+    // Whether each piece bounds one part: each part's face is an outline
+    // drawn whole.
+    bool partes() const { return valida_ && partes_; }
+    // The faces that enclose parts.
+    const std::vector<std::vector<Lado>>& faces() const { return faces_; }
+    // Where the pieces drawn once between two parts are lines inside one
+    // outline (a divider, a bend line from corner to corner, a diameter ending on
+    // its circle): those pieces, the ones that meet inside as one line;
+    // none else.
+    const std::vector<std::vector<size_t>>& divisorias() const { return divisorias_; }
+
+    // Whether (x, y), a point near element `elemento`, lies inside a part's
+    // face that element bounds: a ray in a direction no drawing favours
+    // crosses the face's sides an odd number of times.
+    bool dentro(size_t elemento, double x, double y) const {
+        const auto [de, ate] = facesDoElemento_.equal_range(elemento);
+        for (auto f = de; f != ate; ++f) {
+            const std::vector<Lado>& face = faces_[f->second];
+            int32_t cruzes = 0;
+            for (const Lado& lado : face) cruzes += cruzesDoRaio(*elementos_[lado.elemento], x, y);
+            if (cruzes % 2 == 1) return true;
+        }
+        return false;
+    }
+
+private:
+    // The area a face's walk sweeps along one piece: the chord's and, for
+    // an arc, the segment between chord and arc.
+    static double areaDoLado(const Elemento& e, bool direto) {
+        const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+        double area = (a.x * b.y - b.x * a.y) / 2;
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio), giro = varredura(e);
+            area += r * r / 2 * (giro - std::sin(giro));
+        }
+        return direto ? area : -area;
+    }
+    // The sweep of an arc from its start to its end, anticlockwise positive.
+    static double varredura(const Elemento& e) {
+        const double volta = 2 * std::numbers::pi;
+        if (e.raio >= 0) {
+            const double d = std::fmod(std::fmod(e.fim - e.inicio, volta) + volta, volta);
+            return d == 0 ? volta : d;
+        }
+        const double d = std::fmod(std::fmod(e.inicio - e.fim, volta) + volta, volta);
+        return -(d == 0 ? volta : d);
+    }
+    static int32_t cruzesDoRaio(const Elemento& e, double x, double y) {
+        const double dx = std::cos(0.9093), dy = std::sin(0.9093);
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio), ox = x - e.x, oy = y - e.y;
+            const double b = ox * dx + oy * dy, c = ox * ox + oy * oy - r * r, disc = b * b - c;
+            if (disc <= 0) return 0;
+            int32_t n = 0;
+            const double volta = 2 * std::numbers::pi, giro = varredura(e);
+            for (double t : {-b - std::sqrt(disc), -b + std::sqrt(disc)}) {
+                if (t <= 0) continue;
+                const double ang = std::atan2(oy + t * dy, ox + t * dx);
+                const double u = giro > 0 ? std::fmod(std::fmod(ang - e.inicio, volta) + volta, volta)
+                                          : std::fmod(std::fmod(e.inicio - ang, volta) + volta, volta);
+                if (u <= std::fabs(giro)) ++n;
+            }
+            return n;
+        }
+        const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+        const double ex = b.x - a.x, ey = b.y - a.y;
+        const double den = dx * ey - dy * ex;
+        if (den == 0) return 0;
+        const double wx = a.x - x, wy = a.y - y;
+        const double t = (wx * ey - wy * ex) / den, u = (wx * dy - wy * dx) / den;
+        return t > 0 && u >= 0 && u < 1 ? 1 : 0;
+    }
+
+    const std::vector<const Elemento*>& elementos_;
+    std::vector<size_t> proximo_;
+    std::vector<std::vector<Lado>> faces_;
+    std::vector<std::vector<size_t>> divisorias_;
+    std::unordered_multimap<size_t, size_t> facesDoElemento_;
+    bool valida_ = false, partes_ = false;
+};
+
+// Where a and b, which lie along each other (sobrepostos), share their
+// stretch: the middle of it, a unit normal there and its length.
+bool meioDoTrechoComum(const Elemento& a, const Elemento& b, double& mx, double& my, double& nx, double& ny,
+                       double& comum) {
+    if (a.tipo == tipoReta) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        obterCoordenadasDoElemento(1, b, x1, y1);
+        obterCoordenadasDoElemento(2, b, x2, y2);
+        const double u1 = x1 * a.y + y1 * a.x, u2 = x2 * a.y + y2 * a.x;
+        const double de = std::max(std::min(a.inicio, a.fim), std::min(u1, u2));
+        const double ate = std::min(std::max(a.inicio, a.fim), std::max(u1, u2));
+        const double u = (de + ate) / 2;
+        comum = ate - de;
+        mx = a.raio * a.x + u * a.y;
+        my = -a.raio * a.y + u * a.x;
+        nx = a.x;
+        ny = -a.y;
+        return comum > 0;
+    }
+    if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) return false;
+    const auto faixa = [](const Elemento& e) {
+        return std::pair{std::min(e.inicio, e.fim), std::max(e.inicio, e.fim)};
+    };
+    const auto [a0, a1] = faixa(a);
+    const auto [b0, b1] = faixa(b);
+    double melhor = 0, meio = 0;
+    for (int32_t volta = -2; volta <= 2; ++volta) {
+        const double d = volta * 2 * std::numbers::pi;
+        const double de = std::max(a0, b0 + d), ate = std::min(a1, b1 + d);
+        if (ate - de > melhor) melhor = ate - de, meio = (de + ate) / 2;
+    }
+    const double r = std::fabs(a.raio);
+    comum = melhor * r;
+    nx = std::cos(meio);
+    ny = std::sin(meio);
+    mx = a.x + r * nx;
+    my = a.y + r * ny;
+    return comum > 0;
+}
+
 Cruzamentos elementosCruzados() {
     Cruzamentos resultado;
     const Documento& d = documentoAtual;
@@ -2246,6 +2610,32 @@ Cruzamentos elementosCruzados() {
     // outline's side within it touches or crosses that side.
     VizinhosDeElementos vizinhos(elementos, toleranciaSistema);
     std::vector<size_t> perto;
+    // The faces of the closed outlines as drawn, made when first asked.
+    std::unordered_map<size_t, std::vector<size_t>> membros;
+    for (size_t i = 0; i < elementos.size(); ++i)
+        if (!outlines.aberto(i)) membros[outlines.representante(i)].push_back(i);
+    std::unordered_map<size_t, std::unique_ptr<FacesDesenhadas>> facesPorOutline;
+    const auto facesDe = [&](size_t r) -> const FacesDesenhadas& {
+        std::unique_ptr<FacesDesenhadas>& f = facesPorOutline[r];
+        if (!f) f = std::make_unique<FacesDesenhadas>(elementos, membros[r], outlines);
+        return *f;
+    };
+    // Whether elements i and j, of closed outlines that lie along each
+    // other, have those outlines' parts on either side of the stretch they
+    // share: a point a little off its middle either way lies in one part.
+    std::unordered_set<size_t> encostados;
+    const auto tocamPorFora = [&](size_t i, size_t j) {
+        if (outlines.aberto(i) || outlines.aberto(j) || outlines.fino(i) || outlines.fino(j)) return false;
+        double mx = 0, my = 0, nx = 0, ny = 0, comum = 0;
+        if (!meioDoTrechoComum(*elementos[i], *elementos[j], mx, my, nx, ny, comum)) return false;
+        const FacesDesenhadas& fa = facesDe(outlines.representante(i));
+        const FacesDesenhadas& fb = facesDe(outlines.representante(j));
+        if (!fa.partes() || !fb.partes()) return false;
+        const double d = std::min(comum / 4, 0.05);
+        const bool aMais = fa.dentro(i, mx + d * nx, my + d * ny), aMenos = fa.dentro(i, mx - d * nx, my - d * ny);
+        const bool bMais = fb.dentro(j, mx + d * nx, my + d * ny), bMenos = fb.dentro(j, mx - d * nx, my - d * ny);
+        return aMais != aMenos && bMais != bMenos && aMais != bMais;
+    };
     const auto emendados = [](const Elemento& a, const Elemento& b) {
         for (int32_t i : {1, 2})
             for (int32_t j : {1, 2})
@@ -2353,9 +2743,20 @@ Cruzamentos elementosCruzados() {
             if (j <= i) continue;
             const Elemento& outro = *elementos[j];
             const size_t a = outlines.representante(i), b = outlines.representante(j);
-            if (a != b && (sobrepostos(e, outro) || sobrepostos(outro, e) || cruzaNaQuina(i, 1, j) ||
-                           cruzaNaQuina(i, 2, j) || cruzaNaQuina(j, 1, i) || cruzaNaQuina(j, 2, i)))
-                marcarOutros(i, j);
+            if (a != b) {
+                const bool aoLongo = sobrepostos(e, outro) || sobrepostos(outro, e);
+                // Two closed outlines along each other, each on its own
+                // side of the stretch they share, touch there: each is a
+                // part of its own, which the cut then finds too near the
+                // other.
+                if (aoLongo && tocamPorFora(i, j)) {
+                    encostados.insert(a);
+                    encostados.insert(b);
+                } else if (aoLongo || cruzaNaQuina(i, 1, j) || cruzaNaQuina(i, 2, j) || cruzaNaQuina(j, 1, i) ||
+                           cruzaNaQuina(j, 2, i)) {
+                    marcarOutros(i, j);
+                }
+            }
             Elemento s1, s2;
             int32_t mascara = 0;
             double tol = toleranciaSistema;
@@ -2430,6 +2831,42 @@ Cruzamentos elementosCruzados() {
         if (const auto achado = outrosPorOutline.find(r); achado != outrosPorOutline.end())
             resultado.outros[elementos[i]->nome.str()] = achado->second;
     }
+    // The closed outlines that stand for more than one part (more than two
+    // ends at a corner) or touch another along a side, crossed by nothing
+    // and crossing nothing, finer than nothing: each part a face.
+    std::unordered_set<size_t> candidatos = encostados;
+    for (const auto& membro : membros)
+        if (outlines.cantoDeMuitas(membro.first)) candidatos.insert(membro.first);
+    // In the drawing's order, so that the profiles are numbered alike on
+    // every run.
+    std::vector<size_t> ordem(candidatos.begin(), candidatos.end());
+    std::sort(ordem.begin(), ordem.end(), [&membros](size_t x, size_t y) { return membros[x].front() < membros[y].front(); });
+    for (const size_t r : ordem) {
+        const std::vector<size_t>& indices = membros[r];
+        if (indices.empty() || outlines.fino(indices.front()) || outlinesQueSeCruzam.count(r) || outrosPorOutline.count(r))
+            continue;
+        if (std::any_of(indices.begin(), indices.end(),
+                        [&](size_t i) { return resultado.porOutros.count(elementos[i]->nome.str()) > 0; }))
+            continue;
+        const FacesDesenhadas& f = facesDe(r);
+        const auto nomesDe = [&](const std::vector<FacesDesenhadas::Lado>& face) {
+            std::vector<std::string>& nomes = resultado.faces.emplace_back();
+            for (const FacesDesenhadas::Lado& lado : face) nomes.push_back(elementos[lado.elemento]->nome.str());
+        };
+        if (f.partes() && (f.faces().size() >= 2 || encostados.count(r))) {
+            for (const size_t i : indices) resultado.separados.insert(elementos[i]->nome.str());
+            for (const std::vector<FacesDesenhadas::Lado>& face : f.faces()) nomesDe(face);
+        } else if (!f.divisorias().empty()) {
+            // The lines inside are named and left out of the clean-up and
+            // the chaining, which then go round the outline as round any
+            // other: at their forks the chaining would take whichever way
+            // it met first, a part here, nothing there.
+            for (const std::vector<size_t>& linha : f.divisorias()) {
+                for (const size_t i : linha) resultado.separados.insert(elementos[i]->nome.str());
+                resultado.divisorias.push_back(elementos[linha.front()]->nome.str() + ", " + std::to_string(linha.size()));
+            }
+        }
+    }
     return resultado;
 }
 
@@ -2491,9 +2928,22 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     // waiting in the journal, get their nodes first.
     publicarAlteracoes();
     Cruzamentos cruzados = elementosCruzados();
-    apararGeometriaVisivel(ModoLinha::executar);
+    // The outlines kept as drawn leave the clean-up and the chaining of the
+    // rest: each of their faces is chained by itself after it.
+    const auto semSeparados = [&cruzados](const std::string& todos) {
+        if (cruzados.separados.empty()) return todos;
+        std::string lista;
+        for (size_t inicio = 0; inicio < todos.size();) {
+            const size_t fim = std::min(todos.find(", ", inicio), todos.size());
+            const std::string nome = todos.substr(inicio, fim - inicio);
+            if (!cruzados.separados.count(nome)) lista += (lista.empty() ? "" : ", ") + nome;
+            inicio = fim + 2;
+        }
+        return lista;
+    };
+    apararLista(semSeparados(listarElementosSelecionaveis()), ModoLinha::executar);
     anotarCruzamentosRestantes(cruzados);
-    const std::string lista = listarElementosSelecionaveis();
+    const std::string lista = semSeparados(listarElementosSelecionaveis());
     std::vector<std::string> deixados;
     // An outline whose pieces are all shorter than the joining tolerance is
     // merged away whole by the clean-up: it is named all the same, by the
@@ -2510,10 +2960,16 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
                 deixados.push_back(nomes.front() + ", " + std::to_string(nomes.size()) + ": " +
                                    obterMensagemGeral(mensagemFina));
     }
-    if (!lista.empty()) {
+    for (const std::string& linha : cruzados.divisorias) deixados.push_back(linha + ": " + obterMensagemGeral(mensagemBifurca));
+    if (!lista.empty() || !cruzados.faces.empty()) {
         Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
         definicao.deixadosImportacao_ = &deixados;
         definicao.cruzados_ = &cruzados;
+        for (const std::vector<std::string>& face : cruzados.faces) {
+            std::string nomes;
+            for (const std::string& nome : face) nomes += (nomes.empty() ? "" : ", ") + nome;
+            definicao.listasSeguintes_.push_back(std::move(nomes));
+        }
         // The chains its statements refused are said in the box below: the
         // import itself did not fail, and leaves no error behind.
         const RegistroErro erroAntes = ultimoErro;

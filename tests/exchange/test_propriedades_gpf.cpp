@@ -313,12 +313,14 @@ TEST_F(PropriedadesGPF, DrawingsFoundWrongStayRight) {
     }
 }
 
-// Closed outlines that cross each other, run along each other or have a
-// corner on another's side, where one crosses there: each is left out and
-// named ("it crosses or overlaps another outline"), whatever it is drawn
-// of; crossed by loose lines only, it is named as a hole with its centre
-// mark is. Outlines that only touch at a point, and nested ones apart, are
-// cut. A case's named pieces are those of every outline left out.
+// Closed outlines that cross each other, run along each other one inside
+// the other, or have a corner on another's side, where one crosses there:
+// each is left out and named ("it crosses or overlaps another outline"),
+// whatever it is drawn of; crossed by loose lines only, it is named as a
+// hole with its centre mark is. Outlines that only touch at a point, nested
+// ones apart, and outlines each drawn whole that share a side or a corner
+// from outside, are profiles. A case's named pieces are those of every
+// outline left out.
 TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
     using V = std::vector<gerador::Vertice>;
     const auto quadrado = [](double x1, double y1, double x2, double y2) {
@@ -327,7 +329,7 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
     const auto quadradoDeLinhas = [](double x1, double y1, double x2, double y2) {
         return linha(x1, y1, x2, y1) + linha(x2, y1, x2, y2) + linha(x2, y2, x1, y2) + linha(x1, y2, x1, y1);
     };
-    const CodigoMensagem cruzaOutro{2209, 7}, linhasCruzam{2209, 6};
+    const CodigoMensagem cruzaOutro{2209, 7}, linhasCruzam{2209, 6}, bifurca{2209, 4};
     const double pi = M_PI;
     struct Caso {
         const char* nome;
@@ -351,10 +353,8 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
         {"a half disc of an ARC and a LINE across a circle", arco(10, 0, 6, 90, 270) + linha(10, -6, 10, 6) + circulo(0, 0, 8),
          {}, 3, cruzaOutro},
         {"an ELLIPSE across a square", quadrado(0, 0, 20, 20) + elipseDeBaixo(20, 10, 8, 0, 0.5, 0, 2 * pi), {}, -1, cruzaOutro},
-        // Along a side: the clean-up merges the short side into the long
-        // one, so that the small square cannot close and the large one
-        // would be cut round both.
-        {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8), {}, 7,
+        // Along a side from inside: the two hold the same material there.
+        {"a square inside another, along part of its side", quadrado(0, 0, 10, 10) + quadrado(4, 2, 10, 8), {}, 7,
          cruzaOutro},
         {"a diamond whose corners lie on a square's side, crossing it",
          quadrado(0, 0, 10, 10) + polilinhaLeve(V{{10, 3, 0}, {13, 5, 0}, {10, 7, 0}, {7, 5, 0}}), {}, 8, cruzaOutro},
@@ -366,6 +366,20 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
         {"a circle touching another from inside", circulo(0, 0, 10) + circulo(5, 0, 5), {100 * pi, 25 * pi}, 0, 0},
         {"a square holding a circle apart", quadrado(0, 0, 10, 10) + circulo(5, 5, 3), {100, 9 * pi}, 0, 0},
         {"two squares apart", quadrado(0, 0, 10, 10) + quadrado(20, 0, 30, 10), {100, 100}, 0, 0},
+        // Sharing a side or a corner, each drawn whole: a part each (which
+        // the cut finds too near the other), not one outline round both.
+        {"a square whose side runs along part of another's", quadrado(0, 0, 10, 10) + quadrado(10, 2, 20, 8),
+         {100, 60}, 0, 0},
+        {"two squares sharing a whole side", quadrado(0, 0, 10, 10) + quadrado(10, 0, 20, 10), {100, 100}, 0, 0},
+        {"the same squares of LINEs", quadradoDeLinhas(0, 0, 10, 10) + quadradoDeLinhas(20, 0, 10, 10), {100, 100}, 0, 0},
+        {"two squares sharing a corner", quadrado(0, 0, 10, 10) + quadrado(10, 10, 20, 20), {100, 100}, 0, 0},
+        // The side drawn once: one outline with a line inside it, which is
+        // named where it forks from the outline.
+        {"a rectangle of LINEs with a divider", linha(0, 0, 10, 0) + linha(10, 0, 20, 0) + linha(20, 0, 20, 10) +
+             linha(20, 10, 10, 10) + linha(10, 10, 0, 10) + linha(0, 10, 0, 0) + linha(10, 0, 10, 10),
+         {200}, 1, bifurca},
+        // One square drawn twice is one part.
+        {"a square drawn twice", quadrado(0, 0, 10, 10) + quadradoDeLinhas(10, 10, 0, 0), {100}, 0, 0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -124,6 +124,45 @@ TEST_F(AmbientePerfis, ProfileInsideProfile) {
     EXPECT_FALSE(testarPoligonoDentroDePoligono(7, 1));  // an empty entry
 }
 
+// Two parts side by side along one arc (a segment of a circle, and the
+// ring sector outside it that takes the arc hollow), each polygon sampling
+// the arc from its own end: neither holds the other, whatever the radius,
+// the sweep, the turn; a square well inside the sector is held by it.
+TEST_F(AmbientePerfis, PartsAlongOneArcHoldNeitherOther) {
+    std::mt19937 gerador(20261217);
+    std::uniform_real_distribution<double> raio(1.5, 300), meiaVarredura(10, 85), giro(-180, 180), espessura(0.3, 3);
+    for (int caso = 0; caso < 400; ++caso) {
+        const double r = raio(gerador), phi = meiaVarredura(gerador), theta = giro(gerador);
+        const double l = r * espessura(gerador) / 3 + 1;
+        const double a1 = theta - phi, a2 = theta + phi;
+        const auto ponto = [](double rr, double graus) {
+            const double a = graus * piSistema / 180;
+            return std::pair{rr * std::cos(a), rr * std::sin(a)};
+        };
+        const auto [ax, ay] = ponto(r, a1);
+        const auto [bx, by] = ponto(r, a2);
+        const auto [cx, cy] = ponto(r + l, a1);
+        const auto [dx, dy] = ponto(r + l, a2);
+        (void)cx, (void)cy;
+        const auto [mx, my] = ponto(r + l / 2, theta);
+        Perfil segmento = perfilDe({arco(0, 0, r, a1, a2), reta(bx, by, ax, ay)});
+        Perfil setor = perfilDe({reta(ax, ay, cx, cy), arco(0, 0, r + l, a1, a2), reta(dx, dy, bx, by), arco(0, 0, -r, a2, a1)});
+        Perfil pequeno = quadrado(mx - l / 8, my - l / 8, l / 4);
+        ASSERT_EQ(guardarPerfil(1, segmento, ""), 1);
+        ASSERT_EQ(guardarPerfil(2, setor, ""), 2);
+        ASSERT_EQ(guardarPerfil(3, pequeno, ""), 3);
+        SCOPED_TRACE(::testing::Message() << "r " << r << " sweep " << 2 * phi << " at " << theta << " ring " << l);
+        // The shapes as meant: a segment of the circle, a ring sector.
+        const double meia = phi * piSistema / 180;
+        ASSERT_NEAR(areaExata(segmento), r * r / 2 * (2 * meia - std::sin(2 * meia)), 1e-6 * r * r);
+        ASSERT_NEAR(areaExata(setor), meia * ((r + l) * (r + l) - r * r), 1e-6 * r * r);
+        EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 2));
+        EXPECT_FALSE(testarPoligonoDentroDePoligono(2, 1));
+        EXPECT_TRUE(testarPoligonoDentroDePoligono(3, 2));
+        EXPECT_FALSE(testarPoligonoDentroDePoligono(3, 1));
+    }
+}
+
 TEST_F(AmbientePerfis, PointListsAndRings) {
     Perfil lista;
     discretizarPerfil(quadrado(0, 0, 10), lista);
