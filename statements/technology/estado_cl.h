@@ -69,6 +69,12 @@ struct PocketEmCurso {
     bool comEntrada = false;
     int32_t tipoEntrada = 0;
     double tamanhoEntrada = 0;
+    // The closed outlines the passes keep the offset from (the pocketed
+    // profile's own among them), the drawn profile each working copy pockets
+    // (copy, profile), and the names of the outlines an import left out.
+    std::vector<int32_t> vizinhos;
+    std::vector<std::pair<int32_t, int32_t>> originais;
+    std::vector<std::pair<int32_t, std::string>> nomesVizinhos;
 };
 
 // The cutting state: one record, `estadoCorte`. Each field says who writes
@@ -263,6 +269,9 @@ struct EstadoCorte {
     // the cut statement (executarCorte), while a chain statement runs the cuts it builds: a chain
     // word in those cuts is a plain cut's.
     bool cadeiaEmCurso = false;
+    // the chain statement (gerarPerfisDeCadeia), while it runs: the closed outlines the leads of
+    // the cuts it runs keep half the kerf from.
+    std::vector<int32_t> contornosCadeia;
     // the cut statement (executarInstrucaoCorte), while a pocket statement cuts its profile.
     PocketEmCurso pocketEmCurso;
     // executarLinhaTecnologia: how many cutting lines are in progress; a chain cut runs its cuts
