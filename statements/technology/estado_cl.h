@@ -63,17 +63,22 @@ struct InstrucaoComExpressoesCL {
 // per working copy, the profile as the statement names it, which the
 // pocketing's messages quote (it sees only the copies), and the lead-in it
 // asks for the pocket's path.
+class FolgaEntrePecas;
+
 struct PocketEmCurso {
     std::string instrucao;
     std::vector<std::pair<int32_t, std::string>> nomesPerfis;  // working copy's number, name
     bool comEntrada = false;
     int32_t tipoEntrada = 0;
     double tamanhoEntrada = 0;
-    // The closed outlines the passes keep the offset from (the pocketed
-    // profile's own among them), the drawn profile each working copy pockets
-    // (copy, profile), and the names of the outlines an import left out.
-    std::vector<int32_t> vizinhos;
+    // The drawn profile each working copy pockets (copy, profile), in the
+    // order of the copies.
     std::vector<std::pair<int32_t, int32_t>> originais;
+    // The measure of the closed outlines the passes keep the offset from
+    // (every one of the drawing, the pocketed profiles' own among them),
+    // made once for the statement and not owned here, and the names of
+    // those an import left out.
+    FolgaEntrePecas* vizinhos = nullptr;
     std::vector<std::pair<int32_t, std::string>> nomesVizinhos;
 };
 

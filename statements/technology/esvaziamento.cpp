@@ -4,6 +4,8 @@
 // profile range.
 #include "statements/technology/esvaziamento.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -181,17 +183,12 @@ std::string nomeDoVizinho(int32_t numero) {
     return obterPalavraTecnologia(kwt::CORTE_PF) + std::to_string(numero);
 }
 
-// The first outline (of those the statement listed for the pocket, its own
-// aside) that the passes, the links from each to the next or the lead come
-// nearer than `folga` to; 0 when none does.
-int32_t outlineAlcancado(const std::vector<Perfil>& passes, double folga, int32_t copia) {
-    const PocketEmCurso& pedido = estadoCorte.pocketEmCurso;
-    if (pedido.vizinhos.empty() || !(folga > 0)) return 0;
-    FolgaEntrePecas medida(pedido.vizinhos, folga);
-    int32_t proprio = copia;
-    for (const auto& [c, original] : pedido.originais)
-        if (c == copia) proprio = original;
-    medida.entrarPerfil(proprio);
+// The first outline (of those the statement measures for its pockets, the
+// pocketed profile's own aside) that the passes, the links from each to the
+// next or the lead come nearer than the offset to; 0 when none does.
+int32_t outlineAlcancado(const std::vector<Perfil>& passes) {
+    if (!estadoCorte.pocketEmCurso.vizinhos) return 0;
+    FolgaEntrePecas& medida = *estadoCorte.pocketEmCurso.vizinhos;
     std::vector<Elemento> ligacoes;
     for (size_t k = 0; k < passes.size(); ++k) {
         const Perfil& p = passes[k];
@@ -222,6 +219,13 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
         return impossivel(perfil);
     }
     if (passo <= 0) return impossivel(perfil);
+    // The pocketed profile's own outline is no neighbour of its passes or
+    // its lead.
+    if (FolgaEntrePecas* vizinhos = estadoCorte.pocketEmCurso.vizinhos) {
+        const auto& originais = estadoCorte.pocketEmCurso.originais;
+        const auto par = std::lower_bound(originais.begin(), originais.end(), std::pair{perfil, INT32_MIN});
+        vizinhos->entrarPerfil(par != originais.end() && par->first == perfil ? par->second : perfil);
+    }
     const Perfil origem = semElementosCurtos(contornoSemEntrada(tabela[static_cast<size_t>(perfil)]));
     // An open profile has no inside and would give the same pass for ever.
     if (origem.elementosAtivos < 1 || sinalArea(origem) == 0 || !umSoContorno(origem)) return impossivel(perfil);
@@ -264,7 +268,7 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     // Whatever the passes come within the offset of is milled away: a pocket
     // whose passes, links or lead would reach another outline is refused,
     // naming it, rather than cut into the part it belongs to.
-    if (const int32_t vizinho = outlineAlcancado(passes, std::fabs(deslocamento), perfil); vizinho != 0)
+    if (const int32_t vizinho = outlineAlcancado(passes); vizinho != 0)
         return mostrarErroTecnologia(356, instrucaoEmCurso(), nomeDoPerfil(perfil) + " (" + nomeDoVizinho(vizinho) + ")");
 
     // The path from the innermost pass outwards, each pass joined to the

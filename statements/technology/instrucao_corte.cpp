@@ -1227,7 +1227,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             if (ativa) estadoCorte.pocketEmCurso = pedido;
         }
         ~GuardaPocket() { estadoCorte.pocketEmCurso = PocketEmCurso{}; }
-    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada, {}, {}, {}});
+    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada, {}, nullptr, {}});
     // Each pocket's profile as the statement names it, by argument position:
     // the working copies take the positions over.
     std::vector<std::pair<int32_t, std::string>> nomesPocket;
@@ -1239,6 +1239,7 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         }
     CopiasDeTrabalho copias;
     copias.soNoArquivo = !bolsao && !estadoCorte.cadeiaEmCurso;
+    std::optional<FolgaEntrePecas> folgaPocket;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
@@ -1291,12 +1292,21 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             pocket.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
             pocket.originais.push_back({numeroDe(argumentos.valores[em(posicao)]), perfisPocket[k]});
         }
+        // Looked up by copy for each pocket made.
+        std::sort(pocket.originais.begin(), pocket.originais.end());
         // The passes clear everything within the offset of them: they keep
         // it from every other closed outline of the drawing (the other
         // pockets' too), named or not, and from those an import left out.
+        // Measured once for the statement, however many profiles it pockets,
+        // at the offset that places the first pass; while the pockets are
+        // made, their leads keep clear of the same outlines.
         if (bolsao) {
             const auto guardarContorno = [&copias](const Perfil& p) { return copias.guardarContorno(p); };
-            pocket.vizinhos = contornosDoMaterial(perfisPocket, copias.guardado, guardarContorno, pocket.nomesVizinhos);
+            const int32_t i = procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET));
+            const double offset = i == 0 ? 0 : valorOu(argumentos.valores[em(i)], 0) * parametrosSistema.fatorUnidade;
+            folgaPocket.emplace(contornosDoMaterial(perfisPocket, copias.guardado, guardarContorno, pocket.nomesVizinhos),
+                                std::fabs(offset));
+            pocket.vizinhos = &*folgaPocket;
         }
         // An entry that would have cut through the part was replaced by the
         // default one, and a lead with no room was left out (the pierce then
