@@ -1180,8 +1180,10 @@ void tirarDaCadeia(ContornosDaCadeia& k, const std::vector<bool>& fora, PerfisNa
         montarDescricaoPerfil(contorno.perfil, static_cast<int32_t>(c), false);
         for (size_t i = 0; i < definicoes.size(); ++i) contorno.perfil.elementos[i].definicao = definicoes[i];
     }
+    std::vector<int32_t> ordenados = deixados;
+    std::sort(ordenados.begin(), ordenados.end());
     for (LacoSolto& l : k.soltos)
-        if (std::find(deixados.begin(), deixados.end(), l.perfil) == deixados.end()) resto.soltos.push_back(std::move(l));
+        if (!std::binary_search(ordenados.begin(), ordenados.end(), l.perfil)) resto.soltos.push_back(std::move(l));
     const std::vector<bool> furos = furosDosDeixados(k.internos, deixados);
     for (size_t i = 0; i < k.internos.size(); ++i) {
         if (furos[i]) naoCortados.acrescentar(nomeNaCadeia(k.internos[i]), MotivoNaoCortado::pecaNaoCortada);

@@ -731,8 +731,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         if (existePerfil(n) && n <= copias.guardado) nomeados.push_back(n);
     }
     // A cut with a kerf keeps its paths half the kerf from every outline but
-    // its own: a path that cannot leaves its profile out. A mark, a pocket
-    // and a chain's own cut (which runs between its parts) are not asked.
+    // its own: a path that cannot leaves its profile out. A mark (on its own
+    // line, with no kerf or lead) is not asked; a pocket measures its passes
+    // and a chain its paths, links and bridges themselves.
     const bool comFolga = !o.marcacao && !o.bolsao && !estadoCorte.cadeiaEmCurso;
     std::vector<std::pair<int32_t, std::string>> deixadosImportacao;
     // The cuts a chain statement runs (its holes, the loose loops of its
