@@ -5,6 +5,7 @@
 
 #include <utility>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -580,6 +581,7 @@ public:
     // The leads built next are those of `proprio`'s loops.
     void entrarPerfil(int32_t proprio) { folga_.entrarPerfil(proprio); }
     const std::vector<std::pair<int32_t, std::string>>& deixados() const { return deixados_; }
+    const std::vector<int32_t>& numeros() const { return numeros_; }
     // An outline as the user knows it: the import's name for one it left out.
     std::string nome(int32_t n) const {
         for (const auto& [numero, nome] : deixados_)
@@ -1050,46 +1052,25 @@ void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std:
     for (const auto& [onde, t] : listas) contornos[onde.first].perfil.elementos[onde.second].definicao = t;
 }
 
-// Holes: each turned the way its depth among the holes asks, contained
-// ones first.
-std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
+// Holes: each turned the way the closed outlines of the drawing round it
+// ask (`contornos`, listed or not): held by an odd number it is a hole, cut
+// clockwise so that its kerf lies inside it; held by an even number (a part
+// the statement lists lying in the hole of a plate it does not) it is cut
+// the other way, its kerf outside it. Contained ones first.
+std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos, const std::vector<int32_t>& contornos) {
     auto& tabela = documentoAtual.tabelaPerfis;
-    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
-    // A hole lies only inside those whose outline's box meets its own: the
-    // others are not asked.
-    std::vector<CaixaIndice> caixas;
-    std::vector<int32_t> comCaixa, semCaixa;
-    std::vector<int32_t> caixaDe(internos.size(), -1);
-    for (size_t i = 0; i < internos.size(); ++i) {
-        const int32_t j = internos[i];
-        if (j >= 0 && static_cast<size_t>(j) < poligonos.size()) {
-            const PoligonoPerfil& q = poligonos[static_cast<size_t>(j)];
-            if (caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
-                caixaDe[i] = static_cast<int32_t>(caixas.size());
-                caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
-                comCaixa.push_back(j);
-                continue;
-            }
-        }
-        semCaixa.push_back(j);
-    }
-    IndiceCaixas indice(caixas);
+    std::vector<int32_t> dono, quantos;
+    contornosEnvolventes(contornos, dono, quantos);
+    std::vector<std::pair<int32_t, int32_t>> envolventes;  // outline, how many hold it
+    for (size_t k = 0; k < contornos.size(); ++k) envolventes.emplace_back(contornos[k], quantos[k]);
+    std::sort(envolventes.begin(), envolventes.end());
     std::vector<int32_t> furos;
-    for (size_t i = 0; i < internos.size(); ++i) {
-        const int32_t n = internos[i];
-        int32_t profundidade = 0;
-        const auto contar = [&](int32_t j) {
-            if (j != n && testarPoligonoDentroDePoligono(n, j)) ++profundidade;
-        };
-        for (int32_t j : semCaixa) contar(j);
-        if (caixaDe[i] >= 0)
-            indice.consultar(caixas[static_cast<size_t>(caixaDe[i])],
-                             [&](int32_t k) { contar(comCaixa[static_cast<size_t>(k)]); });
-        else
-            for (int32_t j : comCaixa) contar(j);
+    for (int32_t n : internos) {
+        const auto par = std::lower_bound(envolventes.begin(), envolventes.end(), std::pair{n, INT32_MIN});
+        const bool impar = par == envolventes.end() || par->first != n || par->second % 2 == 1;
         Perfil& p = tabela[static_cast<size_t>(n)];
         const double area = calcularAreaPerfil(p);
-        if ((area > 0 && profundidade % 2 == 0) || (area <= 0 && profundidade % 2 == 1)) inverterSentidoPerfil(p);
+        if ((area > 0 && impar) || (area <= 0 && !impar)) inverterSentidoPerfil(p);
         furos.push_back(n);
     }
     ordenarListaCadeia(furos);
@@ -1307,7 +1288,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     ContornosDaCadeia k;
     std::vector<int32_t> deixados;
     reunirContornos(pedido, naoCortados.perfis, deixados, k, vizinhos);
-    k.internos = orientarFuros(k.internos);
+    k.internos = orientarFuros(k.internos, vizinhos.numeros());
     deixarProximos(k, vizinhos, kerfDosFuros(pedido), naoCortados.perfis);
     Perfil cadeia;
     const int32_t atual = encadear(k, pedido, vizinhos, naoCortados.perfis, cadeia);

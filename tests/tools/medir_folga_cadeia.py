@@ -8,7 +8,8 @@ chain: two to four parts of every kind (rectangles, circles, slots, regular
 polygons, closed curves of many short lines) in a row, some with a hole, are
 cut as one chain (`CUT1 = PF.., EP1, OFFk/2, CCUT`, the parts and holes
 listed); an outline the statement does not list lies beside or between
-them, or inside a part's hole, at a gap from 0 to twice the kerf. The ISO
+them, or inside a part's hole, or a plate round the last parts of the
+row, at a gap from 0 to twice the kerf. The ISO
 program is read back and
 
   - every cutting move (the chain's links and its way in from the entry
@@ -17,7 +18,9 @@ program is read back and
     medir_folga_vizinhos.py): none comes nearer than kerf/2 - 0.002;
   - every listed outline is either gone round (every piece of it has a
     cutting move within kerf/2 and a little) or named in the box of
-    profiles not cut; a part is never cut without its hole.
+    profiles not cut; a part is never cut without its hole;
+  - an outline gone round is gone round on the scrap's side: outside a part
+    (also one lying in the hole of a plate no one lists), inside a hole.
 
 pocket: a pocketed outline with an outline it does not name inside it
 (an island) or beside it, at a gap from 0 to twice the offset
@@ -109,6 +112,22 @@ def contornado(cortes, outline, folga):
     return True
 
 
+def lado_errado(cortes, contorno, outline, folga, dentro_esperado):
+    """Whether a cutting move that runs kerf/2 from the outline (its middle
+    that far) lies on the other side of it than expected."""
+    for corte in cortes:
+        for p, _ in corte:
+            if p[0] == 'L':
+                x, y = (p[1] + p[3]) / 2, (p[2] + p[4]) / 2
+            else:
+                a = (p[4] + p[5]) / 2
+                x, y = p[1] + p[3] * math.cos(a), p[2] + p[3] * math.sin(a)
+            if abs(min(fv.ponto_peca(q, x, y) for q in outline) - folga) < 0.005 and \
+                    dentro(contorno, x, y) != dentro_esperado:
+                return True
+    return False
+
+
 # --- Chains -------------------------------------------------------------------
 
 def dentro(contorno, x, y):
@@ -145,7 +164,13 @@ def caso_cadeia(g, kerf):
     Gives the outlines, the indices listed, (hole, part) pairs and the gap."""
     partes, furos = [], []
     x = 0.0
-    for i in range(g.randint(2, 4)):
+    quantas = g.randint(2, 4)
+    # A plate no one lists round the parts from `moldura` on, the room for
+    # its wall left before them.
+    moldura = g.randint(1, quantas - 1) if g.random() < 0.25 else None
+    for i in range(quantas):
+        if i == moldura:
+            x += 12
         tipo, forma = fv.forma(g, 10)
         if g.random() < 0.35:
             forma = [(-5, -5, 0), (5, -5, 0), (5, 5, 0), (-5, 5, 0)] if g.random() < 0.5 else ('C', 0.0, 0.0, 5.0)
@@ -162,6 +187,15 @@ def caso_cadeia(g, kerf):
         listados.append(len(contornos))
         contornos.append(fv.mover(furo, partes[parte][0], 0))
     lacuna = g.choice([0.0, g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf)])
+    if moldura is not None:
+        # The parts from `moldura` on lie in the plate's hole, `lacuna` from
+        # its sides.
+        x0, y0, x1, y1 = fv.caixa([q for c in contornos[moldura:quantas] for q in fv.pecas_de(c)])
+        furo = [(x0 - lacuna, y0 - lacuna, 0), (x1 + lacuna, y0 - lacuna, 0), (x1 + lacuna, y1 + lacuna, 0),
+                (x0 - lacuna, y1 + lacuna, 0)]
+        placa = [(x0 - 6, y0 - 6, 0), (x1 + 6, y0 - 6, 0), (x1 + 6, y1 + 6, 0), (x0 - 6, y1 + 6, 0)]
+        contornos += [placa, furo]
+        return contornos, listados, pares, lacuna
     if furos and g.random() < 0.4:
         # An outline no one lists in a part's hole, grown from a point
         # until it is `lacuna` from the hole.
@@ -221,6 +255,13 @@ def medir_cadeia(ferramenta, pasta, g, i, falhas, conta):
         if k not in cortados and numeros[k] not in nomeados:
             conta['sem_nome'] += 1
             falhas.append(f'{descricao}: PF{numeros[k]} is neither cut nor named')
+    # Each listed outline is gone round on the scrap's side: outside a part,
+    # inside a hole.
+    furos = {f for f, _ in pares}
+    for k in cortados:
+        if lado_errado(cortes, contornos[k], pecas[k], folga, dentro_esperado=k in furos):
+            conta['lado'] += 1
+            falhas.append(f'{descricao}: PF{numeros[k]} is cut on the side of its material')
     for furo, parte in pares:
         if parte in cortados and furo not in cortados and numeros[parte] is not None:
             conta['placa_sem_furo'] += 1
@@ -283,7 +324,7 @@ def main():
     casos = int(sys.argv[4]) if len(sys.argv) > 4 else 40
     g = random.Random(semente)
     falhas = []
-    conta = {'perto': 0, 'sem_nome': 0, 'placa_sem_furo': 0, 'recusado': 0}
+    conta = {'perto': 0, 'sem_nome': 0, 'placa_sem_furo': 0, 'lado': 0, 'recusado': 0}
     # DEPURAR=N keeps case N's files in the working directory.
     depurar = int(os.environ.get('DEPURAR', '-1'))
     with tempfile.TemporaryDirectory() as temporaria:
