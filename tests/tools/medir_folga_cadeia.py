@@ -189,7 +189,9 @@ def caso_cadeia(g, kerf):
     lacuna = g.choice([0.0, g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf)])
     if moldura is not None:
         # The parts from `moldura` on lie in the plate's hole, `lacuna` from
-        # its sides.
+        # its sides (at 0 a rectangular part would be the hole itself, and
+        # nearer than the joining tolerance the import takes the hole apart).
+        lacuna = max(lacuna, 0.02)
         x0, y0, x1, y1 = fv.caixa([q for c in contornos[moldura:quantas] for q in fv.pecas_de(c)])
         furo = [(x0 - lacuna, y0 - lacuna, 0), (x1 + lacuna, y0 - lacuna, 0), (x1 + lacuna, y1 + lacuna, 0),
                 (x0 - lacuna, y1 + lacuna, 0)]
