@@ -1052,26 +1052,40 @@ void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std:
     for (const auto& [onde, t] : listas) contornos[onde.first].perfil.elementos[onde.second].definicao = t;
 }
 
-// Holes: each turned the way the closed outlines of the drawing round it
-// ask (`contornos`, listed or not): held by an odd number it is a hole, cut
-// clockwise so that its kerf lies inside it; held by an even number (a part
-// the statement lists lying in the hole of a plate it does not) it is cut
-// the other way, its kerf outside it. Contained ones first.
-std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos, const std::vector<int32_t>& contornos) {
-    auto& tabela = documentoAtual.tabelaPerfis;
+// Whether each hole is held by an odd number of the closed outlines of the
+// drawing (`contornos`, listed or not): a hole, cut clockwise so that its
+// kerf lies inside it; held by an even number (a part the statement lists
+// lying in the hole of a plate it does not) it is cut the other way, its
+// kerf outside it.
+std::vector<bool> furosImpares(const std::vector<int32_t>& internos, const std::vector<int32_t>& contornos) {
     std::vector<int32_t> dono, quantos;
     contornosEnvolventes(contornos, dono, quantos);
     std::vector<std::pair<int32_t, int32_t>> envolventes;  // outline, how many hold it
     for (size_t k = 0; k < contornos.size(); ++k) envolventes.emplace_back(contornos[k], quantos[k]);
     std::sort(envolventes.begin(), envolventes.end());
-    std::vector<int32_t> furos;
+    std::vector<bool> impares;
     for (int32_t n : internos) {
         const auto par = std::lower_bound(envolventes.begin(), envolventes.end(), std::pair{n, INT32_MIN});
-        const bool impar = par == envolventes.end() || par->first != n || par->second % 2 == 1;
-        Perfil& p = tabela[static_cast<size_t>(n)];
-        const double area = calcularAreaPerfil(p);
-        if ((area > 0 && impar) || (area <= 0 && !impar)) inverterSentidoPerfil(p);
-        furos.push_back(n);
+        impares.push_back(par == envolventes.end() || par->first != n || par->second % 2 == 1);
+    }
+    return impares;
+}
+
+// The hole turned the way `impar` asks.
+void virarFuro(Perfil& p, bool impar) {
+    const double area = calcularAreaPerfil(p);
+    if ((area > 0 && impar) || (area <= 0 && !impar)) inverterSentidoPerfil(p);
+}
+
+// Holes: each turned the way the outlines round it ask (`furosImpares`),
+// contained ones first.
+std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos, const std::vector<int32_t>& contornos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    const std::vector<bool> impares = furosImpares(internos, contornos);
+    std::vector<int32_t> furos;
+    for (size_t i = 0; i < internos.size(); ++i) {
+        virarFuro(tabela[static_cast<size_t>(internos[i])], impares[i]);
+        furos.push_back(internos[i]);
     }
     ordenarListaCadeia(furos);
     return furos;
@@ -1185,10 +1199,16 @@ void deixarProximos(ContornosDaCadeia& k, VizinhosDaCadeia& vizinhos, double ker
         medidos.push_back({k.origemContorno[c], nomeNaCadeia(k.origemContorno[c]), k.vizinhoContorno[c]});
         algum = algum || k.vizinhoContorno[c] != 0;
     }
+    // Each hole measured on a copy turned as its cut will turn it: the
+    // drawing is turned only once the chain is made.
     std::vector<Perfil> lacos;
-    for (int32_t n : k.internos) {
+    const std::vector<bool> impares = furosImpares(k.internos, vizinhos.numeros());
+    for (size_t f = 0; f < k.internos.size(); ++f) {
+        const int32_t n = k.internos[f];
         int32_t vizinho = 0;
-        if (kerf != 0 && !calcularLacosParalelos(documentoAtual.tabelaPerfis[static_cast<size_t>(n)], kerf, lacos, true))
+        Perfil furo = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        virarFuro(furo, impares[f]);
+        if (kerf != 0 && !calcularLacosParalelos(furo, kerf, lacos, true))
             for (size_t i = 0; i < lacos.size() && vizinho == 0; ++i) vizinho = vizinhos.perto(lacos[i], n);
         medidos.push_back({n, nomeNaCadeia(n), vizinho});
         algum = algum || vizinho != 0;
@@ -1288,7 +1308,6 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     ContornosDaCadeia k;
     std::vector<int32_t> deixados;
     reunirContornos(pedido, naoCortados.perfis, deixados, k, vizinhos);
-    k.internos = orientarFuros(k.internos, vizinhos.numeros());
     deixarProximos(k, vizinhos, kerfDosFuros(pedido), naoCortados.perfis);
     Perfil cadeia;
     const int32_t atual = encadear(k, pedido, vizinhos, naoCortados.perfis, cadeia);
@@ -1321,7 +1340,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // The holes, then the loops cut on their own, then the chain. A cut that
     // failed has reported why; the chain statement fails with it (the chain
     // profile stays stored) rather than cut parts whose holes were left.
-    if (!cortarFuros(k.internos, pedido.sufixo, naoCortados.perfis) ||
+    if (!cortarFuros(orientarFuros(k.internos, vizinhos.numeros()), pedido.sufixo, naoCortados.perfis) ||
         !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha, naoCortados.semLead,
                            [&vizinhos](int32_t n) { vizinhos.entrarPerfil(n); })) {
         estadoErroTecnologia.erroTecnologia = 1;
