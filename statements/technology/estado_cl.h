@@ -30,6 +30,8 @@ inline constexpr int32_t limitePDEF = 50;       // limitesCL(9)
 // The numbers are the return codes the interpreter has always used.
 enum class RetornoCL : int32_t { seguir = 0, feito = 480, naoAplicavel = 600, recusado = 610, falha = 620 };
 
+class FolgaEntrePecas;
+
 struct EntradaPDEF {
     int32_t conjunto = 0;
     double angulo = 0;  // radians
@@ -63,8 +65,6 @@ struct InstrucaoComExpressoesCL {
 // per working copy, the profile as the statement names it, which the
 // pocketing's messages quote (it sees only the copies), and the lead-in it
 // asks for the pocket's path.
-class FolgaEntrePecas;
-
 struct PocketEmCurso {
     std::string instrucao;
     std::vector<std::pair<int32_t, std::string>> nomesPerfis;  // working copy's number, name
