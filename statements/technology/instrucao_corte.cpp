@@ -912,8 +912,6 @@ void deixarPerfisProximos(const std::vector<PerfilMedido>& medidos,
     deixarPerfisProximos(medidos, deixados, obterPalavraTecnologia(kwt::CORTE_PF), naoCortados, deixar);
 }
 
-bool perfilFechadoComArea(const Perfil& perfil) { return perfilFechado(perfil); }
-
 void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
     const Documento& d = documentoAtual;
     const double fator = parametrosSistema.fatorUnidade != 0 ? parametrosSistema.fatorUnidade : 1;

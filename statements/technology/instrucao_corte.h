@@ -165,7 +165,3 @@ struct PerfilMedido {
 void deixarPerfisProximos(const std::vector<PerfilMedido>& medidos,
                           const std::vector<std::pair<int32_t, std::string>>& deixados, PerfisNaoCortados& naoCortados,
                           std::vector<bool>& deixar);
-
-// Whether the profile closes round an area (measured on a chained copy when
-// its elements are not listed in order).
-bool perfilFechadoComArea(const Perfil& perfil);
