@@ -477,6 +477,18 @@ void BM_EsvaziamentoDePecas(benchmark::State& estado) {
 }
 BENCHMARK(BM_EsvaziamentoDePecas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same plates pocketed from a tool radius inside them: every pocket's
+// passes, links and lead measured against the outlines round it, which the
+// statement files once for all of them.
+void BM_EsvaziamentoDePecasComOffset(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("esvaziamento_offset", "");
+    cortarPecas(estado, "TOOL, D2, LASER", "POCK1 = ALL, OFF1", [](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x, y + 12}});
+        guardarPerfil(k + 1, p, "PF");
+    });
+}
+BENCHMARK(BM_EsvaziamentoDePecasComOffset)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One round pocket of radius 50 drawn as a polygon of N sides, cleared with
 // a tool of 10 from a tool radius inside it: seven passes of about N elements
 // each, every one the offset of the one outside it, joined into one path.
@@ -516,6 +528,28 @@ void BM_CorteEmCadeia(benchmark::State& estado) {
     });
 }
 BENCHMARK(BM_CorteEmCadeia)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// N 20 x 12 plates cut as one chain with a kerf of 2, each with a 4 x 4 part
+// the statement does not list 2.5 beside it in the gap to the next plate:
+// every path, link and bridge measured against the outlines near it, filed
+// once for the statement.
+void BM_CorteEmCadeiaComVizinhas(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("cadeia_vizinhas", "");
+    const int32_t quantidade = static_cast<int32_t>(estado.range(0));
+    std::string corte = "CUT1 = EP1, OFF1, CCUT";
+    for (int32_t k = 0; k < quantidade; ++k) corte += ", PF" + std::to_string(2 * k + 1);
+    cortarPecas(estado, "TOOL, D2, LASER", corte.c_str(), [quantidade](int32_t k, double x, double y) {
+        Perfil p = poligonoBench({{x, y}, {x + 20, y}, {x + 20, y + 12}, {x, y + 12}});
+        guardarPerfil(2 * k + 1, p, "PF");
+        Perfil vizinha = poligonoBench({{x + 22.5, y + 8}, {x + 26.5, y + 8}, {x + 26.5, y + 12}, {x + 22.5, y + 12}});
+        guardarPerfil(2 * k + 2, vizinha, "PF");
+        if (k + 1 == quantidade) {
+            executarLinha("P1 = X-10, Y-10", ModoLinha::executar);
+            executarLinha("EP1, P1, PF1, R2, OFF0", ModoLinha::executar);
+        }
+    });
+}
+BENCHMARK(BM_CorteEmCadeiaComVizinhas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // N 20 x 12 plates with a keyhole in their top edge (a neck 1 wide into a
 // chamber 3 x 2), cut as one chain with a kerf wider than their necks: each

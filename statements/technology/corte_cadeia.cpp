@@ -5,6 +5,7 @@
 
 #include <utility>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -71,6 +72,16 @@ bool caixaValida(double xMin, double yMin, double xMax, double yMax) {
 }
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The straight move from a to b as an element the clearance measures: a
+// point where the two meet.
+Elemento trechoReto(const Elemento& a, const Elemento& b) {
+    if (distancia(a, b) <= 1e-9) return criarPontoXY(a.x, a.y);
+    Elemento reta;
+    criarRetaPorDoisPontos(a, b, reta);
+    reta.tipo = tipoReta;
+    return reta;
+}
 
 // The nearest point of a contour and the index of its element.
 Elemento pontoMaisProximo(const Elemento& ponto, const Perfil& p, double& d, int32_t& indice) {
@@ -186,17 +197,45 @@ void ponte(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Element
     }
 }
 
+// What a bridge's ends and its measure need to know.
+struct MedidaPontes {
+    const MedidaCadeia& medida;
+    std::vector<int32_t>* perto;
+};
+
+// The bridge from `de` to `para` appended to the chain and, with a measure,
+// measured as built: its elements, the chain element before it (stretched
+// at a sharp corner) and the element of the contour it reaches (stretched
+// back at a sharp corner). The outline it comes too near is noted for the
+// contour `destino` the bridge serves.
+void ponteMedida(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, const Elemento& de, const Elemento& para,
+                 double parametro, int32_t destino, const MedidaPontes& m) {
+    const int32_t antes = cadeia.elementosAtivos;
+    ponte(cadeia, contornos, de, para, parametro);
+    if (!m.medida || !m.perto || destino < 0 || static_cast<size_t>(destino) >= m.perto->size() ||
+        (*m.perto)[static_cast<size_t>(destino)] != 0)
+        return;
+    std::vector<Elemento> pecas(cadeia.elementos.begin() + std::max(antes - 1, 0),
+                                cadeia.elementos.begin() + cadeia.elementosAtivos);
+    int32_t e = -1, c = -1;
+    lerReferenciaPerfilElemento(para.definicao, e, c);
+    if (c >= 0 && static_cast<size_t>(c) < contornos.size() && e >= 0 &&
+        e < contornos[static_cast<size_t>(c)].perfil.elementosAtivos)
+        pecas.push_back(contornos[static_cast<size_t>(c)].perfil.elementos[static_cast<size_t>(e)]);
+    (*m.perto)[static_cast<size_t>(destino)] = m.medida(pecas);
+}
+
 void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t k,
-           double parametro, int32_t profundidade) {
+           double parametro, int32_t profundidade, const MedidaPontes& m) {
     if (k < 0 || static_cast<size_t>(k) + 1 >= pontos.size()) return;
     // Every level enters one more contour: deeper than their count is a loop.
     if (profundidade > static_cast<int32_t>(contornos.size())) return;
     verificarInterrupcao();
     const Elemento a = pontos[static_cast<size_t>(k)];
     const Elemento b = pontos[static_cast<size_t>(k) + 1];
-    ponte(cadeia, contornos, a, b, parametro);
     int32_t eb = -1, cb = -1;
     lerReferenciaPerfilElemento(b.definicao, eb, cb);
+    ponteMedida(cadeia, contornos, a, b, parametro, cb, m);
     if (cb >= 0 && static_cast<size_t>(cb) < contornos.size()) {
         const int32_t n = contornos[static_cast<size_t>(cb)].perfil.elementosAtivos;
         int32_t i = eb;
@@ -204,7 +243,7 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
             const std::string texto = contornos[static_cast<size_t>(cb)].perfil.elementos[static_cast<size_t>(i)].definicao;
             if (passo > 0 && !texto.empty()) {
                 if (i == eb) break;
-                ligar(cadeia, contornos, pontos, std::stoi(texto), parametro, profundidade + 1);
+                ligar(cadeia, contornos, pontos, std::stoi(texto), parametro, profundidade + 1, m);
             }
             // The branch may have stretched this element's start: it is read
             // after the branch so that the chain has no gap.
@@ -217,7 +256,7 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
             i = (i + 1) % n;
         }
     }
-    ponte(cadeia, contornos, b, a, parametro);
+    ponteMedida(cadeia, contornos, b, a, parametro, cb, m);
 }
 
 // The cut of the holes or of the chain: a statement built in code, run as
@@ -260,7 +299,7 @@ struct LacoSolto {
 // Those cut without their lead for want of room are listed in `semLead`.
 // False when the cut failed (it has said why).
 bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>& sufixo, double deslocamento,
-                       const std::string& linha, NomesUnicos& semLead) {
+                       const std::string& linha, NomesUnicos& semLead, const std::function<void(int32_t)>& entrarPerfil) {
     if (soltos.empty()) return true;
     int32_t tipo = entradaReta;
     double tamanho = 0;
@@ -288,6 +327,8 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     std::string texto = corte;
     for (LacoSolto& s : soltos) {
         if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
+        // Its lead keeps clear of every outline but its part's.
+        entrarPerfil(s.perfil);
         if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead)
             semLead.acrescentar(pf + std::to_string(s.perfil));
         const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), s.laco, "CCONT");
@@ -442,8 +483,8 @@ void montarCadeiasDeCorte(std::vector<ContornoCadeia>& contornos, std::vector<El
 }
 
 void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos,
-                            int32_t k, double parametro) {
-    ligar(cadeia, contornos, pontos, k, parametro, 0);
+                            int32_t k, double parametro, const MedidaCadeia& medida, std::vector<int32_t>* perto) {
+    ligar(cadeia, contornos, pontos, k, parametro, 0, MedidaPontes{medida, perto});
 }
 
 namespace {
@@ -497,7 +538,74 @@ bool lerPedidoCadeia(const ArgumentosCL& argumentos, const std::string& linha, P
 struct ContornosDaCadeia {
     std::vector<ContornoCadeia> contornos;
     std::vector<int32_t> origemContorno, internos;
+    std::vector<int32_t> vizinhoContorno;  // per contour: the outline its path comes too near, or 0
     std::vector<LacoSolto> soltos;
+};
+
+// What a chain keeps clear of, for the statement's length: every closed
+// outline of the drawing (the listed ones among them) and those the imports
+// left out, stored until the statement ends; every move of the chain keeps
+// half the kerf (the offset) from them, and so do the leads of the cuts it
+// runs (its holes, the loose loops of its parts), which read the same list.
+class VizinhosDaCadeia {
+public:
+    explicit VizinhosDaCadeia(double folga)
+        : guardado_(documentoAtual.maiorNumeroPerfil),
+          numeros_(contornosDoMaterial({}, guardado_, [this](const Perfil& p) { return guardar(p); }, deixados_)),
+          folga_(numeros_, folga) {
+        estadoCorte.contornosCadeia = numeros_;
+    }
+    ~VizinhosDaCadeia() {
+        estadoCorte.contornosCadeia.clear();
+        Documento& d = documentoAtual;
+        for (int32_t n : guardados_) {
+            d.tabelaPerfis.apagar(static_cast<size_t>(n));
+            d.tabelaPoligonosPerfis.apagar(static_cast<size_t>(n));
+        }
+        while (d.maiorNumeroPerfil > guardado_ &&
+               std::find(guardados_.begin(), guardados_.end(), d.maiorNumeroPerfil) != guardados_.end())
+            --d.maiorNumeroPerfil;
+    }
+    VizinhosDaCadeia(const VizinhosDaCadeia&) = delete;
+    VizinhosDaCadeia& operator=(const VizinhosDaCadeia&) = delete;
+
+    // The outline the elements come too near, `proprio`'s own aside; 0 when none.
+    int32_t perto(const std::vector<Elemento>& elementos, int32_t proprio) {
+        folga_.entrarPerfil(proprio);
+        return folga_.vizinhoPerto(elementos, static_cast<int32_t>(elementos.size()), false);
+    }
+    int32_t perto(const Perfil& p, int32_t proprio) {
+        folga_.entrarPerfil(proprio);
+        return folga_.vizinhoPerto(p.elementos, emUso(p), false);
+    }
+    // The leads built next are those of `proprio`'s loops.
+    void entrarPerfil(int32_t proprio) { folga_.entrarPerfil(proprio); }
+    const std::vector<std::pair<int32_t, std::string>>& deixados() const { return deixados_; }
+    const std::vector<int32_t>& numeros() const { return numeros_; }
+    // An outline as the user knows it: the import's name for one it left out.
+    std::string nome(int32_t n) const {
+        for (const auto& [numero, nome] : deixados_)
+            if (numero == n) return nome;
+        return palavraChave(kw::ELEM_PF) + std::to_string(n);
+    }
+
+private:
+    int32_t guardar(const Perfil& p) {
+        const int32_t proximo = std::max(documentoAtual.maiorNumeroPerfil, guardado_) + 1;
+        if (proximo >= static_cast<int32_t>(valorAusente)) return 0;
+        Perfil contorno = p;
+        contorno.marcaTecnologia = 255;
+        contorno.marca = marcaTemporaria;
+        const int32_t n = guardarPerfil(proximo, contorno, "PF");
+        if (n >= 1) guardados_.push_back(n);
+        return n;
+    }
+
+    int32_t guardado_;
+    std::vector<int32_t> guardados_;
+    std::vector<std::pair<int32_t, std::string>> deixados_;
+    std::vector<int32_t> numeros_;
+    FolgaEntrePecas folga_;
 };
 
 // The stored profiles a listed one may lie inside (every one with elements
@@ -548,7 +656,7 @@ std::string nomeNaCadeia(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to
 // their reason, and those among them that are parts (off the sheet, or no
 // kerf path round them) listed in `deixados` as well.
 void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std::vector<int32_t>& deixados,
-                     ContornosDaCadeia& k) {
+                     ContornosDaCadeia& k, VizinhosDaCadeia& vizinhos) {
     auto& tabela = documentoAtual.tabelaPerfis;
     LugarNaChapa chapa;
     PerfisQueContem continentes;
@@ -582,6 +690,11 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
             if (naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso)) deixados.push_back(n);
             continue;
         }
+        // Every loop of the path keeps half the kerf from every other
+        // outline: one that comes nearer leaves its part out (and what goes
+        // with it), once the holes are measured too.
+        int32_t vizinho = 0;
+        for (size_t i = 0; i < lacos.size() && vizinho == 0; ++i) vizinho = vizinhos.perto(lacos[i], n);
         size_t principal = 0;
         for (size_t i = 1; i < lacos.size(); ++i)
             if (std::fabs(calcularAreaPerfil(lacos[i])) > std::fabs(calcularAreaPerfil(lacos[principal]))) principal = i;
@@ -597,6 +710,7 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
         for (Elemento& e : c.perfil.elementos) e.definicao.clear();
         k.contornos.push_back(std::move(c));
         k.origemContorno.push_back(n);
+        k.vizinhoContorno.push_back(vizinho);
     }
     // A hole of a part left out is not cut either: it is named with it.
     const std::vector<bool> furos = furosDosDeixados(k.internos, deixados);
@@ -610,23 +724,39 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
 
 // The first contour, the one nearest the entry point, with the entry and
 // its nearest point as the chain's first points; -1 when none has elements.
-int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos) {
+int32_t comecarCadeia(const Elemento& entrada, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos,
+                      const MedidaCadeia& medida, std::vector<int32_t>& perto) {
     int32_t atual = -1;
-    // However far the entry point lies from the contours, the nearest is taken.
-    double melhor = std::numeric_limits<double>::infinity();
-    Elemento primeiroPonto;
-    int32_t primeiroElemento = -1;
+    // However far the entry point lies from the contours, the nearest is
+    // taken whose way in from it keeps clear of every outline; the others
+    // note the outline their way in came near.
+    struct Candidato {
+        double d;
+        size_t c;
+        Elemento q;
+        int32_t e;
+    };
+    std::vector<Candidato> candidatos;
     for (size_t c = 0; c < contornos.size(); ++c) {
         if (contornos[c].perfil.elementosAtivos < 1) continue;
         double d = std::numeric_limits<double>::infinity();
         int32_t e = -1;
         const Elemento q = pontoMaisProximo(entrada, contornos[c].perfil, d, e);
-        if (e >= 0 && d < melhor) {
-            melhor = d;
-            atual = static_cast<int32_t>(c);
-            primeiroPonto = q;
-            primeiroElemento = e;
+        if (e >= 0) candidatos.push_back({d, c, q, e});
+    }
+    std::stable_sort(candidatos.begin(), candidatos.end(), [](const Candidato& a, const Candidato& b) { return a.d < b.d; });
+    Elemento primeiroPonto;
+    int32_t primeiroElemento = -1;
+    for (const Candidato& k : candidatos) {
+        const int32_t vizinho = medida ? medida({trechoReto(entrada, k.q)}) : 0;
+        if (vizinho != 0) {
+            if (perto[k.c] == 0) perto[k.c] = vizinho;
+            continue;
         }
+        atual = static_cast<int32_t>(k.c);
+        primeiroPonto = k.q;
+        primeiroElemento = k.e;
+        break;
     }
     if (atual < 0) return atual;
     pontos.push_back(entrada);
@@ -803,10 +933,28 @@ int32_t candidatoMaisProximo(const ContornoCadeia& corrente, const ArvoreContorn
     return candidato;
 }
 
+// The nearest points of the used contour `ligacao` and the candidate, each
+// with its "(e i, PF c)" text: the ends of the link between them.
+void pontasDaLigacao(const std::vector<ContornoCadeia>& contornos, int32_t ligacao, int32_t candidato, Elemento& pa,
+                     Elemento& pb) {
+    const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
+    calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
+    double d = 0;
+    int32_t ea = -1, eb = -1;
+    pa = pontoMaisProximo(pa, contornos[static_cast<size_t>(ligacao)].perfil, d, ea);
+    pb = pontoMaisProximo(pb, cand.perfil, d, eb);
+    pa.definicao = referencia(ea, ligacao);
+    pb.definicao = referencia(eb, candidato);
+}
+
 // The used contour nearest the candidate's centre by a straight line that
-// crosses no other contour; -1 when every one is crossed.
+// crosses no other contour, and whose link (between the nearest points of
+// the two, `pa` and `pb`) keeps clear of every outline by `medida`; -1 when
+// none is left. The outline the last link passed over came near is noted
+// in `perto`.
 int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& contornos,
-                          const ArvoreContornos& arvore) {
+                          const ArvoreContornos& arvore, const MedidaCadeia& medida, int32_t& perto, Elemento& pa,
+                          Elemento& pb) {
     const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
     int32_t ligacao = -1;
     arvore.emOrdemDeDistancia(ArvoreContornos::ligados, cand.centro, [&](size_t u, double) {
@@ -824,6 +972,12 @@ int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& 
             cruza = testarElementoCruzaPeca(reta, contornos[o].perfil, indice);
         });
         if (cruza) return true;
+        pontasDaLigacao(contornos, static_cast<int32_t>(u), candidato, pa, pb);
+        if (medida)
+            if (const int32_t vizinho = medida({trechoReto(pa, pb)}); vizinho != 0) {
+                perto = vizinho;
+                return true;
+            }
         ligacao = static_cast<int32_t>(u);
         return false;
     });
@@ -839,7 +993,8 @@ int32_t contornoDeLigacao(int32_t candidato, const std::vector<ContornoCadeia>& 
 // a contour lies across every way, excluded until the next link. Every
 // round links one contour or excludes one more, so the rounds are bounded
 // by the square of the count.
-void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual) {
+void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual,
+                             const MedidaCadeia& medida, std::vector<int32_t>* perto) {
     ArvoreContornos arvore(contornos);
     for (size_t c = 0; c < contornos.size(); ++c) {
         if (contornos[c].usado) arvore.marcar(ArvoreContornos::ligados, c, true);
@@ -851,7 +1006,11 @@ void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector
         verificarInterrupcao();
         const int32_t candidato = candidatoMaisProximo(contornos[static_cast<size_t>(atual)], arvore);
         if (candidato < 0) break;
-        const int32_t ligacao = contornoDeLigacao(candidato, contornos, arvore);
+        Elemento pa, pb;
+        int32_t vizinho = 0;
+        const int32_t ligacao = contornoDeLigacao(candidato, contornos, arvore, medida, vizinho, pa, pb);
+        if (vizinho != 0 && perto && static_cast<size_t>(candidato) < perto->size())
+            (*perto)[static_cast<size_t>(candidato)] = vizinho;
         if (ligacao < 0) {
             exclusao.push_back(static_cast<size_t>(candidato));
             arvore.marcar(ArvoreContornos::espera, static_cast<size_t>(candidato), false);
@@ -861,14 +1020,6 @@ void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector
         for (size_t c : exclusao) arvore.marcar(ArvoreContornos::espera, c, true);
         exclusao.clear();
         const ContornoCadeia& cand = contornos[static_cast<size_t>(candidato)];
-        Elemento pa, pb;
-        calcularMenorDistanciaPerfis(contornos[static_cast<size_t>(ligacao)].perfil, cand.perfil, pa, pb);
-        double d = 0;
-        int32_t ea = -1, eb = -1;
-        pa = pontoMaisProximo(pa, contornos[static_cast<size_t>(ligacao)].perfil, d, ea);
-        pb = pontoMaisProximo(pb, cand.perfil, d, eb);
-        pa.definicao = referencia(ea, ligacao);
-        pb.definicao = referencia(eb, candidato);
         pontos.push_back(pa);
         pontos.push_back(pb);
         contornos[static_cast<size_t>(candidato)].usado = true;
@@ -901,47 +1052,40 @@ void anotarPontosNosElementos(std::vector<ContornoCadeia>& contornos, const std:
     for (const auto& [onde, t] : listas) contornos[onde.first].perfil.elementos[onde.second].definicao = t;
 }
 
-// Holes: each turned the way its depth among the holes asks, contained
-// ones first.
-std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos) {
-    auto& tabela = documentoAtual.tabelaPerfis;
-    const auto& poligonos = std::as_const(documentoAtual.tabelaPoligonosPerfis);
-    // A hole lies only inside those whose outline's box meets its own: the
-    // others are not asked.
-    std::vector<CaixaIndice> caixas;
-    std::vector<int32_t> comCaixa, semCaixa;
-    std::vector<int32_t> caixaDe(internos.size(), -1);
-    for (size_t i = 0; i < internos.size(); ++i) {
-        const int32_t j = internos[i];
-        if (j >= 0 && static_cast<size_t>(j) < poligonos.size()) {
-            const PoligonoPerfil& q = poligonos[static_cast<size_t>(j)];
-            if (caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
-                caixaDe[i] = static_cast<int32_t>(caixas.size());
-                caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
-                comCaixa.push_back(j);
-                continue;
-            }
-        }
-        semCaixa.push_back(j);
+// Whether each hole is held by an odd number of the closed outlines of the
+// drawing (`contornos`, listed or not): a hole, cut clockwise so that its
+// kerf lies inside it; held by an even number (a part the statement lists
+// lying in the hole of a plate it does not) it is cut the other way, its
+// kerf outside it.
+std::vector<bool> furosImpares(const std::vector<int32_t>& internos, const std::vector<int32_t>& contornos) {
+    std::vector<int32_t> dono, quantos;
+    contornosEnvolventes(contornos, dono, quantos);
+    std::vector<std::pair<int32_t, int32_t>> envolventes;  // outline, how many hold it
+    for (size_t k = 0; k < contornos.size(); ++k) envolventes.emplace_back(contornos[k], quantos[k]);
+    std::sort(envolventes.begin(), envolventes.end());
+    std::vector<bool> impares;
+    for (int32_t n : internos) {
+        const auto par = std::lower_bound(envolventes.begin(), envolventes.end(), std::pair{n, INT32_MIN});
+        impares.push_back(par == envolventes.end() || par->first != n || par->second % 2 == 1);
     }
-    IndiceCaixas indice(caixas);
+    return impares;
+}
+
+// The hole turned the way `impar` asks.
+void virarFuro(Perfil& p, bool impar) {
+    const double area = calcularAreaPerfil(p);
+    if ((area > 0 && impar) || (area <= 0 && !impar)) inverterSentidoPerfil(p);
+}
+
+// Holes: each turned the way the outlines round it ask (`furosImpares`),
+// contained ones first.
+std::vector<int32_t> orientarFuros(const std::vector<int32_t>& internos, const std::vector<int32_t>& contornos) {
+    auto& tabela = documentoAtual.tabelaPerfis;
+    const std::vector<bool> impares = furosImpares(internos, contornos);
     std::vector<int32_t> furos;
     for (size_t i = 0; i < internos.size(); ++i) {
-        const int32_t n = internos[i];
-        int32_t profundidade = 0;
-        const auto contar = [&](int32_t j) {
-            if (j != n && testarPoligonoDentroDePoligono(n, j)) ++profundidade;
-        };
-        for (int32_t j : semCaixa) contar(j);
-        if (caixaDe[i] >= 0)
-            indice.consultar(caixas[static_cast<size_t>(caixaDe[i])],
-                             [&](int32_t k) { contar(comCaixa[static_cast<size_t>(k)]); });
-        else
-            for (int32_t j : comCaixa) contar(j);
-        Perfil& p = tabela[static_cast<size_t>(n)];
-        const double area = calcularAreaPerfil(p);
-        if ((area > 0 && profundidade % 2 == 0) || (area <= 0 && profundidade % 2 == 1)) inverterSentidoPerfil(p);
-        furos.push_back(n);
+        virarFuro(tabela[static_cast<size_t>(internos[i])], impares[i]);
+        furos.push_back(internos[i]);
     }
     ordenarListaCadeia(furos);
     return furos;
@@ -1005,6 +1149,132 @@ CodigoMensagem cortarCadeia(int32_t m) {
     return resultado;
 }
 
+// Parts out of the chain, as `fora` marks them (one per contour): their
+// contours, loops and marks go, and their holes with them, named.
+void tirarDaCadeia(ContornosDaCadeia& k, const std::vector<bool>& fora, PerfisNaoCortados& naoCortados) {
+    if (std::find(fora.begin(), fora.end(), true) == fora.end()) return;
+    auto& tabela = documentoAtual.tabelaPerfis;
+    ContornosDaCadeia resto;
+    std::vector<int32_t> deixados;
+    for (size_t c = 0; c < k.contornos.size(); ++c) {
+        const int32_t n = k.origemContorno[c];
+        if (fora[c]) {
+            tabela[static_cast<size_t>(n)].marcaTecnologia = 0;
+            deixados.push_back(n);
+            continue;
+        }
+        resto.contornos.push_back(std::move(k.contornos[c]));
+        resto.origemContorno.push_back(n);
+        resto.vizinhoContorno.push_back(k.vizinhoContorno[c]);
+    }
+    // The element names of each contour carry its place in the list.
+    for (size_t c = 0; c < resto.contornos.size(); ++c) {
+        ContornoCadeia& contorno = resto.contornos[c];
+        std::vector<std::string> definicoes;
+        for (const Elemento& e : contorno.perfil.elementos) definicoes.push_back(e.definicao.str());
+        montarDescricaoPerfil(contorno.perfil, static_cast<int32_t>(c), false);
+        for (size_t i = 0; i < definicoes.size(); ++i) contorno.perfil.elementos[i].definicao = definicoes[i];
+    }
+    std::vector<int32_t> ordenados = deixados;
+    std::sort(ordenados.begin(), ordenados.end());
+    for (LacoSolto& l : k.soltos)
+        if (!std::binary_search(ordenados.begin(), ordenados.end(), l.perfil)) resto.soltos.push_back(std::move(l));
+    const std::vector<bool> furos = furosDosDeixados(k.internos, deixados);
+    for (size_t i = 0; i < k.internos.size(); ++i) {
+        if (furos[i]) naoCortados.acrescentar(nomeNaCadeia(k.internos[i]), MotivoNaoCortado::pecaNaoCortada);
+        else resto.internos.push_back(k.internos[i]);
+    }
+    k = std::move(resto);
+}
+
+// The parts whose path comes nearer than half the kerf to another outline,
+// and the holes whose cut's path (`kerf` inside them) does, are left out of
+// the chain with what goes with them: a part with such a hole, or with a
+// hole the import left out, and the other holes of a part left out; each
+// named with its reason.
+void deixarProximos(ContornosDaCadeia& k, VizinhosDaCadeia& vizinhos, double kerf, PerfisNaoCortados& naoCortados) {
+    std::vector<PerfilMedido> medidos;
+    bool algum = !vizinhos.deixados().empty();
+    for (size_t c = 0; c < k.contornos.size(); ++c) {
+        medidos.push_back({k.origemContorno[c], nomeNaCadeia(k.origemContorno[c]), k.vizinhoContorno[c]});
+        algum = algum || k.vizinhoContorno[c] != 0;
+    }
+    // Each hole measured on a copy turned as its cut will turn it: the
+    // drawing is turned only once the chain is made.
+    std::vector<Perfil> lacos;
+    const std::vector<bool> impares = furosImpares(k.internos, vizinhos.numeros());
+    for (size_t f = 0; f < k.internos.size(); ++f) {
+        const int32_t n = k.internos[f];
+        int32_t vizinho = 0;
+        Perfil furo = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+        virarFuro(furo, impares[f]);
+        if (kerf != 0 && !calcularLacosParalelos(furo, kerf, lacos, true))
+            for (size_t i = 0; i < lacos.size() && vizinho == 0; ++i) vizinho = vizinhos.perto(lacos[i], n);
+        medidos.push_back({n, nomeNaCadeia(n), vizinho});
+        algum = algum || vizinho != 0;
+    }
+    if (!algum) return;
+    std::vector<bool> deixar;
+    deixarPerfisProximos(medidos, vizinhos.deixados(), naoCortados, deixar);
+    const size_t partes = k.contornos.size();
+    std::vector<int32_t> internos;
+    for (size_t i = 0; i < k.internos.size(); ++i)
+        if (!deixar[partes + i]) internos.push_back(k.internos[i]);
+    k.internos = std::move(internos);
+    tirarDaCadeia(k, std::vector<bool>(deixar.begin(), deixar.begin() + static_cast<std::ptrdiff_t>(partes)), naoCortados);
+}
+
+// The kerf the holes' cut runs with (the offset the statement hands it), or
+// the chain's own when it hands none.
+double kerfDosFuros(const PedidoCadeia& pedido) {
+    for (const Sufixo& a : pedido.sufixo)
+        if (a.nome == obterPalavraTecnologia(kwt::CORTE_OFFSET) && std::fabs(a.valor) < valorAusente && a.valor != 0)
+            return a.valor * parametrosSistema.fatorUnidade;
+    return pedido.deslocamento;
+}
+
+// The chain walked through the contours of `k`, every link and bridge
+// keeping clear of the outlines: a part whose link or bridge cannot is left
+// out and named with the outline its way came near (or, when no way to it
+// was free, as having no link), and the chain is made again without it.
+// The first contour; -1 when none is left.
+int32_t encadear(ContornosDaCadeia& k, const PedidoCadeia& pedido, VizinhosDaCadeia& vizinhos,
+                 PerfisNaoCortados& naoCortados, Perfil& cadeia) {
+    const MedidaCadeia medida = [&vizinhos](const std::vector<Elemento>& e) { return vizinhos.perto(e, 0); };
+    for (;;) {
+        // The walk splits the contours and stretches their ends: it works
+        // on a copy, so that a walk made again starts from them whole.
+        std::vector<ContornoCadeia> contornos = k.contornos;
+        std::vector<Elemento> pontos;
+        std::vector<int32_t> pertoLigacao(contornos.size()), pertoPonte(contornos.size());
+        cadeia = Perfil{};
+        const int32_t atual = comecarCadeia(pedido.entrada, contornos, pontos, medida, pertoLigacao);
+        if (atual >= 0) {
+            ligarContornosSeguintes(contornos, pontos, atual, medida, &pertoLigacao);
+            anotarPontosNosElementos(contornos, pontos);
+            montarCadeiasDeCorte(contornos, pontos);
+            ligarContornosEmCadeia(cadeia, contornos, pontos, 0, pedido.parametro, medida, &pertoPonte);
+        }
+        std::vector<bool> fora(contornos.size(), false);
+        bool refazer = false;
+        for (size_t c = 0; c < contornos.size(); ++c) {
+            const std::string nome = nomeNaCadeia(k.origemContorno[c]);
+            if (contornos[c].usado && pertoPonte[c] != 0) {
+                naoCortados.acrescentar(nome, MotivoNaoCortado::pertoDeOutro, vizinhos.nome(pertoPonte[c]));
+                fora[c] = refazer = true;
+            } else if (!contornos[c].usado) {
+                if (pertoLigacao[c] != 0)
+                    naoCortados.acrescentar(nome, MotivoNaoCortado::pertoDeOutro, vizinhos.nome(pertoLigacao[c]));
+                else
+                    naoCortados.acrescentar(nome, MotivoNaoCortado::semLigacao);
+                fora[c] = true;
+            }
+        }
+        tirarDaCadeia(k, fora, naoCortados);
+        if (!refazer) return k.contornos.empty() ? -1 : atual;
+    }
+}
+
 }  // namespace
 
 void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
@@ -1015,18 +1285,32 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // A listed part outside the sheet, or that the kerf leaves no path
     // round, is left out of the chain and named once, whatever way the
     // statement ends.
-    // The loops cut without their lead are said in the same box.
+    // What the cuts it runs leave out, or cut without their lead or their
+    // stored entry, is said in the same box.
     struct NaoCortados {
-        PerfisNaoCortados perfis;
-        NomesUnicos semLead;
-        ~NaoCortados() { perfis.mostrar({{355, &semLead}}); }
+        AvisosDaCadeia avisos;
+        PerfisNaoCortados& perfis = avisos.naoCortados;
+        NomesUnicos& semLead = avisos.semLead;
+        AvisosDaCadeia* antes = avisosDaCadeia();
+        NaoCortados() { avisosDaCadeia() = &avisos; }
+        ~NaoCortados() {
+            avisosDaCadeia() = antes;
+            perfis.mostrar({{354, &avisos.entradasRecusadas}, {355, &semLead}});
+        }
+        NaoCortados(const NaoCortados&) = delete;
+        NaoCortados& operator=(const NaoCortados&) = delete;
     } naoCortados;
+    // Every move of the chain keeps half the kerf from every outline it does
+    // not cut: the parts' paths, their holes' and loose loops' cuts with
+    // their leads, the links between the parts and the way in.
+    VizinhosDaCadeia vizinhos(std::fabs(pedido.deslocamento));
 
     ContornosDaCadeia k;
     std::vector<int32_t> deixados;
-    reunirContornos(pedido, naoCortados.perfis, deixados, k);
-    std::vector<Elemento> pontos;
-    const int32_t atual = comecarCadeia(pedido.entrada, k.contornos, pontos);
+    reunirContornos(pedido, naoCortados.perfis, deixados, k, vizinhos);
+    deixarProximos(k, vizinhos, kerfDosFuros(pedido), naoCortados.perfis);
+    Perfil cadeia;
+    const int32_t atual = encadear(k, pedido, vizinhos, naoCortados.perfis, cadeia);
     // Nothing to chain is not a success: the statement names what it left.
     if (atual < 0) {
         if (pedido.lista.empty()) {
@@ -1043,13 +1327,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         mostrarErroTecnologia(353, linha, texto);
         return;
     }
-    ligarContornosSeguintes(k.contornos, pontos, atual);
 
-    // The contours are split at the chain points and walked into the chain profile.
-    anotarPontosNosElementos(k.contornos, pontos);
-    montarCadeiasDeCorte(k.contornos, pontos);
-    Perfil cadeia;
-    ligarContornosEmCadeia(cadeia, k.contornos, pontos, 0, pedido.parametro);
     auto& tabela = documentoAtual.tabelaPerfis;
     for (int32_t n : k.origemContorno) tabela[static_cast<size_t>(n)].marcaTecnologia = 1;
     removerElementosNulos(cadeia);
@@ -1062,11 +1340,11 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
     // The holes, then the loops cut on their own, then the chain. A cut that
     // failed has reported why; the chain statement fails with it (the chain
     // profile stays stored) rather than cut parts whose holes were left.
-    if (!cortarFuros(orientarFuros(k.internos), pedido.sufixo, naoCortados.perfis) ||
-        !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha, naoCortados.semLead)) {
+    if (!cortarFuros(orientarFuros(k.internos, vizinhos.numeros()), pedido.sufixo, naoCortados.perfis) ||
+        !cortarLacosSoltos(k.soltos, pedido.sufixo, pedido.deslocamento, linha, naoCortados.semLead,
+                           [&vizinhos](int32_t n) { vizinhos.entrarPerfil(n); })) {
         estadoErroTecnologia.erroTecnologia = 1;
         return;
     }
     if (cortarCadeia(m) != 0) estadoErroTecnologia.erroTecnologia = 1;
 }
-

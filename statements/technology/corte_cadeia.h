@@ -2,6 +2,7 @@
 // one path cut from a single entry point, their holes cut first.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ContornoCadeia {
 // and runs the cut of the holes and then of the chain, statements built in
 // code.
 void gerarPerfisDeCadeia(const ArgumentosCL& argumentos);
+// The outline a move of the chain (the elements given) comes nearer than half
+// the kerf to; 0 when none does.
+using MedidaCadeia = std::function<int32_t(const std::vector<Elemento>&)>;
 // Orders a list ", PF9, PF12" so that contained profiles come first.
 void formatarListaCadeia(std::string& lista);
 // Orders profile numbers so that contained profiles come first.
@@ -30,14 +34,21 @@ void ordenarListaCadeia(std::vector<int32_t>& numeros);
 // linked, joined to the used contour nearest its centre by a straight line
 // that crosses no other contour, or, when a contour lies across every such
 // line, passed over until the next link. Each link appends the two nearest
-// points of the pair to `pontos`, each with its "(e i, PF c)" text.
-void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual);
+// points of the pair to `pontos`, each with its "(e i, PF c)" text. With
+// `medida`, a link whose straight line comes too near an outline is not
+// taken either (the next used contour is tried), and `perto` gets, for each
+// contour so passed over, the outline its link came near.
+void ligarContornosSeguintes(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos, int32_t atual,
+                             const MedidaCadeia& medida = {}, std::vector<int32_t>* perto = nullptr);
 // Splits every contour's elements at the chain points listed in their
 // definition texts and gives each point the text "(e i, PF c)" of the piece
 // that starts at it.
 void montarCadeiasDeCorte(std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos);
 // Appends to `cadeia` the bridge from point k to point k + 1, the walk round
 // the contour of point k + 1 (branching into the contours linked to it) and
-// the bridge back.
+// the bridge back. With `medida`, every bridge is measured as built (its
+// round or stretched ends with it), and `perto` gets, for the contour a
+// bridge leads to, the outline the bridge comes too near.
 void ligarContornosEmCadeia(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<Elemento>& pontos,
-                            int32_t k, double parametro);
+                            int32_t k, double parametro, const MedidaCadeia& medida = {},
+                            std::vector<int32_t>* perto = nullptr);

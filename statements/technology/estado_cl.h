@@ -30,6 +30,8 @@ inline constexpr int32_t limitePDEF = 50;       // limitesCL(9)
 // The numbers are the return codes the interpreter has always used.
 enum class RetornoCL : int32_t { seguir = 0, feito = 480, naoAplicavel = 600, recusado = 610, falha = 620 };
 
+class FolgaEntrePecas;
+
 struct EntradaPDEF {
     int32_t conjunto = 0;
     double angulo = 0;  // radians
@@ -69,6 +71,15 @@ struct PocketEmCurso {
     bool comEntrada = false;
     int32_t tipoEntrada = 0;
     double tamanhoEntrada = 0;
+    // The drawn profile each working copy pockets (copy, profile), in the
+    // order of the copies.
+    std::vector<std::pair<int32_t, int32_t>> originais;
+    // The measure of the closed outlines the passes keep the offset from
+    // (every one of the drawing, the pocketed profiles' own among them),
+    // made once for the statement and not owned here, and the names of
+    // those an import left out.
+    FolgaEntrePecas* vizinhos = nullptr;
+    std::vector<std::pair<int32_t, std::string>> nomesVizinhos;
 };
 
 // The cutting state: one record, `estadoCorte`. Each field says who writes
@@ -263,6 +274,9 @@ struct EstadoCorte {
     // the cut statement (executarCorte), while a chain statement runs the cuts it builds: a chain
     // word in those cuts is a plain cut's.
     bool cadeiaEmCurso = false;
+    // the chain statement (gerarPerfisDeCadeia), while it runs: the closed outlines the leads of
+    // the cuts it runs keep half the kerf from.
+    std::vector<int32_t> contornosCadeia;
     // the cut statement (executarInstrucaoCorte), while a pocket statement cuts its profile.
     PocketEmCurso pocketEmCurso;
     // executarLinhaTecnologia: how many cutting lines are in progress; a chain cut runs its cuts

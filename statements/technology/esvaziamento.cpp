@@ -4,11 +4,14 @@
 // profile range.
 #include "statements/technology/esvaziamento.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "model/angulos.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "language/interpretador.h"
@@ -172,6 +175,36 @@ bool umSoContorno(const Perfil& p) {
     return true;
 }
 
+// The name of an outline a pocket keeps clear of: the import's for one it
+// left out, else its profile's.
+std::string nomeDoVizinho(int32_t numero) {
+    for (const auto& [n, nome] : estadoCorte.pocketEmCurso.nomesVizinhos)
+        if (n == numero) return nome;
+    return obterPalavraTecnologia(kwt::CORTE_PF) + std::to_string(numero);
+}
+
+// The first outline (of those the statement measures for its pockets, the
+// pocketed profile's own aside) that the passes, the links from each to the
+// next or the lead come nearer than the offset to; 0 when none does.
+int32_t outlineAlcancado(const std::vector<Perfil>& passes) {
+    if (!estadoCorte.pocketEmCurso.vizinhos) return 0;
+    FolgaEntrePecas& medida = *estadoCorte.pocketEmCurso.vizinhos;
+    std::vector<Elemento> ligacoes;
+    for (size_t k = 0; k < passes.size(); ++k) {
+        const Perfil& p = passes[k];
+        if (const int32_t n = medida.vizinhoPerto(p.elementos, emUso(p), false); n != 0) return n;
+        if (k == 0 || emUso(p) < 1 || emUso(passes[k - 1]) < 1) continue;
+        // The link joins the end of this pass to the start of the one round it.
+        Elemento fim, inicio, reta;
+        obterPontoDoElemento(2, p.elementos[static_cast<size_t>(emUso(p) - 1)], fim);
+        obterPontoDoElemento(1, passes[k - 1].elementos[0], inicio);
+        if (std::hypot(inicio.x - fim.x, inicio.y - fim.y) <= comprimentoMinimo) continue;
+        criarRetaPorDoisPontos(fim, inicio, reta);
+        ligacoes.push_back(reta);
+    }
+    return medida.vizinhoPerto(ligacoes, static_cast<int32_t>(ligacoes.size()), false);
+}
+
 }  // namespace
 
 void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
@@ -186,6 +219,13 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
         return impossivel(perfil);
     }
     if (passo <= 0) return impossivel(perfil);
+    // The pocketed profile's own outline is no neighbour of its passes or
+    // its lead.
+    if (FolgaEntrePecas* vizinhos = estadoCorte.pocketEmCurso.vizinhos) {
+        const auto& originais = estadoCorte.pocketEmCurso.originais;
+        const auto par = std::lower_bound(originais.begin(), originais.end(), std::pair{perfil, INT32_MIN});
+        vizinhos->entrarPerfil(par != originais.end() && par->first == perfil ? par->second : perfil);
+    }
     const Perfil origem = semElementosCurtos(contornoSemEntrada(tabela[static_cast<size_t>(perfil)]));
     // An open profile has no inside and would give the same pass for ever.
     if (origem.elementosAtivos < 1 || sinalArea(origem) == 0 || !umSoContorno(origem)) return impossivel(perfil);
@@ -225,6 +265,11 @@ void esvaziarPocket(int32_t& perfil, double deslocamento, double passo) {
     const PocketEmCurso& pedido = estadoCorte.pocketEmCurso;
     if (pedido.comEntrada && !entrarPeloPasseInterno(passes, pedido))
         mostrarAvisoTecnologia(362, nomeDoPerfil(perfil));
+    // Whatever the passes come within the offset of is milled away: a pocket
+    // whose passes, links or lead would reach another outline is refused,
+    // naming it, rather than cut into the part it belongs to.
+    if (const int32_t vizinho = outlineAlcancado(passes); vizinho != 0)
+        return mostrarErroTecnologia(356, instrucaoEmCurso(), nomeDoPerfil(perfil) + " (" + nomeDoVizinho(vizinho) + ")");
 
     // The path from the innermost pass outwards, each pass joined to the
     // next by a line from where it ended to where the next begins.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -184,6 +185,12 @@ struct AvisosCorte {
     void mostrar() {
         if (mostrado) return;
         mostrado = true;
+        if (AvisosDaCadeia* cadeia = avisosDaCadeia()) {
+            cadeia->naoCortados.juntar(naoCortados);
+            for (const std::string& nome : entradasRecusadas.nomes()) cadeia->entradasRecusadas.acrescentar(nome);
+            for (const std::string& nome : semLead.nomes()) cadeia->semLead.acrescentar(nome);
+            return;
+        }
         if (bolsao)
             naoCortados.mostrar();
         else
@@ -631,39 +638,6 @@ ValoresPorPerfil<int32_t> sentidosDosFuros(const ArgumentosCL& argumentos, int32
     return sentidos;
 }
 
-// What a cut keeps clear of: every closed outline of the drawing (but the
-// sheet's own and the working copies), named or not, every profile the
-// statement names, and the closed outlines the imports left out, stored for
-// the statement's length (listed in `deixados` with the names the import
-// gave them). A profile already marked is no outline of material.
-std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, CopiasDeTrabalho& copias,
-                                         std::vector<std::pair<int32_t, std::string>>& deixados) {
-    std::vector<int32_t> material = nomeados;
-    std::vector<bool> listado(em(std::max(copias.guardado, 0)) + 1);
-    for (int32_t n : nomeados)
-        if (n >= 0 && n <= copias.guardado) listado[em(n)] = true;
-    for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, copias.guardado)) {
-        if (listado[em(j)] || p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia == 255 ||
-            p.marcaTecnologia == 2 || !perfilFechado(p))
-            continue;
-        material.push_back(j);
-    }
-    // An outline whose elements were deleted since is gone from the sheet.
-    const auto existe = [](const std::string& nome) {
-        size_t k = nome.size();
-        while (k > 0 && std::isdigit(static_cast<unsigned char>(nome[k - 1]))) --k;
-        return k < nome.size() && k > 0 && existeElemento(nome.substr(0, k), std::stoi(nome.substr(k)));
-    };
-    for (const ContornoDeixado& c : documentoAtual.contornosDeixados) {
-        if (!std::all_of(c.elementos.begin(), c.elementos.end(), existe)) continue;
-        const int32_t n = copias.guardarContorno(c.perfil);
-        if (n < 1) continue;
-        material.push_back(n);
-        deixados.emplace_back(n, c.nome);
-    }
-    return material;
-}
-
 // The profiles a cut leaves out because their paths come too near another
 // outline (`vizinho` of each copy), with what that takes along: a part whose
 // hole is left out is not cut either (a plate without its hole would be
@@ -672,7 +646,7 @@ std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, C
 // named with its reason; `deixar` marks them, one per copy.
 template <class Copia>
 void deixarPerfisProximos(const std::vector<Copia>& feitas, const std::vector<std::pair<int32_t, std::string>>& deixados,
-                          const std::string& pf, AvisosCorte& avisos, std::vector<bool>& deixar) {
+                          const std::string& pf, PerfisNaoCortados& naoCortados, std::vector<bool>& deixar) {
     deixar.assign(feitas.size(), false);
     auto& tabela = documentoAtual.tabelaPerfis;
     std::vector<int32_t> fechados;
@@ -695,7 +669,7 @@ void deixarPerfisProximos(const std::vector<Copia>& feitas, const std::vector<st
     const auto deixarCopia = [&](size_t k, MotivoNaoCortado motivo, const std::string& outro) {
         if (deixar[k]) return;
         deixar[k] = true;
-        avisos.naoCortados.acrescentar(feitas[k].nome, motivo, outro);
+        naoCortados.acrescentar(feitas[k].nome, motivo, outro);
     };
     for (size_t k = 0; k < feitas.size(); ++k)
         if (feitas[k].vizinho != 0) deixarCopia(k, MotivoNaoCortado::pertoDeOutro, nomeDe(feitas[k].vizinho));
@@ -757,12 +731,18 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         if (existePerfil(n) && n <= copias.guardado) nomeados.push_back(n);
     }
     // A cut with a kerf keeps its paths half the kerf from every outline but
-    // its own: a path that cannot leaves its profile out. A mark, a pocket
-    // and a chain's own cut (which runs between its parts) are not asked.
+    // its own: a path that cannot leaves its profile out. A mark (on its own
+    // line, with no kerf or lead) is not asked; a pocket measures its passes
+    // and a chain its paths, links and bridges themselves.
     const bool comFolga = !o.marcacao && !o.bolsao && !estadoCorte.cadeiaEmCurso;
     std::vector<std::pair<int32_t, std::string>> deixadosImportacao;
+    // The cuts a chain statement runs (its holes, the loose loops of its
+    // parts) keep their leads clear of the outlines the chain keeps clear of.
+    const auto guardarContorno = [&copias](const Perfil& p) { return copias.guardarContorno(p); };
     const std::vector<int32_t> material =
-        comFolga ? contornosDoMaterial(nomeados, copias, deixadosImportacao) : nomeados;
+        comFolga ? contornosDoMaterial(nomeados, copias.guardado, guardarContorno, deixadosImportacao)
+        : estadoCorte.cadeiaEmCurso && !estadoCorte.contornosCadeia.empty() ? estadoCorte.contornosCadeia
+                                                                            : nomeados;
     // A lead is cut with the kerf too: it keeps half the kerf from every
     // other outline, so that it never cuts into a neighbour.
     FolgaEntrePecas folga(material, o.marcacao ? 0 : std::fabs(o.deslocamento));
@@ -824,7 +804,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // left out before any entry is made.
     std::vector<bool> deixar(feitas.size(), false);
     if (comFolga && (medirPercursos || !deixadosImportacao.empty())) {
-        deixarPerfisProximos(feitas, deixadosImportacao, obterPalavraTecnologia(kwt::CORTE_PF), avisos, deixar);
+        deixarPerfisProximos(feitas, deixadosImportacao, obterPalavraTecnologia(kwt::CORTE_PF), avisos.naoCortados, deixar);
         for (size_t k = 0; k < feitas.size(); ++k)
             if (deixar[k]) apagar(argumentos, feitas[k].posicao);
     }
@@ -896,6 +876,41 @@ std::vector<CaixaIndice> caixasDosPoligonos(const std::vector<int32_t>& numeros)
 }
 
 }  // namespace
+
+std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, int32_t ate,
+                                         const std::function<int32_t(const Perfil&)>& guardar,
+                                         std::vector<std::pair<int32_t, std::string>>& deixados) {
+    std::vector<int32_t> material = nomeados;
+    std::vector<bool> listado(em(std::max(ate, 0)) + 1);
+    for (int32_t n : nomeados)
+        if (n >= 0 && n <= ate) listado[em(n)] = true;
+    for (auto [j, p] : documentoAtual.tabelaPerfis.faixa(1, ate)) {
+        if (listado[em(j)] || p.elementosAtivos < 1 || p.nome == "BLANK" || p.marcaTecnologia == 255 ||
+            p.marcaTecnologia == 2 || !perfilFechado(p))
+            continue;
+        material.push_back(j);
+    }
+    // An outline whose elements were deleted since is gone from the sheet.
+    const auto existe = [](const std::string& nome) {
+        size_t k = nome.size();
+        while (k > 0 && std::isdigit(static_cast<unsigned char>(nome[k - 1]))) --k;
+        return k < nome.size() && k > 0 && existeElemento(nome.substr(0, k), std::stoi(nome.substr(k)));
+    };
+    for (const ContornoDeixado& c : documentoAtual.contornosDeixados) {
+        if (!std::all_of(c.elementos.begin(), c.elementos.end(), existe)) continue;
+        const int32_t n = guardar(c.perfil);
+        if (n < 1) continue;
+        material.push_back(n);
+        deixados.emplace_back(n, c.nome);
+    }
+    return material;
+}
+
+void deixarPerfisProximos(const std::vector<PerfilMedido>& medidos,
+                          const std::vector<std::pair<int32_t, std::string>>& deixados, PerfisNaoCortados& naoCortados,
+                          std::vector<bool>& deixar) {
+    deixarPerfisProximos(medidos, deixados, obterPalavraTecnologia(kwt::CORTE_PF), naoCortados, deixar);
+}
 
 void gerarPontosEntradaNC(double u, double v, const std::vector<int32_t>& perfis) {
     const Documento& d = documentoAtual;
@@ -1014,12 +1029,22 @@ bool PerfisNaoCortados::acrescentar(const std::string& nome, MotivoNaoCortado mo
     return true;
 }
 
+void PerfisNaoCortados::juntar(const PerfisNaoCortados& outros) {
+    for (size_t k = 0; k < outros.motivos_.size(); ++k)
+        acrescentar(outros.nomes_.nomes()[k], outros.motivos_[k], outros.outros_[k]);
+}
+
+AvisosDaCadeia*& avisosDaCadeia() {
+    static AvisosDaCadeia* avisos = nullptr;
+    return avisos;
+}
+
 std::string PerfisNaoCortados::texto() const {
     // Each reason's text is a sub-number of the box's heading.
     static constexpr std::pair<MotivoNaoCortado, int32_t> textos[] = {
         {MotivoNaoCortado::foraDaChapa, 1}, {MotivoNaoCortado::naMargem, 2},       {MotivoNaoCortado::semPercurso, 3},
         {MotivoNaoCortado::semElementos, 4}, {MotivoNaoCortado::pecaNaoCortada, 5}, {MotivoNaoCortado::numeroAlto, 6},
-        {MotivoNaoCortado::pertoDeOutro, 7}, {MotivoNaoCortado::furoNaoCortado, 8}};
+        {MotivoNaoCortado::pertoDeOutro, 7}, {MotivoNaoCortado::furoNaoCortado, 8}, {MotivoNaoCortado::semLigacao, 9}};
     std::string texto;
     for (const auto& [motivo, sub] : textos) {
         std::vector<std::string> nomes;
@@ -1201,14 +1226,19 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             if (ativa) estadoCorte.pocketEmCurso = pedido;
         }
         ~GuardaPocket() { estadoCorte.pocketEmCurso = PocketEmCurso{}; }
-    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada});
+    } guardaPocket(bolsao, PocketEmCurso{linha.texto, {}, o.pediuEntrada, o.tipoEntrada, o.tamanhoEntrada, {}, nullptr, {}});
     // Each pocket's profile as the statement names it, by argument position:
     // the working copies take the positions over.
     std::vector<std::pair<int32_t, std::string>> nomesPocket;
+    std::vector<int32_t> perfisPocket;  // the drawn profile at each of those positions
     if (bolsao)
-        for (int32_t i : argumentosPerfil(argumentos)) nomesPocket.push_back({i, nomeComoEscrito(argumentos, i)});
+        for (int32_t i : argumentosPerfil(argumentos)) {
+            nomesPocket.push_back({i, nomeComoEscrito(argumentos, i)});
+            perfisPocket.push_back(numeroDe(argumentos.valores[em(i)]));
+        }
     CopiasDeTrabalho copias;
     copias.soNoArquivo = !bolsao && !estadoCorte.cadeiaEmCurso;
+    std::optional<FolgaEntrePecas> folgaPocket;
     std::vector<int32_t> originais;
     if (comCopias) {
         mudou = true;
@@ -1254,9 +1284,29 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
             return 1;
         }
         // A pocket's copy is its outline alone, one copy in its own place.
-        for (const auto& [posicao, nome] : nomesPocket)
-            if (argumentos.nomes[em(posicao)] == obterPalavraTecnologia(kwt::CORTE_PF))
-                estadoCorte.pocketEmCurso.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
+        PocketEmCurso& pocket = estadoCorte.pocketEmCurso;
+        for (size_t k = 0; k < nomesPocket.size(); ++k) {
+            const auto& [posicao, nome] = nomesPocket[k];
+            if (argumentos.nomes[em(posicao)] != obterPalavraTecnologia(kwt::CORTE_PF)) continue;
+            pocket.nomesPerfis.push_back({numeroDe(argumentos.valores[em(posicao)]), nome});
+            pocket.originais.push_back({numeroDe(argumentos.valores[em(posicao)]), perfisPocket[k]});
+        }
+        // Looked up by copy for each pocket made.
+        std::sort(pocket.originais.begin(), pocket.originais.end());
+        // The passes clear everything within the offset of them: they keep
+        // it from every other closed outline of the drawing (the other
+        // pockets' too), named or not, and from those an import left out.
+        // Measured once for the statement, however many profiles it pockets,
+        // at the offset that places the first pass; while the pockets are
+        // made, their leads keep clear of the same outlines.
+        if (bolsao) {
+            const auto guardarContorno = [&copias](const Perfil& p) { return copias.guardarContorno(p); };
+            const int32_t i = procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_OFFSET));
+            const double offset = i == 0 ? 0 : valorOu(argumentos.valores[em(i)], 0) * parametrosSistema.fatorUnidade;
+            folgaPocket.emplace(contornosDoMaterial(perfisPocket, copias.guardado, guardarContorno, pocket.nomesVizinhos),
+                                std::fabs(offset));
+            pocket.vizinhos = &*folgaPocket;
+        }
         // An entry that would have cut through the part was replaced by the
         // default one, and a lead with no room was left out (the pierce then
         // falls on the contour): each said once for the statement. A pocket

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ enum class MotivoNaoCortado : uint8_t {
     numeroAlto,      // stored above the highest number a statement names
     pertoDeOutro,    // its path would come nearer another outline than the kerf allows
     furoNaoCortado,  // a part whose hole is left out
+    semLigacao,      // a chain's part no link to the others keeps clear of the outlines round it
 };
 
 // The profiles a statement leaves out, each with the first reason given for
@@ -80,6 +82,8 @@ public:
     bool contem(const std::string& nome) const { return nomes_.contem(nome); }
     // The lines below the box's heading.
     std::string texto() const;
+    // Every profile `outros` names, with its reason, after these.
+    void juntar(const PerfisNaoCortados& outros);
     // The warning box, when a profile was left out or one of `outras` (a
     // message and its profiles) names one: every list in the line's one box,
     // the first list's message heading it and the others' their own lines.
@@ -90,6 +94,18 @@ private:
     std::vector<MotivoNaoCortado> motivos_;  // one per name
     std::vector<std::string> outros_;        // one per name
 };
+
+// While a chain statement runs the cuts it builds (its holes, its loose
+// loops, the chain), what they leave out or cut otherwise than asked is said
+// in the chain's one box with what the chain left out itself: a line shows
+// one box, and a second would be lost. The chain's lists, or nullptr when
+// each cut says its own.
+struct AvisosDaCadeia {
+    PerfisNaoCortados naoCortados;
+    NomesUnicos entradasRecusadas;  // their stored entry gave no sound path
+    NomesUnicos semLead;            // no place of the contour has room for the lead
+};
+AvisosDaCadeia*& avisosDaCadeia();
 
 // Where profiles lie against the sheet set by the sheet statement, for the
 // statements that take only the parts on it: the outlines' corners are made
@@ -121,3 +137,31 @@ std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const
 // times) and the parts round them.
 void contornosEnvolventes(const std::vector<int32_t>& numeros, std::vector<int32_t>& dono,
                           std::vector<int32_t>& quantos);
+
+// What a cut keeps clear of: the profiles `nomeados`, then every closed
+// outline of the drawing numbered up to `ate` but those (not the sheet's
+// own, a working copy or a profile already marked), then the closed outlines
+// the imports left out whose elements all still exist, each stored by
+// `guardar` for the statement's length (its number; 0 when refused) and
+// listed in `deixados` with the name the import gave it.
+std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, int32_t ate,
+                                         const std::function<int32_t(const Perfil&)>& guardar,
+                                         std::vector<std::pair<int32_t, std::string>>& deixados);
+
+// A profile of a statement whose path was measured against the outlines
+// round it: `vizinho` the outline it comes too near, 0 when none.
+struct PerfilMedido {
+    int32_t numero = 0;
+    std::string nome;
+    int32_t vizinho = 0;
+};
+
+// The profiles a statement leaves out because their paths come too near
+// another outline, with what that takes along: a part whose hole is left out
+// (here or by the import: `deixados`) is not cut either, and the holes of a
+// part left out go with it; an island in a hole is a part of its own. Each
+// is named in `naoCortados` with its reason; `deixar` marks them, one per
+// entry of `medidos`.
+void deixarPerfisProximos(const std::vector<PerfilMedido>& medidos,
+                          const std::vector<std::pair<int32_t, std::string>>& deixados, PerfisNaoCortados& naoCortados,
+                          std::vector<bool>& deixar);

@@ -208,7 +208,10 @@ TEST_F(Esvaziamento, InwardPassesKeepSharpCornersAndLeaveLoopsOut) {
         EXPECT_NEAR(cantos[k][1], esperados[k][1], 2e-4) << k;
     }
 
-    // A plate 60 x 40 with a slot 3 wide and 15 deep in its bottom edge.
+    // A plate 60 x 40 with a slot 3 wide and 15 deep in its bottom edge,
+    // drawn where the square was: the square goes first, as a pocket mills
+    // no outline lying inside it.
+    executar({"DEL, PF1"});
     const std::vector<Ponto> placa = {{0, 0}, {28.5, 0}, {28.5, 15}, {31.5, 15}, {31.5, 0}, {60, 0}, {60, 40}, {0, 40}};
     std::vector<std::string> linhas = {"P11 = X0, Y0",   "P12 = X28.5, Y0", "P13 = X28.5, Y15", "P14 = X31.5, Y15",
                                        "P15 = X31.5, Y0", "P16 = X60, Y0",   "P17 = X60, Y40",   "P18 = X0, Y40",

@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Cuts seeded chains and pockets with foreign outlines close by and measures
+every cutting move exactly against every closed outline of the drawing.
+
+usage: medir_folga_cadeia.py KVC-RUN chain|pocket [SEED] [CASES]
+
+chain: two to four parts of every kind (rectangles, circles, slots, regular
+polygons, closed curves of many short lines) in a row, some with a hole, are
+cut as one chain (`CUT1 = PF.., EP1, OFFk/2, CCUT`, the parts and holes
+listed); an outline the statement does not list lies beside or between
+them, or inside a part's hole, or a plate round the last parts of the
+row, at a gap from 0 to twice the kerf. The ISO
+program is read back and
+
+  - every cutting move (the chain's links and its way in from the entry
+    point, the parts' paths, the holes' cuts and their leads) is measured
+    against every closed outline by exact least distances (the formulas of
+    medir_folga_vizinhos.py): none comes nearer than kerf/2 - 0.002;
+  - every listed outline is either gone round (every piece of it has a
+    cutting move within kerf/2 and a little) or named in the box of
+    profiles not cut; a part is never cut without its hole;
+  - an outline gone round is gone round on the scrap's side: outside a part
+    (also one lying in the hole of a plate no one lists), inside a hole.
+
+pocket: a pocketed outline with an outline it does not name inside it
+(an island) or beside it, at a gap from 0 to twice the offset
+(`POCK1 = PF.., OFFh`, a tool of 2h). Every move of the pocket keeps h from
+every other outline; a pocket refused for it names the island, and one with
+only a neighbour outside is cut (unless refused for a pass that vanishes or
+splits, which mills nothing).
+
+Exit status 0 when every case holds; the failures are printed with counts.
+"""
+import math
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import medir_folga_vizinhos as fv  # noqa: E402
+
+TOLERANCIA = 0.002
+
+
+class Textos:
+    """The English box's texts the checks read."""
+    impossivel = 'Emptying impossible'
+
+
+def executar(ferramenta, pasta, linhas, iso=None):
+    programa = os.path.join(pasta, 'caso.kvc')
+    with open(programa, 'w') as f:
+        f.write('\n'.join(linhas + ['END']) + '\n')
+    args = [ferramenta] + (['--iso', iso] if iso else []) + [programa]
+    if iso and os.path.exists(iso):
+        os.remove(iso)
+    return subprocess.run(args, capture_output=True, text=True, timeout=120).stdout
+
+
+def numeros_dos_perfis(ferramenta, pasta, contornos):
+    """The profile number the import gives each outline, matched by its box."""
+    with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
+        f.write(fv.dxf(contornos))
+    saida = executar(ferramenta, pasta, ['DXF, "caso.dxf", NDT, GPF'])
+    caixas = {}
+    for m in re.finditer(r'^PF(\d+) name \S+ closed area \S+ box (\S+) (\S+) (\S+) (\S+)$', saida, re.M):
+        caixas[int(m.group(1))] = tuple(float(v) for v in m.groups()[1:])
+    numeros = []
+    for c in contornos:
+        b = fv.caixa(fv.pecas_de(c))
+        perto = min(caixas.items(), key=lambda kv: sum(abs(x - y) for x, y in zip(kv[1], b)), default=None)
+        if perto is None or sum(abs(x - y) for x, y in zip(perto[1], b)) > 0.01:
+            numeros.append(None)
+        else:
+            numeros.append(perto[0])
+    return numeros
+
+
+def menor_distancia(cortes, pecas, folga, fora=()):
+    """The least distance of a cutting move to an outline not in `fora`."""
+    caixas = [fv.caixa(p) for p in pecas]
+    menor = math.inf
+    for corte in cortes:
+        for p, _ in corte:
+            cp = fv.caixa([p])
+            for k, outline in enumerate(pecas):
+                if k in fora:
+                    continue
+                b = caixas[k]
+                if cp[0] > b[2] + folga or b[0] > cp[2] + folga or cp[1] > b[3] + folga or b[1] > cp[3] + folga:
+                    continue
+                menor = min(menor, min(fv.distancia_pecas(p, q) for q in outline))
+    return menor
+
+
+def contornado(cortes, outline, folga):
+    """Whether every piece of the outline has a cutting move within kerf/2
+    (and a little) of its ends and middle: the outline was gone round."""
+    movimentos = [p for corte in cortes for p, _ in corte]
+    for q in outline:
+        if q[0] == 'L':
+            amostras = [(q[1], q[2]), ((q[1] + q[3]) / 2, (q[2] + q[4]) / 2), (q[3], q[4])]
+        else:
+            amostras = [(q[1] + q[3] * math.cos(a), q[2] + q[3] * math.sin(a))
+                        for a in (q[4], (q[4] + q[5]) / 2, q[5])]
+        for x, y in amostras:
+            if min((fv.ponto_peca(p, x, y) for p in movimentos), default=math.inf) > folga + 0.01:
+                return False
+    return True
+
+
+def lado_errado(cortes, contorno, outline, folga, dentro_esperado):
+    """Whether a cutting move that runs kerf/2 from the outline (its middle
+    that far) lies on the other side of it than expected."""
+    for corte in cortes:
+        for p, _ in corte:
+            if p[0] == 'L':
+                x, y = (p[1] + p[3]) / 2, (p[2] + p[4]) / 2
+            else:
+                a = (p[4] + p[5]) / 2
+                x, y = p[1] + p[3] * math.cos(a), p[2] + p[3] * math.sin(a)
+            if abs(min(fv.ponto_peca(q, x, y) for q in outline) - folga) < 0.005 and \
+                    dentro(contorno, x, y) != dentro_esperado:
+                return True
+    return False
+
+
+# --- Chains -------------------------------------------------------------------
+
+def dentro(contorno, x, y):
+    """Whether (x, y) lies inside the outline (its pieces as a fine polygon)."""
+    pontos = []
+    for q in fv.pecas_de(contorno):
+        if q[0] == 'L':
+            pontos.append((q[1], q[2]))
+        else:
+            pontos += [(q[1] + q[3] * math.cos(q[4] + (q[5] - q[4]) * k / 32),
+                        q[2] + q[3] * math.sin(q[4] + (q[5] - q[4]) * k / 32)) for k in range(32)]
+    impar = False
+    for (x0, y0), (x1, y1) in zip(pontos, pontos[1:] + pontos[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            impar = not impar
+    return impar
+
+
+def afastar(fixo, movel, lacuna, dx, dy, lo, hi):
+    """`movel` (round the point `fixo` is drawn round) moved along (dx, dy)
+    out of `fixo`, by the amount that leaves it `lacuna` from it: its centre
+    starts where the ray leaves `fixo` (the two cross there) and the gap grows
+    as it goes on."""
+    pf = fv.pecas_de(fixo)
+    cx, cy = movel[1:3] if movel[0] == 'C' else (sum(p[0] for p in movel) / len(movel),
+                                                  sum(p[1] for p in movel) / len(movel))
+    lo = fv.ajustar(lambda t: 1.0 if dentro(fixo, cx + dx * t, cy + dy * t) else -1.0, 0.0, lo, hi)
+    t = fv.ajustar(lambda t: -fv.distancia_contornos(pf, fv.pecas_de(fv.mover(movel, dx * t, dy * t))), -lacuna, lo, hi)
+    return fv.mover(movel, dx * t, dy * t)
+
+
+def caso_cadeia(g, kerf):
+    """Parts in a row (some with a hole), and the outlines no one lists.
+    Gives the outlines, the indices listed, (hole, part) pairs and the gap."""
+    partes, furos = [], []
+    x = 0.0
+    quantas = g.randint(2, 4)
+    # A plate no one lists round the parts from `moldura` on, the room for
+    # its wall left before them.
+    moldura = g.randint(1, quantas - 1) if g.random() < 0.25 else None
+    for i in range(quantas):
+        if i == moldura:
+            x += 12
+        tipo, forma = fv.forma(g, 10)
+        if g.random() < 0.35:
+            forma = [(-5, -5, 0), (5, -5, 0), (5, 5, 0), (-5, 5, 0)] if g.random() < 0.5 else ('C', 0.0, 0.0, 5.0)
+            furos.append((len(partes), ('C', 0.0, 0.0, g.uniform(2.0, 3.0))))
+        caixa = fv.caixa(fv.pecas_de(forma))
+        x += -caixa[0]
+        partes.append((x, forma))
+        x += caixa[2] + g.uniform(2 * kerf + 1, 7)
+    contornos = [fv.mover(f, px, 0) for px, f in partes]
+    listados = list(range(len(contornos)))
+    pares = []
+    for parte, furo in furos:
+        pares.append((len(contornos), parte))
+        listados.append(len(contornos))
+        contornos.append(fv.mover(furo, partes[parte][0], 0))
+    lacuna = g.choice([0.0, g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf), g.uniform(0, 2 * kerf)])
+    if moldura is not None:
+        # The parts from `moldura` on lie in the plate's hole, `lacuna` from
+        # its sides (at 0 a rectangular part would be the hole itself, and
+        # nearer than the joining tolerance the import takes the hole apart).
+        lacuna = max(lacuna, 0.02)
+        x0, y0, x1, y1 = fv.caixa([q for c in contornos[moldura:quantas] for q in fv.pecas_de(c)])
+        furo = [(x0 - lacuna, y0 - lacuna, 0), (x1 + lacuna, y0 - lacuna, 0), (x1 + lacuna, y1 + lacuna, 0),
+                (x0 - lacuna, y1 + lacuna, 0)]
+        placa = [(x0 - 6, y0 - 6, 0), (x1 + 6, y0 - 6, 0), (x1 + 6, y1 + 6, 0), (x0 - 6, y1 + 6, 0)]
+        contornos += [placa, furo]
+        return contornos, listados, pares, lacuna
+    if furos and g.random() < 0.4:
+        # An outline no one lists in a part's hole, grown from a point
+        # until it is `lacuna` from the hole.
+        furo = contornos[pares[0][0]]
+        _, dentro = fv.forma(g, 2)
+        pf = fv.pecas_de(furo)
+        s = fv.ajustar(lambda s: fv.distancia_contornos(pf, fv.pecas_de(fv.mover(dentro, furo[1], furo[2], s))),
+                       lacuna, 0.01, 3)
+        contornos.append(fv.mover(dentro, furo[1], furo[2], s))
+        return contornos, listados, pares, lacuna
+    # A foreign part beside a listed one, in a direction that leaves it clear
+    # of the others: between two parts of the row, above or below one.
+    for _ in range(30):
+        _, estranho = fv.forma(g, g.uniform(1.5, 4))
+        alvo = g.randrange(len(partes))
+        angulo = g.choice([0.0, math.pi, math.pi / 2, -math.pi / 2, g.uniform(0, 2 * math.pi)])
+        dx, dy = math.cos(angulo), math.sin(angulo)
+        cx, cy = partes[alvo][0], 0.0
+        colocado = afastar(contornos[alvo], fv.mover(estranho, cx, cy), lacuna, dx, dy, 0, 30)
+        pc = fv.pecas_de(colocado)
+        if all(fv.distancia_contornos(pc, fv.pecas_de(c)) > lacuna - 1e-6 for c in contornos):
+            contornos.append(colocado)
+            break
+    return contornos, listados, pares, lacuna
+
+
+def medir_cadeia(ferramenta, pasta, g, i, falhas, conta):
+    kerf = g.choice([0.5, 1.0, 2.0])
+    contornos, listados, pares, lacuna = caso_cadeia(g, kerf)
+    descricao = f'chain {i} (gap {lacuna:.3f}, kerf {kerf})'
+    numeros = numeros_dos_perfis(ferramenta, pasta, contornos)
+    # Outlines that touch are left out by the import (and named by it): the
+    # cut keeps clear of them all the same, and lists the others.
+    listados = [k for k in listados if numeros[k] is not None]
+    if not listados:
+        return
+    pecas = [fv.pecas_de(c) for c in contornos]
+    xmin = min(fv.caixa(p)[0] for p in pecas)
+    iso = os.path.join(pasta, 'caso.iso')
+    nomes = ', '.join(f'PF{numeros[k]}' for k in listados)
+    saida = executar(ferramenta, pasta, ['DXF, "caso.dxf", NDT, GPF', f'TOOL, D{kerf!r}, LASER',
+                                         f'P999 = X{xmin - 15!r}, Y0.3', f'EP1, P999, PF{numeros[listados[0]]}, R2, OFF0',
+                                         f'CUT1 = {nomes}, EP1, OFF{kerf / 2!r}, CCUT'], iso)
+    caixas = '\n'.join(l[4:].replace('\\n', '\n') for l in saida.splitlines() if l.startswith('BOX '))
+    nomeados = {int(n) for n in re.findall(r'PF(\d+)', caixas)}
+    cortes = fv.pecas_iso(iso) if os.path.exists(iso) else []
+    if not cortes and not nomeados:
+        falhas.append(f'{descricao}: no ISO program and nothing named: {saida[-300:]}')
+        return
+    folga = kerf / 2
+    menor = menor_distancia(cortes, pecas, folga)
+    if menor < folga - TOLERANCIA:
+        conta['perto'] += 1
+        falhas.append(f'{descricao}: a cutting move comes {menor:.4f} from an outline (kerf/2 {folga})')
+    cortados = {k for k in listados if contornado(cortes, pecas[k], folga)}
+    for k in listados:
+        if k not in cortados and numeros[k] not in nomeados:
+            conta['sem_nome'] += 1
+            falhas.append(f'{descricao}: PF{numeros[k]} is neither cut nor named')
+    # Each listed outline is gone round on the scrap's side: outside a part,
+    # inside a hole.
+    furos = {f for f, _ in pares}
+    for k in cortados:
+        if lado_errado(cortes, contornos[k], pecas[k], folga, dentro_esperado=k in furos):
+            conta['lado'] += 1
+            falhas.append(f'{descricao}: PF{numeros[k]} is cut on the side of its material')
+    for furo, parte in pares:
+        if parte in cortados and furo not in cortados and numeros[parte] is not None:
+            conta['placa_sem_furo'] += 1
+            falhas.append(f'{descricao}: PF{numeros[parte]} is cut without its hole')
+
+
+# --- Pockets ------------------------------------------------------------------
+
+def medir_bolsao(ferramenta, pasta, g, i, falhas, conta):
+    h = g.choice([0.5, 1.0, 2.0])
+    _, bolsao = fv.forma(g, 20)
+    _, outro = fv.forma(g, 4)
+    lacuna = g.choice([0.0, g.uniform(0, 2 * h), g.uniform(0, 2 * h)])
+    dentro = g.random() < 0.6
+    pb = fv.pecas_de(bolsao)
+    if dentro:
+        dx, dy = g.uniform(-1, 1), g.uniform(-1, 1)
+        s = fv.ajustar(lambda s: fv.distancia_contornos(pb, fv.pecas_de(fv.mover(outro, dx * s, dy * s, s))),
+                       lacuna, 0.01, 3)
+        outro = fv.mover(outro, dx * s, dy * s, s)
+    else:
+        # Outside and clear of it (at a gap of 0 the two would cross, and the
+        # passes reach an outline that crosses into the pocket).
+        lacuna = max(lacuna, 0.001)
+        angulo = g.uniform(0, 2 * math.pi)
+        outro = afastar(bolsao, outro, lacuna, math.cos(angulo), math.sin(angulo), 0, 40)
+    contornos = [bolsao, outro]
+    descricao = f'pocket {i} ({"island" if dentro else "neighbour"}, gap {lacuna:.3f}, half-width {h})'
+    numeros = numeros_dos_perfis(ferramenta, pasta, contornos)
+    # Outlines that touch are both left out by the import, which names them.
+    if any(n is None for n in numeros):
+        return
+    iso = os.path.join(pasta, 'caso.iso')
+    saida = executar(ferramenta, pasta, ['DXF, "caso.dxf", NDT, GPF', f'TOOL, D{2 * h!r}, LASER',
+                                         f'POCK1 = PF{numeros[0]}, OFF{h!r}'], iso)
+    caixas = '\n'.join(l[4:].replace('\\n', '\n') for l in saida.splitlines() if l.startswith('BOX '))
+    cortes = fv.pecas_iso(iso) if os.path.exists(iso) else []
+    menor = menor_distancia(cortes, [fv.pecas_de(c) for c in contornos], h, fora=(0,))
+    if menor < h - TOLERANCIA:
+        conta['perto'] += 1
+        falhas.append(f'{descricao}: a pass comes {menor:.4f} from the other outline (half-width {h})')
+    # A pocket refused for a pass that vanishes or splits mills nothing.
+    impossivel = not cortes and Textos.impossivel in caixas
+    # An island the passes keep clear of is no fault (a pocket whose inner
+    # passes vanish clears a ring); one refused is named.
+    if dentro and not cortes and not impossivel and f'PF{numeros[1]}' not in caixas:
+        conta['sem_nome'] += 1
+        falhas.append(f'{descricao}: the island PF{numeros[1]} is not named')
+    if not dentro and not cortes and not impossivel:
+        conta['recusado'] += 1
+        falhas.append(f'{descricao}: the pocket beside its neighbour was not cut: {caixas[-200:]}')
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket'):
+        print(__doc__)
+        return 2
+    ferramenta, modo = sys.argv[1], sys.argv[2]
+    semente = int(sys.argv[3]) if len(sys.argv) > 3 else 20261217
+    casos = int(sys.argv[4]) if len(sys.argv) > 4 else 40
+    g = random.Random(semente)
+    falhas = []
+    conta = {'perto': 0, 'sem_nome': 0, 'placa_sem_furo': 0, 'lado': 0, 'recusado': 0}
+    # DEPURAR=N keeps case N's files in the working directory.
+    depurar = int(os.environ.get('DEPURAR', '-1'))
+    with tempfile.TemporaryDirectory() as temporaria:
+        for i in range(casos):
+            pasta = os.getcwd() if i == depurar else temporaria
+            (medir_cadeia if modo == 'chain' else medir_bolsao)(ferramenta, pasta, g, i, falhas, conta)
+    print(modo, ' '.join(f'{k}={v}' for k, v in conta.items()))
+    for f in falhas[:40]:
+        print('FAIL', f)
+    print(f'{len(falhas)} failures')
+    return 1 if falhas else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
