@@ -333,11 +333,7 @@ def main():
         for i in range(casos):
             pasta = os.getcwd() if i == depurar else temporaria
             (medir_cadeia if modo == 'chain' else medir_bolsao)(ferramenta, pasta, g, i, falhas, conta)
-    print(modo, ' '.join(f'{k}={v}' for k, v in conta.items()))
-    for f in falhas[:40]:
-        print('FAIL', f)
-    print(f'{len(falhas)} failures')
-    return 1 if falhas else 0
+    return fv.relatar({modo: conta}, falhas)
 
 
 if __name__ == '__main__':

@@ -248,9 +248,10 @@ def pecas_iso(caminho):
     return cortes
 
 
-def cortar(ferramenta, pasta, contornos, kerf):
-    with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
-        f.write(dxf(contornos))
+def importar_e_cortar(ferramenta, pasta, kerf):
+    """Imports caso.dxf of the folder and cuts all it makes with the kerf:
+    the run's output, the ISO program's path (there only where the run wrote
+    it) and the boxes the run showed, one line each, their lines apart."""
     programa = os.path.join(pasta, 'caso.kvc')
     with open(programa, 'w') as f:
         f.write('\n'.join(['DXF, "caso.dxf", NDT, GPF', f'TOOL, D{kerf!r}, LASER',
@@ -259,8 +260,14 @@ def cortar(ferramenta, pasta, contornos, kerf):
     if os.path.exists(iso):
         os.remove(iso)
     saida = subprocess.run([ferramenta, '--iso', iso, programa], capture_output=True, text=True, timeout=120)
-    # The boxes the run showed, one line each, their lines apart.
     caixas = '\n'.join(l[4:].replace('\\n', '\n') for l in saida.stdout.splitlines() if l.startswith('BOX '))
+    return saida, iso, caixas
+
+
+def cortar(ferramenta, pasta, contornos, kerf):
+    with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
+        f.write(dxf(contornos))
+    saida, iso, caixas = importar_e_cortar(ferramenta, pasta, kerf)
     # A cut whose every profile was left out fails, naming them all, and
     # writes no ISO program.
     if os.path.exists(iso):
@@ -380,13 +387,32 @@ def caso_furos_pequenos(g, kerf):
     return contornos, estreitos
 
 
-def main():
+def ler_argumentos(uso):
+    """The tool, the seed and the count of cases from the command line, or
+    None (with the usage printed) where the tool is missing."""
     if len(sys.argv) < 2:
-        print(__doc__)
-        return 2
-    ferramenta = sys.argv[1]
+        print(uso)
+        return None
     semente = int(sys.argv[2]) if len(sys.argv) > 2 else 20261217
     casos = int(sys.argv[3]) if len(sys.argv) > 3 else 40
+    return sys.argv[1], semente, casos
+
+
+def relatar(contagens, falhas):
+    """Prints each group's counts and the first failures; the exit status."""
+    for nome, c in contagens.items():
+        print(nome, ' '.join(f'{k}={v}' for k, v in c.items()))
+    for f in falhas[:40]:
+        print('FAIL', f)
+    print(f'{len(falhas)} failures')
+    return 1 if falhas else 0
+
+
+def main():
+    argumentos = ler_argumentos(__doc__)
+    if argumentos is None:
+        return 2
+    ferramenta, semente, casos = argumentos
     g = random.Random(semente)
     falhas = []
     contagens = {}
@@ -424,12 +450,7 @@ def main():
                 if achados != estreitos:
                     conta['estreitos_calados'] += 1
                     falhas.append(f'small holes {i}: {estreitos} holes narrower than the kerf, {achados} named')
-    for nome, c in contagens.items():
-        print(nome, ' '.join(f'{k}={v}' for k, v in c.items()))
-    for f in falhas[:40]:
-        print('FAIL', f)
-    print(f'{len(falhas)} failures')
-    return 1 if falhas else 0
+    return relatar(contagens, falhas)
 
 
 if __name__ == '__main__':

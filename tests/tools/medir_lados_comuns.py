@@ -318,15 +318,8 @@ def medir_caso(ferramenta, pasta, descricao, lacos, entidades, kerf, falhas, con
     # The lone square, far off, so that the cut writes a program.
     sozinho = retangulo(200, 200, 10, 10)
     escrever_dxf(os.path.join(pasta, 'caso.dxf'), entidades + entidades_laco(sozinho, random.Random(0)))
-    programa = os.path.join(pasta, 'caso.kvc')
-    with open(programa, 'w') as f:
-        f.write('\n'.join(['DXF, "caso.dxf", NDT, GPF', f'TOOL, D{kerf!r}, LASER',
-                           f'CUT1 = ALL, OFF{kerf / 2!r}, RGT', 'END']) + '\n')
-    iso = os.path.join(pasta, 'caso.iso')
-    if os.path.exists(iso):
-        os.remove(iso)
-    saida = subprocess.run([ferramenta, '--iso', iso, programa], capture_output=True, text=True, timeout=120).stdout
-    caixas = '\n'.join(l[4:].replace('\\n', '\n') for l in saida.splitlines() if l.startswith('BOX '))
+    execucao, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
+    saida = execucao.stdout
     # What each profile must be: a drawn outline's box and area (the group's
     # as one outline where its dividers are drawn once).
     if divisores:
@@ -392,12 +385,10 @@ def medir_caso(ferramenta, pasta, descricao, lacos, entidades, kerf, falhas, con
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
+    argumentos = fv.ler_argumentos(__doc__)
+    if argumentos is None:
         return 2
-    ferramenta = sys.argv[1]
-    semente = int(sys.argv[2]) if len(sys.argv) > 2 else 20261217
-    casos = int(sys.argv[3]) if len(sys.argv) > 3 else 40
+    ferramenta, semente, casos = argumentos
     g = random.Random(semente)
     falhas = []
     contagens = {}
@@ -423,12 +414,7 @@ def main():
                 kerf = g.choice([0.2, 0.5, 1.0])
                 medir_caso(ferramenta, pasta, f'{tipo} {i} ({nome}, {forma}, kerf {kerf})', lacos, entidades, kerf,
                            falhas, conta, divisores=len(lacos) - 1 if len(feito) > 2 else 0)
-    for nome, c in contagens.items():
-        print(nome, ' '.join(f'{k}={v}' for k, v in c.items()))
-    for f in falhas[:40]:
-        print('FAIL', f)
-    print(f'{len(falhas)} failures')
-    return 1 if falhas else 0
+    return fv.relatar(contagens, falhas)
 
 
 if __name__ == '__main__':
