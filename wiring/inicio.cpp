@@ -96,6 +96,9 @@ int iniciarOrvane(int argc, char** argv) {
     plataforma::JanelaAbertura splash;
     splash.mostrar();
     iniciarArquivoSistema();
+    // Qt's own dialogs, buttons and menus speak the language LANGUAGE names,
+    // as the program's tables do (English where the system lacks Qt's).
+    plataforma::traduzirTextosQt(localDoIdioma(idioma));
     const char* endereco = idioma == 1 ? "www.orvane.example/it" : idioma == 3 ? "www.orvane.example/es"
                                                                                : "www.orvane.example";
     splash.definirTextos(std::string(idioma == 0 ? "Zezar or irador" : "Cut") + " 2008", "20 / 05 / 2008", endereco);

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <chrono>
@@ -71,6 +74,8 @@ protected:
 // Deleted by finalizarAplicacao, never at static destruction (Qt cannot
 // tear down after its own statics are gone).
 QApplication* aplicacao = nullptr;
+// Qt's own translations in force, owned by the application object.
+QTranslator* tradutorQt = nullptr;
 }  // namespace
 
 void iniciarAplicacao(int& argc, char** argv) {
@@ -82,6 +87,25 @@ void iniciarAplicacao(int& argc, char** argv) {
 void finalizarAplicacao() {
     delete aplicacao;
     aplicacao = nullptr;
+    tradutorQt = nullptr;
+}
+
+bool traduzirTextosQt(const std::string& local) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    if (tradutorQt) {
+        QCoreApplication::removeTranslator(tradutorQt);
+        delete tradutorQt;
+        tradutorQt = nullptr;
+    }
+    // The locale's languages are tried from the most to the least precise
+    // ("qtbase_pt_BR", then "qtbase_pt"), in Qt's own translations folder.
+    auto tradutor = std::make_unique<QTranslator>(app);
+    if (!tradutor->load(QLocale(QString::fromStdString(local)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    tradutorQt = tradutor.release();
+    return QCoreApplication::installTranslator(tradutorQt);
 }
 
 bool aplicacaoIniciada() { return QApplication::instance() != nullptr; }

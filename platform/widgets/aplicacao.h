@@ -15,6 +15,15 @@ void iniciarAplicacao(int& argc, char** argv);
 void finalizarAplicacao();
 bool aplicacaoIniciada();
 
+// Qt's own texts (the standard buttons of message boxes, the colour, file
+// and printer dialogs, the context menu of text boxes) in the language of the
+// locale `local` ("pt_BR", "it_IT", "es_ES", "en_US"): Qt's translations as
+// the system installs them replace those an earlier call loaded. False where
+// the system has none for that language (or no application object exists
+// yet): Qt's texts are then its English ones, and nothing is reported, as
+// the program's own texts are whole in every language either way.
+bool traduzirTextosQt(const std::string& local);
+
 // Lets pending window events run (the long loops of the system call it so the
 // window stays alive and the stop key can be seen).
 void processarEventos();
