@@ -484,3 +484,22 @@ bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
     atualizarTela();
     return confirmadoPeloOk;
 }
+
+bool capturarListaParaAgir(EstadoJanela& estado, int32_t mascara, std::string& lista, ModoPrevia modo,
+                           CodigoMensagem nadaEscolhido, const std::function<bool(bool)>& semLista) {
+    if (realceAtivo != 0 || perfilRealcado.elementosAtivos > 0) {
+        perfilRealcado.elementosAtivos = 0;
+        perfilRealcado.elementos.assign(1, Elemento{});
+        realceAtivo = 0;
+        redesenhar();
+    }
+    for (;;) {
+        int32_t m = mascara;
+        const bool porOk = capturarPosicaoMouse(estado, m, lista, modo, false, 0);
+        if (!aparado(lista).empty()) return true;
+        lista.clear();
+        if (semLista && semLista(porOk)) return true;
+        if (!porOk) return false;
+        reportarErro(nadaEscolhido, "", "", "", true);
+    }
+}
