@@ -493,7 +493,17 @@ bool capturarListaParaAgir(EstadoJanela& estado, int32_t mascara, std::string& l
         realceAtivo = 0;
         redesenhar();
     }
-    for (;;) {
+    // Every try starts as the first: a window first (r28), a choice list at
+    // every pick (r30), as the tool asked; the list releases both at its end.
+    JanelaPrincipal* j = janelaPrincipalExiste() ? &janelaPrincipal() : nullptr;
+    const bool janelaPrimeiro = j && botaoPressionado(*j, "r28");
+    const bool listarSempre = j && botaoPressionado(*j, "r30");
+    for (bool primeira = true;; primeira = false) {
+        if (!primeira && j) {
+            plataforma::BarraFerramentas& barra = j->tb(8);
+            if (const int i = barra.indice("r28")) barra.definirValor(i, janelaPrimeiro);
+            if (const int i = barra.indice("r30")) barra.definirValor(i, listarSempre);
+        }
         int32_t m = mascara;
         const bool porOk = capturarPosicaoMouse(estado, m, lista, modo, false, 0);
         if (!aparado(lista).empty()) return true;
