@@ -378,8 +378,8 @@ TEST_F(SelecaoListaTeste, OkWithNothingPickedSaysSoAndTheToolWaitsForAPick) {
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
         const std::vector<std::string> mostradas = caixas();
-        ASSERT_FALSE(mostradas.empty());
-        EXPECT_NE(mostradas[0].find(esperada), std::string::npos) << mostradas[0];
+        EXPECT_FALSE(mostradas.empty());
+        if (!mostradas.empty()) EXPECT_NE(mostradas[0].find(esperada), std::string::npos) << mostradas[0];
         EXPECT_TRUE(esperou);
         EXPECT_EQ(aoEsperar, antes);
         std::vector<std::string> depois = antes;
