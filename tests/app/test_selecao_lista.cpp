@@ -62,21 +62,6 @@ protected:
         redesenhar();
         return j;
     }
-    // The program's statements, blank lines left out.
-    static std::vector<std::string> textos() {
-        std::vector<std::string> t;
-        const auto& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
-            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
-        return t;
-    }
-    // The texts of the boxes shown, in order.
-    static std::vector<std::string> caixas() {
-        std::vector<std::string> t;
-        for (const auto& r : roteiro::registros())
-            if (r.tipo == "caixa") t.push_back(r.texto);
-        return t;
-    }
     static void botao(JanelaPrincipal& j, const char* chave, bool valor = true) {
         plataforma::BarraFerramentas& barra = j.tb(8);
         barra.definirValor(barra.indice(chave), valor);
@@ -349,7 +334,7 @@ TEST_F(SelecaoListaTeste, OkWithNothingPickedSaysSoAndTheToolWaitsForAPick) {
         std::vector<std::string> antes;
         bool primeiroOk = true;
         const auto ok = [&j, &c, &antes, &primeiroOk] {
-            if (primeiroOk) antes = textos();
+            if (primeiroOk) antes = textosDoPrograma();
             primeiroOk = false;
             j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(c.vazioX),
                                                converterYParaTela(c.vazioY));
@@ -364,7 +349,7 @@ TEST_F(SelecaoListaTeste, OkWithNothingPickedSaysSoAndTheToolWaitsForAPick) {
             roteiro::acrescentar({"selecao", 0, "", [&, k] {
                                       if (k == 0) {
                                           esperou = true;
-                                          aoEsperar = textos();
+                                          aoEsperar = textosDoPrograma();
                                       }
                                       clicarNoEsboco(j, c.picks[k].first, c.picks[k].second);
                                   }});
@@ -377,14 +362,14 @@ TEST_F(SelecaoListaTeste, OkWithNothingPickedSaysSoAndTheToolWaitsForAPick) {
         j.tbButtonClick(c.barra, i);
         EXPECT_TRUE(roteiro::vazio());
         EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
-        const std::vector<std::string> mostradas = caixas();
+        const std::vector<std::string> mostradas = caixasMostradas();
         EXPECT_FALSE(mostradas.empty());
         if (!mostradas.empty()) EXPECT_NE(mostradas[0].find(esperada), std::string::npos) << mostradas[0];
         EXPECT_TRUE(esperou);
         EXPECT_EQ(aoEsperar, antes);
         std::vector<std::string> depois = antes;
         depois.push_back(c.linha);
-        EXPECT_EQ(textos(), depois);
+        EXPECT_EQ(textosDoPrograma(), depois);
         encerrarJanela();
         zerarSelecaoEVistas();
     }
