@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/documento.h"
 #include "windows/app/main/ambiente.h"
 #include "wiring/inicio.h"
 #include "windows/app/main/estado_janela.h"
@@ -114,6 +115,14 @@ protected:
             EXPECT_EQ(arvore.tag(no), e.tag) << e.chave;
             EXPECT_TRUE(arvore.marcado(no)) << e.chave;
         }
+    }
+    // The program's statements, blank lines left out.
+    static std::vector<std::string> textosDoPrograma() {
+        std::vector<std::string> t;
+        const auto& p = documentoAtual.programa;
+        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
+            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
+        return t;
     }
     static std::vector<std::string> caixasMostradas() {
         std::vector<std::string> textos;

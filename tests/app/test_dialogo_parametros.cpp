@@ -36,6 +36,7 @@
 #include "platform/widgets/area_transferencia.h"
 #include "platform/roteiro.h"
 #include "support/ambiente_teste.h"
+#include "app/apoio_janela.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "platform/arquivos.h"
@@ -719,6 +720,43 @@ TEST_F(DialogoParametrosTeste, RowsShowTheirKindAndTheAnswersComeBack) {
 // A row's pick, and the notable points a row offers for its picks, run on the
 // window state the dialog is handed: the window's own is neither waited on
 // nor marked, and the offered points go when the row's picks end.
+// A row that takes a list of objects: OK on the sketch with nothing picked
+// says so and the picks wait on; the line then clicked and confirmed is the
+// row's value.
+TEST_F(DialogoParametrosTeste, AListRowConfirmedWithNothingPickedSaysSoAndWaits) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    ASSERT_EQ(executarLinha("L1 = X0, Y0, X10, Y0", ModoLinha::gravarComando), 0);
+    ajustarVistaDeTeste(5, 5);
+    secaoDeTeste({{0, "Title", "", 0, 0, ""}, {1, "Lines", " L", 0, 0, ""}});
+    const auto ok = [this] {
+        j().janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(5), converterYParaTela(5));
+        j().janela.botaoOk().clicar();
+    };
+    roteiro::acrescentar({"parametros", 0, "", [] {
+                              painelParametros().acionar(0);
+                              painelParametros().pressionarOk();
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", ok});
+    roteiro::acrescentar({"caixa", plataforma::respostaOk, "", nullptr});
+    bool esperou = false;
+    roteiro::acrescentar({"selecao", 0, "", [this, &esperou] {
+                              esperou = true;
+                              clicarNoEsboco(j(), 5, 0);
+                          }});
+    roteiro::acrescentar({"selecao", 0, "", ok});
+    std::vector<std::string> respostas(2);
+    std::string chave, mascara;
+    EXPECT_TRUE(mostrarDialogoParametros(estadoJanela(), chave, respostas, 0, mascara));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(respostas[1], "L1");
+    const std::vector<roteiro::Registro> caixas = mostrados("caixa");
+    EXPECT_EQ(caixas.size(), 1u);
+    if (!caixas.empty()) EXPECT_NE(caixas[0].texto.find(obterMensagemGeral(CodigoMensagem{3865})), std::string::npos);
+    EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+    tabelaComandos.secoes[0] = SecaoComandos{};
+}
+
 TEST_F(DialogoParametrosTeste, RowPicksWorkOnTheStateTheDialogIsHanded) {
     struct Caso {
         const char* tipo;  // the row's type code: a line pick, the notable points

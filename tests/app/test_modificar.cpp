@@ -79,13 +79,7 @@ protected:
         return p.ultimaLinha > 0 ? p.linhas[static_cast<size_t>(p.ultimaLinha)].texto.str() : std::string();
     }
     // The program's statements, blank lines left out.
-    static std::vector<std::string> textos() {
-        std::vector<std::string> t;
-        const auto& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
-            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
-        return t;
-    }
+    static std::vector<std::string> textos() { return textosDoPrograma(); }
     static std::vector<std::string> caixas() {
         std::vector<std::string> t;
         for (const auto& r : roteiro::registros())

@@ -32,13 +32,7 @@ protected:
         ASSERT_GT(i, 0);
         j.tbButtonClick(14, i);
     }
-    static std::vector<std::string> textos() {
-        std::vector<std::string> t;
-        const auto& p = documentoAtual.programa;
-        for (int32_t i = 1; i <= p.ultimaLinha; ++i)
-            if (!p.linhas[static_cast<size_t>(i)].texto.empty()) t.push_back(p.linhas[static_cast<size_t>(i)].texto);
-        return t;
-    }
+    static std::vector<std::string> textos() { return textosDoPrograma(); }
 };
 
 // OK with "0" or an empty text keeps the window open; a typed 45 is taken

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/janela_teste.h"
@@ -13,6 +15,7 @@
 #include "model/documento.h"
 #include "model/vistas.h"
 #include "platform/widgets/aplicacao.h"
+#include "texts/listas.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "windows/app/main/selecao_lista.h"
@@ -278,6 +281,98 @@ TEST_F(SelecaoListaTeste, WindowSkipsOnlyWhatIsListed) {
     completarPecasInteiras(lista);
     // The sheet alone is its own part, with every contour inside it.
     EXPECT_EQ(lista, ",PF1,PF2,PF3,PF4,");
+}
+
+// Every tool that acts on a list picked on the sketch, started by its key:
+// OK with nothing picked says so in a box and stores nothing, the tool
+// waits, and the objects then picked and confirmed give the tool's line.
+TEST_F(SelecaoListaTeste, OkWithNothingPickedSaysSoAndTheToolWaitsForAPick) {
+    using Evento = plataforma::SuperficieImagem::EventoMouse;
+    const char* const quadrado =
+        "L1 = X0, Y0, X10, Y0\r\nL2 = X10, Y0, X10, Y10\r\nL3 = X10, Y10, X0, Y10\r\nL4 = X0, Y10, X0, Y0\r\n";
+    struct Caso {
+        const char* nome;
+        const char* programa;
+        int barra;
+        const char* chave;
+        double vazioX, vazioY;  // a place where nothing lies
+        std::vector<std::pair<double, double>> picks;    // the clicks after the box
+        std::function<void(JanelaPrincipal&)> terminar;  // the steps after the confirmed list
+        CodigoMensagem mensagem;
+        std::string linha;  // the one line stored
+    };
+    const auto esc = [](JanelaPrincipal& j) {
+        roteiro::acrescentar({"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+    };
+    const std::vector<Caso> casos = {
+        {"delete (modify palette)", quadrado, 10, "r8", 5, 5, {{5, 0}},
+         [esc](JanelaPrincipal& j) {
+             roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+             esc(j);
+         },
+         CodigoMensagem{3860}, "DEL, L1"},
+        // The selection starts as a window again after the box: two corners
+        // round the square take its four lines.
+        {"profile from picked elements (profiles bar)", quadrado, 2, "r19", 5, 5,
+         {{-5, -5}, {15, 15}},
+         esc, CodigoMensagem{3865}, "PF1, PFC, L1, TO, L4"},
+        {"delete a placed part (nesting bar)",
+         "P1 = X50, Y40\r\nPF1, PFRET, B40, H20, P1\r\nBLANK, W300, H200, DP5, M5, DBP4\r\nPRT1, PF1, NP50\r\n", 14,
+         "r11", 70, 70, {{70, 40}}, nullptr, CodigoMensagem{3865}, "DEL, PF1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string esperada = obterMensagemGeral(c.mensagem);
+        ASSERT_FALSE(esperada.empty());
+        JanelaPrincipal& j = iniciar(escreverPrograma("nada.kvc", c.programa));
+        plataforma::processarEventos();
+        ajustarVistaDeTeste(c.vazioX, c.vazioY);
+        roteiro::limpar();
+        responderComoUsuario();
+        // What the tool stored on entry (the nesting's separator) is not the
+        // OK's: the lines as the first pick waits are the measure.
+        std::vector<std::string> antes;
+        bool primeiroOk = true;
+        const auto ok = [&j, &c, &antes, &primeiroOk] {
+            if (primeiroOk) antes = textosDoPrograma();
+            primeiroOk = false;
+            j.janela.superficie().simularMouse(Evento::mover, 0, 0, converterXParaTela(c.vazioX),
+                                               converterYParaTela(c.vazioY));
+            j.janela.botaoOk().clicar();
+        };
+        roteiro::acrescentar({"selecao", 0, "", ok});
+        roteiro::acrescentar({"caixa", plataforma::respostaOk, "", nullptr});
+        // The tool still waits after the box, with nothing stored.
+        std::vector<std::string> aoEsperar;
+        bool esperou = false;
+        for (size_t k = 0; k < c.picks.size(); ++k)
+            roteiro::acrescentar({"selecao", 0, "", [&, k] {
+                                      if (k == 0) {
+                                          esperou = true;
+                                          aoEsperar = textosDoPrograma();
+                                      }
+                                      clicarNoEsboco(j, c.picks[k].first, c.picks[k].second);
+                                  }});
+        roteiro::acrescentar({"selecao", 0, "", ok});
+        if (c.terminar) c.terminar(j);
+        plataforma::BarraFerramentas& barra = j.tb(c.barra);
+        barra.definirVisivel(true);
+        const int i = barra.indice(c.chave);
+        ASSERT_GT(i, 0);
+        j.tbButtonClick(c.barra, i);
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+        const std::vector<std::string> mostradas = caixasMostradas();
+        EXPECT_FALSE(mostradas.empty());
+        if (!mostradas.empty()) EXPECT_NE(mostradas[0].find(esperada), std::string::npos) << mostradas[0];
+        EXPECT_TRUE(esperou);
+        EXPECT_EQ(aoEsperar, antes);
+        std::vector<std::string> depois = antes;
+        depois.push_back(c.linha);
+        EXPECT_EQ(textosDoPrograma(), depois);
+        encerrarJanela();
+        zerarSelecaoEVistas();
+    }
 }
 
 }  // namespace

@@ -72,12 +72,13 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // and the platform's thirteen texts (why a program, a zip package or the
     // manual failed, the version's build word: 3820-3832) with the print
     // window's bold and italic boxes (3833, 3834),
-    // and one of a delete confirmed with nothing picked (3860).
-    ASSERT_EQ(numMensagensGerais(), 601);
-    ASSERT_EQ(numerosIngles.size(), 601u);
+    // and one of a delete confirmed with nothing picked (3860), one of any
+    // other pick list confirmed with nothing picked (3865).
+    ASSERT_EQ(numMensagensGerais(), 602);
+    ASSERT_EQ(numerosIngles.size(), 602u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) &&
-                numerosIngles.count(3860));
+                numerosIngles.count(3860) && numerosIngles.count(3865));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
@@ -91,7 +92,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 600 : 601) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 601 : 602) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -799,8 +799,7 @@ void encaixarPerfilDoBanco(EstadoJanela& estado, int32_t& modo) {
             modo = 3;
         } else {
             visualizadorBanco().criarPecas();
-            int32_t mascara = 16;
-            capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
+            capturarListaParaAgir(estado, 16, lista, ModoPrevia::nenhuma, mensagemNadaNaLista);
         }
         if (aparar(lista).empty()) break;
         // A part moves, is copied and deleted with the holes inside its outline.
@@ -916,8 +915,7 @@ void iniciarEncaixe(EstadoJanela& estado) {
         return peca >= static_cast<int32_t>(doUsuario.size()) || !doUsuario[static_cast<size_t>(peca)];
     };
     std::string lista;
-    int32_t mascara = 16;
-    capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
+    capturarListaParaAgir(estado, 16, lista, ModoPrevia::nenhuma, mensagemNadaNaLista);
     if (aparar(lista).empty()) {
         terminarEncaixe();
         return;

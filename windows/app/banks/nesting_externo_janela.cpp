@@ -83,9 +83,8 @@ void encaixarComProgramaNesting(EstadoJanela& estado) {
         reportarErro(mensagemSemChapa, "", "", "", true);
         return;
     }
-    int32_t mascara = mascaraEscolhaNesting;
     std::string lista;
-    capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
+    capturarListaParaAgir(estado, mascaraEscolhaNesting, lista, ModoPrevia::nenhuma, mensagemNadaNaLista);
     if (lista.empty()) return;
     std::string pedido;
     for (char c : " CADIN," + lista)

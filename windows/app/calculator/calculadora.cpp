@@ -363,9 +363,8 @@ void processarTecla(EstadoJanela& estadoDaJanela, const std::string& tag) {
         }
     } else if (maiusculo == "CGEO") {
         // Lines, arcs and profiles picked into one list (with the snap bar's
-        // chain and window keys); an empty list inserts nothing.
-        int32_t mascara = 22;
-        capturarPosicaoMouse(estadoDaJanela, mascara, r, ModoPrevia::nenhuma, false, 0);
+        // chain and window keys); a cancel inserts nothing.
+        capturarListaParaAgir(estadoDaJanela, 22, r, ModoPrevia::nenhuma, mensagemNadaNaLista);
         n = r.empty() ? 0 : 1;
     } else {
         const int32_t mascara = maiusculo == "AL" || maiusculo == "CL"   ? 6

@@ -552,12 +552,12 @@ void pressionarListar(bool pressionar) {
 
 // Several objects picked one after the other into a list (the selection
 // list of the sketch: a pick of a listed object takes it out, windows,
-// chains and ranges by the snap bar's keys); a cancel ends the list.
+// chains and ranges by the snap bar's keys); a cancel ends the list, OK
+// ends one that names something.
 std::string escolherLista(int32_t mascaraLista, bool listar, ModoPrevia modo = ModoPrevia::nenhuma) {
     if (listar) pressionarListar(true);
-    int32_t mascara = mascaraLista;
     std::string lista;
-    capturarPosicaoMouse(janelaAberta(), mascara, lista, modo, false, 0);
+    capturarListaParaAgir(janelaAberta(), mascaraLista, lista, modo, mensagemNadaNaLista);
     return lista;
 }
 

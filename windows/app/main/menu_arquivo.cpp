@@ -281,8 +281,9 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
 }
 
 // The drawing-program export (CADIN): `modo` 1 every visible profile of the
-// current layer, 2 the profiles picked on the sketch (nothing picked ends the
-// command). Without a visible profile on the current layer it says so first.
+// current layer, 2 the profiles picked on the sketch (a cancel with nothing
+// picked ends the command, OK with nothing picked says so and waits).
+// Without a visible profile on the current layer it says so first.
 void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     if (!existePerfilExportavel()) {
         exportarCADIN("", "T");  // says "Profile not existent."
@@ -290,9 +291,8 @@ void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     }
     std::string objetos = "T";
     if (escolhidos) {
-        int32_t mascara = 16;
         std::string lista;
-        capturarPosicaoMouse(estadoProprio, mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarListaParaAgir(estadoProprio, 16, lista, ModoPrevia::nenhuma, mensagemNadaNaLista);
         if (aparar(lista).empty()) return;
         objetos = lista;
     }

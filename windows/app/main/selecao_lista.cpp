@@ -484,3 +484,32 @@ bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
     atualizarTela();
     return confirmadoPeloOk;
 }
+
+bool capturarListaParaAgir(EstadoJanela& estado, int32_t mascara, std::string& lista, ModoPrevia modo,
+                           CodigoMensagem nadaEscolhido, const std::function<bool(bool)>& semLista) {
+    if (realceAtivo != 0 || perfilRealcado.elementosAtivos > 0) {
+        perfilRealcado.elementosAtivos = 0;
+        perfilRealcado.elementos.assign(1, Elemento{});
+        realceAtivo = 0;
+        redesenhar();
+    }
+    // Every try starts as the first: a window first (r28), a choice list at
+    // every pick (r30), as the tool asked; the list releases both at its end.
+    JanelaPrincipal* j = janelaPrincipalExiste() ? &janelaPrincipal() : nullptr;
+    const bool janelaPrimeiro = j && botaoPressionado(*j, "r28");
+    const bool listarSempre = j && botaoPressionado(*j, "r30");
+    for (bool primeira = true;; primeira = false) {
+        if (!primeira && j) {
+            plataforma::BarraFerramentas& barra = j->tb(8);
+            if (const int i = barra.indice("r28")) barra.definirValor(i, janelaPrimeiro);
+            if (const int i = barra.indice("r30")) barra.definirValor(i, listarSempre);
+        }
+        int32_t m = mascara;
+        const bool porOk = capturarPosicaoMouse(estado, m, lista, modo, false, 0);
+        if (!aparado(lista).empty()) return true;
+        lista.clear();
+        if (semLista && semLista(porOk)) return true;
+        if (!porOk) return false;
+        reportarErro(nadaEscolhido, "", "", "", true);
+    }
+}

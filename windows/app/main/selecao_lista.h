@@ -4,9 +4,11 @@
 // list on the sketch and the widening of picked contours to whole parts.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/elemento.h"
+#include "texts/codigo_mensagem.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/view/modo_previa.h"
 
@@ -25,6 +27,22 @@
 // button ended the list (also with nothing listed), false for a cancel.
 bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
                           bool posicoesLivres, int32_t pecasInteiras);
+
+// The pick list of a tool that acts on what it lists. The emphasis found on
+// entry (a node of the tree, the idle sketch's pick) is no pick of the
+// tool's: left on, it would show picked what OK does not act on, so it is
+// cleared and the list alone shows. The list is then picked as
+// capturarPosicaoMouse does, and OK with nothing listed says `nadaEscolhido`
+// and waits for picks again: the user sees that the OK was taken. Esc and
+// the right button end it silently. `semLista`, when given, is offered every
+// end with nothing listed first (its argument: OK ended it) and returns true
+// when it dealt with that end itself. True with `lista` naming what to act
+// on, or empty when `semLista` dealt with the end; false for a cancel with
+// nothing listed. The message of the tools that take no list as nothing to
+// do is mensagemNadaNaLista.
+constexpr CodigoMensagem mensagemNadaNaLista{3865};
+bool capturarListaParaAgir(EstadoJanela& estado, int32_t mascara, std::string& lista, ModoPrevia modo,
+                           CodigoMensagem nadaEscolhido, const std::function<bool(bool)>& semLista = {});
 
 // Marks on the sketch, in the mark colour, every object `texto` names from
 // its second item on (the first is a statement word, or empty when the text

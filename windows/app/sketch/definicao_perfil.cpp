@@ -72,12 +72,11 @@ public:
     bool confirmadoPeloOk() const override { return estado_.selecao.confirmadaPeloOk; }
     // The first pick is a window (its snap key pressed), then single picks
     // add and take out, a chain pulls in what is joined end to end, until a
-    // pick is cancelled.
+    // pick is cancelled or OK ends a list that names something.
     std::string selecionarElementos() override {
         definirBotao(8, "r28", true);
-        int32_t mascara = 6;
         std::string lista;
-        capturarPosicaoMouse(estado_, mascara, lista, ModoPrevia::nenhuma, false, 0);
+        capturarListaParaAgir(estado_, 6, lista, ModoPrevia::nenhuma, mensagemNadaNaLista);
         definirBotao(8, "r28", false);
         return lista;
     }

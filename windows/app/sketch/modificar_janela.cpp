@@ -580,43 +580,34 @@ int32_t aplicarGeometria(EstadoJanela& janela) {
 
 int32_t cancelarElementosInterativo(EstadoJanela& estado) {
     FerramentaEmCurso emCurso;
-    // The emphasis the tool finds (a node of the tree, the idle sketch's
-    // pick) is no pick of its own: left on, it would show an object picked
-    // that OK does not delete. From here the emphasis is the list alone.
-    if (realceAtivo != 0 || perfilRealcado.elementosAtivos > 0) {
-        esvaziarRealce();
-        realceAtivo = 0;
-    }
-    for (;;) {
-        int32_t mascara = mascaraCancelaveis;
-        std::string lista;
-        // Any number of objects, by picks and windows, in one list.
-        const bool porOk = capturarPosicaoMouse(estado, mascara, lista, ModoPrevia::nenhuma, false, 0);
-        // Nothing listed: the detail view or else the dimension under the
-        // cursor is offered for deletion; with neither a cancel ends the
-        // tool, and OK says that nothing is picked and waits for a pick.
-        if (lista.empty()) {
-            const Elemento& cursor = cursorElementos[0];
-            const int32_t detalhe = detalheNoPonto(cursor.x, cursor.y);
-            const Documento& d = documentoAtual;
-            if (detalhe < 0 && static_cast<size_t>(-detalhe) < d.detalhes.size()) {
-                const std::string nome = d.detalhes[static_cast<size_t>(-detalhe)].nome;
-                if (confirmarCancelamento(nome)) {
-                    executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
-                    esvaziarRealce();
-                }
-                continue;
+    // Nothing listed: the detail view or else the dimension under the
+    // cursor is offered for deletion, at OK or at a cancel alike.
+    const auto detalheOuCota = [](bool) {
+        const Elemento& cursor = cursorElementos[0];
+        const int32_t detalhe = detalheNoPonto(cursor.x, cursor.y);
+        const Documento& d = documentoAtual;
+        if (detalhe < 0 && static_cast<size_t>(-detalhe) < d.detalhes.size()) {
+            const std::string nome = d.detalhes[static_cast<size_t>(-detalhe)].nome;
+            if (confirmarCancelamento(nome)) {
+                executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
+                esvaziarRealce();
             }
-            if (!procurarCotaNoCursor()) {
-                if (!porOk) return 0;
-                reportarErro(mensagemNadaEscolhido, "", "", "", true);
-                continue;
-            }
-            const std::string nome = cotaAtual.nome;
-            if (confirmarCancelamento(nome)) executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
-            cotaAtual.marca = 0;
-            continue;
+            return true;
         }
+        if (!procurarCotaNoCursor()) return false;
+        const std::string nome = cotaAtual.nome;
+        if (confirmarCancelamento(nome)) executarLinha(palavraChave(kw::DEL) + ", " + nome, modoGravar);
+        cotaAtual.marca = 0;
+        return true;
+    };
+    for (;;) {
+        std::string lista;
+        // Any number of objects, by picks and windows, in one list; OK with
+        // nothing listed says so and waits, a cancel ends the tool.
+        if (!capturarListaParaAgir(estado, mascaraCancelaveis, lista, ModoPrevia::nenhuma, mensagemNadaEscolhido,
+                                   detalheOuCota))
+            return 0;
+        if (lista.empty()) continue;
         const std::string peca = pecaAplicadaNaLista(lista);
         if (!peca.empty()) {
             reportarErro(erroPecaAplicada, peca, "", "", true);
