@@ -717,7 +717,7 @@ public:
             const bool cabe = faixa(consulta, nivel, de, ate, maiorConsulta);
             if constexpr (F > 0) {
                 std::array<int64_t, D> deFixos{}, ateFixos{};
-                if (faixaNosFixos(consulta, nivel, deFixos, ateFixos)) {
+                if (faixa(consulta, nivel, deFixos, ateFixos, maiorConsulta, F)) {
                     uint64_t nosFixos = 0, celulas = 1;
                     percorrer(deFixos, ateFixos, [&](const std::array<int64_t, D>& k) {
                         if (const Celula* c = celulaGuardada(marca(k, nivel + niveis))) nosFixos += c->quantidade;
@@ -801,15 +801,17 @@ private:
         return true;
     }
 
-    // The cells a box spans on each axis in grid `nivel`; false when it is
-    // not finite or spans more than `limite` cells. Boxes that touch span a
-    // common cell, since the cell of a coordinate never decreases as the
+    // The cells a box spans on each of its first `eixos` axes in grid
+    // `nivel` (the other axes' range set to their first cell); false when it
+    // is not finite or spans more than `limite` cells. Boxes that touch span
+    // a common cell, since the cell of a coordinate never decreases as the
     // coordinate grows.
     bool faixa(const Caixa& c, int32_t nivel, std::array<int64_t, D>& de, std::array<int64_t, D>& ate,
-               int64_t limite) const {
+               int64_t limite, size_t eixos = D) const {
         if (!finita(c)) return false;
         int64_t total = 1;
-        for (size_t d = 0; d < D; ++d) {
+        for (size_t d = eixos; d < D; ++d) de[d] = ate[d] = 0;
+        for (size_t d = 0; d < eixos; ++d) {
             de[d] = celula(d, nivel, c[d].first);
             ate[d] = celula(d, nivel, c[d].second);
             if (ate[d] < de[d]) std::swap(de[d], ate[d]);
@@ -824,23 +826,6 @@ private:
     // range set to their first cell.
     static void soNosFixos(std::array<int64_t, D>& de, std::array<int64_t, D>& ate) {
         for (size_t d = F; d < D; ++d) de[d] = ate[d] = 0;
-    }
-
-    // The cells a finite box spans on the fixed axes in grid `nivel`, within
-    // the query budget; false otherwise.
-    bool faixaNosFixos(const Caixa& c, int32_t nivel, std::array<int64_t, D>& de, std::array<int64_t, D>& ate) const {
-        if (!finita(c)) return false;
-        int64_t total = 1;
-        for (size_t d = 0; d < F; ++d) {
-            de[d] = celula(d, nivel, c[d].first);
-            ate[d] = celula(d, nivel, c[d].second);
-            if (ate[d] < de[d]) std::swap(de[d], ate[d]);
-            if (ate[d] - de[d] >= maiorConsulta) return false;
-            total *= ate[d] - de[d] + 1;
-            if (total > maiorConsulta) return false;
-        }
-        soNosFixos(de, ate);
-        return true;
     }
 
     int64_t celula(size_t d, int32_t nivel, double v) const {
