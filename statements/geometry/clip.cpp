@@ -606,9 +606,10 @@ namespace {
 // The first F axes keep the finest grid's cells in every grid: boxes that
 // are apart on them (elements on different carriers) never share a cell,
 // however coarse the grids of the other axes. Each grid also files its boxes
-// by their cells on those axes alone, so that a query too wide for a grid
-// walks the boxes of its own cells there, not every box of the grid: a long
-// line weighs the lines of its own carrier only, not every short line of a
+// by their cells on those axes alone, so that a query too wide for a grid,
+// or spanning more cells than those hold boxes, walks the boxes of its own
+// cells there, not every box or every empty cell of the grid: a long line
+// weighs the lines of its own carrier only, not every short line of a
 // drawing drawn beside it.
 template <size_t D, size_t F = 0>
 class GradeDeCaixas {
