@@ -326,8 +326,12 @@ BENCHMARK(BM_PerfisDeLinhasDeUmPonto)->Arg(400)->Arg(4000)->Unit(benchmark::kMil
 // `centros` bundles of n / centros lines on a grid 300 apart; with
 // `hachura`, as many again of slanted parallel lines 1 apart filling a
 // square of side n / 2 (a hatching exploded into lines, as
-// BM_PerfisDeHachuraExplodida draws it), the bundles in rows beside it.
-std::string feixesCruzados(int32_t n, int32_t centros, bool hachura) {
+// BM_PerfisDeHachuraExplodida draws it), the bundles in rows beside it;
+// `naPortadora` sets each bundle's centre on the carrier of one of the
+// hatching's lines, past its end, so that the bundle's line in the
+// hatching's direction lies on that line's carrier (bundles drawn in line
+// with a hatching, as a user's drawing of both grows).
+std::string feixesCruzados(int32_t n, int32_t centros, bool hachura, bool naPortadora = false) {
     struct Linha {
         double x1, y1, x2, y2;
     };
@@ -356,6 +360,12 @@ std::string feixesCruzados(int32_t n, int32_t centros, bool hachura) {
         if (hachura) {
             cx = lado + 200 + 220.0 * c;
             cy = -200 - 220.0 * c;
+            if (naPortadora) {
+                // The carrier y = x - o of the hatching's line number j.
+                const int32_t j = (2 * c + 1) * n / (2 * centros);
+                const double o = -lado + (j + 0.5) * (2 * lado / n);
+                cy = cx - o;
+            }
         }
         for (int32_t i = 0; i < porCentro; ++i) {
             const auto [a, b] = passos[static_cast<size_t>(i) * passos.size() / static_cast<size_t>(porCentro)].second;
@@ -402,6 +412,16 @@ void BM_PerfisDeFeixesComHachura(benchmark::State& estado) {
                       "a loose line became a profile");
 }
 BENCHMARK(BM_PerfisDeFeixesComHachura)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Ten bundles of n / 10 lines, each centred on a carrier of the hatching of
+// n lines beside them: the clean-up's merge weighs each line against those
+// of its own carrier only, however long the hatching's lines.
+void BM_PerfisDeFeixesEmLinhaComHachura(benchmark::State& estado) {
+    importarSemPerfis(estado, "feixes_portadora",
+                      feixesCruzados(static_cast<int32_t>(estado.range(0)), 10, true, true),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeFeixesEmLinhaComHachura)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -602,7 +602,16 @@ namespace {
 // processor's caches, and then those scattered reads, not the tests, would
 // set the time. Two cells whose marks agree share a run: their boxes are
 // offered to both cells' queries, and the callers' own tests decide.
-template <size_t D>
+//
+// The first F axes keep the finest grid's cells in every grid: boxes that
+// are apart on them (elements on different carriers) never share a cell,
+// however coarse the grids of the other axes. Each grid also files its boxes
+// by their cells on those axes alone, so that a query too wide for a grid,
+// or spanning more cells than those hold boxes, walks the boxes of its own
+// cells there, not every box or every empty cell of the grid: a long line
+// weighs the lines of its own carrier only, not every short line of a
+// drawing drawn beside it.
+template <size_t D, size_t F = 0>
 class GradeDeCaixas {
 public:
     using Caixa = std::array<std::pair<double, double>, D>;  // least and greatest per axis
@@ -643,9 +652,10 @@ public:
             }
             nivelDe[i] = static_cast<int8_t>(nivel);
             membros_[static_cast<size_t>(nivel)].push_back(static_cast<int32_t>(i));
-            size_t celulas = 1;
+            size_t celulas = 1, fixas = 1;
             for (size_t d = 0; d < D; ++d) celulas *= static_cast<size_t>(ate[d] - de[d] + 1);
-            visitas += celulas;
+            for (size_t d = 0; d < F; ++d) fixas *= static_cast<size_t>(ate[d] - de[d] + 1);
+            visitas += celulas + (F > 0 ? fixas : 0);
         }
         // At most two thirds of the slots are ever taken.
         size_t tamanho = 16;
@@ -656,6 +666,12 @@ public:
             std::array<int64_t, D> de{}, ate{};
             faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
             percorrer(de, ate, [&](const std::array<int64_t, D>& k) { ++celulaParaGuardar(marca(k, nivelDe[i])).quantidade; });
+            if constexpr (F > 0) {
+                soNosFixos(de, ate);
+                percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
+                    ++celulaParaGuardar(marca(k, nivelDe[i] + niveis)).quantidade;
+                });
+            }
         }
         uint32_t total = 0;
         for (Celula& c : celulas_) {
@@ -671,6 +687,13 @@ public:
                 Celula* c = celulaGuardada(marca(k, nivelDe[i]));
                 caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
             });
+            if constexpr (F > 0) {
+                soNosFixos(de, ate);
+                percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
+                    Celula* c = celulaGuardada(marca(k, nivelDe[i] + niveis));
+                    caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
+                });
+            }
         }
     }
 
@@ -687,8 +710,33 @@ public:
             const std::vector<int32_t>& membros = membros_[static_cast<size_t>(nivel)];
             if (membros.empty()) continue;
             std::array<int64_t, D> de{}, ate{};
+            // The grid's boxes in the query's cells on the fixed axes, where
+            // there are such axes: where they are fewer than the cells the
+            // query spans (a long slanted line's box spans a square of
+            // cells, nearly all empty), or the query is too wide for the
+            // grid, those boxes are offered instead of the cells' own.
+            const bool cabe = faixa(consulta, nivel, de, ate, maiorConsulta);
+            if constexpr (F > 0) {
+                std::array<int64_t, D> deFixos{}, ateFixos{};
+                if (faixa(consulta, nivel, deFixos, ateFixos, maiorConsulta, F)) {
+                    uint64_t nosFixos = 0, celulas = 1;
+                    percorrer(deFixos, ateFixos, [&](const std::array<int64_t, D>& k) {
+                        if (const Celula* c = celulaGuardada(marca(k, nivel + niveis))) nosFixos += c->quantidade;
+                    });
+                    for (size_t d = 0; cabe && d < D; ++d) celulas *= static_cast<uint64_t>(ate[d] - de[d] + 1);
+                    if (!cabe || nosFixos <= celulas) {
+                        if (nosFixos > 0)
+                            percorrer(deFixos, ateFixos, [&](const std::array<int64_t, D>& k) {
+                                if (const Celula* c = celulaGuardada(marca(k, nivel + niveis)))
+                                    for (uint32_t j = c->inicio; j < c->inicio + c->quantidade; ++j)
+                                        acrescentar(caixasDasCelulas_[j]);
+                            });
+                        continue;
+                    }
+                }
+            }
             // A query wider than this grid's budget looks at its boxes one by one.
-            if (!faixa(consulta, nivel, de, ate, maiorConsulta)) {
+            if (!cabe) {
                 for (const int32_t i : membros) acrescentar(i);
                 continue;
             }
@@ -754,15 +802,17 @@ private:
         return true;
     }
 
-    // The cells a box spans on each axis in grid `nivel`; false when it is
-    // not finite or spans more than `limite` cells. Boxes that touch span a
-    // common cell, since the cell of a coordinate never decreases as the
+    // The cells a box spans on each of its first `eixos` axes in grid
+    // `nivel` (the other axes' range set to their first cell); false when it
+    // is not finite or spans more than `limite` cells. Boxes that touch span
+    // a common cell, since the cell of a coordinate never decreases as the
     // coordinate grows.
     bool faixa(const Caixa& c, int32_t nivel, std::array<int64_t, D>& de, std::array<int64_t, D>& ate,
-               int64_t limite) const {
+               int64_t limite, size_t eixos = D) const {
         if (!finita(c)) return false;
         int64_t total = 1;
-        for (size_t d = 0; d < D; ++d) {
+        for (size_t d = eixos; d < D; ++d) de[d] = ate[d] = 0;
+        for (size_t d = 0; d < eixos; ++d) {
             de[d] = celula(d, nivel, c[d].first);
             ate[d] = celula(d, nivel, c[d].second);
             if (ate[d] < de[d]) std::swap(de[d], ate[d]);
@@ -773,14 +823,21 @@ private:
         return true;
     }
 
+    // The cells of a grid's filing by the fixed axes alone: the other axes'
+    // range set to their first cell.
+    static void soNosFixos(std::array<int64_t, D>& de, std::array<int64_t, D>& ate) {
+        for (size_t d = F; d < D; ++d) de[d] = ate[d] = 0;
+    }
+
     int64_t celula(size_t d, int32_t nivel, double v) const {
         constexpr double limite = 1e18;
-        const double k = std::floor((v - inicio_[d]) / (passo_[d] * std::ldexp(1.0, 2 * nivel)));
+        const double escala = d < F ? 1.0 : std::ldexp(1.0, 2 * nivel);
+        const double k = std::floor((v - inicio_[d]) / (passo_[d] * escala));
         return static_cast<int64_t>(std::clamp(k, -limite, limite));
     }
 
-    template <typename F>
-    static void percorrer(const std::array<int64_t, D>& de, const std::array<int64_t, D>& ate, F&& f) {
+    template <typename Funcao>
+    static void percorrer(const std::array<int64_t, D>& de, const std::array<int64_t, D>& ate, Funcao&& f) {
         std::array<int64_t, D> k = de;
         for (;;) {
             f(k);
@@ -1063,7 +1120,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // a line is offered the elements of its carrier that may touch it, not
     // every element of the carrier, so that rows of parts whose sides share
     // carriers cost their elements' count, not its square.
-    using Caixa = GradeDeCaixas<5>::Caixa;
+    using Caixa = GradeDeCaixas<5, 3>::Caixa;
     const double alcance = 2 * std::fabs(d) + toleranciaPortador;
     auto caixa = [](const Elemento& e, double sinalDirecao, double sinalRaio, double margem) {
         const double x = e.x * sinalDirecao, y = e.y * sinalDirecao, r = e.raio * sinalRaio;
@@ -1107,7 +1164,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                 std::vector<Caixa> caixas;
                 caixas.reserve(lista.size());
                 for (const int32_t n : lista) caixas.push_back(caixa(*elementoDaTabela(tipo, n), 1, 1, alcance));
-                GradeDeCaixas<5> grade(caixas);
+                GradeDeCaixas<5, 3> grade(caixas);
                 std::vector<uint32_t>& vistoAqui = visto[static_cast<size_t>(grupo)];
                 for (int32_t i = 0; i < total; ++i) {
                     atualizarProgresso(i, total, false);

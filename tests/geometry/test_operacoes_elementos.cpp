@@ -283,6 +283,24 @@ TEST_F(Operacoes, ClipFiveMergesAsWeighingEveryPairDoes) {
         }
         std::shuffle(linhas.begin(), linhas.end(), gerador);
         std::shuffle(arcos.begin(), arcos.end(), gerador);
+        // A hatching of long slanted lines 1 apart across the drawing, and
+        // short lines on some of its carriers (over a hatching line's end,
+        // or past it): a long line's box spans many cells its carrier does
+        // not reach, and is weighed against its carrier's lines instead.
+        // Drawn from a generator of its own, in among the others.
+        std::mt19937 outro(semente + 1000);
+        const auto v = [&outro](double a, double b) { return std::uniform_real_distribution<double>(a, b)(outro); };
+        const double inclinacao = v(0.2, 1.4), hx = std::cos(inclinacao), hy = std::sin(inclinacao);
+        for (int k = 0; k < 8; ++k) {
+            const double ox = -hy * k, oy = hx * k, t0 = v(-120, -60), t1 = v(60, 120);
+            const auto ponto = [&](double t) { return "X" + num(ox + t * hx) + ", Y" + num(oy + t * hy); };
+            const auto inserir = [&](const std::string& l) {
+                linhas.insert(linhas.begin() + static_cast<std::ptrdiff_t>(outro() % (linhas.size() + 1)), l);
+            };
+            inserir(ponto(t0) + ", " + ponto(t1));
+            if (k % 3 == 0) inserir(ponto(t1 - v(1, 5)) + ", " + ponto(t1 + v(1, 10)));
+            if (k % 3 == 1) inserir(ponto(t1 + v(1, 5)) + ", " + ponto(t1 + v(6, 20)));
+        }
         documentoAtual = Documento{};
         iniciarTabelaOrigens();
         std::vector<std::string> nomes;
