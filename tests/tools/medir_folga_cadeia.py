@@ -380,7 +380,8 @@ def penetracoes(a, b):
     pa, pb = fv.pecas_de(a), fv.pecas_de(b)
     ca = fv.caixa(pa)
     dentro_max = fora_max = 0.0
-    for x, y in pontos_do_contorno(pb, 8 if len(pb) < 20 else 2):
+    por_peca = 8 if len(pb) < 20 else 2
+    for x, y in [p for q in pb for p in pontos_do_contorno([q], por_peca if q[0] == 'L' else 256)]:
         if x < ca[0] or x > ca[2] or y < ca[1] or y > ca[3]:
             d, interior = max(ca[0] - x, x - ca[2], ca[1] - y, y - ca[3]), False
         else:
@@ -456,7 +457,11 @@ def caso_junto(g):
     alem = junto * math.sin((m + 0.5) * passo)
     fundo = r * (1 - math.cos(m * passo)) + alem
     lados = g.randint(3, 12)
-    rp = g.uniform(4, 8)
+    # The crossings well inside the side, far from its corners (outlines
+    # whose corners lie within the joining tolerance of each other are
+    # one drawn outline forking there, not weighed here).
+    corda = 2 * r * math.sin((m + 1) * passo)
+    rp = max(g.uniform(4, 8), (corda + 1) / (2 * math.sin(math.pi / lados)))
     poligono = [(rp * math.cos(fv.VOLTA * k / lados), rp * math.sin(fv.VOLTA * k / lados), 0) for k in range(lados)]
     # The side from corner 0 to corner 1: its middle and outward normal.
     meio = fv.VOLTA / (2 * lados)
