@@ -2693,6 +2693,34 @@ Cruzamentos elementosCruzados() {
         }
         return cruzamNoPonto(deA, deB);
     };
+    // Where elements i and j of two outlines cross at s within the joining
+    // tolerance of an end of i (its corner p, off j by more than the
+    // geometric tolerance, so that cruzaNaQuina does not weigh it): the
+    // outlines cross there when j parts the corner's two sides, one on
+    // either side of it (a corner that only pokes through j within the
+    // tolerance has both its sides on j's far side). A flattened curve's
+    // short pieces put one of their corners that near most of the points
+    // where they cross another outline.
+    const auto cruzaJuntoAQuina = [&](size_t i, size_t j, const Elemento& s) {
+        const Elemento& e = *elementos[i];
+        const Elemento& x = *elementos[j];
+        if (circuloCompleto(e)) return false;
+        for (const int32_t qual : {1, 2}) {
+            const Elemento p = pontoDe(qual, e);
+            if (distanciaPontos(p, s) > toleranciaSistema) continue;
+            std::array<double, 2> deA{}, deB{};
+            if (!bracos(outlines.representante(i), p, deA)) return false;
+            if (longeDasPontas(s, x)) {
+                deB = {direcaoDoElementoEm(x, s.x, s.y), direcaoDoElementoEm(x, s.x, s.y, -1)};
+            } else {
+                const Elemento w = distanciaPontos(s, pontoDe(1, x)) <= distanciaPontos(s, pontoDe(2, x)) ? pontoDe(1, x)
+                                                                                                          : pontoDe(2, x);
+                if (!bracos(outlines.representante(j), w, deB)) return false;
+            }
+            return cruzamNoPonto(deA, deB);
+        }
+        return false;
+    };
     // Of each star of lines through one point, how many lines each outline
     // has there, and how many of them belong to open outlines and to
     // closed ones: two lines of the star the index leaves out of each
@@ -2764,8 +2792,19 @@ Cruzamentos elementosCruzados() {
             const auto cruza = [&](const Elemento& p, int32_t emA, int32_t emB) {
                 return (mascara & emA) && (mascara & emB) && longeDasPontas(p, e) && longeDasPontas(p, outro);
             };
-            if (!((k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && cruza(s2, mascaraS2EmA, mascaraS2EmB))))
+            if (!((k >= 1 && cruza(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && cruza(s2, mascaraS2EmA, mascaraS2EmB)))) {
+                // A crossing beside a corner of either: the outlines cross
+                // there when the corner's sides lie either side of the other
+                // (a circle passed into by no more than the tolerance is
+                // touched, as below).
+                const auto junto = [&](const Elemento& p, int32_t emA, int32_t emB) {
+                    return (mascara & emA) && (mascara & emB) && (cruzaJuntoAQuina(i, j, p) || cruzaJuntoAQuina(j, i, p));
+                };
+                if (a != b && ((k >= 1 && junto(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && junto(s2, mascaraS2EmA, mascaraS2EmB))) &&
+                    ((e.tipo == tipoReta && outro.tipo == tipoReta) || (k >= 2 && penetracao(e, outro, s1, s2) > toleranciaSistema)))
+                    marcarOutros(i, j);
                 continue;
+            }
             // Two pieces that meet end to end may cross near their joint
             // when the drawing's joins are off by less than the joining
             // tolerance and they meet at a sharp angle: that is the joint.

@@ -2,7 +2,7 @@
 """Cuts seeded chains and pockets with foreign outlines close by and measures
 every cutting move exactly against every closed outline of the drawing.
 
-usage: medir_folga_cadeia.py KVC-RUN chain|pocket [SEED] [CASES]
+usage: medir_folga_cadeia.py KVC-RUN chain|pocket|cross [SEED] [CASES]
 
 chain: two to four parts of every kind (rectangles, circles, slots, regular
 polygons, closed curves of many short lines) in a row, some with a hole, are
@@ -28,6 +28,18 @@ pocket: a pocketed outline with an outline it does not name inside it
 every other outline; a pocket refused for it names the island, and one with
 only a neighbour outside is cut (unless refused for a pass that vanishes or
 splits, which mills nothing).
+
+cross: two closed outlines of every kind (polygons of 3 to 12 sides, closed
+curves of 50 to 400 short lines, circles, rounded rectangles), turned and
+shifted so that they cross through sides, exactly at a corner of one or of
+both, or nearly tangent but crossing; and pairs that only touch, lie apart
+or one inside the other; and a flattened circle whose pieces cross a
+polygon's side nearer their corners than the joining tolerance. Whether they cross is judged here: the points of
+one outline reach farther than twice the joining tolerance both inside and
+outside the other. Outlines that cross are both named by the import
+("L.., n: ...") and neither becomes a profile; outlines that neither cross
+nor come within a hair of crossing both become profiles (save two that
+only share a corner, a fork of one drawn outline, counted apart).
 
 Exit status 0 when every case holds; the failures are printed with counts.
 """
@@ -317,8 +329,189 @@ def medir_bolsao(ferramenta, pasta, g, i, falhas, conta):
         falhas.append(f'{descricao}: the pocket beside its neighbour was not cut: {caixas[-200:]}')
 
 
+# --- Crossing outlines ---------------------------------------------------------
+
+CRUZA = 0.02  # twice the joining tolerance: deeper than that is a crossing
+
+
+def outline_cruzado(g):
+    """A closed outline of a random kind about 10 across, round (0, 0)."""
+    tipo = g.choice(['poligono', 'curva', 'circulo', 'arredondado'])
+    if tipo == 'circulo':
+        return ('C', 0.0, 0.0, g.uniform(2.5, 5))
+    if tipo == 'arredondado':
+        w, h = g.uniform(4, 10), g.uniform(4, 10)
+        r = g.uniform(0.3, min(w, h) / 2 - 0.2)
+        b = math.tan(math.pi / 8)
+        x, y = w / 2, h / 2
+        return [(-x + r, -y, 0), (x - r, -y, b), (x, -y + r, 0), (x, y - r, b), (x - r, y, 0), (-x + r, y, b),
+                (-x, y - r, 0), (-x, -y + r, b)]
+    n = g.randint(3, 12) if tipo == 'poligono' else g.randint(50, 400)
+    a0, r = g.uniform(0, fv.VOLTA), g.uniform(2.5, 5)
+    k, amp = g.randint(2, 5), (0 if tipo == 'poligono' else g.uniform(0.05, 0.25))
+    return [(r * (1 + amp * math.sin(k * t)) * math.cos(t), r * (1 + amp * math.sin(k * t)) * math.sin(t), 0)
+            for t in (a0 + fv.VOLTA * i / n for i in range(n))]
+
+
+def girar(contorno, angulo, cx=0.0, cy=0.0):
+    c, s = math.cos(angulo), math.sin(angulo)
+    if contorno[0] == 'C':
+        x, y = contorno[1] - cx, contorno[2] - cy
+        return ('C', cx + c * x - s * y, cy + s * x + c * y, contorno[3])
+    return [(cx + c * (x - cx) - s * (y - cy), cy + s * (x - cx) + c * (y - cy), b) for x, y, b in contorno]
+
+
+def pontos_do_contorno(pecas, por_peca):
+    """Points along every piece, its ends among them."""
+    pontos = []
+    for q in pecas:
+        for k in range(por_peca):
+            t = k / por_peca
+            if q[0] == 'L':
+                pontos.append((q[1] + t * (q[3] - q[1]), q[2] + t * (q[4] - q[2])))
+            else:
+                a = q[4] + t * (q[5] - q[4])
+                pontos.append((q[1] + q[3] * math.cos(a), q[2] + q[3] * math.sin(a)))
+    return pontos
+
+
+def penetracoes(a, b):
+    """How far outline b reaches inside outline a and outside it."""
+    pa, pb = fv.pecas_de(a), fv.pecas_de(b)
+    ca = fv.caixa(pa)
+    dentro_max = fora_max = 0.0
+    por_peca = 8 if len(pb) < 20 else 2
+    for x, y in [p for q in pb for p in pontos_do_contorno([q], por_peca if q[0] == 'L' else 256)]:
+        if x < ca[0] or x > ca[2] or y < ca[1] or y > ca[3]:
+            d, interior = max(ca[0] - x, x - ca[2], ca[1] - y, y - ca[3]), False
+        else:
+            d, interior = min(fv.ponto_peca(q, x, y) for q in pa), dentro(a, x, y)
+        if interior:
+            dentro_max = max(dentro_max, d)
+        else:
+            fora_max = max(fora_max, d)
+    return dentro_max, fora_max
+
+
+def cantos(contorno):
+    if contorno[0] == 'C':
+        return [(contorno[1] + contorno[3], contorno[2])]
+    return [(x, y) for x, y, _ in contorno]
+
+
+def caso_cruzado(g):
+    """Two outlines placed so that they cross or touch as the case's way says."""
+    modo = g.choice(['lados', 'canto', 'cantos', 'tangente', 'toca', 'longe', 'dentro', 'junto', 'junto'])
+    if modo == 'junto':
+        return modo, *caso_junto(g)
+    a, b = outline_cruzado(g), outline_cruzado(g)
+    a = girar(a, g.uniform(0, fv.VOLTA))
+    if modo in ('canto', 'cantos', 'lados'):
+        # A corner of b (or a point of it) put on a corner of a, or on a
+        # point along a side of a, b turned about it.
+        if modo == 'cantos':
+            px, py = g.choice(cantos(a))
+        else:
+            pecas = fv.pecas_de(a)
+            q = g.choice(pecas)
+            t = g.choice([0.5, g.uniform(0.1, 0.9)])
+            px, py = pontos_do_contorno([q], 1)[0] if q[0] == 'A' and t < 0 else (
+                (q[1] + t * (q[3] - q[1]), q[2] + t * (q[4] - q[2])) if q[0] == 'L'
+                else (q[1] + q[3] * math.cos(q[4] + t * (q[5] - q[4])), q[2] + q[3] * math.sin(q[4] + t * (q[5] - q[4]))))
+        qx, qy = g.choice(cantos(b)) if modo != 'lados' else (g.uniform(-2, 2), g.uniform(-2, 2))
+        b = girar(fv.mover(b, px - qx, py - qy), g.uniform(0, fv.VOLTA), px, py)
+        if modo == 'cantos' or modo == 'canto':
+            # Exactly on the corner: the turn leaves the corner's coordinates
+            # as they were (to the last bit they are computed again).
+            pass
+        return modo, a, b
+    # b pushed in along a direction until it touches a, then on by a little
+    # (nearly tangent, crossing) or kept there (touching), or farther out;
+    # or grown inside a.
+    pa = fv.pecas_de(a)
+    angulo = g.uniform(0, fv.VOLTA)
+    dx, dy = math.cos(angulo), math.sin(angulo)
+    if modo == 'dentro':
+        s = fv.ajustar(lambda s: fv.distancia_contornos(pa, fv.pecas_de(fv.mover(b, 0, 0, s))), g.uniform(0.05, 1), 0.01, 3)
+        return modo, a, fv.mover(b, 0, 0, s)
+    lacuna = {'tangente': 0.0, 'toca': 0.0, 'longe': g.uniform(0.05, 2)}[modo]
+    t = fv.ajustar(lambda t: -fv.distancia_contornos(pa, fv.pecas_de(fv.mover(b, dx * t, dy * t))), -lacuna, 0, 30)
+    if modo == 'tangente':
+        t -= g.uniform(3 * CRUZA, 0.3)
+    return modo, a, fv.mover(b, dx * t, dy * t)
+
+
+def caso_junto(g):
+    """A flattened circle (a regular polygon of 50 to 400 sides) across a side
+    of a polygon, its corner m on the side's normal reaching past the side
+    just so far that the circle crosses the side beside corner m and its
+    mirror (nearer either than the joining tolerance) and nowhere else."""
+    n, r = g.randint(50, 400), g.uniform(2.5, 6)
+    passo = fv.VOLTA / n
+    # Deep enough past the side to be told from a touch (r (m passo)^2 / 2
+    # from 2 CRUZA to 18 CRUZA).
+    primeiro = int(math.sqrt(4 * CRUZA * 2 / r) / passo) + 1
+    m = g.randint(primeiro, 3 * primeiro)
+    # The side crosses piece m (from corner m to m + 1) this far from corner m.
+    junto = g.uniform(0.001, 0.009)
+    alem = junto * math.sin((m + 0.5) * passo)
+    fundo = r * (1 - math.cos(m * passo)) + alem
+    lados = g.randint(3, 12)
+    # The crossings well inside the side, far from its corners (outlines
+    # whose corners lie within the joining tolerance of each other are
+    # one drawn outline forking there, not weighed here).
+    corda = 2 * r * math.sin((m + 1) * passo)
+    rp = max(g.uniform(4, 8), (corda + 1) / (2 * math.sin(math.pi / lados)))
+    poligono = [(rp * math.cos(fv.VOLTA * k / lados), rp * math.sin(fv.VOLTA * k / lados), 0) for k in range(lados)]
+    # The side from corner 0 to corner 1: its middle and outward normal.
+    meio = fv.VOLTA / (2 * lados)
+    h = rp * math.cos(meio)
+    cx, cy = (h + r - fundo) * math.cos(meio), (h + r - fundo) * math.sin(meio)
+    para_dentro = meio + math.pi
+    circulo = [(cx + r * math.cos(para_dentro + passo * k), cy + r * math.sin(para_dentro + passo * k), 0)
+               for k in range(n)]
+    giro, dx, dy = g.uniform(0, fv.VOLTA), g.uniform(-50, 50), g.uniform(-50, 50)
+    par = [fv.mover(girar(c, giro), dx, dy) for c in (poligono, circulo)]
+    if g.random() < 0.5:
+        par.reverse()
+    return par
+
+
+def medir_cruzados(ferramenta, pasta, g, i, falhas, conta):
+    modo, a, b = caso_cruzado(g)
+    deslocar = (g.uniform(-500, 500), g.uniform(-500, 500))
+    a, b = fv.mover(a, *deslocar), fv.mover(b, *deslocar)
+    dentro_ab, fora_ab = penetracoes(a, b)
+    dentro_ba, fora_ba = penetracoes(b, a)
+    cruzam = min(dentro_ab, fora_ab) > CRUZA or min(dentro_ba, fora_ba) > CRUZA
+    separados = dentro_ab < 1e-9 or dentro_ba < 1e-9 or fora_ab < 1e-9 or fora_ba < 1e-9
+    if not cruzam and not separados:
+        conta['incertos'] += 1
+        return
+    # Two outlines that only share a corner are one drawn outline forking
+    # there, which the import takes apart by its faces or names as a fork:
+    # not a crossing, and not weighed here.
+    if not cruzam and modo == 'cantos':
+        conta['canto_comum'] += 1
+        return
+    kind = lambda c: 'circle' if c[0] == 'C' else f'{len(c)} corners'
+    descricao = f'cross {i} ({modo}, {kind(a)} and {kind(b)}, {"crossing" if cruzam else "apart"})'
+    with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
+        f.write(fv.dxf([a, b]))
+    saida = executar(ferramenta, pasta, ['DXF, "caso.dxf", NDT, GPF'])
+    perfis = int(re.search(r'^PROFILES (\d+)$', saida, re.M).group(1))
+    deixados = len(re.findall(r'(?:^|\\n)[LC]\d+, \d+: ', saida))
+    conta['cruzados' if cruzam else 'separados'] += 1
+    if cruzam and (perfis or deixados < 2):
+        conta['cruzados_aceitos'] += 1
+        falhas.append(f'{descricao}: {perfis} profiles made, {deixados} outlines named')
+    if not cruzam and (perfis != 2 or deixados):
+        conta['separados_deixados'] += 1
+        falhas.append(f'{descricao}: {perfis} profiles made, {deixados} outlines named')
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket'):
+    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket', 'cross'):
         print(__doc__)
         return 2
     ferramenta, modo = sys.argv[1], sys.argv[2]
@@ -327,12 +520,16 @@ def main():
     g = random.Random(semente)
     falhas = []
     conta = {'perto': 0, 'sem_nome': 0, 'placa_sem_furo': 0, 'lado': 0, 'recusado': 0}
+    if modo == 'cross':
+        conta = {'cruzados': 0, 'separados': 0, 'incertos': 0, 'canto_comum': 0, 'cruzados_aceitos': 0,
+                 'separados_deixados': 0}
     # DEPURAR=N keeps case N's files in the working directory.
     depurar = int(os.environ.get('DEPURAR', '-1'))
     with tempfile.TemporaryDirectory() as temporaria:
         for i in range(casos):
             pasta = os.getcwd() if i == depurar else temporaria
-            (medir_cadeia if modo == 'chain' else medir_bolsao)(ferramenta, pasta, g, i, falhas, conta)
+            {'chain': medir_cadeia, 'pocket': medir_bolsao, 'cross': medir_cruzados}[modo](
+                ferramenta, pasta, g, i, falhas, conta)
     return fv.relatar({modo: conta}, falhas)
 
 
