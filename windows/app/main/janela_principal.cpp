@@ -337,6 +337,10 @@ plataforma::SuperficieRaster& JanelaPrincipal::ajustarEsbocoAoPapel(double largu
     if (alturaAntesPapel_ <= 0) {
         larguraAntesPapel_ = std::max(area.largura(), 1);
         alturaAntesPapel_ = std::max(area.altura(), 1);
+        // The page stands alone beside the print window: the tree would
+        // only hide part of the preview.
+        arvoreAntesPapel_ = janela.painelDireitoVisivel();
+        mostrarTree(PainelArvore::esconder);
     }
     const double lado = alturaAntesPapel_;
     int l = alturaAntesPapel_, a = alturaAntesPapel_;
@@ -358,6 +362,7 @@ void JanelaPrincipal::soltarEsbocoDoPapel() {
     janela.superficie().soltarTamanho(larguraAntesPapel_, alturaAntesPapel_);
     prepararSuperficieEsboco(larguraAntesPapel_, alturaAntesPapel_);
     larguraAntesPapel_ = alturaAntesPapel_ = 0;
+    mostrarTree(arvoreAntesPapel_ ? PainelArvore::mostrar : PainelArvore::esconder);
 }
 
 void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,
