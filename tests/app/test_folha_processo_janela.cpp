@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -291,13 +293,18 @@ TEST_F(FolhaProcessoJanela, APrintedPictureKeepsAllFourSidesOfItsFrame) {
         // On a real display, a picture of the screen too (a look by eye).
         if (const char* tela = std::getenv("ORVANE_CAPTURAS_TELA")) {
             ASSERT_TRUE(folha().janela.simularCliqueNaBarraDeMenus(folha().mais));
-            for (int i = 0; i < 50; ++i) plataforma::processarEventos();
+            for (int i = 0; i < 25; ++i) {
+                plataforma::processarEventos();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             const std::string arquivo = (fs::path(tela) / "lista_trabalho.png").string();
             EXPECT_EQ(std::system(("import -window root " + arquivo).c_str()), 0);
         }
         escolher(folha().menuArquivo(), "r5");
     });
     ASSERT_TRUE(fs::exists(pdf));
+    if (const char* copia = std::getenv("ORVANE_CAPTURAS"))
+        fs::copy_file(pdf, fs::path(copia) / "lista_trabalho.pdf", fs::copy_options::overwrite_existing);
     const std::string pgm = (pasta / "pagina.pgm").string();
     const std::string comando = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pgmraw -r600 -dFirstPage=2 -dLastPage=2 "
                                 "-sOutputFile='" + pgm + "' '" + pdf + "'";

@@ -12,9 +12,11 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <numbers>
 #include <stdexcept>
 
@@ -562,7 +564,10 @@ TEST_F(ImpressaoTeste, ThePreviewHidesTheDocumentTreeAndReturnRestoresIt) {
             duranteVisivel = arvoreNaTela();
             // On a real display, a picture of the screen too (a look by eye).
             if (const char* pasta = std::getenv("ORVANE_CAPTURAS_TELA"); pasta && antes) {
-                for (int i = 0; i < 50; ++i) plataforma::processarEventos();
+                for (int i = 0; i < 25; ++i) {
+                    plataforma::processarEventos();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
                 const std::string arquivo = (std::filesystem::path(pasta) / "previa_impressao.png").string();
                 EXPECT_EQ(std::system(("import -window root " + arquivo).c_str()), 0);
             }
