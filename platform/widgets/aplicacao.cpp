@@ -119,10 +119,15 @@ private:
                 w->setMinimumSize(std::min(minimo.width(), maxL), std::min(minimo.height(), maxA));
             w->resize(std::min(g.width(), maxL), std::min(g.height(), maxA));
         }
-        const QRect novo = w->geometry();
-        const int x = std::clamp(novo.left(), area.left() + esquerda, std::max(area.left() + esquerda, area.right() - direita - novo.width() + 1));
-        const int y = std::clamp(novo.top(), area.top() + topo, std::max(area.top() + topo, area.bottom() - base - novo.height() + 1));
-        if (x != novo.left() || y != novo.top()) w->move(x - esquerda, y - topo);
+        // Moved only where the frame would reach past the area: a window
+        // placed with care (under the 3D view) keeps its place. `move`
+        // places the frame's corner, which is the window's own corner while
+        // no frame is known.
+        const QRect novo = w->frameGeometry();
+        const int larguraToda = w->width() + esquerda + direita, alturaToda = w->height() + topo + base;
+        const int x = std::clamp(novo.left(), area.left(), std::max(area.left(), area.right() - larguraToda + 1));
+        const int y = std::clamp(novo.top(), area.top(), std::max(area.top(), area.bottom() - alturaToda + 1));
+        if (x != novo.left() || y != novo.top()) w->move(x, y);
     }
 };
 
