@@ -253,33 +253,51 @@ void escreverTexto(Escritor& e, const SuperficieGravacao::Primitiva& p) {
     e.registro(textoMeta, w);
 }
 
-// A picture's pixels (rows from the top, red in the low byte) as a device
-// independent bitmap of 24 bits, its rows from the bottom, stretched to the
-// same size.
-void escreverImagem(Escritor& e, const SuperficieGravacao::Primitiva& p) {
-    const int l = p.x2, a = p.y2;
-    if (l <= 0 || a <= 0 || p.pixels.size() < static_cast<size_t>(l) * static_cast<size_t>(a)) return;
+// Pixels (rows from the top, red in the low byte) as a device independent
+// bitmap of 24 bits, its rows from the bottom, put at (x, y) at their own
+// size with the raster operation `operacao`.
+void escreverPixels(Escritor& e, int x, int y, int l, int a, const std::vector<int32_t>& pixels, uint32_t operacao) {
+    if (l <= 0 || a <= 0 || pixels.size() < static_cast<size_t>(l) * static_cast<size_t>(a)) return;
     const size_t linha = (static_cast<size_t>(l) * 3 + 3) / 4 * 4;
     std::vector<uint8_t> bytes;
     const auto u16 = [&bytes](uint32_t v) { bytes.push_back(v & 0xFF), bytes.push_back((v >> 8) & 0xFF); };
     const auto u32 = [&u16](uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
     u32(40), u32(static_cast<uint32_t>(l)), u32(static_cast<uint32_t>(a)), u16(1), u16(24), u32(0);
     u32(static_cast<uint32_t>(linha * static_cast<size_t>(a))), u32(0), u32(0), u32(0), u32(0);
-    for (int y = a - 1; y >= 0; --y) {
+    for (int j = a - 1; j >= 0; --j) {
         const size_t inicio = bytes.size();
-        for (int x = 0; x < l; ++x) {
-            const uint32_t c = static_cast<uint32_t>(p.pixels[static_cast<size_t>(y) * static_cast<size_t>(l) + static_cast<size_t>(x)]);
+        for (int i = 0; i < l; ++i) {
+            const uint32_t c = static_cast<uint32_t>(pixels[static_cast<size_t>(j) * static_cast<size_t>(l) + static_cast<size_t>(i)]);
             bytes.push_back(static_cast<uint8_t>(c >> 16)), bytes.push_back(static_cast<uint8_t>(c >> 8));
             bytes.push_back(static_cast<uint8_t>(c));
         }
         bytes.resize(inicio + linha, 0);
     }
-    constexpr uint32_t copiarFonte = 0x00CC0020;
-    std::vector<uint16_t> w = {Escritor::baixa(copiarFonte), Escritor::alta(copiarFonte), 0,
-                               coordenada(a), coordenada(l), 0, 0, coordenada(a), coordenada(l), coordenada(p.y1),
-                               coordenada(p.x1)};
+    std::vector<uint16_t> w = {Escritor::baixa(operacao), Escritor::alta(operacao), 0,
+                               coordenada(a), coordenada(l), 0, 0, coordenada(a), coordenada(l), coordenada(y),
+                               coordenada(x)};
     for (size_t i = 0; i < bytes.size(); i += 2) w.push_back(static_cast<uint16_t>(bytes[i] | (bytes[i + 1] << 8)));
     e.registro(esticarDib, w);
+}
+
+constexpr uint32_t copiarFonte = 0x00CC0020;  // SRCCOPY: the source
+constexpr uint32_t somarFonte = 0x00EE0086;   // SRCPAINT: source OR destination
+constexpr uint32_t somarInversa = 0x00BB0226; // MERGEPAINT: NOT source OR destination
+
+void escreverImagem(Escritor& e, const SuperficieGravacao::Primitiva& p) {
+    escreverPixels(e, p.x1, p.y1, p.x2, p.y2, p.pixels, copiarFonte);
+}
+
+// A stretched picture (a background image on the sketch) as the pixels it
+// put on the surface, merged with what lies under it as it was merged there.
+void escreverImagemEsticada(Escritor& e, const SuperficieGravacao::Primitiva& p) {
+    if (p.pontos.size() < 4) return;
+    const auto [x, y] = p.pontos[2];
+    const auto [l, a] = p.pontos[3];
+    const uint32_t operacao = p.cor == static_cast<int32_t>(OperacaoImagem::ou)            ? somarFonte
+                              : p.cor == static_cast<int32_t>(OperacaoImagem::ouInvertido) ? somarInversa
+                                                                                           : copiarFonte;
+    escreverPixels(e, x, y, l, a, p.pixels, operacao);
 }
 
 }  // namespace
@@ -344,6 +362,8 @@ std::string metarquivoDasPrimitivas(int largura, int altura, const std::vector<S
                 escreverArcoEliptico(e, p.eliptico);
                 break;
             case Tipo::esticar:
+                escreverImagemEsticada(e, p);
+                break;
             case Tipo::atualizar:
                 break;
         }
@@ -375,6 +395,7 @@ bool gravarDesenhoMetarquivo(const std::string& caminho, int largura, int altura
     const int w = std::max(largura, 1), h = std::max(altura, 1);
     SuperficieGravacao gravacao(w, h);
     gravacao.tomarArcos(true);
+    gravacao.guardarFiguras(true);
     desenhar(gravacao);
     return gravarArquivoAtomico(caminho, metarquivoDasPrimitivas(w, h, gravacao.primitivas()));
 }

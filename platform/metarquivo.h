@@ -17,8 +17,9 @@ namespace plataforma {
 // header, a window of the same width and height in the anisotropic mapping,
 // the records, and the end record. Coordinates beyond the 16 bits of a
 // record are held at its limits; an arc of an ellipse turned out of the axes
-// is written as its chords; a stretched picture, whose pixels a recording
-// does not keep, leaves no record.
+// is written as its chords; a stretched picture is written as the pixels it
+// put on the surface (as a recording that keeps pictures holds them), one
+// bitmap record merged as it was merged there.
 std::string metarquivoDasPrimitivas(int largura, int altura, const std::vector<SuperficieGravacao::Primitiva>& primitivas);
 
 // Calls `desenhar` with a surface of `largura` x `altura` pixels that keeps

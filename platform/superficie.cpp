@@ -152,13 +152,50 @@ void SuperficieGravacao::imagem(int x, int y, int largura, int altura, const std
     primitivas_.push_back(p);
 }
 
-void SuperficieGravacao::esticarImagem(int x, int y, int largura, int altura, const Bitmap&, int xo, int yo, int lo,
-                                      int ao, OperacaoImagem operacao) {
+void SuperficieGravacao::esticarImagem(int x, int y, int largura, int altura, const Bitmap& bitmap, int xo, int yo,
+                                      int lo, int ao, OperacaoImagem operacao) {
     Primitiva p = nova(Tipo::esticar);
     p.x1 = x, p.y1 = y, p.x2 = largura, p.y2 = altura;
     p.pontos = {{xo, yo}, {lo, ao}};
     p.cor = static_cast<int32_t>(operacao);
-    primitivas_.push_back(p);
+    if (guardaFiguras_) guardarPixelsEsticados(p, bitmap);
+    primitivas_.push_back(std::move(p));
+}
+
+// The pixels a stretched picture puts on the surface, as the raster puts
+// them: only the surface's own pixels, each taking the bitmap pixel under
+// its centre, and only where that pixel lies inside the bitmap (the columns
+// and rows that do are one run, the map being monotonic).
+void SuperficieGravacao::guardarPixelsEsticados(Primitiva& p, const Bitmap& bitmap) const {
+    const int x = p.x1, y = p.y1, largura = p.x2, altura = p.y2;
+    const auto [xo, yo] = p.pontos[0];
+    const auto [lo, ao] = p.pontos[1];
+    if (largura <= 0 || altura <= 0 || lo <= 0 || ao <= 0) return;
+    if (bitmap.pixels.size() < static_cast<size_t>(bitmap.largura) * static_cast<size_t>(bitmap.altura)) return;
+    const auto faixa = [](int inicio, int tamanho, int limite, int origem, int tamanhoOrigem, int tamanhoBitmap,
+                          int64_t& primeiro, int64_t& ultimo) {
+        primeiro = std::max<int64_t>(0, inicio);
+        ultimo = std::min<int64_t>(limite - 1, static_cast<int64_t>(inicio) + tamanho - 1);
+        while (primeiro <= ultimo && origemEsticada(primeiro, inicio, tamanho, origem, tamanhoOrigem) < 0) ++primeiro;
+        while (primeiro <= ultimo && origemEsticada(ultimo, inicio, tamanho, origem, tamanhoOrigem) >= tamanhoBitmap)
+            --ultimo;
+    };
+    int64_t esquerda = 0, direita = -1, topo = 0, base = -1;
+    faixa(x, largura, largura_, xo, lo, bitmap.largura, esquerda, direita);
+    faixa(y, altura, altura_, yo, ao, bitmap.altura, topo, base);
+    // Walking inwards from a far edge costs a step a pixel of the surface
+    // at most: the two runs never reach beyond it.
+    if (esquerda > direita || topo > base) return;
+    const int l = static_cast<int>(direita - esquerda + 1), a = static_cast<int>(base - topo + 1);
+    p.pixels.reserve(static_cast<size_t>(l) * static_cast<size_t>(a));
+    for (int64_t linha = topo; linha <= base; ++linha) {
+        const int64_t origemLinha = origemEsticada(linha, y, altura, yo, ao);
+        const int32_t* pixels = bitmap.pixels.data() + static_cast<size_t>(origemLinha) * static_cast<size_t>(bitmap.largura);
+        for (int64_t coluna = esquerda; coluna <= direita; ++coluna)
+            p.pixels.push_back(pixels[origemEsticada(coluna, x, largura, xo, lo)] & 0xFFFFFF);
+    }
+    p.pontos.emplace_back(static_cast<int>(esquerda), static_cast<int>(topo));
+    p.pontos.emplace_back(l, a);
 }
 
 void SuperficieGravacao::semRecorte() { primitivas_.push_back(nova(Tipo::semRecorte)); }

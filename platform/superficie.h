@@ -145,6 +145,14 @@ public:
     virtual void esticarImagem(int x, int y, int largura, int altura, const Bitmap& bitmap, int xo, int yo, int lo,
                                int ao, OperacaoImagem operacao) = 0;
 
+    // The bitmap column (or row) that the surface column (row) `c` of a
+    // stretched picture takes: the one under the pixel's centre, for a
+    // target starting at `x` `largura` wide from a source starting at `xo`
+    // `lo` wide.
+    static int64_t origemEsticada(int64_t c, int x, int largura, int xo, int lo) {
+        return xo + ((c - x) * 2 + 1) * lo / (2 * static_cast<int64_t>(largura));
+    }
+
     virtual void definirAutoRedraw(bool ligado) = 0;
     virtual bool autoRedraw() const = 0;
     // Puts the persistent image on show (the Refresh of a picture box).
@@ -168,6 +176,10 @@ public:
                                                // a stretched picture: x1, y1, x2, y2 the target rectangle,
                                                // pontos {(xo, yo), (lo, ao)} the source one, cor the
                                                // operation (0 copy, 1 OR, 2 inverted OR)
+                                               // and, where the recording keeps pictures, pontos
+                                               // (x, y), (l, a) after them: the part of the target on
+                                               // the surface that the bitmap covers, whose pixels
+                                               // (the bitmap's as they land there) are in `pixels`
         bool elipse = false;
         int32_t cor = -1;                      // fill colour of polygons, shapes and fills
         int32_t corBorda = -1;
@@ -195,6 +207,9 @@ public:
     // are recorded as the chords the drawing code would make.
     bool tomaArcos() const override { return tomaArcos_; }
     void tomarArcos(bool sim) { tomaArcos_ = sim; }
+    // A stretched picture keeps, when `guardarFiguras` was called, the
+    // pixels it puts on the surface (see `Primitiva::pixels`).
+    void guardarFiguras(bool sim) { guardaFiguras_ = sim; }
     void arco(const ArcoTela& arco) override;
     void arcoEliptico(const ArcoElipticoTela& arco) override;
     void poligono(const std::vector<std::pair<int, int>>& pontos, int32_t corPreenchimento) override;
@@ -223,10 +238,12 @@ public:
 
 private:
     Primitiva nova(Tipo tipo) const;
+    void guardarPixelsEsticados(Primitiva& p, const Bitmap& bitmap) const;
     int largura_, altura_;
     Caneta caneta_;
     bool autoRedraw_ = true;
     bool tomaArcos_ = false;
+    bool guardaFiguras_ = false;
     std::vector<Primitiva> primitivas_;
 };
 

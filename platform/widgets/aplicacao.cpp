@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
@@ -71,6 +73,64 @@ protected:
     }
 };
 
+// Every window opens wholly on the screen it opens on: a window whose
+// contents ask for more than the screen's free area (a tool bar of many
+// captioned buttons, a page sized to the paper) is made as large as that
+// area and moved inside it, frame included. Done as the window is shown,
+// before the window system maps it, so each window gets it without a word
+// of its own.
+class FiltroTela : public QObject {
+public:
+    explicit FiltroTela(QObject* pai) : QObject(pai) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && alvo->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(alvo);
+            const Qt::WindowType tipo = w->windowType();
+            if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog)) caberNaTela(w);
+        }
+        return QObject::eventFilter(alvo, evento);
+    }
+
+private:
+    static void caberNaTela(QWidget* w) {
+        const QRect g = w->geometry(), moldura = w->frameGeometry();
+        QScreen* tela = QGuiApplication::screenAt(g.center());
+        if (!tela) tela = w->screen();
+        if (!tela) tela = QGuiApplication::primaryScreen();
+        if (!tela) return;
+        const QRect area = tela->availableGeometry();
+        // Before its first showing the window system's frame is not known:
+        // a title bar and thin borders are counted in its place.
+        int esquerda = g.left() - moldura.left(), topo = g.top() - moldura.top();
+        int direita = moldura.right() - g.right(), base = moldura.bottom() - g.bottom();
+        if (moldura == g && !(w->windowFlags() & Qt::FramelessWindowHint)) {
+            const int borda = 4;
+            esquerda = direita = base = borda;
+            topo = borda + w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        }
+        const int maxL = std::max(1, area.width() - esquerda - direita);
+        const int maxA = std::max(1, area.height() - topo - base);
+        if (g.width() > maxL || g.height() > maxA) {
+            // The contents' own minimum gives way to the screen.
+            const QSize minimo = w->minimumSize();
+            if (minimo.width() > maxL || minimo.height() > maxA)
+                w->setMinimumSize(std::min(minimo.width(), maxL), std::min(minimo.height(), maxA));
+            w->resize(std::min(g.width(), maxL), std::min(g.height(), maxA));
+        }
+        // Moved only where the frame would reach past the area: a window
+        // placed with care (under the 3D view) keeps its place. `move`
+        // places the frame's corner, which is the window's own corner while
+        // no frame is known.
+        const QRect novo = w->frameGeometry();
+        const int larguraToda = w->width() + esquerda + direita, alturaToda = w->height() + topo + base;
+        const int x = std::clamp(novo.left(), area.left(), std::max(area.left(), area.right() - larguraToda + 1));
+        const int y = std::clamp(novo.top(), area.top(), std::max(area.top(), area.bottom() - alturaToda + 1));
+        if (x != novo.left() || y != novo.top()) w->move(x, y);
+    }
+};
+
 // Deleted by finalizarAplicacao, never at static destruction (Qt cannot
 // tear down after its own statics are gone).
 QApplication* aplicacao = nullptr;
@@ -82,6 +142,9 @@ void iniciarAplicacao(int& argc, char** argv) {
     if (QApplication::instance()) return;
     aplicacao = new QApplication(argc, argv);
     aplicacao->installEventFilter(new FiltroTeclas(aplicacao));
+    // The offscreen platform's screen is a fixed 800 x 600 that no one sees:
+    // windows drawn there keep the size their contents ask for.
+    if (QGuiApplication::platformName() != "offscreen") aplicacao->installEventFilter(new FiltroTela(aplicacao));
 }
 
 void finalizarAplicacao() {

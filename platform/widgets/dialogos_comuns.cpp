@@ -205,6 +205,11 @@ std::unique_ptr<ImpressoraDesenho> impressoraDesenhoPadrao(const std::string& do
     return criarImpressoraDesenhoQt(printer.release(), documento);
 }
 
+std::unique_ptr<ImpressoraDesenho> impressoraDesenhoParaImprimir(const std::string& documento) {
+    if (auto impressora = impressoraDesenhoPadrao(documento)) return impressora;
+    return escolherImpressoraDesenho(documento);
+}
+
 bool configurarImpressora(double& largura, double& altura, bool& paisagem) {
     if (roteiro::ativo()) {
         const roteiro::Passo passo = roteiro::consumir("configurarImpressora", {"configurarImpressora", "", "", 0, 0});

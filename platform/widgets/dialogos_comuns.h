@@ -66,6 +66,11 @@ std::unique_ptr<ImpressoraDesenho> escolherImpressoraDesenho(const std::string& 
 // those `definirImpressorasDeTeste` gave (none at first), and the default
 // one is the recording printer, with the page set up when there is one.
 std::unique_ptr<ImpressoraDesenho> impressoraDesenhoPadrao(const std::string& documento);
+// The printer a Print command sends a drawn page to: the default one at
+// once; where the system names none the page would go nowhere, so the print
+// dialog then asks where it goes (its print to file gives a PDF). Null when
+// that dialog is cancelled.
+std::unique_ptr<ImpressoraDesenho> impressoraDesenhoParaImprimir(const std::string& documento);
 // The printers the test script's system has and its default printer's name
 // ("" for none).
 void definirImpressorasDeTeste(const std::vector<std::string>& nomes, const std::string& padrao);

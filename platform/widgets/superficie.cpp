@@ -517,11 +517,11 @@ void SuperficieRaster::esticarImagem(int x, int y, int largura, int altura, cons
     if (esquerda > direita || topo > base) return;
     std::vector<int> colunas(static_cast<size_t>(direita - esquerda + 1));
     for (int64_t c = esquerda; c <= direita; ++c) {
-        const int64_t origem = xo + ((c - x) * 2 + 1) * lo / (2 * static_cast<int64_t>(largura));
+        const int64_t origem = origemEsticada(c, x, largura, xo, lo);
         colunas[static_cast<size_t>(c - esquerda)] = origem >= 0 && origem < bitmap.largura ? static_cast<int>(origem) : -1;
     }
     for (int64_t l = topo; l <= base; ++l) {
-        const int64_t origem = yo + ((l - y) * 2 + 1) * ao / (2 * static_cast<int64_t>(altura));
+        const int64_t origem = origemEsticada(l, y, altura, yo, ao);
         if (origem < 0 || origem >= bitmap.altura) continue;
         auto* destino = reinterpret_cast<QRgb*>(alvo.scanLine(static_cast<int>(l)));
         const int32_t* linha = bitmap.pixels.data() + static_cast<size_t>(origem) * static_cast<size_t>(bitmap.largura);

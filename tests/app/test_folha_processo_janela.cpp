@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "platform/widgets/aplicacao.h"
+#include "platform/widgets/dialogos_comuns.h"
 #include "platform/widgets/impressora.h"
 #include "windows/app/calculator/janela_calculadora.h"
 #include "platform/widgets/janela_menu_imagem.h"
@@ -83,6 +88,7 @@ protected:
         estadoFolhaProcesso = {};
         plataforma::documentosImpressos().clear();
         plataforma::esquecerImpressoraConfigurada();
+        plataforma::definirImpressorasDeTeste({}, "");
         // The sketch's tool record outlives the window: a pick that failed
         // may have left its request and its hold on the mouse.
         estadoJanela().interacao.estadoRetangulo = 0;
@@ -245,6 +251,140 @@ TEST_F(FolhaProcessoJanela, PrintsEveryPageToAPdf) {
     EXPECT_EQ(contextoDesenho().superficie, j.j0(0));
     EXPECT_FALSE(contextoDesenho().previaImpressao);
     EXPECT_FALSE(contextoDesenho().imprimindo);
+}
+
+namespace {
+
+// A grey picture read from a binary PGM file (Ghostscript's raster of a
+// page): false when the file is no such picture.
+bool lerPgmFolha(const std::string& arquivo, int& largura, int& altura, std::vector<unsigned char>& pixels) {
+    std::ifstream f(arquivo, std::ios::binary);
+    std::string tipo;
+    int maximo = 0;
+    f >> tipo;
+    // Comment lines may stand between the fields.
+    const auto campo = [&f](int& v) {
+        while (f >> std::ws && f.peek() == '#') f.ignore(1 << 16, '\n');
+        f >> v;
+    };
+    campo(largura), campo(altura), campo(maximo);
+    f.get();
+    if (tipo != "P5" || largura <= 0 || altura <= 0 || maximo != 255) return false;
+    pixels.resize(static_cast<size_t>(largura) * static_cast<size_t>(altura));
+    return static_cast<bool>(f.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size())));
+}
+
+}  // namespace
+
+// The picture item's frame on paper: the sheet's page 1 printed to a PDF,
+// whose second page Ghostscript rasters at 600 points an inch. The frame
+// is the outermost ink of that page (its title and drawing lie inside):
+// 100 by 70 mm, each of its four sides inked along its whole length and as
+// thick as the others (a side half painted over by the picture's white
+// ground would be half as thick, and faint or gone on a viewer's screen).
+TEST_F(FolhaProcessoJanela, APrintedPictureKeepsAllFourSidesOfItsFrame) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    const fs::path pasta = fs::path(pasta_.caminho()) / "moldura";
+    fs::create_directories(pasta);
+    const std::string pdf = (pasta / "folha.pdf").string();
+    abrirFolha(j, [&] {
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+        escolher(folha().menuArquivo(), "r4");
+        // On a real display, a picture of the screen too (a look by eye).
+        if (const char* tela = std::getenv("ORVANE_CAPTURAS_TELA")) {
+            ASSERT_TRUE(folha().janela.simularCliqueNaBarraDeMenus(folha().mais));
+            for (int i = 0; i < 25; ++i) {
+                plataforma::processarEventos();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            const std::string arquivo = (fs::path(tela) / "lista_trabalho.png").string();
+            EXPECT_EQ(std::system(("import -window root " + arquivo).c_str()), 0);
+        }
+        escolher(folha().menuArquivo(), "r5");
+    });
+    ASSERT_TRUE(fs::exists(pdf));
+    if (const char* copia = std::getenv("ORVANE_CAPTURAS"))
+        fs::copy_file(pdf, fs::path(copia) / "lista_trabalho.pdf", fs::copy_options::overwrite_existing);
+    const std::string pgm = (pasta / "pagina.pgm").string();
+    const std::string comando = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pgmraw -r600 -dFirstPage=2 -dLastPage=2 "
+                                "-sOutputFile='" + pgm + "' '" + pdf + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    int largura = 0, altura = 0;
+    std::vector<unsigned char> p;
+    ASSERT_TRUE(lerPgmFolha(pgm, largura, altura, p));
+    const auto tinta = [&](int x, int y) { return p[static_cast<size_t>(y) * static_cast<size_t>(largura) + static_cast<size_t>(x)] < 128; };
+    int esquerda = largura, direita = -1, topo = altura, base = -1;
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x)
+            if (tinta(x, y)) {
+                esquerda = std::min(esquerda, x), direita = std::max(direita, x);
+                topo = std::min(topo, y), base = std::max(base, y);
+            }
+    ASSERT_GE(direita, esquerda);
+    const double pxMm = 600 / 25.4;
+    // The page's 210 mm span the printable width (about 200 mm here): the
+    // frame keeps its 10 : 7 proportions whatever that scale.
+    const double l = (direita - esquerda) / pxMm, a = (base - topo) / pxMm;
+    EXPECT_NEAR(l / a, 100.0 / 70.0, 0.02) << l << " x " << a << " mm";
+    EXPECT_GT(l, 90);
+    // Each side: the share of its length with ink within a pixel of it.
+    const auto lado = [&](bool horizontal, int fixo, int de, int ate) {
+        int comTinta = 0;
+        for (int k = de; k <= ate; ++k) {
+            bool achou = false;
+            for (int d = -1; d <= 1 && !achou; ++d) {
+                const int f = fixo + d;
+                if (horizontal ? (f >= 0 && f < altura && tinta(k, f)) : (f >= 0 && f < largura && tinta(f, k))) achou = true;
+            }
+            comTinta += achou;
+        }
+        return static_cast<double>(comTinta) / (ate - de + 1);
+    };
+    EXPECT_GT(lado(true, topo, esquerda, direita), 0.97) << "top";
+    EXPECT_GT(lado(true, base, esquerda, direita), 0.97) << "bottom";
+    EXPECT_GT(lado(false, esquerda, topo, base), 0.97) << "left";
+    EXPECT_GT(lado(false, direita, topo, base), 0.97) << "right";
+    // The thickness of each side at a quarter of its length: the run of ink
+    // across it from the outer edge inwards.
+    const auto espessura = [&](bool horizontal, int borda, int passo, int ao) {
+        int n = 0;
+        for (int f = borda; f >= 0 && f < (horizontal ? altura : largura) && (horizontal ? tinta(ao, f) : tinta(f, ao)); f += passo) ++n;
+        return n;
+    };
+    const int xQuarto = esquerda + (direita - esquerda) / 4, yQuarto = topo + (base - topo) / 4;
+    const int cima = espessura(true, topo, 1, xQuarto), baixo = espessura(true, base, -1, xQuarto);
+    const int esq = espessura(false, esquerda, 1, yQuarto), dir = espessura(false, direita, -1, yQuarto);
+    EXPECT_GE(cima, 2);
+    for (const int e : {baixo, esq, dir}) EXPECT_NEAR(e, cima, 1) << cima << " " << baixo << " " << esq << " " << dir;
+}
+
+// Print Job List sends the sheet to the default printer without a
+// question, as the print window does; the dialog asks only where the
+// system names no default printer (its Cancel prints nothing).
+TEST_F(FolhaProcessoJanela, PrintGoesToTheDefaultPrinterAndAsksOnlyWithoutOne) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    roteiro::responderSempre("impressora", {"impressora", plataforma::respostaCancelar, "", nullptr});
+    plataforma::definirImpressorasDeTeste({"Oficina"}, "Oficina");
+    abrirFolha(j, [&] {
+        escolher(folha().menuArquivo(), "r4");
+        escolher(folha().menuArquivo(), "r5");
+    });
+    int dialogos = 0;
+    for (const auto& r : roteiro::registros()) dialogos += r.tipo == "impressora";
+    EXPECT_EQ(dialogos, 0);
+    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
+    EXPECT_EQ(plataforma::documentosImpressos()[0].paginas.size(), 4u);
+
+    plataforma::documentosImpressos().clear();
+    plataforma::definirImpressorasDeTeste({}, "");
+    abrirFolha(j, [&] {
+        escolher(folha().menuArquivo(), "r4");
+        escolher(folha().menuArquivo(), "r5");
+    });
+    dialogos = 0;
+    for (const auto& r : roteiro::registros()) dialogos += r.tipo == "impressora";
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(plataforma::documentosImpressos().empty());
 }
 
 // Modify mode: the rectangle dragged 10 mm right on the 5 mm grid, the

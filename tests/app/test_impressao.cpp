@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTreeView>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <numbers>
 #include <stdexcept>
 
@@ -22,6 +25,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "model/vistas.h"
+#include "platform/widgets/aplicacao.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/dialogos_comuns.h"
 #include "platform/widgets/impressora.h"
@@ -533,6 +537,44 @@ TEST_F(ImpressaoTeste, ThePrintWindowIsOneColumnBetweenItsMargins) {
         if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
             janelaImpressao().gravarCaptura((std::filesystem::path(pasta) / "impressao_coluna.png").string());
     });
+}
+
+// The document tree, as the screen shows it: hidden while the preview page
+// is up, back as it was after Return (a tree hidden before stays hidden).
+TEST_F(ImpressaoTeste, ThePreviewHidesTheDocumentTreeAndReturnRestoresIt) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
+    const auto arvoreNaTela = [] {
+        QWidget* principal = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->findChild<QTreeView*>()) principal = w;
+        if (!principal) return false;
+        for (const QTreeView* t : principal->findChildren<QTreeView*>())
+            if (t->isVisible() && t->width() > 0 && t->height() > 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(arvoreNaTela());
+    for (const bool antes : {true, false}) {
+        SCOPED_TRACE(antes);
+        if (!antes) {
+            j.janela.escolherMenu(j.itemMenuDaLinha("RDS", 14));
+            ASSERT_FALSE(arvoreNaTela());
+        }
+        bool duranteVisivel = true;
+        imprimirPeloMenu(j, [&] {
+            duranteVisivel = arvoreNaTela();
+            // On a real display, a picture of the screen too (a look by eye).
+            if (const char* pasta = std::getenv("ORVANE_CAPTURAS_TELA"); pasta && antes) {
+                for (int i = 0; i < 25; ++i) {
+                    plataforma::processarEventos();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                const std::string arquivo = (std::filesystem::path(pasta) / "previa_impressao.png").string();
+                EXPECT_EQ(std::system(("import -window root " + arquivo).c_str()), 0);
+            }
+        });
+        EXPECT_FALSE(duranteVisivel);
+        EXPECT_EQ(arvoreNaTela(), antes);
+    }
 }
 
 // A kind hidden in the print window leaves the page and stays hidden on the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/metarquivo.h"
+#include "platform/widgets/superficie.h"
 #include "support/ambiente_teste.h"
 #include "support/leitor_wmf.h"
 
@@ -169,3 +170,66 @@ TEST(Metarquivo, TextsAndTurnedEllipses) {
 }
 
 }  // namespace
+
+// A picture stretched onto the surface (a background image on the sketch:
+// 7 x 5 pixels of distinct colours, partly beyond the surface's left and
+// bottom edges, copied and merged) is one bitmap record: where it lands, its
+// bitmap's header and its pixels are those the raster surface shows for the
+// same call, read pixel by pixel.
+TEST(Metarquivo, AStretchedPictureIsABitmapOfThePixelsTheSurfaceShows) {
+    PastaTemporaria pasta;
+    plataforma::Bitmap bitmap;
+    bitmap.largura = 7;
+    bitmap.altura = 5;
+    for (int y = 0; y < bitmap.altura; ++y)
+        for (int x = 0; x < bitmap.largura; ++x) bitmap.pixels.push_back((x * 30 + 10) | (y * 40 + 5) << 8 | 0x40 << 16);
+    constexpr int largura = 64, altura = 48;
+    struct Caso {
+        int x, y, l, a, xo, yo, lo, ao;
+        plataforma::OperacaoImagem operacao;
+        uint32_t rop;
+    };
+    using Op = plataforma::OperacaoImagem;
+    const Caso casos[] = {{10, 6, 40, 30, 0, 0, 7, 5, Op::copiar, 0x00CC0020},
+                          {-9, 20, 45, 41, 1, 0, 6, 5, Op::copiar, 0x00CC0020},
+                          {5, 5, 23, 17, 0, 0, 7, 5, Op::ou, 0x00EE0086},
+                          {5, 5, 23, 17, 0, 0, 7, 5, Op::ouInvertido, 0x00BB0226}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " op " + std::to_string(static_cast<int>(c.operacao)));
+        const auto desenhar = [&](plataforma::Superficie& s) {
+            s.preencherForma(0, 0, largura, altura, false, 0x102030);
+            s.esticarImagem(c.x, c.y, c.l, c.a, bitmap, c.xo, c.yo, c.lo, c.ao, c.operacao);
+        };
+        plataforma::SuperficieRaster raster(largura, altura);
+        desenhar(raster);
+        raster.atualizar();
+        const std::string arquivo = pasta / "figura.wmf";
+        ASSERT_TRUE(plataforma::gravarDesenhoMetarquivo(arquivo, largura, altura, desenhar));
+        MetarquivoLido m;
+        std::string erro;
+        ASSERT_TRUE(lerMetarquivo(arquivo, m, erro)) << erro;
+        ASSERT_EQ(m.figuras.size(), 1u);
+        const MetarquivoLido::Imagem& f = m.figuras[0];
+        // Where the picture lies on the raster: the pixels it changed.
+        int e = largura, d = -1, t = altura, b = -1;
+        for (int y = 0; y < altura; ++y)
+            for (int x = 0; x < largura; ++x)
+                if (raster.corPixel(x, y) != 0x102030) e = std::min(e, x), d = std::max(d, x), t = std::min(t, y), b = std::max(b, y);
+        EXPECT_EQ(std::tie(f.x, f.y, f.largura, f.altura), std::make_tuple(e, t, d - e + 1, b - t + 1));
+        EXPECT_EQ(f.operacao, c.rop);
+        EXPECT_EQ(std::tie(f.cabecalho, f.bits, f.larguraDib, f.alturaDib), std::make_tuple(40, 24, f.largura, f.altura));
+        ASSERT_EQ(f.pixels.size(), static_cast<size_t>(f.largura) * static_cast<size_t>(f.altura));
+        int diferentes = 0;
+        for (int y = 0; y < f.altura; ++y)
+            for (int x = 0; x < f.largura; ++x) {
+                const uint32_t rgb = f.pixels[static_cast<size_t>(y * f.largura + x)];
+                // The record's pixels merged with the paint under them as
+                // its raster operation says, against the raster's pixel.
+                uint32_t fonte = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+                if (c.operacao == Op::ou) fonte |= 0x102030;
+                if (c.operacao == Op::ouInvertido) fonte = (~fonte & 0xFFFFFF) | 0x102030;
+                diferentes += static_cast<int32_t>(fonte) != raster.corPixel(f.x + x, f.y + y);
+            }
+        EXPECT_EQ(diferentes, 0);
+    }
+}

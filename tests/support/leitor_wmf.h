@@ -35,6 +35,16 @@ struct MetarquivoLido {
     std::vector<Arco> arcos;
     std::vector<std::vector<std::pair<int, int>>> polilinhas;
     std::vector<Texto> textos;
+    // A bitmap record: where it lands, its raster operation, its bitmap's
+    // header size, bits a pixel and size, and its pixels (RGB with red in
+    // the high byte, rows from the top; only of a 24-bit bitmap).
+    struct Imagem {
+        int x = 0, y = 0, largura = 0, altura = 0;
+        uint32_t operacao = 0;
+        int cabecalho = 0, bits = 0, larguraDib = 0, alturaDib = 0;
+        std::vector<uint32_t> pixels;
+    };
+    std::vector<Imagem> figuras;
     int poligonos = 0, formas = 0, imagens = 0;
 };
 
@@ -85,7 +95,18 @@ inline bool lerMetarquivo(const std::string& arquivo, MetarquivoLido& m, std::st
             return true;
         } else if (tipo == "picture") {
             ++m.imagens;
-            return true;
+            MetarquivoLido::Imagem f;
+            campos >> f.x >> f.y >> f.largura >> f.altura >> std::hex >> f.operacao >> std::dec >> f.cabecalho >>
+                f.bits >> f.larguraDib >> f.alturaDib;
+            m.figuras.push_back(f);
+        } else if (tipo == "pixels") {
+            size_t n = 0;
+            campos >> n;
+            if (m.figuras.empty()) return false;
+            std::vector<uint32_t>& pixels = m.figuras.back().pixels;
+            pixels.resize(n);
+            campos >> std::hex;
+            for (uint32_t& v : pixels) campos >> v;
         } else {
             return false;
         }

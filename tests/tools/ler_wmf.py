@@ -12,14 +12,17 @@ what it draws, one line each, in the metafile's logical units (y down):
   polygon PENCOLOR BRUSH N X Y ...       (BRUSH a colour, or "hollow")
   shape rect|ellipse LEFT TOP RIGHT BOTTOM BRUSH
   text X Y ALIGN HEIGHT ESCAPEMENT COLOR TEXT
-  picture X Y WIDTH HEIGHT
+  picture X Y WIDTH HEIGHT ROP HEADERSIZE BITCOUNT DIBWIDTH DIBHEIGHT
+  pixels COUNT RRGGBB RRGGBB ...         (the picture's pixels, rows from the top)
 
 COLOR is the colour reference in decimal (red in the low byte). The file is
 refused (exit status 1, with the reason) when its placeable key or checksum is
 wrong, its header's size or largest record disagree with its records, a
 record runs past the file or is shorter than a record can be, the end record
 is missing or is not the file's end, or an object is selected or deleted that
-was never made. Arcs are drawn counter-clockwise as the metafile defines:
+was never made, or a bitmap record's bitmap has a header of no known size,
+a bit count of none the format has, a size other than its source rectangle,
+or fewer bytes than its rows need. Arcs are drawn counter-clockwise as the metafile defines:
 from the ray through the start point to the ray through the end point,
 around the centre of their box; an arc whose rays meet is the whole circle,
 and the ends printed are the points of the circle on those rays.
@@ -37,6 +40,48 @@ def recusar(motivo):
 
 def s16(v):
     return v - 0x10000 if v >= 0x8000 else v
+
+
+def imagem_esticada(dados, inicio, par):
+    """A StretchDIB record: its destination, raster operation and bitmap,
+    the bitmap's header checked and its pixels decoded (24 bits a pixel)."""
+    if len(par) < 11 + 20:
+        recusar("a bitmap record of %d words" % len(par))
+    rop = par[0] | par[1] << 16
+    alto_fonte, largo_fonte = s16(par[3]), s16(par[4])
+    alto, largo, y, x = s16(par[7]), s16(par[8]), s16(par[9]), s16(par[10])
+    dib = inicio + 2 * 11
+    fim = inicio + 2 * len(par)
+    tamanho, = struct.unpack_from("<I", dados, dib)
+    if tamanho not in (12, 40, 52, 56, 108, 124) or dib + tamanho > fim:
+        recusar("a bitmap header of %d bytes" % tamanho)
+    if tamanho == 12:
+        dib_largo, dib_alto, planos, bits = struct.unpack_from("<HHHH", dados, dib + 4)
+    else:
+        dib_largo, dib_alto, planos, bits = struct.unpack_from("<iiHH", dados, dib + 4)
+    if planos != 1 or bits not in (1, 4, 8, 16, 24, 32):
+        recusar("a bitmap of %d planes, %d bits a pixel" % (planos, bits))
+    if dib_largo != largo_fonte or abs(dib_alto) != alto_fonte:
+        recusar("a bitmap of %d x %d for a source of %d x %d" % (dib_largo, dib_alto, largo_fonte, alto_fonte))
+    passo = ((dib_largo * bits + 31) // 32) * 4
+    cores = 0
+    if bits <= 8:
+        cores = struct.unpack_from("<I", dados, dib + 32)[0] if tamanho >= 40 else 0
+        cores = (cores or 1 << bits) * (3 if tamanho == 12 else 4)
+    pixels_inicio = dib + tamanho + cores
+    if pixels_inicio + passo * abs(dib_alto) > fim:
+        recusar("a bitmap of %d rows of %d bytes in %d bytes" % (abs(dib_alto), passo, fim - pixels_inicio))
+    linhas = [("picture %d %d %d %d %08X %d %d %d %d" % (x, y, largo, alto, rop, tamanho, bits, dib_largo, dib_alto))]
+    if bits == 24:
+        valores = []
+        for linha in range(abs(dib_alto)):
+            fonte = abs(dib_alto) - 1 - linha if dib_alto > 0 else linha
+            base = pixels_inicio + fonte * passo
+            for coluna in range(dib_largo):
+                b, g, r = dados[base + 3 * coluna:base + 3 * coluna + 3]
+                valores.append("%02X%02X%02X" % (r, g, b))
+        linhas.append("pixels %d %s" % (len(valores), " ".join(valores)))
+    return linhas
 
 
 def ler(caminho):
@@ -170,7 +215,7 @@ def ler(caminho):
             y, x = s16(par[1 + (k + 1) // 2]), s16(par[2 + (k + 1) // 2])
             saida.append("text %d %d %d %d %d %d %s" % (x, y, alinhamento, fonte[0], fonte[1], cor_texto, texto))
         elif funcao == 0x0F43:
-            saida.append("picture %d %d %d %d" % (s16(par[10]), s16(par[9]), s16(par[8]), s16(par[7])))
+            saida.extend(imagem_esticada(dados, p - 2 * n + 6, par))
     if not fim:
         recusar("no end record")
     if maior != maior_lido:

@@ -76,3 +76,29 @@ std::optional<TrocaCursor> ConexaoX::proximaTroca(int milissegundos) {
         return t;
     }
 }
+
+void ConexaoX::tamanhoTela(int& largura, int& altura) {
+    largura = altura = 0;
+    if (!dados_->x) return;
+    const int tela = DefaultScreen(dados_->x);
+    largura = DisplayWidth(dados_->x, tela);
+    altura = DisplayHeight(dados_->x, tela);
+}
+
+std::vector<ConexaoX::JanelaX> ConexaoX::janelasMostradas() {
+    std::vector<JanelaX> janelas;
+    Display* x = dados_->x;
+    if (!x) return janelas;
+    XSync(x, False);
+    Window raiz = 0, pai = 0, *filhas = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &raiz, &pai, &filhas, &n)) return janelas;
+    for (unsigned int i = 0; i < n; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(x, filhas[i], &a)) continue;
+        if (a.map_state != IsViewable || a.override_redirect || a.c_class != InputOutput) continue;
+        janelas.push_back({a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width});
+    }
+    if (filhas) XFree(filhas);
+    return janelas;
+}

@@ -42,6 +42,15 @@ public:
     // The next change announced, waiting at most the given time.
     std::optional<TrocaCursor> proximaTroca(int milissegundos);
 
+    // The screen's size, and the rectangle of every window mapped on it that
+    // the window manager places (the root's children that are not
+    // override-redirect: a window manager's frames where one runs).
+    void tamanhoTela(int& largura, int& altura);
+    struct JanelaX {
+        int x = 0, y = 0, largura = 0, altura = 0;
+    };
+    std::vector<JanelaX> janelasMostradas();
+
 private:
     struct Dados;
     std::unique_ptr<Dados> dados_;

@@ -337,6 +337,7 @@ plataforma::SuperficieRaster& JanelaPrincipal::ajustarEsbocoAoPapel(double largu
     if (alturaAntesPapel_ <= 0) {
         larguraAntesPapel_ = std::max(area.largura(), 1);
         alturaAntesPapel_ = std::max(area.altura(), 1);
+        arvoreAntesPapel_ = janela.painelDireitoVisivel();
     }
     const double lado = alturaAntesPapel_;
     int l = alturaAntesPapel_, a = alturaAntesPapel_;
@@ -348,6 +349,10 @@ plataforma::SuperficieRaster& JanelaPrincipal::ajustarEsbocoAoPapel(double largu
     a = std::max(a, 1);
     area.definirTamanhoFixo(l, a);
     prepararSuperficieEsboco(l, a);
+    // The page stands alone beside the print window: the tree would only
+    // hide part of it. Hidden once the area's size is fixed, so the room it
+    // leaves does not resize the page.
+    mostrarTree(PainelArvore::esconder);
     area.origemNaTela(direita, topo);
     direita += l;
     return *superficieEsboco_;
@@ -358,6 +363,7 @@ void JanelaPrincipal::soltarEsbocoDoPapel() {
     janela.superficie().soltarTamanho(larguraAntesPapel_, alturaAntesPapel_);
     prepararSuperficieEsboco(larguraAntesPapel_, alturaAntesPapel_);
     larguraAntesPapel_ = alturaAntesPapel_ = 0;
+    mostrarTree(arvoreAntesPapel_ ? PainelArvore::mostrar : PainelArvore::esconder);
 }
 
 void JanelaPrincipal::mouseEsboco(plataforma::SuperficieImagem::EventoMouse evento, int botao, int shift, double x,

@@ -192,7 +192,9 @@ public:
     // stands; its height becomes its width when the paper lies) and takes the
     // paper's proportions, and its surface becomes the page; `direita` and
     // `topo` give back where on the screen its right edge and top lie.
-    // `soltarEsbocoDoPapel` gives the area its old size back.
+    // The document tree is hidden while the page is up.
+    // `soltarEsbocoDoPapel` gives the area its old size back, and the tree
+    // the state it had (hidden before, it stays hidden).
     plataforma::SuperficieRaster& ajustarEsbocoAoPapel(double largura, double altura, int& direita, int& topo);
     void soltarEsbocoDoPapel();
     // The mouse over the drawing area, handed to the events below.
@@ -359,6 +361,7 @@ private:
     std::unique_ptr<plataforma::SuperficieRaster> superficieEsboco_;
     // The drawing area's size before the print preview sized it to the paper.
     int larguraAntesPapel_ = 0, alturaAntesPapel_ = 0;
+    bool arvoreAntesPapel_ = false;
     // Ends a running view tool: its button comes up, the pointer is the pencil.
     void cancelarFerramentaVista();
     void tratarMouseDownCroqui(int botao, int shift, double x, double y);

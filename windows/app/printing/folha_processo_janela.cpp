@@ -470,10 +470,11 @@ void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& i
     contextoDesenho().previaImpressao = false;
 }
 
-// The print job: the printer dialog chooses the printer (or a PDF file),
-// every page is drawn and the document sent.
+// The print job, on the default printer as the print window's (the dialog
+// only where the system names none): every page is drawn and the document
+// sent.
 void JanelaFolhaProcesso::imprimirProcesso() {
-    auto impressora = plataforma::escolherImpressoraDesenho(nomeDocumentoImpressao());
+    auto impressora = plataforma::impressoraDesenhoParaImprimir(nomeDocumentoImpressao());
     if (impressora) {
         imprimirFolhaProcesso(*impressora);
         if (!impressora->terminar()) reportarErro(mensagemFalhaImpressora, impressora->erro(), "", "", true);

@@ -380,13 +380,8 @@ void confirmarEscala() {
     reportarErro(mensagemValoresImpossiveis, aparar(obterMensagemGeral(100)) + " " + texto, "", "", true);
 }
 
-// Print sends the page to the default printer at once. Where the system
-// names no default printer the page would go nowhere: the print dialog then
-// asks where it goes (its print to file gives a PDF).
 void imprimir() {
-    const std::string documento = nomeDocumentoImpressao();
-    auto impressora = plataforma::impressoraDesenhoPadrao(documento);
-    if (!impressora) impressora = plataforma::escolherImpressoraDesenho(documento);
+    auto impressora = plataforma::impressoraDesenhoParaImprimir(nomeDocumentoImpressao());
     if (!impressora) return;
     lerLargurasImpressao();
     std::string erro;
