@@ -392,29 +392,26 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
     }
 }
 
-void relatarContagem(const Contagem& contagem) {
+// The list checked, its failures reported (the first ones whole, then the
+// count by outline and kind).
+void conferirLista(const std::vector<Contorno>& lista, size_t minimo) {
+    ASSERT_GE(lista.size(), minimo);
+    Contagem contagem;
+    conferirContornos(lista, contagem);
     for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
     for (const auto& [tipo, n] : contagem.porTipo) std::printf("  %s: %d\n", tipo.c_str(), n);
     EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
 }
 
 TEST_F(OffsetDoisCantos, AnOutlineOfTwoSidesIsOffsetExactlyWhereThePathFitsWhateverItsStartAndDirection) {
-    const std::vector<Contorno> lista = contornosDeDoisLados();
-    ASSERT_GE(lista.size(), 50u);
-    Contagem contagem;
-    conferirContornos(lista, contagem);
-    relatarContagem(contagem);
+    conferirLista(contornosDeDoisLados(), 50);
 }
 
 // Outlines of three sides still fail in places (67 of 1458 offsets: paths
 // refused short of the reach, a few offsets off their place), the same
 // whatever the start and direction: left to be mended.
 TEST_F(OffsetDoisCantos, DISABLED_AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePathFits) {
-    const std::vector<Contorno> lista = contornosDeTresLados();
-    ASSERT_GE(lista.size(), 20u);
-    Contagem contagem;
-    conferirContornos(lista, contagem);
-    relatarContagem(contagem);
+    conferirLista(contornosDeTresLados(), 20);
 }
 
 }  // namespace
