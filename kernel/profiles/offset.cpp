@@ -1433,6 +1433,20 @@ double posicaoAoLongo(const Elemento& e, const Elemento& p) {
     return u;
 }
 
+// How far along the element `p` lies, as a fraction of the element's own
+// run (0 at its start, 1 at its end).
+double fracaoAoLongo(const Elemento& e, const Elemento& p) {
+    double extensao = 0;
+    if (tipoComoReta(e.tipo)) {
+        extensao = e.fim - e.inicio;
+    } else if (e.tipo == tipoCirculo) {
+        double inicio = e.inicio, fim = e.fim;
+        normalizarAngulos(inicio, fim, e.raio);
+        extensao = std::fabs(fim - inicio);
+    }
+    return extensao > 0 ? posicaoAoLongo(e, p) / extensao : 0;
+}
+
 // Whether the loop of the two parallels of a two-element outline runs the
 // first, `a`, from x1 to x2 (and the second back from x2 to x1) rather than
 // the other way: the way that keeps `a` running its own direction. Where the
@@ -1537,7 +1551,18 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
         const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
         const Elemento* juncao = nullptr;
-        if (candidato1) {
+        if (candidato1 && candidato2) {
+            // Two crossings clear of the source: the joint is the one
+            // nearer a's end along a and b's start along b. The other one
+            // lies on both as well, a corner of the parallel further on (a
+            // large arc whose parallel meets a neighbour's twice); joined
+            // there, a would keep the piece before its other corner.
+            const Elemento& a = q[static_cast<size_t>(i)];
+            const Elemento& b = q[static_cast<size_t>(j)];
+            const double primeira = fracaoAoLongo(a, x.x1) - fracaoAoLongo(b, x.x1);
+            const double segunda = fracaoAoLongo(a, x.x2) - fracaoAoLongo(b, x.x2);
+            juncao = primeira >= segunda ? &x.x1 : &x.x2;
+        } else if (candidato1) {
             juncao = &x.x1;
         } else if (candidato2) {
             juncao = &x.x2;

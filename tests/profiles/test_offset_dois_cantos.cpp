@@ -407,9 +407,10 @@ TEST_F(OffsetDoisCantos, AnOutlineOfTwoSidesIsOffsetExactlyWhereThePathFitsWhate
     conferirLista(contornosDeDoisLados(), 50);
 }
 
-// Outlines of three sides still fail in places (67 of 1458 offsets: paths
-// refused short of the reach, a few offsets off their place), the same
-// whatever the start and direction: left to be mended.
+// Outlines of three sides still fail in places (7 of 1458 offsets: one
+// outline whose shrunk path, just short of its reach, strays 0.0014 beyond
+// the distance, and a tiny outline's grow refused run one way round): left
+// to be mended.
 TEST_F(OffsetDoisCantos, DISABLED_AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePathFits) {
     conferirLista(contornosDeTresLados(), 20);
 }
