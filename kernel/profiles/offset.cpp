@@ -1415,6 +1415,48 @@ bool juncaoMantemSentido(const Elemento& a, const Elemento& b, const Elemento& p
     return mantemSentido(a, 2, p) && mantemSentido(b, 1, p);
 }
 
+// How far along the element `p` lies from its start: the parameter along a
+// line, the turn along an arc its way round. A point a hair before an arc's
+// start (on it within the tolerance) counts as before the start, not as
+// nearly a whole turn on.
+double posicaoAoLongo(const Elemento& e, const Elemento& p) {
+    if (tipoComoReta(e.tipo)) return p.x * e.y + p.y * e.x - e.inicio;
+    if (e.tipo != tipoCirculo) return 0;
+    double inicio = e.inicio, fim = e.fim;
+    normalizarAngulos(inicio, fim, e.raio);
+    const double varredura = std::fabs(fim - inicio);
+    double u = std::atan2(p.y - e.y, p.x - e.x) - inicio;
+    if (e.raio < 0) u = -u;
+    u = std::fmod(u, doisPiSistema);
+    if (u < 0) u += doisPiSistema;
+    if (u > varredura + (doisPiSistema - varredura) / 2) u -= doisPiSistema;
+    return u;
+}
+
+// How far along the element `p` lies, as a fraction of the element's own
+// run (0 at its start, 1 at its end).
+double fracaoAoLongo(const Elemento& e, const Elemento& p) {
+    double extensao = 0;
+    if (tipoComoReta(e.tipo)) {
+        extensao = e.fim - e.inicio;
+    } else if (e.tipo == tipoCirculo) {
+        double inicio = e.inicio, fim = e.fim;
+        normalizarAngulos(inicio, fim, e.raio);
+        extensao = std::fabs(fim - inicio);
+    }
+    return extensao > 0 ? posicaoAoLongo(e, p) / extensao : 0;
+}
+
+// Whether the loop of the two parallels of a two-element outline runs the
+// first, `a`, from x1 to x2 (and the second back from x2 to x1) rather than
+// the other way: the way that keeps `a` running its own direction. Where the
+// outline has a path inside the distance, the second then runs its own way
+// too; where it has none, the loop turns inside out either way and the
+// clearance test and the area's sign refuse it.
+bool x1AntesDeX2(const Elemento& a, const Elemento& x1, const Elemento& x2) {
+    return posicaoAoLongo(a, x1) <= posicaoAoLongo(a, x2);
+}
+
 // The cut points where the parallels `q` cross the circles of radius |d|
 // about the free ends of the open source `origem`, added to `cortes` with
 // their keys (a crossing within distanciaExtremo of a parallel's end splits
@@ -1484,10 +1526,43 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         juncoes[static_cast<size_t>(i)] = {x.n,    x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia, x.x1Em, x.x2Em,
                                            mudancas[static_cast<size_t>(i)], mudancas[static_cast<size_t>(j)]};
         if (x.n == 0) continue;
+        if (n == 2 && fechado && x.n >= 2) {
+            // The two parallels of a two-element outline meet at their two
+            // crossings, one at each corner, whether the crossings lie on
+            // them as they run (a shrink), on their extensions (a grow
+            // without corner arcs) or closer to the source than the
+            // distance (no path, which the clearance test then finds).
+            // Each parallel keeps the part of itself between them, taken
+            // its own way: it starts at the crossing it reaches first.
+            // Which crossing the kernel names first says nothing about that.
+            Elemento& a = q[0];
+            Elemento& b = q[1];
+            const bool x1Primeiro = x1AntesDeX2(a, x.x1, x.x2);
+            const Elemento& inicioA = x1Primeiro ? x.x1 : x.x2;
+            const Elemento& fimA = x1Primeiro ? x.x2 : x.x1;
+            ajustarInicio(a, inicioA);
+            ajustarFim(a, fimA);
+            ajustarInicio(b, fimA);
+            ajustarFim(b, inicioA);
+            ++mudancas[0];
+            ++mudancas[1];
+            break;
+        }
         const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
         const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
         const Elemento* juncao = nullptr;
-        if (candidato1) {
+        if (candidato1 && candidato2) {
+            // Two crossings clear of the source: the joint is the one
+            // nearer a's end along a and b's start along b. The other one
+            // lies on both as well, a corner of the parallel further on (a
+            // large arc whose parallel meets a neighbour's twice); joined
+            // there, a would keep the piece before its other corner.
+            const Elemento& a = q[static_cast<size_t>(i)];
+            const Elemento& b = q[static_cast<size_t>(j)];
+            const double primeira = fracaoAoLongo(a, x.x1) - fracaoAoLongo(b, x.x1);
+            const double segunda = fracaoAoLongo(a, x.x2) - fracaoAoLongo(b, x.x2);
+            juncao = primeira >= segunda ? &x.x1 : &x.x2;
+        } else if (candidato1) {
             juncao = &x.x1;
         } else if (candidato2) {
             juncao = &x.x2;
@@ -1510,23 +1585,11 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         Elemento& b = q[static_cast<size_t>(j)];
         ++mudancas[static_cast<size_t>(i)];
         ++mudancas[static_cast<size_t>(j)];
+        // An open outline of two parallels crossing twice joins at one of
+        // the crossings, and stage 1 ends.
         if (n == 2 && x.x1Em && x.x2Em) {
-            if (fechado && a.tipo == tipoReta) {
-                ajustarInicio(a, x.x1);
-                ajustarFim(a, x.x2);
-                ajustarInicio(b, x.x2);
-                ajustarFim(b, x.x1);
-            } else if (fechado) {
-                Elemento x1 = x.x1, x2 = x.x2;
-                if (a.raio < 0) std::swap(x1, x2);
-                ajustarFim(a, x1);
-                ajustarInicio(a, x2);
-                ajustarInicio(b, x1);
-                ajustarFim(b, x2);
-            } else {
-                ajustarFim(a, *juncao);
-                ajustarInicio(b, *juncao);
-            }
+            ajustarFim(a, *juncao);
+            ajustarInicio(b, *juncao);
             break;
         }
         ajustarFim(a, *juncao);
@@ -2633,7 +2696,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     std::vector<std::vector<Elemento>>& lacos = mem.lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos, mem)) return false;
     saida.reserve(lacos.size());
-    double area = 0;
+    double area = 0, somaBruta = 0;
     bool contorno = false;
     for (auto& l : lacos) {
         if (l.empty()) continue;
@@ -2644,6 +2707,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
             contorno = true;
             const double soma = somaDosLacos(r);
             area += areaMedida(soma);
+            somaBruta += soma;
             // A loop of a shrinking offset turned against its source is
             // cut inside out. The signs are those of the sums themselves:
             // a small hole's loop below the area's least still turns its
@@ -2653,7 +2717,14 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
         }
         saida.push_back(std::move(r));
     }
-    if (contorno && sinal(areaFonte) != sinal(std::fabs(area) < 0.001 ? 0 : area)) return false;
+    // A source under the least measured area still turns its way: its
+    // parallel must turn the same way (a tiny part's grown path measures
+    // more than it does).
+    if (contorno && areaFonte == 0 && somaFonte != 0) {
+        if (sinal(somaBruta) != sinal(somaFonte)) return false;
+    } else if (contorno && sinal(areaFonte) != sinal(std::fabs(area) < 0.001 ? 0 : area)) {
+        return false;
+    }
     return !saida.empty();
 }
 

@@ -49,6 +49,26 @@ constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
 constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double toleranciaMesmoElemento = 0.001;
 
+// An arc whose sweep is a whole turn becomes the whole circle (start 0, end
+// a turn with the radius's sign), as a circle is kept: an arc written from
+// 90 to 450 degrees would otherwise be normalised to no sweep at all and its
+// profile measure nothing.
+void tornarCirculoInteiro(Elemento& e) {
+    if (e.tipo != tipoCirculo) return;
+    const double tolerancia = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+    auto umaVolta = [tolerancia](double inicio, double fim) {
+        return std::fabs(std::fabs(fim - inicio) - doisPiSistema) < tolerancia;
+    };
+    // A whole turn as written (either way), or once the turns beyond one
+    // are taken off its way round (0 to 720 degrees).
+    double inicio = e.inicio, fim = e.fim;
+    ajustarVoltasArco(inicio, fim, e.raio);
+    if (umaVolta(e.inicio, e.fim) || umaVolta(inicio, fim)) {
+        e.inicio = 0;
+        e.fim = e.raio < 0 ? -doisPiSistema : doisPiSistema;
+    }
+}
+
 // b, which goes on from a on the same carrier, and a as one element from a's
 // start to b's end. For arcs the end angle is taken at the turn of the two
 // together (an overlap counted once): their angles may lie a whole turn
@@ -65,10 +85,7 @@ void unirNoMesmoSuporte(const Elemento& a, Elemento& b) {
     const double fim = b.fim + std::round((alvo - b.fim) / volta) * volta;
     b.inicio = a.inicio;
     b.fim = std::clamp(fim, a.inicio - volta, a.inicio + volta);
-    if (std::fabs(std::fabs(b.fim - b.inicio) - volta) < std::max(std::fabs(toleranciaGeometrica), 1e-9)) {
-        b.inicio = 0;
-        b.fim = b.raio < 0 ? -volta : volta;
-    }
+    tornarCirculoInteiro(b);
 }
 
 void redesenharEsboco() {
@@ -337,6 +354,7 @@ bool ListaElementos::itemElemento(int32_t k, CodigoMensagem& resultado) {
     const int32_t numero = arredondarInteiroLimitado(token.valor);
     Elemento e = obterElementoPLC(tipo, std::abs(numero), true);
     if (e.tipo == tipoVazio) falhar(mensagemErroSintaxe, linha_.texto, token.texto);
+    tornarCirculoInteiro(e);
     if (e.tipo == tipoCirculo && linha_.tokensEmUso == 2 &&
         (fechado_ || (e.inicio == 0 && std::fabs(e.fim) == doisPiSistema))) {
         std::string referencia = token.texto;

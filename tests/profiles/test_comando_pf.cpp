@@ -1,6 +1,9 @@
 // The PF statement: its dispatch, profiles from element lists, the join code
 // of two elements and the contour levels of nested profiles.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,6 +184,97 @@ TEST_F(ComandoPF, FullCircleBecomesACircleProfile) {
     EXPECT_EQ(perfil(4).elementosAtivos, 4);
     EXPECT_EQ(perfil(4).nome, "CIR");
     EXPECT_NEAR(perfil(4).xMax, 13, 1e-3);
+}
+
+// The signed area a profile record encloses, by Green's theorem over its
+// elements as stored (arcs from their start to their end angle).
+double areaDoRegistro(const Perfil& p) {
+    double soma = 0;
+    for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio), t0 = e.inicio, t1 = e.fim;
+            soma += (r * (e.x * (std::sin(t1) - std::sin(t0)) - e.y * (std::cos(t1) - std::cos(t0))) +
+                     r * r * (t1 - t0)) / 2;
+        } else if (e.tipo == tipoReta) {
+            const double x0 = e.raio * e.x + e.inicio * e.y, y0 = -e.raio * e.y + e.inicio * e.x;
+            const double x1 = e.raio * e.x + e.fim * e.y, y1 = -e.raio * e.y + e.fim * e.x;
+            soma += (x0 * y1 - x1 * y0) / 2;
+        }
+    }
+    return soma;
+}
+
+TEST_F(ComandoPF, ArcsOfOneCircleMakeTheWholeCircleWhereverSplitAndHoweverRun) {
+    // Chains of 2 to 4 arcs of one circle of radius 5 about (30, 40), split
+    // at seeded angles from a start every 15 degrees (and odd ones) over
+    // three turns, written counter-clockwise, clockwise (also, in halves,
+    // with the angles ascending), and listed reversed; and arcs of a whole turn from
+    // any angle. Each profile encloses the circle: area pi r^2 with the sign
+    // of its turn (a whole circle alone: the circle shape's), perimeter
+    // 2 pi r through (CPF,PF..).
+    ASSERT_EQ(executar("P20 = X30, Y40"), 0);
+    std::vector<double> inicios;
+    for (double a = -360; a < 720; a += 15) inicios.push_back(a);
+    for (const double a : {1.0, 7.0, 101.0, 233.5, 359.0, -0.5}) inicios.push_back(a);
+    std::mt19937 sorteio(20261217);
+    const double area = piSistema * 25, perimetro = 10 * piSistema;
+    int32_t arco = 10, numero = 10, casos = 0, falhas = 0;
+    auto conferir = [&](const std::string& linha, double sinal) {
+        ++casos;
+        const int32_t k = numero++;
+        const std::string texto = "PF" + std::to_string(k) + ", " + linha;
+        if (executar(texto) != 0 || !existePerfil(k)) {
+            ++falhas;
+            ADD_FAILURE() << texto << ": no profile";
+            return;
+        }
+        const double a = areaDoRegistro(perfil(k));
+        EXPECT_TRUE(executar("P21 = X(CPF,PF" + std::to_string(k) + "), Y0") == 0);
+        const double c = documentoAtual.tabelaPontos[21].x;
+        const double esperada = sinal == 0 ? std::fabs(a) : sinal * area;
+        if (std::fabs(a - esperada) > 1e-6 * area || std::fabs(esperada) < area * (1 - 1e-6) ||
+            std::fabs(c - perimetro) > 1e-6 * perimetro) {
+            ++falhas;
+            if (falhas <= 20) ADD_FAILURE() << texto << ": area " << a << ", perimeter " << c;
+        }
+    };
+    for (const int32_t pecas : {2, 3, 4})
+        for (const double a0 : inicios)
+            for (int32_t forma = 0; forma < 4; ++forma) {
+                // Clockwise written with the angles ascending runs from each
+                // start the long way down to its end: two such halves make
+                // the circle, more would wind round it again.
+                if (forma == 2 && pecas > 2) continue;
+                std::vector<double> cortes{0, 360};
+                for (int32_t i = 1; i < pecas; ++i)
+                    cortes.push_back(std::uniform_int_distribution<int32_t>(1, 358)(sorteio) + 0.25 * i);
+                std::sort(cortes.begin(), cortes.end());
+                std::vector<std::string> nomes;
+                for (int32_t i = 0; i < pecas; ++i) {
+                    const double s = a0 + cortes[static_cast<size_t>(i)], e = a0 + cortes[static_cast<size_t>(i + 1)];
+                    char def[120];
+                    if (forma == 1) std::snprintf(def, sizeof def, "A%d = P20, R-5, A%.10g, A%.10g", arco, -s, -e);
+                    else if (forma == 2) std::snprintf(def, sizeof def, "A%d = P20, R-5, A%.10g, A%.10g", arco, s, e);
+                    else std::snprintf(def, sizeof def, "A%d = P20, R5, A%.10g, A%.10g", arco, s, e);
+                    ASSERT_EQ(executar(def), 0) << def;
+                    nomes.push_back((forma == 3 ? "C-" : "C") + std::to_string(arco++));
+                }
+                if (forma == 3) std::reverse(nomes.begin(), nomes.end());
+                std::string linha;
+                for (const std::string& n : nomes) linha += (linha.empty() ? "" : ", ") + n;
+                conferir(linha, forma == 0 ? 1 : -1);
+            }
+    for (const double a0 : {0.0, 90.0, -90.0, 45.0, 180.0, 270.0, 400.0, -725.0})
+        for (const double r : {5.0, -5.0}) {
+            char def[120];
+            std::snprintf(def, sizeof def, "A%d = P20, R%g, A%g, A%g", arco, r, a0, a0 + (r > 0 ? 360 : -360));
+            ASSERT_EQ(executar(def), 0) << def;
+            // A list of one whole circle is the circle shape, which runs
+            // counter-clockwise whichever way the circle was written.
+            conferir("C" + std::to_string(arco++), 0);
+        }
+    EXPECT_EQ(falhas, 0) << "of " << casos << " profiles";
 }
 
 TEST_F(ComandoPF, MirroredCopyRunsTheMirrorStatement) {

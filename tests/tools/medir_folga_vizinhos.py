@@ -285,7 +285,8 @@ class Textos:
 
 
 def medir(ferramenta, pasta, contornos, kerf, descricao, falhas, contagem, perto_esperado=None, furos=()):
-    """Cuts the drawing and checks it; `furos`: (hole, plate) indices."""
+    """Cuts the drawing and checks it; `furos`: (hole, plate) indices. The
+    run's output, the profiles named not cut and the outlines gone round."""
     cortes, saida = cortar(ferramenta, pasta, contornos, kerf)
     if cortes is None:
         falhas.append(f'{descricao}: no ISO program written: {saida[-300:]}')
@@ -324,7 +325,7 @@ def medir(ferramenta, pasta, contornos, kerf, descricao, falhas, contagem, perto
     if perto_esperado is False and nomeados:
         contagem['demais'] += 1
         falhas.append(f'{descricao}: outlines farther apart than the kerf left out: {nomeados}')
-    return saida, nomeados
+    return saida, nomeados, cortados
 
 
 def bloco_nao_cortados(saida):
