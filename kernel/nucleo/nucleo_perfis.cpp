@@ -127,8 +127,8 @@ int32_t baricentroDosPerfis(const LinhaPrograma& linha, const PerfilPorNumero& p
     return 0;
 }
 
-constexpr int32_t semAnterior = -1;
-constexpr int32_t semSeguinte = -2;
+constexpr int32_t semAnterior = semElementoAnterior;
+constexpr int32_t semSeguinte = semElementoSeguinte;
 
 // std::fmod(d, doisPiSistema), bit for bit, without its call for the
 // angles of normalised arcs: under a turn d is its own remainder, and under
@@ -180,6 +180,17 @@ void pontosDaCaixa(const Elemento& original, F&& f, const Tolerancias& toleranci
 }
 
 }  // namespace
+
+// The distance is at least the larger of the two differences and at most
+// their sum: most pairs are answered without it. The sum's test keeps a wide
+// margin, so that neither its rounding nor the distance's can put a pair it
+// accepts on the other side of the limit.
+bool pontasPerto(double ax, double ay, double bx, double by, double distancia) {
+    const double dx = std::fabs(bx - ax), dy = std::fabs(by - ay);
+    if (dx >= distancia || dy >= distancia) return false;
+    if (dx + dy <= 0.5 * distancia) return true;
+    return std::hypot(bx - ax, by - ay) < distancia;
+}
 
 namespace {
 
@@ -256,16 +267,6 @@ private:
 
 thread_local LembrancaEncadeamento lembrancaEncadeamento;
 
-// Whether two ends are chained. The distance is at least the larger of the
-// two differences and at most their sum: most pairs are answered without
-// it. The sum's test keeps a wide margin, so that neither its rounding nor
-// the distance's can put a pair it accepts on the other side of the limit.
-bool pontasPerto(double ax, double ay, double bx, double by, double distancia) {
-    const double dx = std::fabs(bx - ax), dy = std::fabs(by - ay);
-    if (dx >= distancia || dy >= distancia) return false;
-    if (dx + dy <= 0.5 * distancia) return true;
-    return std::hypot(bx - ax, by - ay) < distancia;
-}
 
 // An outline listed in its order, each end meeting the next start and the
 // last end the first start (`inicio` and `fim` give element i's ends). The
@@ -284,6 +285,50 @@ bool listadoEmOrdem(const std::vector<Elemento>& el, int32_t n, double distancia
         if (!pontasPerto(ax, ay, bx, by, distancia)) return false;
     }
     return true;
+}
+
+// The forward pass of a chaining: each of the n elements from `a` on, in
+// their order, takes as next the first after it, cyclically among them,
+// whose start meets its end and that has no previous yet, and as previous
+// the first before it whose end meets its start and that has no next yet.
+// The ends are given by the element's place in the block (`ix`[i] is the
+// start of element a + i); the links are the elements' own indices.
+void ligarAdiante(std::vector<Elemento>& el, int32_t a, int32_t n, double distancia, const double* ix, const double* iy,
+                  const double* fx, const double* fy) {
+    auto perto = [distancia](double ax, double ay, double bx, double by) {
+        return pontasPerto(ax, ay, bx, by, distancia);
+    };
+    auto anterior = [&el, a](int32_t i) -> int32_t& { return el[static_cast<size_t>(a + i)].linhaOrigem; };
+    auto seguinte = [&el, a](int32_t i) -> int32_t& { return el[static_cast<size_t>(a + i)].marca; };
+    for (int32_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (seguinte(i) == semSeguinte) {
+            // Forward, cyclically, and for an arc the element itself last: a
+            // full circle, whose end meets its own start, closes on itself.
+            const int32_t ultimoPasso = el[static_cast<size_t>(a) + k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
+                const int32_t j = (i + passo) % n;
+                const size_t m = static_cast<size_t>(j);
+                if (anterior(j) == semAnterior && perto(fx[k], fy[k], ix[m], iy[m])) {
+                    seguinte(i) = a + j;
+                    anterior(j) = a + i;
+                    break;
+                }
+            }
+        }
+        if (anterior(i) == semAnterior) {
+            const int32_t ultimoPasso = el[static_cast<size_t>(a) + k].tipo == tipoCirculo ? n : n - 1;
+            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
+                const int32_t j = ((i - passo) % n + n) % n;
+                const size_t m = static_cast<size_t>(j);
+                if (seguinte(j) == semSeguinte && perto(ix[k], iy[k], fx[m], fy[m])) {
+                    anterior(i) = a + j;
+                    seguinte(j) = a + i;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 // Chains from scratch; true when no element was turned round.
@@ -326,35 +371,7 @@ bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
         }
         return true;
     }
-    for (int32_t i = 0; i < n; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (seguinte(i) == semSeguinte) {
-            // Forward, cyclically, and for an arc the element itself last: a
-            // full circle, whose end meets its own start, closes on itself.
-            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
-            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
-                const int32_t j = (i + passo) % n;
-                const size_t m = static_cast<size_t>(j);
-                if (anterior(j) == semAnterior && perto(fx[k], fy[k], ix[m], iy[m])) {
-                    seguinte(i) = j;
-                    anterior(j) = i;
-                    break;
-                }
-            }
-        }
-        if (anterior(i) == semAnterior) {
-            const int32_t ultimoPasso = el[k].tipo == tipoCirculo ? n : n - 1;
-            for (int32_t passo = 1; passo <= ultimoPasso; ++passo) {
-                const int32_t j = ((i - passo) % n + n) % n;
-                const size_t m = static_cast<size_t>(j);
-                if (seguinte(j) == semSeguinte && perto(ix[k], iy[k], fx[m], fy[m])) {
-                    anterior(i) = j;
-                    seguinte(j) = i;
-                    break;
-                }
-            }
-        }
-    }
+    ligarAdiante(el, 0, n, distancia, ix, iy, fx, fy);
     bool invertido = false;
     // Reversal pass: an element with no predecessor whose end meets another
     // unmatched end is turned round.
@@ -385,13 +402,34 @@ bool encadearDoZero(std::vector<Elemento>& el, int32_t n, double distancia) {
 
 }  // namespace
 
-void encadearElementosPerfil(Perfil& perfil, double distancia) {
+bool encadearElementosPerfil(Perfil& perfil, double distancia) {
     const int32_t n = emUso(perfil);
-    if (n == 0) return;
+    if (n == 0) return true;
     std::vector<Elemento>& el = perfil.elementos;
     LembrancaEncadeamento& lembranca = lembrancaEncadeamento;
-    if (lembranca.reporLigacoes(el, n, distancia)) return;
-    if (encadearDoZero(el, n, distancia)) lembranca.lembrarLigacoes(el, n, distancia);
+    if (lembranca.reporLigacoes(el, n, distancia)) return true;
+    const bool semVirar = encadearDoZero(el, n, distancia);
+    if (semVirar) lembranca.lembrarLigacoes(el, n, distancia);
+    return semVirar;
+}
+
+void encadearBlocoPerfil(std::vector<Elemento>& el, int32_t a, int32_t b, int32_t anteriorDoPrimeiro, double distancia) {
+    if (a >= b) return;
+    const int32_t m = b - a;
+    std::vector<double> pontas(4 * static_cast<size_t>(m));
+    double* const ix = pontas.data();
+    double* const iy = ix + m;
+    double* const fx = iy + m;
+    double* const fy = fx + m;
+    for (int32_t i = 0; i < m; ++i) {
+        const size_t k = static_cast<size_t>(a + i);
+        obterCoordenadasDoElemento(1, el[k], ix[i], iy[i]);
+        obterCoordenadasDoElemento(2, el[k], fx[i], fy[i]);
+        el[k].linhaOrigem = semAnterior;
+        el[k].marca = semSeguinte;
+    }
+    el[static_cast<size_t>(a)].linhaOrigem = anteriorDoPrimeiro;
+    ligarAdiante(el, a, m, distancia, ix, iy, fx, fy);
 }
 
 void calcularCaixaPerfil(Perfil& perfil, const Tolerancias& tolerancias) {

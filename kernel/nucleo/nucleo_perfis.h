@@ -19,8 +19,24 @@
 inline constexpr double distanciaEncadeamento = 0.1;
 
 // Rebuilds the previous and next links of every element (ends closer than
-// `distancia` are joined); may reverse unmatched elements.
-void encadearElementosPerfil(Perfil& perfil, double distancia);
+// `distancia` are joined); may reverse unmatched elements, and is false
+// when it did.
+bool encadearElementosPerfil(Perfil& perfil, double distancia);
+
+// The links the chaining leaves in each element: the previous element's
+// index in `linhaOrigem`, the next one's in `marca`, or these for none.
+inline constexpr int32_t semElementoAnterior = -1;
+inline constexpr int32_t semElementoSeguinte = -2;
+
+// Whether the chaining joins two ends (closer than `distancia`).
+bool pontasPerto(double ax, double ay, double bx, double by, double distancia);
+
+// The forward pass of the chaining over the elements a..b-1 alone, as if
+// they were the whole profile (each looks for its next and its previous
+// among them, cyclically), the previous of element a given beforehand
+// (`anteriorDoPrimeiro`, an index or semElementoAnterior); the links are
+// indices into `el`. No element is turned round.
+void encadearBlocoPerfil(std::vector<Elemento>& el, int32_t a, int32_t b, int32_t anteriorDoPrimeiro, double distancia);
 
 // Recomputes the box from the elements (only the quadrant points an arc
 // passes count).

@@ -236,17 +236,15 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                 if (a.k != b.k) return a.k < b.k;
                 return a.x != b.x ? a.x < b.x : a.y < b.y;
             });
-            for (size_t inicio = 0; inicio < votos.size();) {
-                size_t fim = inicio;
-                std::vector<size_t> votantes;
-                for (; fim < votos.size() && votos[fim].cx == votos[inicio].cx && votos[fim].cy == votos[inicio].cy; ++fim)
-                    if (votantes.empty() || votantes.back() != votos[fim].k) votantes.push_back(votos[fim].k);
-                const double qx = votos[inicio].x, qy = votos[inicio].y;
-                inicio = fim;
-                if (votantes.size() < raiosMinimos) continue;
-                // The point as the first vote gives it, and the lines that
-                // pass through it within a hundred-millionth, well inside
-                // their length.
+            // How near its point a line of a star passes: within the
+            // geometric tolerance, as the lines of one written to four or six
+            // decimals do (their ends rounded each its own way), however long
+            // they are; lines that pass farther are apart and weighed as any.
+            // A tolerance set coarse is held to a thousandth.
+            const double folgaPonto = std::clamp(std::fabs(toleranciaGeometrica), 1e-8, 1e-3);
+            // The lines among `votantes` that pass through (qx, qy) within
+            // that, well inside their length, filed as its star.
+            const auto filarPonto = [&](double qx, double qy, const std::vector<size_t>& votantes) {
                 std::vector<size_t> membros;
                 for (const size_t k : votantes) {
                     if (feixesDe_[k][0] >= 0) continue;
@@ -255,7 +253,8 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                     obterCoordenadasDoElemento(2, *elementos[k], x2, y2);
                     const double ux = x2 - x1, uy = y2 - y1, l2 = ux * ux + uy * uy;
                     const double t = l2 > 0 ? ((qx - x1) * ux + (qy - y1) * uy) / l2 : -1;
-                    if (!(t > -1e-9 && t < 1 + 1e-9) || std::hypot(x1 + t * ux - qx, y1 + t * uy - qy) > 1e-8) continue;
+                    if (!(t > -1e-9 && t < 1 + 1e-9) || std::hypot(x1 + t * ux - qx, y1 + t * uy - qy) > folgaPonto)
+                        continue;
                     if (!(std::hypot(x1 - qx, y1 - qy) >= raioMinimo && std::hypot(x2 - qx, y2 - qy) >= raioMinimo)) continue;
                     membros.push_back(k);
                 }
@@ -266,7 +265,7 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                 // other line.
                 std::vector<double> raios;
                 for (const size_t k : membros) raios.push_back(raioMenor(k, qx, qy));
-                if (raios.size() < raiosMinimos) continue;
+                if (raios.size() < raiosMinimos) return;
                 std::vector<double> ordem = raios;
                 std::nth_element(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(ordem.size() / 2), ordem.end());
                 const double limite = ordem[ordem.size() / 2] / 4;
@@ -274,6 +273,120 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                 for (size_t i = 0; i < membros.size(); ++i)
                     if (raios[i] >= limite) longe.push_back(membros[i]);
                 if (longe.size() >= raiosMinimos) filarFeixe(qx, qy, longe, true);
+            };
+            // Each crossing votes for its point, and a point many lines vote
+            // for is a star. The votes are taken by cells of `raioMinimo`,
+            // each cell with the eight about it: the lines of a star written
+            // to a few decimals cross those next to them in direction only
+            // near its point, scattered along them by the rounding over the
+            // sine of the angle between (some hundredths where the ends were
+            // written to four decimals), and no two of their votes need fall
+            // on one millionth. The point to start from is the millionth the
+            // most lines vote for, where that is many (lines through one
+            // point as written), else the middle of the votes; it is then
+            // fitted to the lines that pass near it, by least squares, and
+            // the lines that pass through it are its star. A cell may hold
+            // the points of a few stars: it is asked again while it files
+            // one.
+            struct VotoLargo {
+                int64_t gx, gy;
+                int64_t cx, cy;
+                size_t k;
+                double x, y;
+            };
+            std::vector<VotoLargo> largos;
+            largos.reserve(votos.size());
+            for (const Voto& v : votos)
+                largos.push_back({static_cast<int64_t>(std::floor(v.x / raioMinimo)),
+                                  static_cast<int64_t>(std::floor(v.y / raioMinimo)), v.cx, v.cy, v.k, v.x, v.y});
+            const auto antesLargo = [](const VotoLargo& a, const VotoLargo& b) {
+                return a.gx != b.gx ? a.gx < b.gx : a.gy < b.gy;
+            };
+            std::stable_sort(largos.begin(), largos.end(), antesLargo);
+            // The point nearest in the least squares to the lines `ks` that
+            // pass within `raio` of (qx, qy); false when they do not fix one.
+            const auto ajustar = [&](const std::vector<size_t>& ks, double raio, double& qx, double& qy) {
+                double a11 = 0, a12 = 0, a22 = 0, b1 = 0, b2 = 0;
+                size_t usadas = 0;
+                for (const size_t k : ks) {
+                    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                    obterCoordenadasDoElemento(1, *elementos[k], x1, y1);
+                    obterCoordenadasDoElemento(2, *elementos[k], x2, y2);
+                    const double l = std::hypot(x2 - x1, y2 - y1);
+                    if (!(l > 0)) continue;
+                    const double nx = -(y2 - y1) / l, ny = (x2 - x1) / l, d = nx * x1 + ny * y1;
+                    if (!(std::fabs(nx * qx + ny * qy - d) <= raio)) continue;
+                    a11 += nx * nx;
+                    a12 += nx * ny;
+                    a22 += ny * ny;
+                    b1 += nx * d;
+                    b2 += ny * d;
+                    ++usadas;
+                }
+                const double det = a11 * a22 - a12 * a12;
+                if (usadas < raiosMinimos || !(det > 1e-6 * static_cast<double>(usadas * usadas))) return false;
+                const double x = (b1 * a22 - b2 * a12) / det, y = (a11 * b2 - a12 * b1) / det;
+                if (!std::isfinite(x) || !std::isfinite(y)) return false;
+                qx = x;
+                qy = y;
+                return true;
+            };
+            for (size_t inicio = 0; inicio < largos.size();) {
+                size_t fim = inicio;
+                while (fim < largos.size() && !antesLargo(largos[inicio], largos[fim])) ++fim;
+                const int64_t gx = largos[inicio].gx, gy = largos[inicio].gy;
+                inicio = fim;
+                for (int vez = 0; vez < 8; ++vez) {
+                    std::vector<const VotoLargo*> juntos;
+                    for (int64_t dx = -1; dx <= 1; ++dx) {
+                        const VotoLargo de{gx + dx, gy - 1, 0, 0, 0, 0, 0};
+                        for (auto q = std::lower_bound(largos.begin(), largos.end(), de, antesLargo);
+                             q != largos.end() && q->gx == gx + dx && q->gy <= gy + 1; ++q)
+                            if (feixesDe_[q->k][0] < 0) juntos.push_back(&*q);
+                    }
+                    std::vector<size_t> votantes;
+                    for (const VotoLargo* v : juntos) votantes.push_back(v->k);
+                    std::sort(votantes.begin(), votantes.end());
+                    votantes.erase(std::unique(votantes.begin(), votantes.end()), votantes.end());
+                    if (votantes.size() < raiosMinimos) break;
+                    // The millionth the most lines vote for, and its first vote.
+                    std::sort(juntos.begin(), juntos.end(), [](const VotoLargo* a, const VotoLargo* b) {
+                        if (a->cx != b->cx) return a->cx < b->cx;
+                        if (a->cy != b->cy) return a->cy < b->cy;
+                        if (a->k != b->k) return a->k < b->k;
+                        return a->x != b->x ? a->x < b->x : a->y < b->y;
+                    });
+                    size_t melhor = 0, maisVotos = 0;
+                    for (size_t i = 0; i < juntos.size();) {
+                        size_t j = i, distintos = 0;
+                        for (; j < juntos.size() && juntos[j]->cx == juntos[i]->cx && juntos[j]->cy == juntos[i]->cy; ++j)
+                            if (j == i || juntos[j]->k != juntos[j - 1]->k) ++distintos;
+                        if (distintos > maisVotos) maisVotos = distintos, melhor = i;
+                        i = j;
+                    }
+                    double qx = 0, qy = 0;
+                    if (maisVotos >= raiosMinimos) {
+                        qx = juntos[melhor]->x;
+                        qy = juntos[melhor]->y;
+                    } else {
+                        std::vector<double> xs, ys;
+                        for (const VotoLargo* v : juntos) {
+                            xs.push_back(v->x);
+                            ys.push_back(v->y);
+                        }
+                        const auto meio = [](std::vector<double>& w) {
+                            std::nth_element(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(w.size() / 2), w.end());
+                            return w[w.size() / 2];
+                        };
+                        qx = meio(xs);
+                        qy = meio(ys);
+                        if (!ajustar(votantes, 0.1, qx, qy)) break;
+                    }
+                    if (!ajustar(votantes, 1e-3, qx, qy)) break;
+                    const size_t antes = feixes_.size();
+                    filarPonto(qx, qy, votantes);
+                    if (feixes_.size() == antes) break;
+                }
             }
         }
         indiceFeixes_.indexar(caixas);

@@ -262,6 +262,10 @@ public:
         }
     }
 
+    // The cell (x, y) lies in: two points of one cell are asked about the
+    // same nine cells, and get the same points.
+    std::pair<int64_t, int64_t> celulaDe(double x, double y) const { return {celula(x), celula(y)}; }
+
 private:
     struct Entrada {
         int64_t cx, cy;

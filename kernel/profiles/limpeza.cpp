@@ -40,9 +40,9 @@ double valorDoSuporte(const Elemento& e) { return std::fabs(e.raio); }
 
 }  // namespace
 
-void removerPontosPerfil(Perfil& perfil) {
+bool removerPontosPerfil(Perfil& perfil) {
     reconstruir(perfil, [](const Elemento& e) { return e.tipo != tipoPonto; });
-    encadearElementosPerfil(perfil, distanciaEncadeamento);
+    return encadearElementosPerfil(perfil, distanciaEncadeamento);
 }
 
 void removerCirculosMarcadores(Perfil& perfil) {

@@ -11,8 +11,9 @@ inline constexpr double raioArcoCanto = 0.0001;
 // order, in an otherwise empty profile (name, colour, heights, box and the
 // auxiliary list are cleared); callers that store it get the store's defaults.
 
-// Drops the points, then chains at 0.1.
-void removerPontosPerfil(Perfil& perfil);
+// Drops the points, then chains at 0.1; false when the chaining turned an
+// element round.
+bool removerPontosPerfil(Perfil& perfil);
 // Drops the corner marker arcs (absolute radius exactly 0.0001), then chains
 // at 0.1.
 void removerCirculosMarcadores(Perfil& perfil);

@@ -357,6 +357,7 @@ public:
 
     void construir(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) {
         const Documento& d = documentoAtual;
+        ++geracao_;
         forma_ = forma;
         tabelas_ = tabelas;
         margem_ = margem;
@@ -435,7 +436,15 @@ public:
         return true;
     }
 
+    // In a grid of ends, the cell a finite point lies in: every point of one
+    // cell is answered the same elements by `vizinhos`.
+    std::pair<int64_t, int64_t> celulaDe(double x, double y) const { return pontosIndice_.celulaDe(x, y); }
+    // How many times the grid was built: what was learnt of one build holds
+    // until the next.
+    uint64_t geracao() const { return geracao_; }
+
 private:
+    uint64_t geracao_ = 0;
     std::vector<std::pair<double, double>> pontos_;
     IndicePontos pontosIndice_;
     Forma forma_ = Forma::caixas;
@@ -520,6 +529,86 @@ struct Cruzamentos {
     // FacesDesenhadas::divisorias), as the box names them: the first
     // element and how many.
     std::vector<std::string> divisorias;
+};
+
+// The ways on a search has counted, filed by the cells of their ends, so
+// that a candidate is weighed only against those with an end near each of
+// its own: one drawn over another has both its ends within the tolerance of
+// the other's. The lines of a star all end at its point, and a search there
+// weighed each against every one counted before it.
+class TracosContados {
+public:
+    explicit TracosContados(double tolerancia)
+        : tolerancia_(tolerancia), lado_(tolerancia > 1e-9 && std::isfinite(tolerancia) ? tolerancia : 1e-9) {}
+
+    void juntar(const Elemento& e) {
+        const size_t k = elementos_.size();
+        elementos_.push_back(e);
+        std::array<Celula, 2> c{};
+        if (!celulas(e, c)) {
+            sempre_.push_back(k);
+            return;
+        }
+        porCelula_[c[0]].push_back(k);
+        if (!(c[1] == c[0])) porCelula_[c[1]].push_back(k);
+    }
+
+    // Whether the candidate is one counted drawn again.
+    bool duplicado(const Elemento& candidato) const {
+        const auto mesmo = [&](size_t k) { return testarMesmoTraco(elementos_[k], candidato, tolerancia_); };
+        if (std::any_of(sempre_.begin(), sempre_.end(), mesmo)) return true;
+        std::array<Celula, 2> c{};
+        if (!celulas(candidato, c)) {
+            for (size_t k = 0; k < elementos_.size(); ++k)
+                if (mesmo(k)) return true;
+            return false;
+        }
+        // Those about the end with fewer near it are enough: a duplicate
+        // has an end near each.
+        std::array<size_t, 2> quantos{0, 0};
+        for (size_t q = 0; q < 2; ++q)
+            vizinhas(c[q], [&](const std::vector<size_t>& v) { quantos[q] += v.size(); });
+        bool achou = false;
+        vizinhas(c[quantos[1] < quantos[0] ? 1 : 0], [&](const std::vector<size_t>& v) {
+            achou = achou || std::any_of(v.begin(), v.end(), mesmo);
+        });
+        return achou;
+    }
+
+private:
+    struct Celula {
+        int64_t x, y;
+        bool operator==(const Celula&) const = default;
+    };
+    struct Espalhar {
+        size_t operator()(const Celula& c) const {
+            return std::hash<int64_t>()(c.x * 0x9E3779B97F4A7C15LL ^ c.y);
+        }
+    };
+    // The cells of e's ends; false when an end lies where no cell can hold
+    // it (not finite, or too far out), and e is weighed every time.
+    bool celulas(const Elemento& e, std::array<Celula, 2>& c) const {
+        for (int32_t qual : {1, 2}) {
+            double x = 0, y = 0;
+            obterCoordenadasDoElemento(qual, e, x, y);
+            const double cx = std::floor(x / lado_), cy = std::floor(y / lado_);
+            if (!(std::fabs(cx) < 1e15 && std::fabs(cy) < 1e15)) return false;
+            c[static_cast<size_t>(qual - 1)] = {static_cast<int64_t>(cx), static_cast<int64_t>(cy)};
+        }
+        return true;
+    }
+    template <class Visitar>
+    void vizinhas(const Celula& c, Visitar visitar) const {
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto achada = porCelula_.find({c.x + dx, c.y + dy});
+                if (achada != porCelula_.end()) visitar(achada->second);
+            }
+    }
+    double tolerancia_, lado_;
+    std::vector<Elemento> elementos_;
+    std::vector<size_t> sempre_;
+    std::unordered_map<Celula, std::vector<size_t>, Espalhar> porCelula_;
 };
 
 class Definicao {
@@ -1090,6 +1179,7 @@ private:
                 removerEspacos(listaPendente_);
             }
             pendentes_.definir(listaPendente_);
+            forquilhas_.clear();
             listaPendente_.clear();
             if (!pendentes_.vazia() || !haMaisListas()) break;
             listaPendente_ = std::move(listasSeguintes_[proximaLista_++]);
@@ -1171,7 +1261,7 @@ private:
                 if (continuacaoAutomatica()) {
                     marcaSentido_.clear();
                     marcaSegundaSolucao_.clear();
-                    procurarContinuacao();
+                    procurarContinuacao(true);
                 } else {
                     contagemLigacoes_ = 2;
                 }
@@ -1478,13 +1568,113 @@ private:
         return distanciaPontos(inicio, longe) > distanciaPontos(inicio, pontoDe(2, a)) ? c : 0;
     }
 
-    // The candidates that continue the chain from `elementoAnterior_`.
-    void procurarContinuacao() {
+    // The points where a batch's chains fork among many lines that end
+    // there (spokes drawn from one point outwards), by the cell of the grid
+    // of ends: each chain that came back to such a point weighed every line
+    // still there, and n spokes took n^2 weighings. Once a search there has
+    // weighed them all, and no two of the elements near it are one drawn
+    // over the other (a search drops such a one from the list), a later
+    // chain whose last element is a line forks there as soon as two lines
+    // are found that its search would count, at its end within the
+    // geometric tolerance: nothing the rest of them could do changes that,
+    // nor drops anything. `linhas` are those still worth asking, the lines
+    // gone from the list or never to be taken left out as they are met.
+    struct Forquilha {
+        bool valida = false;
+        std::vector<int32_t> linhas;
+    };
+    struct EspalharCelula {
+        size_t operator()(const std::pair<int64_t, int64_t>& c) const {
+            return std::hash<int64_t>()(c.first * 0x9E3779B97F4A7C15LL ^ c.second);
+        }
+    };
+    std::unordered_map<std::pair<int64_t, int64_t>, Forquilha, EspalharCelula> forquilhas_;
+    uint64_t geracaoForquilhas_ = 0;
+    static constexpr size_t linhasParaLembrar = 16;
+
+    // The fork at `celula` found again: the state a whole search there would
+    // leave for a fork (two ways on, the last one counted as the current
+    // element); false when that is not certain, and the search is to be made.
+    bool forquilhaCerta(const std::pair<int64_t, int64_t>& celula) {
+        const auto achada = forquilhas_.find(celula);
+        if (achada == forquilhas_.end() || !achada->second.valida) return false;
+        std::vector<int32_t>& linhas = achada->second.linhas;
+        const Documento& d = documentoAtual;
+        const double margem = std::max(std::fabs(toleranciaGeometrica), 1e-9);
+        const Elemento fim = pontoDe(2, elementoAnterior_);
+        int32_t achados = 0;
+        double menorFolga = 0;
+        Elemento ultimo;
+        bool invertido = false;
+        // A bounded look: lines the chain itself holds, or that do not go
+        // on from it, are passed over; past that many the search decides.
+        size_t olhadas = 0;
+        for (size_t i = 0; i < linhas.size() && achados < 2 && olhadas < 64;) {
+            const int32_t indice = linhas[i];
+            Elemento e = indice <= d.numLinhas && static_cast<size_t>(indice) < d.tabelaLinhas.size()
+                             ? d.tabelaLinhas[static_cast<size_t>(indice)]
+                             : Elemento{};
+            if (e.tipo != tipoReta || e.numero == 0 || !naListaPendente(e.nome.str()) ||
+                !(calcularComprimentoDoElemento(e) > toleranciaGeometrica) || !testarElementoVisivel(e)) {
+                linhas[i] = linhas.back();
+                linhas.pop_back();
+                continue;
+            }
+            ++i;
+            ++olhadas;
+            if (e.nome == elementoAnterior_.nome || jaNaCadeia(e.nome)) continue;
+            if (!testarCruzamentoCaixas(elementoAnterior_, e, 0.1) ||
+                !testarCruzamentoCaixas(elementoAnterior_, e, toleranciaLigacao_))
+                continue;
+            Elemento p1, p2;
+            const int32_t c = calcularIntersecaoConcordancia(toleranciaLigacao_, elementoAnterior_, e, p1, p2, true);
+            if (c != 1 && c != 2 && c != -1 && c != -2) continue;
+            if (contagem() >= 2 && e.nome == entradas_[1].elemento.nome && (c < 0) != primeiraInvertida_) continue;
+            const double folga = distanciaPontos(fim, pontoDe(c < 0 ? 2 : 1, e));
+            if (!(folga <= margem)) continue;
+            menorFolga = achados == 0 ? folga : std::min(menorFolga, folga);
+            ++achados;
+            ultimo = e;
+            invertido = c < 0;
+        }
+        if (achados < 2) return false;
+        elementoCorrente_ = ultimo;
+        if (invertido) inverterElemento(elementoCorrente_);
+        marcaSentido_ = invertido ? "-" : "";
+        marcaSegundaSolucao_.clear();
+        contagemLigacoes_ = 2;
+        melhorFolga_ = menorFolga;
+        return true;
+    }
+
+    // After a whole search at `celula` that forked among the elements
+    // `perto`: whether a later one there may decide by `forquilhaCerta`.
+    void lembrarForquilha(const std::pair<int64_t, int64_t>& celula, const std::vector<GradeElementos::Item>& perto) {
+        Forquilha& f = forquilhas_[celula];
+        f = Forquilha{};
+        const Documento& d = documentoAtual;
+        TracosContados vistos(toleranciaLigacao_);
+        for (const GradeElementos::Item& item : perto) {
+            // Only lines: arcs of one circle join, and drop, by other rules.
+            if (item.tabela != 0) return;
+            if (item.indice > d.numLinhas || static_cast<size_t>(item.indice) >= d.tabelaLinhas.size()) continue;
+            const Elemento& e = d.tabelaLinhas[static_cast<size_t>(item.indice)];
+            if (e.tipo != tipoReta) continue;
+            if (vistos.duplicado(e)) return;
+            vistos.juntar(e);
+            f.linhas.push_back(item.indice);
+        }
+        f.valida = true;
+    }
+
+    // The candidates that continue the chain from `elementoAnterior_`; a
+    // batch's own step (`lembrar`) learns and uses the forks it meets.
+    void procurarContinuacao(bool lembrar = false) {
         const Documento& d = documentoAtual;
         const bool ignorarCruzamentos = lote() || janela_.botao(barraCaptura, "r29");
         // The continuations counted so far: a duplicate drawn over one of
         // them (an outline drawn twice) is the same way on, not a choice.
-        std::vector<Elemento> contados;
+        TracosContados contados(toleranciaLigacao_);
         // A circle drawn whole is an outline by itself in a batch: its start
         // and end are only where its angles begin, so a line that ends
         // there (the stroke of a marker, a centre line) is no way on from
@@ -1534,13 +1724,12 @@ private:
                 candidato.nome == entradas_[1].elemento.nome && (c < 0) != primeiraInvertida_)
                 return;
             if (c == 1 || c == 2 || c == -1 || c == -2) {
-                const auto duplica = [&](const Elemento& e) { return testarMesmoTraco(e, candidato, toleranciaLigacao_); };
-                if (std::any_of(contados.begin(), contados.end(), duplica)) {
+                if (contados.duplicado(candidato)) {
                     // Its name leaves a batch, so it starts no chain of its own.
                     if (lote()) retirarDaLista(candidato.nome);
                     return;
                 }
-                contados.push_back(candidato);
+                contados.juntar(candidato);
             }
             if (lote() && c != 0 && c != 3 && c != 4 && c != 5 && !preferirJuncao(candidato, c < 0)) return;
             if (c == -1 || c == -2) {
@@ -1600,6 +1789,7 @@ private:
         // that passes near it, and the chaining of n lines weighed n^2.
         std::vector<GradeElementos::Item> perto;
         bool porGrade = false;
+        std::pair<int64_t, int64_t> celulaFim{0, 0};
         if (lote()) {
             using G = GradeElementos;
             const double margem = 2 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
@@ -1607,6 +1797,17 @@ private:
             Elemento fim = pontoDe(2, elementoAnterior_);
             fim.xMin = fim.xMax = fim.x;
             fim.yMin = fim.yMax = fim.y;
+            if (geracaoForquilhas_ != pontas_.geracao()) {
+                forquilhas_.clear();
+                geracaoForquilhas_ = pontas_.geracao();
+            }
+            lembrar = lembrar && elementoAnterior_.tipo == tipoReta && std::isfinite(fim.x) && std::isfinite(fim.y) &&
+                      pedidoSegmento_.empty() && noArvoreMarcado("l") &&
+                      (modo_ == ModoDefinicaoPerfil::listaImportada || !noArvoreMarcado("pf"));
+            if (lembrar) {
+                celulaFim = pontas_.celulaDe(fim.x, fim.y);
+                if (forquilhaCerta(celulaFim)) return;
+            }
             porGrade = pontas_.vizinhos(fim, perto);
             if (porGrade && elementoAnterior_.tipo == tipoCirculo) {
                 if (!grade_.atual(0.1, G::Forma::caixas, G::Tabelas::circulos))
@@ -1628,6 +1829,8 @@ private:
                     if (candidato(tab[static_cast<size_t>(item.indice)], t == 0 ? tipoReta : tipoCirculo)) break;
                 }
             }
+            if (lembrar && contagemLigacoes_ >= 2 && perto.size() >= linhasParaLembrar && !forquilhas_.count(celulaFim))
+                lembrarForquilha(celulaFim, perto);
         } else {
             tabela(d.tabelaLinhas, d.numLinhas, tipoReta, "l");
             tabela(d.tabelaCirculos, d.numCirculos, tipoCirculo, "c");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/angulos.h"
@@ -86,6 +88,144 @@ CodigoMensagem juntarAoLimpo(Perfil& acumulado, Perfil& proximo) {
     return 0;
 }
 
+// The chaining of a growing chain kept from join to join, so that cleaning
+// it again need not chain it from scratch. Copies of a closed outline leave
+// the chain with breaks (an element that ends on the chain's start, a copy's
+// start moved back to the join), and each join cleaned the whole chain.
+//
+// Known: the chain's elements up to its last one, `ultimo_`, carry the
+// links a chaining from scratch gave them, and it turned nothing round;
+// `pontos_` holds the starts and ends of the elements before `ultimo_` and
+// the start of `ultimo_`. After a join moved the end of `ultimo_` to the
+// next copy and appended that copy, a chaining from scratch of the whole
+// chain gives the same links to every element up to `ultimo_` when nothing
+// of the copy, nor the moved end, comes near those points (save the copy's
+// start at that end): the searches of the old elements meet the same
+// candidates in the same order, and the end's old place was taken by no one
+// (`ultimo_` had no next). The copy is then linked among itself, its first
+// element after `ultimo_`; and the pass that turns elements round stops as
+// it stopped before, at the first element without a previous, unless the
+// copy holds the first one and something meets its end. Anything else is
+// chained from scratch.
+class LigacoesConhecidas {
+public:
+    // The whole chain chained from scratch (`semVirar`: it turned nothing).
+    void conhecer(const Perfil& perfil, bool semVirar) {
+        valido_ = false;
+        const int32_t n = emUso(perfil);
+        if (!semVirar || n < 1) return;
+        celulas_.clear();
+        primeiroSemAnterior_ = -1;
+        const std::vector<Elemento>& el = perfil.elementos;
+        for (int32_t i = 0; i < n; ++i) {
+            if (primeiroSemAnterior_ < 0 && el[static_cast<size_t>(i)].linhaOrigem == semElementoAnterior)
+                primeiroSemAnterior_ = i;
+            if (!guardar(el[static_cast<size_t>(i)], i + 1 < n)) return;
+        }
+        ultimo_ = n - 1;
+        valido_ = true;
+    }
+
+    // After a join that moved the end of `ultimo_` and appended a copy:
+    // links the whole chain as a chaining from scratch would, and says so;
+    // false (and nothing changed) when that is not certain.
+    bool encadear(Perfil& perfil) {
+        if (!valido_) return false;
+        valido_ = false;
+        const int32_t n = emUso(perfil), a = ultimo_ + 1;
+        std::vector<Elemento>& el = perfil.elementos;
+        if (a < 1 || a >= n || el[static_cast<size_t>(ultimo_)].marca != semElementoSeguinte) return false;
+        double jx = 0, jy = 0, x = 0, y = 0;
+        obterCoordenadasDoElemento(2, el[static_cast<size_t>(ultimo_)], jx, jy);
+        if (perto(jx, jy)) return false;
+        for (int32_t i = a; i < n; ++i)
+            for (const int32_t qual : {1, 2}) {
+                obterCoordenadasDoElemento(qual, el[static_cast<size_t>(i)], x, y);
+                const bool juncao = pontasPerto(jx, jy, x, y, distanciaEncadeamento);
+                if (perto(x, y) || juncao != (i == a && qual == 1)) return false;
+            }
+        encadearBlocoPerfil(el, a, n, ultimo_, distanciaEncadeamento);
+        el[static_cast<size_t>(ultimo_)].marca = a;
+        int32_t primeiro = primeiroSemAnterior_;
+        if (primeiro < 0) {
+            for (int32_t i = a; i < n && primeiro < 0; ++i)
+                if (el[static_cast<size_t>(i)].linhaOrigem == semElementoAnterior) primeiro = i;
+            // The turning pass would turn it if an element without a next
+            // ends where it ends: left to the chaining from scratch.
+            if (primeiro >= 0) {
+                double px = 0, py = 0;
+                obterCoordenadasDoElemento(2, el[static_cast<size_t>(primeiro)], px, py);
+                for (int32_t j = a; j < n; ++j) {
+                    obterCoordenadasDoElemento(2, el[static_cast<size_t>(j)], x, y);
+                    if (j != primeiro && el[static_cast<size_t>(j)].marca == semElementoSeguinte &&
+                        pontasPerto(px, py, x, y, distanciaEncadeamento))
+                        return false;
+                }
+            }
+        }
+        // Known now up to the copy's last element.
+        if (!guardarPonta(jx, jy)) return false;
+        for (int32_t i = a; i < n; ++i)
+            if (!guardar(el[static_cast<size_t>(i)], i + 1 < n)) return false;
+        primeiroSemAnterior_ = primeiro;
+        ultimo_ = n - 1;
+        valido_ = true;
+        return true;
+    }
+
+    void esquecer() { valido_ = false; }
+
+private:
+    struct Celula {
+        int64_t x, y;
+        bool operator==(const Celula&) const = default;
+    };
+    struct Espalhar {
+        size_t operator()(const Celula& c) const { return std::hash<int64_t>()(c.x * 0x9E3779B97F4A7C15LL ^ c.y); }
+    };
+    // The cell of a point; false when no cell can hold it.
+    static bool celula(double x, double y, Celula& c) {
+        const double cx = std::floor(x / distanciaEncadeamento), cy = std::floor(y / distanciaEncadeamento);
+        if (!(std::fabs(cx) < 1e15 && std::fabs(cy) < 1e15)) return false;
+        c = {static_cast<int64_t>(cx), static_cast<int64_t>(cy)};
+        return true;
+    }
+    bool guardarPonta(double x, double y) {
+        Celula c{};
+        if (!celula(x, y, c)) return false;
+        celulas_[c].emplace_back(x, y);
+        return true;
+    }
+    // Files e's start, and its end unless it is the chain's last element.
+    bool guardar(const Elemento& e, bool comFim) {
+        double x = 0, y = 0;
+        obterCoordenadasDoElemento(1, e, x, y);
+        if (!guardarPonta(x, y)) return false;
+        if (!comFim) return true;
+        obterCoordenadasDoElemento(2, e, x, y);
+        return guardarPonta(x, y);
+    }
+    // Whether a filed point is chained to (x, y); true too where (x, y)
+    // has no cell.
+    bool perto(double x, double y) const {
+        Celula c{};
+        if (!celula(x, y, c)) return true;
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto achada = celulas_.find({c.x + dx, c.y + dy});
+                if (achada == celulas_.end()) continue;
+                for (const auto& [px, py] : achada->second)
+                    if (pontasPerto(px, py, x, y, distanciaEncadeamento)) return true;
+            }
+        return false;
+    }
+
+    bool valido_ = false;
+    int32_t ultimo_ = -1;
+    int32_t primeiroSemAnterior_ = -1;
+    std::unordered_map<Celula, std::vector<std::pair<double, double>>, Espalhar> celulas_;
+};
+
 // The chain of the copies as it grows. Cleaning and chaining the whole chain
 // before every join made the repetition grow with the square of the copies;
 // here the chain is cleaned again only when that could change an element.
@@ -99,9 +239,21 @@ public:
         const int32_t antes = emUso(perfil);
         CodigoMensagem r;
         if (!limpa_ || antes < 2) {
-            r = juntarPerfilRepetido(perfil, std::move(proximo));
-            atualizar(0);
+            // Cleaned as juntarPerfilRepetido does, by parts where that
+            // gives the same chain.
+            const bool porPartes = ligacoes_.encadear(perfil);
+            if (!porPartes) ligacoes_.conhecer(perfil, removerPontosPerfil(perfil));
+            const int32_t limpos = emUso(perfil);
+            r = juntarAoLimpo(perfil, proximo);
+            // The join may drop the chain's last element (the copy's first
+            // goes on along it), or append nothing: the chain is then
+            // chained from scratch.
+            if (r != 0 || emUso(perfil) != limpos + emUso(proximo)) ligacoes_.esquecer();
+            // Chained by parts, no element was turned round: only the last
+            // one and what follows it changed.
+            atualizar(porPartes ? antes - 1 : 0);
         } else {
+            ligacoes_.esquecer();
             r = juntarAoLimpo(perfil, proximo);
             // Only the last element of the chain and what follows it changed.
             atualizar(antes - 1);
@@ -159,6 +311,7 @@ private:
         limpa_ = contagemQuebras_ == 0 && (fechada || contagemNoInicio_ == 0) && (fechada || !perto(xf0, yf0, xu, yu));
     }
 
+    LigacoesConhecidas ligacoes_;
     bool limpa_ = false;
     double x0_ = 0, y0_ = 0;          // the start of the chain's first element
     std::vector<char> fimNoInicio_;   // element m >= 1 ends on that start

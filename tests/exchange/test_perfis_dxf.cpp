@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <random>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -369,5 +371,66 @@ TEST_F(PerfisDeDesenho, LinesDrawnFromOnePointKeepTheirLength) {
         }
         EXPECT_NEAR(total, 100.0 * n, 1e-3);
         EXPECT_TRUE(perfis().empty());
+    }
+}
+
+// Spokes drawn from one point that is no round number, outwards, in a random
+// order, written in full, to six decimals and to four, beside a square plate
+// drawn apart: each spoke is an outline of its own that cannot close, kept
+// whole, however the drawing orders them; the plate alone is a profile.
+TEST_F(PerfisDeDesenho, SpokesFromOnePointInAnyOrderAreEachAnOutlineOfTheirOwn) {
+    std::mt19937 gerador(61);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (const int n : {24, 70}) {
+        const double cx = 250.123456789, cy = 170.987654321;
+        std::vector<std::array<double, 4>> raios;
+        double comprimento = 0;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * (i + 0.4 + 0.2 * u(gerador)) / n, l = 40 + 60 * u(gerador);
+            raios.push_back({cx, cy, cx + l * std::cos(a), cy + l * std::sin(a)});
+        }
+        for (const int decimais : {0, 6, 4})
+            for (int ordem = 0; ordem < 3; ++ordem) {
+                SCOPED_TRACE(std::to_string(n) + " spokes, " + std::to_string(decimais) + " decimals, order " +
+                             std::to_string(ordem));
+                std::shuffle(raios.begin(), raios.end(), gerador);
+                const auto escrito = [decimais](double v) {
+                    char b[40];
+                    if (decimais > 0) std::snprintf(b, sizeof b, "%.*f", decimais, v);
+                    else std::snprintf(b, sizeof b, "%.17g", v);
+                    return std::string(b);
+                };
+                std::string t = "0\nSECTION\n2\nENTITIES\n";
+                const auto linha = [&](double x1, double y1, double x2, double y2) {
+                    t += "0\nLINE\n8\n0\n10\n" + escrito(x1) + "\n20\n" + escrito(y1) + "\n11\n" + escrito(x2) +
+                         "\n21\n" + escrito(y2) + "\n";
+                };
+                comprimento = 0;
+                for (const auto& r : raios) {
+                    linha(r[0], r[1], r[2], r[3]);
+                    comprimento += std::hypot(std::stod(escrito(r[2])) - std::stod(escrito(r[0])),
+                                              std::stod(escrito(r[3])) - std::stod(escrito(r[1])));
+                }
+                linha(0, 0, 10, 0);
+                linha(10, 0, 10, 10);
+                linha(0, 10, 10, 10);
+                linha(0, 0, 0, 10);
+                documentoAtual = Documento{};
+                plataforma::roteiro::limpar();
+                plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+                importar(t + "0\nENDSEC\n0\nEOF\n");
+                ASSERT_EQ(perfis().size(), 1u);
+                EXPECT_NEAR(std::fabs(calcularAreaPerfil(*perfis()[0])), 100, 1e-9);
+                double total = 0;
+                int32_t linhas = 0;
+                for (int32_t i = 1; i <= documentoAtual.numLinhas; ++i) {
+                    const Elemento& e = documentoAtual.tabelaLinhas[static_cast<size_t>(i)];
+                    if (e.tipo != tipoReta || e.numero <= 0) continue;
+                    total += std::fabs(e.fim - e.inicio);
+                    ++linhas;
+                }
+                EXPECT_EQ(linhas, n + 4);
+                EXPECT_NEAR(total, comprimento + 40, 1e-6);
+            }
     }
 }

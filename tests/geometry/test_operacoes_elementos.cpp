@@ -14,9 +14,11 @@
 #include "language/servicos_janelas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -198,6 +200,45 @@ TEST_F(Operacoes, ClipFourTrimsEndsToTheNearestCrossings) {
     ASSERT_EQ(executar("CLIP4, L1, L2"), 0);
     EXPECT_EQ(mudancas(), "");
     EXPECT_EQ(elementosAjustados, 0);
+}
+
+// Lines drawn across each other through one point that is no round number,
+// in a random order, written in full, to six decimals and to four (each end
+// rounded its own way): all of them cross at that point only, within the
+// rounding, and CLIP4 leaves every one of them whole, as it leaves them
+// written in full.
+TEST_F(Operacoes, ClipFourLeavesAStarWrittenToAFewDecimalsWhole) {
+    std::mt19937 gerador(41);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (const int n : {40, 120}) {
+        const double cx = 250.123456789 + u(gerador), cy = 170.987654321 + u(gerador);
+        std::vector<std::array<double, 4>> retas;
+        for (int i = 0; i < n; ++i) {
+            const double a = M_PI * (i + 0.4 + 0.2 * u(gerador)) / n, p = 40 + 60 * u(gerador), q = 40 + 60 * u(gerador);
+            retas.push_back({cx - p * std::cos(a), cy - p * std::sin(a), cx + q * std::cos(a), cy + q * std::sin(a)});
+        }
+        std::shuffle(retas.begin(), retas.end(), gerador);
+        for (const int decimais : {0, 6, 4}) {
+            SCOPED_TRACE(std::to_string(n) + " lines, " + std::to_string(decimais) + " decimals");
+            documentoAtual = Documento{};
+            iniciarTabelaOrigens();
+            std::vector<std::string> linhas;
+            const auto escrito = [decimais](double v) {
+                char b[40];
+                if (decimais > 0) std::snprintf(b, sizeof b, "%.*f", decimais, v);
+                else std::snprintf(b, sizeof b, "%.17g", v);
+                return std::string(b);
+            };
+            for (size_t k = 0; k < retas.size(); ++k)
+                linhas.push_back("L" + std::to_string(k + 1) + " = X" + escrito(retas[k][0]) + ", Y" + escrito(retas[k][1]) +
+                                 ", X" + escrito(retas[k][2]) + ", Y" + escrito(retas[k][3]));
+            programa(linhas);
+            base = documentoAtual;
+            ASSERT_EQ(executar("CLIP4, L1, TO, L" + std::to_string(n)), 0);
+            EXPECT_EQ(mudancas(), "");
+            EXPECT_EQ(elementosAjustados, 0);
+        }
+    }
 }
 
 TEST_F(Operacoes, ClipFiveMergesOverlapsOnOneCarrier) {

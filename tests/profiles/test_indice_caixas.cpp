@@ -382,3 +382,82 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
         }
     }
 }
+
+// Lines drawn across each other through one point that is no round number,
+// written as files write them: in full, to six decimals, to four (each end
+// rounded its own way, so that no two of them cross on one millionth), in a
+// random order, beside lines that cross the others near the point but pass
+// it by a few tenths of a thousandth or more (really apart). Written to a
+// few decimals, the star is filed as it is when written in full: the same
+// lines in it, the same lines answered for each line, its point within the
+// rounding of the true one; the lines that pass it by are in no star.
+TEST(IndicePorDirecoes, FilesAStarWrittenToAFewDecimalsAsTheExactOne) {
+    std::mt19937 gerador(29);
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto escrito = [](double v, int decimais) {
+        if (decimais == 0) return v;
+        const double escala = std::pow(10.0, decimais);
+        return std::round(v * escala) / escala;
+    };
+    for (int caso = 0; caso < 6; ++caso) {
+        SCOPED_TRACE("case " + std::to_string(caso));
+        const double cx = 137.123456789 + u(gerador) * 100, cy = -52.987654321 + u(gerador) * 100;
+        const int n = 48 + static_cast<int>(u(gerador) * 200);
+        struct Reta {
+            double ax, ay, bx, by;
+            bool apartada;
+        };
+        std::vector<Reta> retas;
+        for (int i = 0; i < n; ++i) {
+            const double a = M_PI * (i + 0.4 + 0.2 * u(gerador)) / n, p = 40 + 60 * u(gerador), q = 40 + 60 * u(gerador);
+            retas.push_back({cx - p * std::cos(a), cy - p * std::sin(a), cx + q * std::cos(a), cy + q * std::sin(a), false});
+        }
+        for (const double d : {3e-4, 1e-3, 0.01}) {
+            const double a = M_PI * (0.3 + u(gerador) * 0.4);
+            const double px = cx - d * std::sin(a), py = cy + d * std::cos(a);
+            retas.push_back({px - 70 * std::cos(a), py - 70 * std::sin(a), px + 70 * std::cos(a), py + 70 * std::sin(a), true});
+        }
+        std::shuffle(retas.begin(), retas.end(), gerador);
+        struct Resultado {
+            std::vector<int32_t> estrela;
+            std::vector<std::set<size_t>> vistas;
+            std::vector<std::pair<double, double>> pontos;
+        };
+        const auto indexar = [&](int decimais) {
+            std::vector<Elemento> linhas;
+            for (const Reta& r : retas) {
+                Elemento e;
+                EXPECT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(escrito(r.ax, decimais), escrito(r.ay, decimais), 0),
+                                                 criarPontoXYZ(escrito(r.bx, decimais), escrito(r.by, decimais), 0), e),
+                          0);
+                calcularCaixaElemento(e);
+                linhas.push_back(e);
+            }
+            std::vector<const Elemento*> elementos;
+            for (const Elemento& e : linhas) elementos.push_back(&e);
+            IndicePorDirecoes indice;
+            indice.indexar(elementos, 0.01, {}, true);
+            Resultado r;
+            for (size_t k = 0; k < linhas.size(); ++k) {
+                r.estrela.push_back(indice.estrelaCruzada(k));
+                std::set<size_t> vistas;
+                indice.consultarElemento(k, [&](size_t j) { vistas.insert(j); },
+                                         [&](double x, double y) { r.pontos.emplace_back(x, y); });
+                r.vistas.push_back(vistas);
+            }
+            return r;
+        };
+        const Resultado exato = indexar(0);
+        for (size_t k = 0; k < retas.size(); ++k) EXPECT_EQ(exato.estrela[k] >= 0, !retas[k].apartada) << k;
+        for (const int decimais : {6, 4}) {
+            SCOPED_TRACE(std::to_string(decimais) + " decimals");
+            const Resultado r = indexar(decimais);
+            for (size_t k = 0; k < retas.size(); ++k) {
+                EXPECT_EQ(r.estrela[k] >= 0, exato.estrela[k] >= 0) << k;
+                EXPECT_EQ(r.vistas[k], exato.vistas[k]) << k;
+            }
+            ASSERT_EQ(r.pontos.size(), exato.pontos.size());
+            for (const auto& [x, y] : r.pontos) EXPECT_LT(std::hypot(x - cx, y - cy), 1e-4);
+        }
+    }
+}

@@ -1,10 +1,19 @@
 // Profile repetition: chained copies along X, the REP shape word, a star
-// turned and closed, and the failures 45 (no step) and 43 (copies that do
-// not meet), which store nothing.
+// turned and closed, the failures 45 (no step) and 43 (copies that do not
+// meet), which store nothing, and closed outlines repeated.
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "apoio_perfis.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
+#include "kernel/profiles/perfis.h"
+#include "kernel/profiles/transformacoes.h"
+#include "platform/roteiro.h"
+#include "statements/profiles/repeticao.h"
 #include "support/codigos_teste.h"
 
 class Repeticao : public AmbientePerfis {
@@ -100,6 +109,87 @@ TEST_F(Repeticao, LongAndTwiceWoundChainsHoldEveryCopyInPlace) {
             EXPECT_NEAR(inicio.y, esperado[1], 1e-9) << "element " << k + 1;
             EXPECT_NEAR(fim.x, esperado[2], 1e-9) << "element " << k + 1;
             EXPECT_NEAR(fim.y, esperado[3], 1e-9) << "element " << k + 1;
+        }
+    }
+}
+
+// Closed outlines repeated, the copies meeting each other at their joins
+// (moved along X less, or more, than their width, or turned about a point):
+// the chain is the one the join of copy after copy gives when the whole chain
+// is cleaned and chained from scratch before each join (juntarPerfilRepetido,
+// measured here copy by copy), element by element, links included. Seeded
+// outlines of three to seven lines, some drawn the other way round, some
+// with an arc.
+TEST_F(Repeticao, ClosedOutlinesRepeatedChainAsCleaningTheWholeChainDoes) {
+    std::mt19937 gerador(53);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int caso = 0; caso < 24; ++caso) {
+        SCOPED_TRACE("case " + std::to_string(caso));
+        // A star-shaped polygon round (0, 0): its vertices by angle.
+        const int lados = 3 + static_cast<int>(u(gerador) * 5);
+        std::vector<Elemento> vertices;
+        for (int i = 0; i < lados; ++i) {
+            const double a = 2 * M_PI * (i + 0.2 + 0.6 * u(gerador)) / lados, r = 5 + 10 * u(gerador);
+            vertices.push_back(criarPontoXYZ(r * std::cos(a), r * std::sin(a), 0));
+        }
+        Perfil fonte;
+        fonte.elementos.clear();
+        for (int i = 0; i < lados; ++i) {
+            const Elemento& a = vertices[static_cast<size_t>(i)];
+            const Elemento& b = vertices[static_cast<size_t>((i + 1) % lados)];
+            Elemento e;
+            if (i == 0 && caso % 3 == 2) {
+                // An arc bulging out from the first side.
+                ASSERT_EQ(criarCirculoPorTresPontos(a, criarPontoXYZ((a.x + b.x) * 0.6, (a.y + b.y) * 0.6, 0), b, e), 0);
+            } else {
+                ASSERT_EQ(criarRetaPorDoisPontos(a, b, e), 0);
+            }
+            fonte.elementos.push_back(e);
+        }
+        fonte.elementosAtivos = lados;
+        if (caso % 4 == 1) std::reverse(fonte.elementos.begin(), fonte.elementos.end());
+        if (caso % 4 == 1)
+            for (Elemento& e : fonte.elementos) inverterElemento(e);
+        Perfil guardado = fonte;
+        ASSERT_EQ(guardarPerfil(1, guardado, ""), 1);
+        const int copias = 2 + static_cast<int>(u(gerador) * 40);
+        const bool girar = caso % 2 == 1;
+        const double passo = girar ? 360.0 / copias * (0.5 + u(gerador)) : 5 + u(gerador) * 40;
+        const std::string linha = "PF2, PF1, RP" + std::to_string(copias) + (girar ? ", A" : ", DX") +
+                                  std::to_string(passo);
+        SCOPED_TRACE(linha);
+        // Copy after copy, the whole chain cleaned before each join.
+        Perfil origem = perfil(1);
+        origem.elementos.resize(static_cast<size_t>(emUso(origem)));
+        const double graus = std::stod(std::to_string(passo)), angulo = graus / 180 * piSistema;
+        Perfil esperado;
+        CodigoMensagem r = 0;
+        for (int i = 0; i < copias && r == 0; ++i) {
+            Perfil copia = origem;
+            transformarPerfil(copia, girar ? i * angulo : 0, girar ? 0 : i * graus, 0, 1, 1, 1);
+            if (i == 0) esperado = std::move(copia);
+            else r = juntarPerfilRepetido(esperado, std::move(copia));
+        }
+        plataforma::roteiro::responderCaixa(1);
+        const CodigoMensagem obtido = executar(linha);
+        ASSERT_EQ(obtido != 0, r != 0);
+        if (r != 0) continue;
+        for (int32_t i = 0; i < emUso(esperado); ++i) esperado.elementos[static_cast<size_t>(i)].nome.clear();
+        ASSERT_EQ(guardarPerfil(3, esperado, ""), 3);
+        const Perfil& a = perfil(2);
+        const Perfil& b = perfil(3);
+        ASSERT_EQ(a.elementosAtivos, b.elementosAtivos);
+        for (int32_t i = 0; i < a.elementosAtivos; ++i) {
+            const Elemento& x = a.elementos[static_cast<size_t>(i)];
+            const Elemento& y = b.elementos[static_cast<size_t>(i)];
+            EXPECT_EQ(x.tipo, y.tipo) << i;
+            EXPECT_EQ(x.x, y.x) << i;
+            EXPECT_EQ(x.y, y.y) << i;
+            EXPECT_EQ(x.raio, y.raio) << i;
+            EXPECT_EQ(x.inicio, y.inicio) << i;
+            EXPECT_EQ(x.fim, y.fim) << i;
+            EXPECT_EQ(x.linhaOrigem, y.linhaOrigem) << i;
+            EXPECT_EQ(x.marca, y.marca) << i;
         }
     }
 }
