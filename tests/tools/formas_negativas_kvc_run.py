@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # A standard shape written with a negative profile number stores no profile:
 # its elements are written as point, line and arc statements. Each shape is
-# run twice, once as PF1 (the profile's elements listed by the driver) and
-# once as PF-1 (the lines and arcs of the tables); both must enclose the same
-# area and run the same length, measured here with this script's own
-# geometry, and the PF-1 run must leave no profile. A few shapes are checked
+# stored once as a profile (its elements listed by the driver) and written
+# once under PF-1 (the lines and arcs of the tables); both must enclose the
+# same area and run the same length, measured here with this script's own
+# geometry, and the negative numbers must leave no profile. A few shapes are checked
 # against their formulas too. (PF-1 of a text shape shows its preview: the
 # text is written under PF-2.)
 #   formas_negativas_kvc_run.py KVC_RUN
@@ -85,19 +85,22 @@ def numeros(palavras, chave, quantos):
 
 
 def medir_perfis(saida):
-    # The elements of every profile the driver lists, each measured in its
-    # direction of travel.
-    area = comprimento = 0.0
-    perfis = 0
+    # Each profile the driver lists, its elements measured in their
+    # direction of travel: {name: [area, length]}.
+    medidas, atual = {}, None
     for linha in saida.splitlines():
         palavras = linha.split()
-        if linha.startswith("PF") and " name " in linha:
-            perfis += 1
-        elif " line from " in linha:
+        if not linha.startswith(" "):
+            atual = palavras[0] if len(palavras) > 1 and palavras[0].startswith("PF") and palavras[1] == "name" else None
+            if atual:
+                medidas[atual] = [0.0, 0.0]
+            continue
+        if atual is None:
+            continue
+        if " line from " in linha:
             x1, y1 = numeros(palavras, "from", 2)
             x2, y2 = numeros(palavras, "to", 2)
             a, c = medir_reta(x1, y1, x2, y2)
-            area, comprimento = area + a, comprimento + c
         elif " arc centre " in linha:
             cx, cy = numeros(palavras, "centre", 2)
             (r,) = numeros(palavras, "r", 1)
@@ -105,8 +108,11 @@ def medir_perfis(saida):
             x2, y2 = numeros(palavras, "to", 2)
             ini, fim = math.atan2(y1 - cy, x1 - cx), math.atan2(y2 - cy, x2 - cx)
             a, c = medir_arco(cx, cy, r, ini, varredura(ini, fim, r))
-            area, comprimento = area + a, comprimento + c
-    return perfis, area, comprimento
+        else:
+            continue
+        medidas[atual][0] += a
+        medidas[atual][1] += c
+    return medidas
 
 
 def medir_elementos(saida, numero_linha):
@@ -143,31 +149,41 @@ def perto(a, b, tolerancia):
 
 
 def main():
+    # Two runs: every shape stored under a number of its own, then every
+    # shape under a negative number, each line's elements told apart by the
+    # line that wrote them.
     kvc_run = str(Path(sys.argv[1]).resolve())
     falhas = []
+    primeira = BASE.count("\n") + 1
+    com_perfis = BASE + "".join(f"PF{10 + k}, {forma}\r\n" for k, (forma, _, _) in enumerate(FORMAS))
+    negativos = BASE + "".join(("PF-2, " if forma.startswith("PFTXT") else "PF-1, ") + forma + "\r\n"
+                               for forma, _, _ in FORMAS)
     with tempfile.TemporaryDirectory(prefix="formas-negativas-") as temporaria:
         pasta = Path(temporaria)
-        rc, base = executar(kvc_run, pasta, BASE)
-        if rc != 0 or "RESULT 0" not in base:
-            print(f"the program without a shape: exit {rc}\n{base[:400]}")
-            return 1
-        perfis_antes, area_antes, comp_antes = medir_perfis(base)
-        for forma, area_formula, comp_formula in FORMAS:
-            rc1, com_perfil = executar(kvc_run, pasta, BASE + "PF1, " + forma + "\r\n")
-            negativo = "PF-2, " if forma.startswith("PFTXT") else "PF-1, "
-            rc2, sem_perfil = executar(kvc_run, pasta, BASE + negativo + forma + "\r\n")
-            if rc1 != 0 or rc2 != 0 or "RESULT 0" not in sem_perfil:
-                relato = [l for l in sem_perfil.splitlines() if l.startswith(("RESULT", "FAILED", "BOX"))]
-                falhas.append(f"{forma}: exit {rc1} and {rc2}: {relato[:3]}")
+        rc0, base = executar(kvc_run, pasta, BASE)
+        rc1, saida1 = executar(kvc_run, pasta, com_perfis)
+        rc2, saida2 = executar(kvc_run, pasta, negativos)
+        for rc, saida, nome in ((rc0, base, "the base"), (rc1, saida1, "the shapes"), (rc2, saida2, "the negatives")):
+            if rc != 0 or "RESULT 0" not in saida:
+                relato = [l for l in saida.splitlines() if l.startswith(("RESULT", "FAILED", "BOX"))]
+                print(f"{nome}: exit {rc}: {relato[:3]}")
+                return 1
+        perfis_base = medir_perfis(base)
+        perfis = medir_perfis(saida1)
+        if set(medir_perfis(saida2)) != set(perfis_base):
+            falhas.append(f"profiles stored under negative numbers: {sorted(set(medir_perfis(saida2)) - set(perfis_base))}")
+        # The text numbers its outlines from the first free profile.
+        numerados = {f"PF{10 + k}" for k in range(len(FORMAS))}
+        texto = [m for n, m in perfis.items() if n not in numerados and n not in perfis_base]
+        for k, (forma, area_formula, comp_formula) in enumerate(FORMAS):
+            if forma.startswith("PFTXT") and texto:
+                perfis[f"PF{10 + k}"] = [sum(m[0] for m in texto), sum(m[1] for m in texto)]
+            if f"PF{10 + k}" not in perfis:
+                falhas.append(f"PF{10 + k}, {forma}: no profile stored")
                 continue
-            perfis, area, comp = medir_perfis(com_perfil)
-            area, comp = abs(area - area_antes), comp - comp_antes
-            if perfis != perfis_antes + 1:
-                falhas.append(f"PF1, {forma}: {perfis - perfis_antes} profiles stored")
-            perfis_negativo, _, _ = medir_perfis(sem_perfil)
-            if perfis_negativo != perfis_antes:
-                falhas.append(f"PF-1, {forma}: {perfis_negativo - perfis_antes} profiles stored")
-            area_escrita, comp_escrito = medir_elementos(sem_perfil, BASE.count("\n") + 1)
+            area, comp = perfis[f"PF{10 + k}"]
+            area = abs(area)
+            area_escrita, comp_escrito = medir_elementos(saida2, primeira + k)
             area_escrita = abs(area_escrita)
             # Points written to six decimals, and ends within 0.01 of the one
             # before taken as it: the elements follow the shape that closely.
@@ -175,7 +191,7 @@ def main():
                 falhas.append(f"PF-1, {forma}: elements written enclose {area_escrita:.6f} over {comp_escrito:.6f},"
                               f" the profile {area:.6f} over {comp:.6f}")
             if area_formula is not None and not (perto(area, area_formula, 1e-6) and perto(comp, comp_formula, 1e-6)):
-                falhas.append(f"PF1, {forma}: {area:.6f} over {comp:.6f}, the formula {area_formula:.6f} over"
+                falhas.append(f"PF{10 + k}, {forma}: {area:.6f} over {comp:.6f}, the formula {area_formula:.6f} over"
                               f" {comp_formula:.6f}")
     for falha in falhas:
         print(falha)
