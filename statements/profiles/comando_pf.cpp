@@ -606,8 +606,7 @@ CodigoMensagem executarComandoPF(LinhaPrograma& linha) {
     }
     // The profile's own number is a whole number a count holds: PF2.5 is
     // refused, never stored as the PF2 it rounds to, and so is a number no
-    // count holds (a whole one no table holds is named by the form as
-    // missing). A negative one means something to some forms only.
+    // count holds. A negative one means something to some forms only.
     if (Token numero = primeiro; numero.valor != valorAusente && !validarPorCodigo(numero, 5)) return 1;
     // No table holds a profile beyond the highest number a program may
     // write: the number is refused as written, never as the number it would
