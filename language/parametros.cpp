@@ -124,6 +124,9 @@ CodigoMensagem testarCodigo(double& v, int32_t codigo) {
     const bool ausente = v == valorAusente || v == -valorAusente;
     if (!std::isfinite(v)) return valoresImpossiveis;
     if (codigo >= 2 && codigo <= 5 && !ausente && alemDeUmaContagem(v)) return valoresImpossiveis;
+    // A count above 0 is read below 999999, the marker of no value: a whole
+    // number above it is beyond the range, not "not above 0".
+    if (codigo == 2 && !ausente && ehInteiro(v) && v > valorAusente) return valoresImpossiveis;
     return aceitoPeloCodigo(v, codigo, false) ? CodigoMensagem{} : mensagensCodigo[codigo];
 }
 

@@ -428,13 +428,36 @@ void guardarPerfilComoElementos(Perfil& perfil, int32_t numero) {
         if (tipoComoReta(e.tipo)) {
             executarInstrucaoSolta(palavraChave(kw::ELEM_L) + std::to_string(obterPrimeiroIndiceLivre(tipoReta)) + ", " + p + ", " + q);
         } else if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0.01) {
-            double mx, my;
-            obterCoordenadasDoElemento(3, e, mx, my);
-            const std::string m = escreverPonto(mx, my);
-            Elemento c;
-            if (criarCirculoPorTresPontos(criarPontoXY(sx, sy), criarPontoXY(mx, my), criarPontoXY(fx, fy), c) == 0)
-                executarInstrucaoSolta(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) + ", " + p + ", " +
-                                  m + ", " + q);
+            auto escreverArco = [&](const std::string& de, double ax, double ay, double mx, double my,
+                                    const std::string& ate, double bx, double by) {
+                const std::string m = escreverPonto(mx, my);
+                Elemento c;
+                if (criarCirculoPorTresPontos(criarPontoXY(ax, ay), criarPontoXY(mx, my), criarPontoXY(bx, by), c) == 0)
+                    executarInstrucaoSolta(palavraChave(kw::ELEM_A) + std::to_string(obterPrimeiroIndiceLivre(tipoCirculo)) +
+                                           ", " + de + ", " + m + ", " + ate);
+            };
+            if (std::hypot(fx - sx, fy - sy) < 0.01) {
+                // A whole turn: its ends are one point, through which and its
+                // middle no one circle passes. It is written as two halves,
+                // each through its quarter point, turning as the circle does.
+                const double r = std::fabs(e.raio), a = std::atan2(sy - e.y, sx - e.x);
+                const double volta = e.raio > 0 ? doisPiSistema : -doisPiSistema;
+                auto ponto = [&](double fracao, double& x, double& y) {
+                    x = e.x + r * std::cos(a + fracao * volta);
+                    y = e.y + r * std::sin(a + fracao * volta);
+                };
+                double hx, hy, q1x, q1y, q3x, q3y;
+                ponto(0.5, hx, hy);
+                ponto(0.25, q1x, q1y);
+                ponto(0.75, q3x, q3y);
+                const std::string h = escreverPonto(hx, hy);
+                escreverArco(p, sx, sy, q1x, q1y, h, hx, hy);
+                escreverArco(h, hx, hy, q3x, q3y, q, fx, fy);
+            } else {
+                double mx, my;
+                obterCoordenadasDoElemento(3, e, mx, my);
+                escreverArco(p, sx, sy, mx, my, q, fx, fy);
+            }
         }
         fxAnterior = fx;
         fyAnterior = fy;

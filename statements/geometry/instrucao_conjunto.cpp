@@ -240,12 +240,15 @@ bool verificarPalavrasConjunto(LinhaPrograma& linha) {
     for (int32_t k = 1; k <= linha.tokensEmUso && k < static_cast<int32_t>(linha.tokens.size()); ++k) {
         Token& t = linha.tokens[static_cast<size_t>(k)];
         if (t.nome.empty()) continue;
-        bool aceito = false;
+        bool aceito = false, conhecido = false;
         for (kw::Celula linhaTabela : {kw::LINEAR, kw::SELCONJ_SETOR, kw::PARCONJ_CONJ, kw::BASE, kw::IX}) {
+            conhecido = conhecido || localizarColunaDaPalavra(t, kw::linha(linhaTabela), false) != 0;
             aceito = localizarColunaDaPalavra(t, kw::linha(linhaTabela), true) != 0;
             if (aceito) break;
         }
-        if (!aceito) relatar(linha, erroSintaxe, t.nome);
+        // A word of the statements whose value its check refused is refused
+        // for that reason, which the check reported: it is no syntax error.
+        if (!aceito && !conhecido) relatar(linha, erroSintaxe, t.nome);
     }
     return ultimoErro.numeroErro != 0;
 }

@@ -222,12 +222,16 @@ private:
 
     void trocarFerramenta(const std::string& linha);
     void blocoCL(const std::string& linha);
+    // What a move writes: a move between contours, or a contour's line or
+    // arc element.
+    enum class Trecho { deslocamento, reta, arco };
     // A move to (x, y) with motion code g (an arc's centre in cx, cy). An
-    // element of a contour (`elemento`) writes both coordinates whatever the
-    // modal memory holds; one that leaves the written position where it is
-    // writes nothing, unless it is an arc of nearly a whole turn
+    // element of a contour writes both coordinates whatever the modal memory
+    // holds. A line always writes its block, without length too (a G01 to
+    // where the tool stands moves nothing); an arc that leaves the written
+    // position where it is writes nothing, unless it is nearly a whole turn
     // (`voltaInteira`), which the machine reads as the full circle it is.
-    void movimento(double x, double y, int32_t g, double cx = 0, double cy = 0, bool elemento = false,
+    void movimento(double x, double y, int32_t g, double cx = 0, double cy = 0, Trecho trecho = Trecho::deslocamento,
                    bool voltaInteira = false);
     // Whether X and Y (machine coordinates) write as the position last written.
     bool mesmaPosicaoEscrita(double X, double Y) const;
@@ -466,20 +470,22 @@ bool EscritorISO::arcoComoReta(double x, double y, double cx, double cy, bool vo
     return !voltaInteira && std::hypot(X - xs, Y - ys) < passo;
 }
 
-void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy, bool elemento, bool voltaInteira) {
+void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy, Trecho trecho, bool voltaInteira) {
     double X = t_.x(x, y), Y = t_.y(x, y);
     if (std::fabs(X) < 0.001) X = 0;
     if (std::fabs(Y) < 0.001) Y = 0;
     // Positions are compared as they are written: a move shorter than the
     // last written digit would be a block that goes nowhere, and an arc
-    // whose two ends read as one point is a full circle to the machine.
+    // whose two ends read as one point is a full circle to the machine. A
+    // contour's line keeps its block however short: it cuts nothing more.
     // (A G92 sets the coordinates the program stands at: it keeps its
     // words whenever they differ at all.)
     const bool movimentoXY = g == 0 || g == 1 || g == 2 || g == 3;
     const bool mudou = movimentoXY ? !mesmaPosicaoEscrita(X, Y) : X != xEscrito_ || Y != yEscrito_;
-    if (!mudou && movimentoXY && (elemento || g == 2 || g == 3) && !voltaInteira) {
-        // A contour's element that leaves the tool where it is writes no
-        // block: the words waiting for it go with the next one. (A move
+    const bool elemento = trecho != Trecho::deslocamento;
+    if (!mudou && movimentoXY && (trecho == Trecho::arco || g == 2 || g == 3) && !voltaInteira) {
+        // A contour's arc that leaves the tool where it is writes no block:
+        // the words waiting for it go with the next one. (A move
         // between contours keeps its block, without the coordinates: its
         // other words are written, and a block of its motion code alone is
         // left out, the code riding on the next block, as ever.)
@@ -650,7 +656,7 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 return;
             }
             if (e.tipo == 2) {
-                movimento(e.xf, e.yf, 1, 0, 0, true);
+                movimento(e.xf, e.yf, 1, 0, 0, Trecho::reta);
             } else if (e.tipo == 1) {
                 if (r == primeiro && r != ultimo) {
                     const double X = t_.x(e.xf, e.yf), Y = t_.y(e.xf, e.yf);
@@ -661,9 +667,9 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
                 // The arc's angles run from start to end the way it turns.
                 const bool voltaInteira = std::fabs(e.g[4] - e.g[3]) > 3.14159265358979;
                 if (arcoComoReta(e.xf, e.yf, e.g[0], e.g[1], voltaInteira))
-                    movimento(e.xf, e.yf, 1, 0, 0, true);
+                    movimento(e.xf, e.yf, 1, 0, 0, Trecho::arco);
                 else
-                    movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1], true, voltaInteira);
+                    movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1], Trecho::arco, voltaInteira);
             }
 
             if (f_.escrito(ColunaISO::M) == 8) m08Escrito = true;

@@ -624,9 +624,15 @@ CodigoMensagem executarComandoPF(LinhaPrograma& linha) {
     }
     // The profile's own number is a whole number a count holds: PF2.5 is
     // refused, never stored as the PF2 it rounds to, and so is a number no
-    // count holds (a whole one no table holds is named by the form as
-    // missing). A negative one means something to some forms only.
+    // count holds. A negative one means something to some forms only.
     if (Token numero = primeiro; numero.valor != valorAusente && !validarPorCodigo(numero, 5)) return 1;
+    // No table holds a profile beyond the highest number a program may
+    // write: the number is refused as written, never as the number it would
+    // be held at.
+    if (primeiro.valor != valorAusente && primeiro.valor > limiteElementos) {
+        reportarErro(CodigoMensagem{2}, linha.texto, aparar(primeiro.texto), "", true);
+        return 1;
+    }
     const Token& segundo = linha.token(2);
     struct Forma {
         std::vector<kw::Celula> celulas;
@@ -659,13 +665,14 @@ CodigoMensagem executarComandoPF(LinhaPrograma& linha) {
         const bool corresponde = std::any_of(forma.celulas.begin(), forma.celulas.end(),
                                              [&](kw::Celula c) { return ehPalavraChave(segundo, c); });
         if (!corresponde) continue;
-        // A shape is stored under its number, the first free one for PF0:
-        // a negative number names no profile, save PF-1 of a text shape, its
-        // preview, drawn and never stored.
-        const bool formaPadrao = forma.manipulador == &executarFormaPadrao || forma.manipulador == &criarPerfilPorPontos;
-        const bool previa = primeiro.valor == -1 && ehPalavraChave(segundo, kw::PFTXT);
-        if (Token numero = primeiro;
-            formaPadrao && numero.valor != valorAusente && !previa && !validarNumeroDeObjeto(numero, true))
+        // A shape is stored under its number, the first free one for PF0; a
+        // negative number stores no profile and writes the shape's elements
+        // as point, line and arc statements, as an element list does (PF-1
+        // of a text shape only shows its preview). A cylinder hole is a
+        // profile and its copy at the sheet's bottom, placed by its number:
+        // it has no form as loose elements.
+        if (Token numero = primeiro; ehPalavraChave(segundo, kw::CIL) && numero.valor != valorAusente &&
+                                     !validarNumeroDeObjeto(numero, true))
             return 1;
         const std::string textoLinha = linha.texto, palavra2 = segundo.nome, palavra1 = primeiro.nome;
         const CodigoMensagem resultado = forma.manipulador(linha);

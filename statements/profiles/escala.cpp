@@ -18,6 +18,7 @@
 #include "vocabulary/celulas_palavras.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
+#include "language/parametros.h"
 #include "vocabulary/palavras_chave.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
@@ -135,17 +136,22 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
             return 0;
         };
     };
-    // Zero factors flatten the geometry and a zero or negative arrow asks
-    // for unbounded chains: both are refused.
-    auto lerPositivo = [&linha](double& campo, bool naoNegativo) {
-        return [&campo, &linha, naoNegativo](Token& t) {
-            if (!std::isfinite(t.valor) || t.valor == 0 || (naoNegativo && t.valor < 0)) {
-                reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
-                return 1;
-            }
+    // Zero factors flatten the geometry: a factor is refused as every scale
+    // is (120.8, "<> 0"). A zero or negative arrow asks for unbounded chains.
+    auto lerFator = [](double& campo, kw::Celula celula) {
+        return [&campo, celula](Token& t) {
+            if (!validarArgumento(t, celula, true)) return 1;
             campo = t.valor;
             return 0;
         };
+    };
+    auto lerFlecha = [&linha, &flecha](Token& t) {
+        if (!std::isfinite(t.valor) || !(t.valor > 0)) {
+            reportarErro(mensagemErroSintaxe, linha.texto, t.texto, "", true);
+            return 1;
+        }
+        flecha = t.valor;
+        return 0;
     };
     const std::vector<CampoArgumento> campos = {
         {kw::ELEM_PF, lerPerfil(perfis)},
@@ -157,9 +163,9 @@ CodigoMensagem executarPFESC(LinhaPrograma& linha) {
              return 0;
          }},
         {kw::ELEM_P, lerPonto(pontos)},
-        {kw::XESC, lerPositivo(sx, false)},
-        {kw::YESC, lerPositivo(sy, false)},
-        {kw::CIL, lerPositivo(flecha, true)},
+        {kw::XESC, lerFator(sx, kw::XESC)},
+        {kw::YESC, lerFator(sy, kw::YESC)},
+        {kw::CIL, lerFlecha},
         {kw::REPF, lerPerfil(perfisDeslocados)},
         {kw::PFESC_REP, lerPonto(pontosDeslocados)},
     };

@@ -201,12 +201,14 @@ CodigoMensagem executarCCT(LinhaPrograma& linha, int32_t variante) {
     const int32_t m = static_cast<int32_t>(pontos.size());
     Perfil perfil;
     CodigoMensagem r;
-    if (variante == 2) r = construirPoliarc(pontos, m, numero, nome, perfil);
-    else if (variante == 3) r = construirSpline(pontos, m, numero, nome, perfil);
+    // Built, then stored as every shape is: a negative number writes its
+    // elements as statements.
+    if (variante == 2) r = construirPoliarc(pontos, m, -1, nome, perfil);
+    else if (variante == 3) r = construirSpline(pontos, m, -1, nome, perfil);
     else if (variante == 0) return construirCCT(pontos, m, numero, nome, linha.texto);
     else return instrucaoNaoDisponivel(linha);
     if (r != 0) return falhar(r, linha.texto, "");
-    return 0;
+    return guardarForma(numero, perfil, nome, linha.texto);
 }
 
 CodigoMensagem criarPerfilPorPontos(LinhaPrograma& linha) {

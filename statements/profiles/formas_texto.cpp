@@ -151,7 +151,7 @@ CodigoMensagem construirPFTXT(const std::string& texto, const Fonte& fonte, doub
         }
         s += w + espacamento;
     }
-    if (numero < 0) return 0;
+    if (destino == DestinoContornos::previa) return 0;
     std::vector<Perfil> contornos = separarContornos(coletados);
     // A height too large or too small for the outlines leaves none: the
     // statement stores nothing and says so.

@@ -22,6 +22,8 @@
 #include "vocabulary/palavras_chave.h"
 #include "language/parametros.h"
 #include "platform/cores.h"
+#include "platform/interacao.h"
+#include "kernel/geometry/formatacao.h"
 #include "statements/profiles/booleanas.h"
 #include "statements/profiles/escala.h"
 #include "statements/profiles/inversao.h"
@@ -29,6 +31,7 @@
 #include "model/parametros_sistema.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
@@ -36,6 +39,7 @@ namespace {
 
 constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr int32_t corMaxima = 16777215;
+constexpr CodigoMensagem mensagemPassoAlargado{2212};
 
 // A point where a hatch line crosses the contour.
 struct Corte {
@@ -189,6 +193,7 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
     if (perfil.corHachura == 0) perfil.corHachura = parametrosSistema.coresSistema[4];
     double passo = std::fabs(perfil.passoHachura);
     if (passo == 0 || !std::isfinite(passo)) passo = 2;
+    const double pedido = passo;
     passo = std::max(passo, passoMinimoHachura);
     struct Passada {
         double angulo;
@@ -204,6 +209,25 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
         case 6: passadas = {{a, {0, -1, -1}}, {a - piSistema / 4, {0}}}; break;
         default: passadas = {{a, {0}}}; break;
     }
+    // The heights a pass runs across: from the box corner at h1 to the one
+    // at h2, along the normal of lines at the angle `ang` (0 to pi).
+    const auto faixa = [&perfil](double ang, double& h1, double& h2) {
+        const double c = std::cos(ang), s = std::sin(ang);
+        const bool primeiroQuadrante = ang <= piSistema / 2;
+        const double k1x = perfil.xMin, k1y = primeiroQuadrante ? perfil.yMax : perfil.yMin;
+        const double k2x = perfil.xMax, k2y = primeiroQuadrante ? perfil.yMin : perfil.yMax;
+        h1 = -k1x * s + k1y * c;
+        h2 = -k2x * s + k2y * c;
+    };
+    // The line count is bounded: a spacing too fine for the widest band
+    // widens, the same for every pass. The record keeps the spacing drawn.
+    for (const Passada& passada : passadas) {
+        if (n == 0) break;
+        double h1, h2;
+        faixa(normalizarAngulo(passada.angulo), h1, h2);
+        if (std::fabs(h2 - h1) / passo > limiteLinhasHachura) passo = std::fabs(h2 - h1) / limiteLinhasHachura;
+    }
+    if (passo != pedido) perfil.passoHachura = passo;
     std::vector<Elemento> linhas;
     int32_t posicao = 0;
     std::vector<Corte> cortes, unicos;
@@ -211,15 +235,11 @@ CodigoMensagem calcularLinhasHachura(Perfil& perfil) {
         if (n == 0) break;
         const double ang = normalizarAngulo(passada.angulo);
         const double c = std::cos(ang), s = std::sin(ang);
-        const bool primeiroQuadrante = ang <= piSistema / 2;
-        const double k1x = perfil.xMin, k1y = primeiroQuadrante ? perfil.yMax : perfil.yMin;
-        const double k2x = perfil.xMax, k2y = primeiroQuadrante ? perfil.yMin : perfil.yMax;
-        const double h1 = -k1x * s + k1y * c, h2 = -k2x * s + k2y * c;
+        double h1, h2;
+        faixa(ang, h1, h2);
         const double largura = std::fabs(h2 - h1);
         const double sentido = h2 >= h1 ? 1 : -1;
-        // The line count is bounded: a spacing too fine for the band widens.
-        double passoAqui = passo;
-        if (largura / passoAqui > limiteLinhasHachura) passoAqui = largura / limiteLinhasHachura;
+        const double passoAqui = passo;
         const double k = std::nearbyint(largura / passoAqui);
         size_t noCiclo = 0;
         ElementosNaAltura perto(perfil, n, c, s, sentido);
@@ -281,6 +301,15 @@ bool validarArgumentoHachura(Token& t, kw::Celula c) {
 }  // namespace
 
 namespace {
+// A spacing the lines could not be drawn at is said, with the one drawn
+// and kept: the user asked for another.
+void avisarPassoAlargado(double pedido, const Perfil& hachura) {
+    if (hachura.tipoHachura <= 0 || hachura.passoHachura == pedido) return;
+    plataforma::interacao().mensagem(obterMensagemGeral(mensagemPassoAlargado) + " " +
+                                         formatarComprimento(hachura.passoHachura) + "\n" + linhaCorrente.linhaAtual.texto,
+                                     plataforma::Icone::aviso, tituloSistema);
+}
+
 // A hatching made by hand shows at once: its statement switches the hatch
 // display on, where a user would otherwise see nothing happen. A program run
 // leaves the display as the user set it.
@@ -363,6 +392,7 @@ CodigoMensagem executarHachura(LinhaPrograma& linha) {
     hachura.tipoHachura = tipo;
     hachura.corHachura = cor;
     calcularLinhasHachura(hachura);
+    avisarPassoAlargado(passo, hachura);
     hachura.elementosAtivos = -1;
     hachura.elementos.assign(1, Elemento{});
     Documento& d = documentoAtual;
@@ -415,6 +445,7 @@ CodigoMensagem definirAtributosHachura(LinhaPrograma& linha) {
     p.tipoHachura = tipo;
     p.corHachura = cor;
     calcularLinhasHachura(p);
+    avisarPassoAlargado(passo, p);
     guardado = std::move(p);
     if (tipo != 0) mostrarHachurasNovas();
     return 0;

@@ -19,8 +19,9 @@ int32_t corDoValor(int32_t valor);
 
 // Replaces the auxiliary list of `perfil` by its hatch lines (type 0 or less:
 // nothing changes). The spacing is taken as its absolute value, at least
-// passoMinimoHachura and wide enough for limiteLinhasHachura lines; angles
-// are taken modulo 180 degrees. 0.
+// passoMinimoHachura and wide enough for limiteLinhasHachura lines in every
+// pass; a spacing so widened is written back into passoHachura, so that the
+// record holds the spacing drawn. Angles are taken modulo 180 degrees. 0.
 CodigoMensagem calcularLinhasHachura(Perfil& perfil);
 
 // HACH, PF a [, PF b ...] [, PFI c ...] [, DEP s] [, OFFSET d] [, A deg]

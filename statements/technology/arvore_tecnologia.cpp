@@ -50,13 +50,14 @@ bool temArgumento(const LinhaPrograma& linha, const std::string& nome) {
 
 }  // namespace
 
-void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto) {
+void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto, bool comNo) {
     ++estadoCorte.contadorInstrucoesTecnologia;
     const std::string chave = "t" + std::to_string(estadoCorte.contadorInstrucoesTecnologia);
     const GrupoNo* grupo = grupoDaPalavra(palavra);
     if (!grupo) return;
     const std::string pai = grupo->sobFerramenta ? estadoCorte.chaveNoFerramenta : std::string("tec");
     if (grupo->celula == kwt::FERR) estadoCorte.chaveNoFerramenta = chave;
+    if (!comNo) return;
     // A cut or move before any tool has nowhere to hang.
     if (pai.empty()) return;
     const std::string icone = interpretador.instrucaoBarrada ? "barrado" : grupo->icone;
@@ -76,6 +77,8 @@ CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, ModoLinha modo) {
     const bool barrada = interpretador.instrucaoBarrada;
     const bool subprograma = interpretador.executandoSubprograma;
     const bool cadeia = estadoCorte.profundidadeLinhas == 0 && temArgumento(linha, obterPalavraTecnologia(kwt::CCONT));
+    // A chain line's node waits for the first of its cuts.
+    if (estadoCorte.profundidadeLinhas == 0) estadoCorte.noDaCadeiaPendente = cadeia ? texto : std::string();
     CodigoMensagem resultado;
     {
         struct Profundidade {

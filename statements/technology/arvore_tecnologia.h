@@ -17,8 +17,9 @@
 // ancestors checked; chaveUltimoNo the new key. A tool statement's key
 // becomes chaveNoFerramenta. A word of no tree group, or a cut or move
 // before any tool, is numbered but gets no node; without a document tree
-// only the numbering and the keys are kept.
-void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto);
+// only the numbering and the keys are kept. With `comNo` false the line is
+// numbered and gets no node (a chain's cuts after its first).
+void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& texto, bool comNo = true);
 
 
 // A cutting line as the interpreter hands it over: the ISO import (ISOPF) is
@@ -28,5 +29,6 @@ void obterIconeLinhaTecnologia(const std::string& palavra, const std::string& te
 // switched-off line is not run but numbered all the same. Lines that end or
 // hand over their work take no number: the process statement (no word), the
 // end statement outside a macro file, the post-processor call, and a chain
-// cut, whose cuts are lines of their own.
+// cut, whose cuts are numbered each, the first of them alone given a node
+// (the chain line's), so that the chain's one program line shows once.
 CodigoMensagem executarLinhaTecnologia(LinhaPrograma& linha, ModoLinha modo);

@@ -261,9 +261,10 @@ void ligar(Perfil& cadeia, std::vector<ContornoCadeia>& contornos, std::vector<E
 
 // The cut of the holes or of the chain: a statement built in code, run as
 // the cut line of a program runs (logged, the error state cleared, the
-// statement, then numbered with its node in the document tree, the chain
-// statement itself taking none). `texto` is the statement as the language
-// writes it, which the log and the messages quote.
+// statement, then numbered). The chain's one program line shows once in the
+// document tree: the first of its cuts gives it its node, with the line's
+// own text, and the others are numbered alone. `texto` is the statement as
+// the language writes it, which the log and the messages quote.
 CodigoMensagem executarCorteGerado(const std::string& texto, ArgumentosCL& argumentos) {
     verificarInterrupcao();
     escreverLog(texto);
@@ -273,7 +274,11 @@ CodigoMensagem executarCorteGerado(const std::string& texto, ArgumentosCL& argum
     linha.texto = texto;
     const CodigoMensagem resultado = executarInstrucaoTecnologia(linha, argumentos);
     interpretador.comandoAtual.clear();
-    if (resultado == 0) obterIconeLinhaTecnologia(obterPalavraTecnologia(kwt::CORTE), obterPalavraTecnologia(kwt::CORTE) + "1");
+    if (resultado == 0) {
+        const std::string textoCadeia = std::move(estadoCorte.noDaCadeiaPendente);
+        estadoCorte.noDaCadeiaPendente.clear();
+        obterIconeLinhaTecnologia(obterPalavraTecnologia(kwt::CORTE), textoCadeia, !textoCadeia.empty());
+    }
     return resultado;
 }
 
@@ -319,8 +324,8 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     struct Guardados {
         std::vector<int32_t>& numeros;
         ~Guardados() {
-            for (int32_t m : numeros)
-                if (static_cast<size_t>(m) < documentoAtual.tabelaPerfis.size()) documentoAtual.tabelaPerfis[static_cast<size_t>(m)].elementosAtivos = 0;
+            // Deleted as any profile is, so that no tree node outlives it.
+            for (int32_t m : numeros) cancelarPerfil(m);
         }
     } guardados{numeros};
     ArgumentosCL instrucao = instrucaoGerada(kwt::CORTE, 1);
@@ -1144,8 +1149,8 @@ CodigoMensagem cortarCadeia(int32_t m) {
     acrescentarArgumentoTecnologia(instrucao, direita, valorAusente, direita);
     acrescentarArgumentoTecnologia(instrucao, "CCUT", valorAusente, "CCUT");
     const CodigoMensagem resultado = executarCorteGerado(corte + " = " + pf + std::to_string(m) + ", " + direita + ", CCUT", instrucao);
-    auto& tabela = documentoAtual.tabelaPerfis;
-    if (static_cast<size_t>(m) < tabela.size()) tabela[static_cast<size_t>(m)].elementosAtivos = 0;
+    // Deleted as any profile is, so that no tree node outlives it.
+    cancelarPerfil(m);
     return resultado;
 }
 

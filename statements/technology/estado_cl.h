@@ -282,6 +282,9 @@ struct EstadoCorte {
     // executarLinhaTecnologia: how many cutting lines are in progress; a chain cut runs its cuts
     // as lines of their own, inside its own, and only the outer line's chain goes without a node.
     int32_t profundidadeLinhas = 0;
+    // executarLinhaTecnologia: the text of the chain line in progress while its tree node waits
+    // for the first line run inside it, which gives it; empty when no node waits.
+    std::string noDaCadeiaPendente;
     // ordenarContornosCorte: how deep the cut order runs within itself; only the outermost call
     // works out the contour levels.
     int32_t profundidade = 0;

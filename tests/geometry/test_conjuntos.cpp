@@ -246,12 +246,13 @@ TEST_F(Conjuntos, CombinedSetsTakeColourAndAttributes) {
 namespace {
 
 const FalhaInstrucao falhas[] = {
-    // refused by the check
-    {"SET1 = CIR, NP4, R-5", 113, {120.6f, 113}},
-    {"SET1 = CIR, NP0, R5", 113, {120.2f, 113}},
+    // refused by the check, for its reason alone
+    {"SET1 = CIR, NP4, R-5", CodigoMensagem{120, 6}, {120.6f}},
+    {"SET1 = CIR, NP0, R5", CodigoMensagem{120, 2}, {120.2f}},
+    {"SET1 = LIN, X0, Y0, NP1e9, A0, D10", 51, {51}},
     {"SET1 = MIR, SET2, C1", 113, {113}},
     {"SET1 = LIN, NP2, Q5", 113, {113}},
-    {"SET = LIN, NP2", 113, {120.2f, 113}},
+    {"SET = LIN, NP2", CodigoMensagem{120, 2}, {120.2f}},
     // refused by the generator
     {"SET1 = LIN, NP2, R5", 113, {113}},
     {"SET1 = LIN, 5, NP2", 113, {113}},

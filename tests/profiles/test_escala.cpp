@@ -57,9 +57,11 @@ TEST_F(Escala, BadValuesAndMissingProfilesChangeNothing) {
     const Perfil antes = perfil(3);
     struct Caso {
         const char* linha;
-        int32_t mensagem;
+        float mensagem;
     };
-    for (const Caso& c : {Caso{"PFSCA, PF3, XSCA0, YSCA2", 113}, Caso{"PFSCA, PF3, XSCA2, YSCA1, CIL0", 113},
+    // A scale of 0, or none, is refused as every scale factor is: "<> 0".
+    for (const Caso& c : {Caso{"PFSCA, PF3, XSCA0, YSCA2", 120.8f}, Caso{"PFSCA, PF3, XSCA2, YSCA", 120.8f},
+                          Caso{"PFSCA, PF3, XSCA2, YSCA1, CIL0", 113},
                           Caso{"PFSCA, PF3, XSCA2, YSCA1, CIL-1", 113}, Caso{"PFSCA, PF3, PF99, XSCA2", 61},
                           Caso{"PFSCA, PF3, P7, XSCA2", 86}, Caso{"PFSCA, PF3, XX2", 113}}) {
         SCOPED_TRACE(c.linha);

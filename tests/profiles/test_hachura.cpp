@@ -106,6 +106,18 @@ TEST_F(Hachura, SpacingsAreBoundedAndNegativeAnglesNormalised) {
     // A huge sheet at the minimum spacing stops at the line cap.
     const Perfil grande = hachurado(quadrado(0, 0, 10000), 1, 0, 0.01);
     EXPECT_LE(grande.auxiliaresAtivos, limiteLinhasHachura + 1);
+    // The record keeps the spacing the lines are drawn at: the one widened,
+    // the one asked for where it was drawn so.
+    EXPECT_EQ(fino.passoHachura, passoMinimoHachura);
+    EXPECT_NEAR(grande.passoHachura, 10000.0 / limiteLinhasHachura, 1e-12);
+    EXPECT_EQ(hachurado(q, 1, 45, -2).passoHachura, -2);
+    EXPECT_EQ(hachurado(q, 1, 45, 0).passoHachura, 0);
+    // A cross hatching too fine for its wider pass draws both passes at one
+    // spacing, the one kept: a strip 10000 by 100 at 0.01 is drawn 0.05
+    // apart both ways (2001 lines across it, 200001 along it).
+    const Perfil cruzada = hachurado(poligonoFechado({{0, 0}, {10000, 0}, {10000, 100}, {0, 100}}), 5, 0, 0.01);
+    EXPECT_NEAR(cruzada.passoHachura, 10000.0 / limiteLinhasHachura, 1e-12);
+    EXPECT_NEAR(cruzada.auxiliaresAtivos, 2001 + 200001, 4);
 }
 
 TEST_F(Hachura, StatementStoresAHatchProfileAndPFFormSetsAttributes) {

@@ -119,7 +119,8 @@ TEST_F(Pecas, FailuresLeaveTheTablesUnchanged) {
         {"PRT4, PF1, PF1e9", 1}, // far beyond any profile number
         {"SOBRA-2, PF1", 2},    // a negative remnant number would index below the table
         {"SOBRA1e9, PF1", 2},   // the table would grow without bound
-        {"GR1e9, text", CodigoMensagem{120, 2}},   // the type check of GR
+        {"GR1e9, text", 51},                       // a whole number beyond the range of a count
+        {"PRT2, PF1, NP1e9", 51},
         {"GR-1, text", CodigoMensagem{120, 2}},
         {"PRT2, PF1, NP-1", CodigoMensagem{120, 2}},  // the type check of NP
         {"PRT2, PF1, NP1.5", CodigoMensagem{120, 2}},

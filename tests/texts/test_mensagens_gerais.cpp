@@ -62,7 +62,8 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // set-up plan's notice (1608.1, 1631.1, 1631.2), two of the picture's
     // corners (1500.2, 1500.3), and six captions of the print window's
     // orientation and title-block corner boxes (1112-1117), and two of the
-    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2), and
+    // drawing read (an entity seen edge-on, a mesh: 2211.1, 2211.2), one of
+    // a hatch spacing widened to what the drawing holds (2212), and
     // two of the desktop (3700 what New's No deletes, 3701 a coordinate that
     // is no number), thirty reasons a bank, an old library, a settings file or
     // the set-up plan's template cannot be read or written (3720-3749), two of
@@ -74,11 +75,11 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // window's bold and italic boxes (3833, 3834),
     // and one of a delete confirmed with nothing picked (3860), one of any
     // other pick list confirmed with nothing picked (3865).
-    ASSERT_EQ(numMensagensGerais(), 602);
-    ASSERT_EQ(numerosIngles.size(), 602u);
+    ASSERT_EQ(numMensagensGerais(), 603);
+    ASSERT_EQ(numerosIngles.size(), 603u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) &&
-                numerosIngles.count(3860) && numerosIngles.count(3865));
+                numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(2212));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
@@ -92,7 +93,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 601 : 602) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 602 : 603) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -47,10 +47,12 @@ CASOS = [
     ("NEST, P1, P1, RP2.5, PF1", 120, "integer > 0"),
     ("PUT, PF1, P1, SCA0", 121, "<> 0"),
     ("PF2, PUT, PF1, PROFC0", 121, "<> 0"),
-    ("PFSCA, PF1, XSCA0, YSCA2", 113),
+    ("PFSCA, PF1, XSCA0, YSCA2", 121, "must be <> 0.\\nPFSCA, PF1, XSCA0, YSCA2\\n\\nXSCA0"),
+    ("PFSCA, PF1, XSCA2, YSCA", 121, "<> 0"),
     # The number of the object a statement defines: one rule, a point's.
     ("PF2.5, PFRET, B20, H10, P1", 120, "be integer."),
-    ("PF-1, PFRET, B20, H10, P1", 2, "\\n\\nPF-1"),
+    # A cylinder hole has no form as loose elements: it takes no negative number.
+    ("PF-1, CIL, P1, D10, OA0, IA30", 2, "\\n\\nPF-1"),
     ("PF-2147483649, PFRET, B20, H10, P1", 51),
     ("PF-1e20, PFRET, B20, H10, P1", 51),
     ("O2.5 = X1, Y1, A0", 120, "integer <> 0"),
@@ -70,6 +72,19 @@ CASOS = [
     ("PF5, POLIG, L0, NL5, P1", 111, "impossible\\nPF5, POLIG, L0, NL5, P1"),
     # The refused argument is quoted as written, not as its number is written again.
     ("PF3000000000, PFRET, B20, H10, P1", 51, "\\n\\nPF3000000000"),
+    # A whole number beyond the highest profile number is named as written,
+    # never as the number it would be held at.
+    ("PF2147483647, PFRET, B20, H10, P1", 2, "Definition error.\\nPF2147483647, PFRET, B20, H10, P1\\n\\nPF2147483647"),
+    ("PF1000001, PFRET, B20, H10, P1", 2, "\\n\\nPF1000001"),
+    # A count above 999999 (the marker of no value) is beyond the range the
+    # language reads a count in, not a count that is not above 0.
+    ("SET1 = LIN, X0, Y0, NP1e9, A0, D10", 51, "Values impossible.\\nSET1 = LIN, X0, Y0, NP1e9, A0, D10\\n\\nNP1e9"),
+    ("SET1 = LIN, X0, Y0, NP0, A0, D10", 120, "integer > 0"),
+    # A tolerance without a value: the marker of no value would become the
+    # tolerance of every later geometric test.
+    ("SYS, TOL", 113, "Syntax error.\\nSYS, TOL\\n\\nTOL"),
+    # A bank statement that names no bank file loads nothing and says so.
+    ('BANPF = "b.txt"', 610, "Profile data bank not found.\\nb.txt\\n\\nbank files are .kgf or .blk"),
 ]
 
 

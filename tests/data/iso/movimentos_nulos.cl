@@ -1,9 +1,10 @@
 # Moves the written digits cannot show: a second rapid to where the first
-# left the tool; a first line shorter than the last digit, whose words ride
-# on the next block, which its length adds up to one digit; a sliver of an
-# arc whose ends write as one point (not a full circle); a full circle; a
-# line of no length before the last, whose M09 rides on the last block. Then
-# a contour of points alone, which moves nothing: the move after it does not
+# left the tool; a first line shorter than the last digit, which keeps its
+# block (where the tool stands, with the words waiting for it), and the next,
+# whose length adds up to one digit; a sliver of an arc whose ends write as
+# one point (not a full circle), which writes nothing; a full circle; a line
+# of no length before the last, which keeps its block and its M09. Then a
+# contour of points alone, which moves nothing: the move after it does not
 # switch the cut on.
 CLF3 HEADER 1 0 6 0 0
 CLF3 TOOL 1 1 35 1 2 999999 2500

@@ -1,6 +1,6 @@
 # A square behind a lead-in: the pierce point, the lead line and four sides.
 # Only the lead-in's first record lacks the profile number; a last line of
-# no length writes no block; the element before the last switches M09.
+# no length keeps its block; the element before the last switches M09.
 CLF3 HEADER 1 0 6 0 0
 CLF3 TOOL 1 1 35 1 2 999999 2500
 CLF3 ENTRY 1 355 0
