@@ -517,6 +517,9 @@ TEST_F(CensoEscolhasTeste, NestingNeverPlacesACopyOverAnother) {
         v.centroY = 100;
         v.altura = 250;
         redesenhar();
+        // The nesting bank remembers the turn each entry was placed with:
+        // every case starts unturned, and none leaves a turn behind.
+        visualizadorBanco().esquecerEstado();
         roteiro::limpar();
         responderComoUsuario();
         roteiro::acrescentar({"visualizador", 0, "", [] {
@@ -570,10 +573,8 @@ TEST_F(CensoEscolhasTeste, NestingNeverPlacesACopyOverAnother) {
             EXPECT_EQ(caixasDoRoteiro().size(), 1u) << ::testing::PrintToString(caixasDoRoteiro());
             // Clear of the first copy by more than the distance between parts:
             // nothing stood in the way.
-            // (The copy may stand turned either way: a turn the user gave an
-            // earlier copy stays with the part.)
             bool livre = true;
-            for (const bool girada : {false, true}) {
+            for (const bool girada : {c.girar}) {
                 const double largura = girada ? 30 : 50, altura = girada ? 50 : 30;
                 const double folgaX = std::fabs(c.dx) - (50 + largura) / 2, folgaY = std::fabs(c.dy) - (30 + altura) / 2;
                 const bool dentroDaChapa = 146 + c.dx - largura / 2 > 0 && 146 + c.dx + largura / 2 < 300 &&
@@ -585,6 +586,7 @@ TEST_F(CensoEscolhasTeste, NestingNeverPlacesACopyOverAnother) {
         } else {
             ++colocadas;
         }
+        visualizadorBanco().esquecerEstado();
         encerrarJanela();
         zerarSelecaoEVistas();
     }
