@@ -33,13 +33,22 @@ int32_t contornosEmUso(const GeometriaPeca& g) {
     return std::clamp<int32_t>(g.numPerfis, 0, static_cast<int32_t>(g.perfis.size()) - 1);
 }
 
-// The polygon points of contour c (1-based), as point records.
+// Each contour's polygon (contours 1-based) with the count of its points
+// in use; true as soon as `f` is.
 template <typename F>
-bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
+bool paraCadaPoligono(const GeometriaPeca& g, F&& f) {
     const int32_t n = std::min<int32_t>(contornosEmUso(g), static_cast<int32_t>(g.poligonos.size()) - 1);
     for (int32_t c = 1; c <= n; ++c) {
         const PoligonoPerfil& pol = g.poligonos[static_cast<size_t>(c)];
-        const int32_t m = std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size()));
+        if (f(pol, std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size())))) return true;
+    }
+    return false;
+}
+
+// The polygon points of every contour, as point records.
+template <typename F>
+bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
+    return paraCadaPoligono(g, [&f](const PoligonoPerfil& pol, int32_t m) {
         for (int32_t k = 0; k < m; ++k) {
             Elemento p;
             p.tipo = tipoPonto;
@@ -47,8 +56,8 @@ bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
             p.y = pol.pontos[static_cast<size_t>(k)][1];
             if (f(p)) return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 std::string semBrancos(std::string texto) {
@@ -116,18 +125,15 @@ private:
 // The edges of a part's polygons, each contour closed on its first point.
 template <typename F>
 bool paraCadaAresta(const GeometriaPeca& g, F&& f) {
-    const int32_t n = std::min<int32_t>(contornosEmUso(g), static_cast<int32_t>(g.poligonos.size()) - 1);
-    for (int32_t c = 1; c <= n; ++c) {
-        const PoligonoPerfil& pol = g.poligonos[static_cast<size_t>(c)];
-        const int32_t m = std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size()));
+    return paraCadaPoligono(g, [&f](const PoligonoPerfil& pol, int32_t m) {
         for (int32_t k = 0; k < m && m > 1; ++k) {
             const auto& a = pol.pontos[static_cast<size_t>(k)];
             const auto& b = pol.pontos[static_cast<size_t>((k + 1) % m)];
             if (a[0] == b[0] && a[1] == b[1]) continue;
             if (f(a[0], a[1], b[0], b[1])) return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 // How far apart two outlines may come into each other and still only touch:
