@@ -33,13 +33,22 @@ int32_t contornosEmUso(const GeometriaPeca& g) {
     return std::clamp<int32_t>(g.numPerfis, 0, static_cast<int32_t>(g.perfis.size()) - 1);
 }
 
-// The polygon points of contour c (1-based), as point records.
+// Each contour's polygon (contours 1-based) with the count of its points
+// in use; true as soon as `f` is.
 template <typename F>
-bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
+bool paraCadaPoligono(const GeometriaPeca& g, F&& f) {
     const int32_t n = std::min<int32_t>(contornosEmUso(g), static_cast<int32_t>(g.poligonos.size()) - 1);
     for (int32_t c = 1; c <= n; ++c) {
         const PoligonoPerfil& pol = g.poligonos[static_cast<size_t>(c)];
-        const int32_t m = std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size()));
+        if (f(pol, std::min<int32_t>(pol.numPontos, static_cast<int32_t>(pol.pontos.size())))) return true;
+    }
+    return false;
+}
+
+// The polygon points of every contour, as point records.
+template <typename F>
+bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
+    return paraCadaPoligono(g, [&f](const PoligonoPerfil& pol, int32_t m) {
         for (int32_t k = 0; k < m; ++k) {
             Elemento p;
             p.tipo = tipoPonto;
@@ -47,8 +56,8 @@ bool paraCadaPonto(const GeometriaPeca& g, F&& f) {
             p.y = pol.pontos[static_cast<size_t>(k)][1];
             if (f(p)) return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 std::string semBrancos(std::string texto) {
@@ -112,6 +121,85 @@ private:
     bool montados_ = false;
     std::vector<PoligonoPerfil> poligonos_;
 };
+
+// The edges of a part's polygons, each contour closed on its first point.
+template <typename F>
+bool paraCadaAresta(const GeometriaPeca& g, F&& f) {
+    return paraCadaPoligono(g, [&f](const PoligonoPerfil& pol, int32_t m) {
+        for (int32_t k = 0; k < m && m > 1; ++k) {
+            const auto& a = pol.pontos[static_cast<size_t>(k)];
+            const auto& b = pol.pontos[static_cast<size_t>((k + 1) % m)];
+            if (a[0] == b[0] && a[1] == b[1]) continue;
+            if (f(a[0], a[1], b[0], b[1])) return true;
+        }
+        return false;
+    });
+}
+
+// How far apart two outlines may come into each other and still only touch:
+// the positions the placements store are rounded to a thousandth.
+constexpr double toleranciaToque = 0.001;
+
+// Whether an edge of one part passes through an edge of the other, each
+// one's ends lying on either side of the other's carrier by more than the
+// touching tolerance: the outlines cross, and the parts lie partly over
+// each other although no corner of either lies inside the other (two bars
+// laid crosswise).
+bool arestasSeCruzam(const GeometriaPeca& a, const GeometriaPeca& b) {
+    if (a.xMax < b.xMin || b.xMax < a.xMin || a.yMax < b.yMin || b.yMax < a.yMin) return false;
+    const double t = toleranciaToque;
+    return paraCadaAresta(a, [&](double ax, double ay, double bx, double by) {
+        if (std::max(ax, bx) < b.xMin || std::min(ax, bx) > b.xMax || std::max(ay, by) < b.yMin ||
+            std::min(ay, by) > b.yMax)
+            return false;
+        const double la = std::hypot(bx - ax, by - ay);
+        return paraCadaAresta(b, [&](double cx, double cy, double dx, double dy) {
+            if (std::max(cx, dx) < std::min(ax, bx) || std::min(cx, dx) > std::max(ax, bx) ||
+                std::max(cy, dy) < std::min(ay, by) || std::min(cy, dy) > std::max(ay, by))
+                return false;
+            const double lc = std::hypot(dx - cx, dy - cy);
+            // Signed distances of each edge's ends from the other's carrier.
+            const double c1 = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) / la;
+            const double c2 = ((bx - ax) * (dy - ay) - (by - ay) * (dx - ax)) / la;
+            const double a1 = ((dx - cx) * (ay - cy) - (dy - cy) * (ax - cx)) / lc;
+            const double a2 = ((dx - cx) * (by - cy) - (dy - cy) * (bx - cx)) / lc;
+            return ((c1 > t && c2 < -t) || (c1 < -t && c2 > t)) && ((a1 > t && a2 < -t) || (a1 < -t && a2 > t));
+        });
+    });
+}
+
+// Whether a point just inside part a next to the middle of one of its
+// edges lies inside part b: two parts laid exactly over each other, or
+// along each other's edges on the same side, have no corner strictly inside
+// the other and no crossing edges, and still share their inside. The point
+// is taken off the edge to the side that lies inside a (a's own test), by
+// more than the touching tolerance, so that parts that only touch along an
+// edge do not count.
+bool bordaDentroDaOutra(AreaOcupada& a, AreaOcupada& b) {
+    const GeometriaPeca& ga = a.geometria();
+    const GeometriaPeca& gb = b.geometria();
+    if (ga.xMax < gb.xMin || gb.xMax < ga.xMin || ga.yMax < gb.yMin || gb.yMax < ga.yMin) return false;
+    const double afastamento = 2 * toleranciaToque;
+    return paraCadaAresta(ga, [&](double ax, double ay, double bx, double by) {
+        const double l = std::hypot(bx - ax, by - ay);
+        if (!(l > 2 * afastamento)) return false;
+        const double nx = -(by - ay) / l * afastamento, ny = (bx - ax) / l * afastamento;
+        for (const double lado : {1.0, -1.0}) {
+            Elemento p;
+            p.tipo = tipoPonto;
+            p.x = (ax + bx) / 2 + lado * nx;
+            p.y = (ay + by) / 2 + lado * ny;
+            if (a.contem(p) && b.contem(p)) return true;
+        }
+        return false;
+    });
+}
+
+// Whether the insides of two parts meet: a corner of one inside the other,
+// crossing edges, or an inside shared along edges laid over each other.
+bool interioresSeEncontram(AreaOcupada& a, AreaOcupada& b) {
+    return arestasSeCruzam(a.geometria(), b.geometria()) || bordaDentroDaOutra(a, b) || bordaDentroDaOutra(b, a);
+}
 
 // The placements filed by their boxes in a grid of square cells, so that a
 // placement test reads only the placements near the part instead of all of
@@ -411,6 +499,10 @@ int32_t testarColisaoEncaixe(bool forcar) {
     if (cobre(chapa)) return 1;
     for (const AreaOcupada& area : areas)
         if (&area.geometria() != &chapa && cobre(area.geometria())) return 1;
+    // No corner of either inside the other: the outlines may still cross,
+    // or lie over each other, the copies sharing their inside.
+    for (AreaOcupada& area : areas)
+        if (&area.geometria() != &chapa && interioresSeEncontram(propria, area)) return 1;
     return 0;
 }
 

@@ -62,6 +62,7 @@ constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
 constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 constexpr CodigoMensagem mensagemCruzaOutro{2209, 7};
 constexpr CodigoMensagem mensagemFina{2209, 8};
+constexpr CodigoMensagem erroPerfilImpossivel{65};
 
 double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -117,6 +118,63 @@ bool mesmoElemento(const Elemento& a, const Elemento& b) {
     const Elemento a1 = pontoDe(1, a), a2 = pontoDe(2, a), b1 = pontoDe(1, b), b2 = pontoDe(2, b);
     return (distanciaPontos(a1, b1) <= juntas && distanciaPontos(a2, b2) <= juntas) ||
            (distanciaPontos(a1, b2) <= juntas && distanciaPontos(a2, b1) <= juntas);
+}
+
+// Whether some stretch of b, away from its ends, lies on a: points along
+// b's inside tested on a within the tolerance.
+bool trechoSobre(const Elemento& a, const Elemento& b, double tolerancia) {
+    constexpr int amostras = 7;
+    for (int k = 1; k <= amostras; ++k) {
+        Elemento p;
+        p.tipo = tipoPonto;
+        Elemento meio = b;
+        const double t = b.inicio + (b.fim - b.inicio) * k / (amostras + 1);
+        meio.inicio = meio.fim = t;
+        obterCoordenadasDoElemento(1, meio, p.x, p.y);
+        double d = 0;
+        // The test answers for the extent; the distance says whether on it.
+        if (testarPontoNoElemento(tolerancia, p, a, d) && std::fabs(d) <= tolerancia) return true;
+    }
+    return false;
+}
+
+// Whether two elements of a profile share a stretch: the outline runs back
+// (or on again) over itself there, and encloses nothing along it. The
+// elements are swept by their boxes, so that a long chain is tested in time
+// that grows with its size.
+bool correSobreSiMesmo(const Perfil& p, double tolerancia) {
+    struct Caixa {
+        double x0, y0, x1, y1;
+        size_t i;
+    };
+    std::vector<Caixa> caixas;
+    const size_t n = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
+    for (size_t i = 0; i < n; ++i) {
+        const Elemento& e = p.elementos[i];
+        if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+        Caixa c{0, 0, 0, 0, i};
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio);
+            c = {e.x - r, e.y - r, e.x + r, e.y + r, i};
+        } else {
+            double ax, ay, bx, by;
+            obterCoordenadasDoElemento(1, e, ax, ay);
+            obterCoordenadasDoElemento(2, e, bx, by);
+            c = {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), i};
+        }
+        c.x0 -= tolerancia, c.y0 -= tolerancia, c.x1 += tolerancia, c.y1 += tolerancia;
+        caixas.push_back(c);
+    }
+    std::sort(caixas.begin(), caixas.end(), [](const Caixa& a, const Caixa& b) { return a.x0 < b.x0; });
+    for (size_t a = 0; a < caixas.size(); ++a)
+        for (size_t b = a + 1; b < caixas.size() && caixas[b].x0 <= caixas[a].x1; ++b) {
+            if (caixas[b].y0 > caixas[a].y1 || caixas[a].y0 > caixas[b].y1) continue;
+            const Elemento& ea = p.elementos[caixas[a].i];
+            const Elemento& eb = p.elementos[caixas[b].i];
+            if (ea.tipo != eb.tipo) continue;
+            if (trechoSobre(ea, eb, tolerancia) || trechoSobre(eb, ea, tolerancia)) return true;
+        }
+    return false;
 }
 
 bool ehSegmento(const EntradaDefinicaoPerfil& e) { return e.elemento.tipo == tipoVazio && e.texto == ", S"; }
@@ -785,8 +843,19 @@ private:
         // A selection's chain that does not close is tried without being
         // stored: an open profile is no part to cut. Its elements are named
         // once the selection is chained.
-        if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
+        // A profile whose elements run back over each other encloses
+        // nothing along them: it is no outline to cut, and is not stored;
+        // the user is told why.
+        if (modo_ != ModoDefinicaoPerfil::listaImportada) {
             if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
+            if (correSobreSiMesmo(perfilN(), 0.001)) {
+                limparPerfilN();
+                removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
+                reportarErro(erroPerfilImpossivel, linhaPerfil_, obterMensagemGeral(mensagemSobreSiMesmo), "", true);
+                return;
+            }
+        }
+        if (modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro) {
             if (calcularAreaPerfil(perfilN()) == 0) {
                 for (const std::string& nome : nomesDaLinhaPerfil()) deixados_.push_back(nome);
                 limparPerfilN();
@@ -1026,6 +1095,21 @@ private:
             elementoCorrente_ = entradas_.back().elemento;
             executarPrevia();
         }
+        janela_.definirBotao(barraCaptura, "r27", false);
+        if (janela()) janela_.refrescarImagem();
+    }
+
+    // The chain cut back to its last entry of element `nome`: the entries
+    // after it go, it becomes the chain's end, and the continuation is
+    // released so that it does not add at once what was just taken off.
+    void cortarCadeiaEm(const std::string& nome) {
+        marcaSegundaSolucao_.clear();
+        pedidoSegmento_.clear();
+        while (contagem() > 1 && entradas_.back().elemento.nome != nome) retirarEntrada();
+        entradas_.back().continuada = false;
+        elementoCorrente_ = entradas_.back().elemento;
+        elementoAnterior_ = elementoCorrente_;
+        executarPrevia();
         janela_.definirBotao(barraCaptura, "r27", false);
         if (janela()) janela_.refrescarImagem();
     }
@@ -1976,6 +2060,14 @@ private:
             }
             retirarEntrada();
             removida = true;
+        } else if (contagem() > 1 && nome != entradas_[1].elemento.nome && naCadeia_.count(nome) > 0) {
+            // An element the chain holds already, neither its first (picked
+            // again it closes the chain) nor its last: joined again it would
+            // run back over itself, and the profile would enclose nothing.
+            // The chain ends there instead: what came after it goes, and the
+            // continuation waits, as after an undo, for the user's next pick.
+            cortarCadeiaEm(nome);
+            return std::nullopt;
         }
         Elemento s1, s2;
         int32_t k = 0;

@@ -247,7 +247,7 @@ namespace {
 // the part against the sheet's area and every part not named in the list
 // (",KEY," with the key's blanks left out), then every point of those whose
 // box meets the part's against the part; each point by the kernel's
-// point-in-part test.
+// point-in-part test; then crossing edges and insides laid over each other.
 int32_t colisaoPelaRegra(const GeometriaPeca& g, const GeometriaPeca& chapa, const std::vector<const GeometriaPeca*>& outras,
                          const std::string& lista) {
     auto semBrancos = [](std::string s) {
@@ -283,6 +283,53 @@ int32_t colisaoPelaRegra(const GeometriaPeca& g, const GeometriaPeca& chapa, con
         if (g.xMax < a->xMin || a->xMax < g.xMin || g.yMax < a->yMin || a->yMax < g.yMin) continue;
         for (const Elemento& p : pontos(*a))
             if (testarPontoDentroDaPeca(p, g, "")) return 1;
+    }
+    // No corner inside: the parts still meet when an edge of one passes
+    // through an edge of the other (both ends of each on either side of the
+    // other's carrier by more than a thousandth), or when a point a
+    // thousandth and a half inside the middle of an edge of one lies inside
+    // both (parts laid over each other along their edges). The sheet's
+    // margin is met by the corners alone.
+    struct Aresta {
+        double ax, ay, bx, by;
+    };
+    auto arestas = [](const GeometriaPeca& o) {
+        std::vector<Aresta> r;
+        for (int32_t c = 1; c <= o.numPerfis && c < static_cast<int32_t>(o.poligonos.size()); ++c) {
+            const auto& q = o.poligonos[static_cast<size_t>(c)].pontos;
+            const size_t n = std::min(q.size(), static_cast<size_t>(o.poligonos[static_cast<size_t>(c)].numPontos));
+            for (size_t k = 0; k < n && n > 1; ++k) r.push_back({q[k][0], q[k][1], q[(k + 1) % n][0], q[(k + 1) % n][1]});
+        }
+        return r;
+    };
+    auto lado = [](const Aresta& e, double x, double y) {
+        return ((e.bx - e.ax) * (y - e.ay) - (e.by - e.ay) * (x - e.ax)) / std::hypot(e.bx - e.ax, e.by - e.ay);
+    };
+    auto separa = [&](const Aresta& e, const Aresta& f) {
+        const double s1 = lado(e, f.ax, f.ay), s2 = lado(e, f.bx, f.by);
+        return (s1 > 0.001 && s2 < -0.001) || (s1 < -0.001 && s2 > 0.001);
+    };
+    auto dentroDeAmbas = [&](const GeometriaPeca& um, const GeometriaPeca& outro) {
+        for (const Aresta& e : arestas(um)) {
+            const double l = std::hypot(e.bx - e.ax, e.by - e.ay);
+            if (!(l > 0.004)) continue;
+            for (const double s : {0.002, -0.002}) {
+                Elemento p;
+                p.tipo = tipoPonto;
+                p.x = (e.ax + e.bx) / 2 - (e.by - e.ay) / l * s;
+                p.y = (e.ay + e.by) / 2 + (e.bx - e.ax) / l * s;
+                if (testarPontoDentroDaPeca(p, um, "") && testarPontoDentroDaPeca(p, outro, "")) return true;
+            }
+        }
+        return false;
+    };
+    for (const GeometriaPeca* a : areas) {
+        if (a == &chapa) continue;
+        if (g.xMax < a->xMin || a->xMax < g.xMin || g.yMax < a->yMin || a->yMax < g.yMin) continue;
+        for (const Aresta& e : arestas(g))
+            for (const Aresta& f : arestas(*a))
+                if (separa(e, f) && separa(f, e)) return 1;
+        if (dentroDeAmbas(g, *a) || dentroDeAmbas(*a, g)) return 1;
     }
     return 0;
 }

@@ -148,6 +148,22 @@ bool avaliarERegistrar(InteracaoCroqui& interacao, const std::string& texto) {
     return true;
 }
 
+// No pick stands: the record a request leaves (the element picked, the
+// candidates found under the cursor and the one chosen among them, the
+// reference) is forgotten, and the cursor, which a confirmation names
+// after the object picked, is named by its position again. Left over, a
+// request ended by a choice list left with Esc, or the tool's own end,
+// handed its last pick to whatever asked next: a confirm button pressed
+// with nothing under the cursor took that name for the object confirmed.
+void esquecerEscolha(EstadoJanela& estado) {
+    elementoAtual = {};
+    referenciaSelecionada.clear();
+    estado.selecao.elementosEscolhidos.clear();
+    estado.selecao.elementosSobCursor.clear();
+    estado.selecao.listaSelecao.clear();
+    cursorElementos[0].nome = formatarPar(estado.interacao.textoCoordenadaX, estado.interacao.textoCoordenadaY);
+}
+
 // Two candidates whose ends lie this close cover the same stretch.
 constexpr double toleranciaDuplicado = 0.001;
 
@@ -197,9 +213,7 @@ void escolherCandidato(EstadoJanela& estado, const Perfil& realceAntes, int32_t 
         realceAtivo = realceAtivoAntes;
         atualizarTela();
         estado.interacao.estadoSelecao = -1;
-        estado.selecao.listaSelecao.clear();
-        elementoAtual.tipo = 0;
-        referenciaSelecionada.clear();
+        esquecerEscolha(estado);
         return;
     }
     estado.selecao.elementosEscolhidos.assign(1, candidatos[static_cast<size_t>(i - 1)]);
@@ -472,6 +486,7 @@ int32_t pedirSelecao(EstadoJanela& estado, int32_t& mascara, ModoPrevia modo) {
         // the cursor; the pick record says afterwards whether it did.
         estado.selecao.confirmadaPeloOk = false;
         ok.definirLegenda("OK");
+        esquecerEscolha(estado);
         estado.interacao.estadoSelecao = -1;
         // A program started or opened meanwhile (File > New, Open) ends the
         // wait as a cancel: no pick of the command waiting is made on it.

@@ -369,8 +369,13 @@ void completarPecasInteiras(std::string& lista) {
     for (int32_t n : unicos) lista += nomePerfil(n) + ",";
 }
 
-bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
-                          bool posicoesLivres, int32_t pecasInteiras) {
+namespace {
+
+// capturarPosicaoMouse; `okTomaCursor` false: the confirm button with
+// nothing listed ends the list empty instead of taking the object under the
+// cursor, which nothing showed picked.
+bool capturarLista(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo, bool posicoesLivres,
+                   int32_t pecasInteiras, bool okTomaCursor) {
     lista.clear();
     if (!janelaPrincipalExiste()) return false;
     JanelaPrincipal& j = janelaPrincipal();
@@ -435,7 +440,7 @@ bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
         }
         if (confirmado) {
             const std::string ref = referenciaSelecionada;
-            if (l == "," && selecaoDeObjeto(r) && !ref.empty()) l = "," + ref + ",";
+            if (okTomaCursor && l == "," && selecaoDeObjeto(r) && !ref.empty()) l = "," + ref + ",";
             confirmadoPeloOk = true;
             break;
         }
@@ -485,6 +490,13 @@ bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
     return confirmadoPeloOk;
 }
 
+}  // namespace
+
+bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& lista, ModoPrevia modo,
+                          bool posicoesLivres, int32_t pecasInteiras) {
+    return capturarLista(estado, mascara, lista, modo, posicoesLivres, pecasInteiras, true);
+}
+
 bool capturarListaParaAgir(EstadoJanela& estado, int32_t mascara, std::string& lista, ModoPrevia modo,
                            CodigoMensagem nadaEscolhido, const std::function<bool(bool)>& semLista) {
     if (realceAtivo != 0 || perfilRealcado.elementosAtivos > 0) {
@@ -505,7 +517,10 @@ bool capturarListaParaAgir(EstadoJanela& estado, int32_t mascara, std::string& l
             if (const int i = barra.indice("r30")) barra.definirValor(i, listarSempre);
         }
         int32_t m = mascara;
-        const bool porOk = capturarPosicaoMouse(estado, m, lista, modo, false, 0);
+        // What the tool acts on is what its list shows picked: the object
+        // the pointer rests on when OK is pressed is shown picked by
+        // nothing, and is no pick of the tool's.
+        const bool porOk = capturarLista(estado, m, lista, modo, false, 0, false);
         if (!aparado(lista).empty()) return true;
         lista.clear();
         if (semLista && semLista(porOk)) return true;

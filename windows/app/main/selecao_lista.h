@@ -32,8 +32,10 @@ bool capturarPosicaoMouse(EstadoJanela& estado, int32_t& mascara, std::string& l
 // entry (a node of the tree, the idle sketch's pick) is no pick of the
 // tool's: left on, it would show picked what OK does not act on, so it is
 // cleared and the list alone shows. The list is then picked as
-// capturarPosicaoMouse does, and OK with nothing listed says `nadaEscolhido`
-// and waits for picks again: the user sees that the OK was taken. Esc and
+// capturarPosicaoMouse does, save that OK never takes the object under the
+// cursor, which nothing shows picked: OK with nothing listed says
+// `nadaEscolhido` and waits for picks again, the user sees that the OK was
+// taken. Esc and
 // the right button end it silently. `semLista`, when given, is offered every
 // end with nothing listed first (its argument: OK ended it) and returns true
 // when it dealt with that end itself. True with `lista` naming what to act
