@@ -921,3 +921,50 @@ TEST_F(LeituraDXF, EllipseArcsFollowTheTrueCurveWithinTheTolerance) {
 }
 
 }  // namespace
+
+TEST_F(LeituraDXF, ArcsThatRiseLessThanTheToleranceFromTheirChordReadAsTheChord) {
+    // A bulge near 0 is an arc of a radius that outgrows any drawing (chord
+    // / 2 over the sine of half its angle): where it rises from its chord
+    // less than the geometric tolerance it is that chord, a line between the
+    // vertices, whatever the bulge's sign, in both kinds of polyline.
+    struct Caso {
+        double bojo, corda;
+        bool reta;
+    };
+    const Caso casos[] = {{1e-6, 100, true},  {-1e-6, 100, true}, {1e-9, 50, true},  {-1e-9, 50, true},
+                          {1e-12, 1000, true}, {1e-7, 1000, true}, {1e-3, 10, false}, {-1e-5, 1000, false}};
+    for (const Caso& k : casos) {
+        for (bool antiga : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "bulge " << k.bojo << " chord " << k.corda << (antiga ? " POLYLINE" : ""));
+            const std::string b = num(k.bojo), c = num(k.corda);
+            const std::vector<std::string> corpo =
+                antiga ? std::vector<std::string>{"0", "POLYLINE", "66", "1", "70", "1", "0", "VERTEX", "10", "0", "20", "0",
+                                                  "42", b, "0", "VERTEX", "10", c, "20", "0", "0", "VERTEX", "10", c,
+                                                  "20", c, "0", "SEQEND"}
+                       : std::vector<std::string>{"0", "LWPOLYLINE", "70", "1", "10", "0", "20", "0", "42", b,
+                                                  "10", c, "20", "0", "10", c, "20", c};
+            const size_t r = retas().size(), a = circulos().size();
+            ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
+            EXPECT_EQ(ultimoErro.numeroErro, 0);
+            // Nothing skipped: the outline stays closed.
+            ASSERT_EQ(retas().size() + circulos().size(), r + a + 3);
+            EXPECT_EQ(retas().size(), r + (k.reta ? 3 : 2));
+            if (k.reta) {
+                EXPECT_PONTO(inicio(retas()[r]), 0, 0);
+                EXPECT_PONTO(fim(retas()[r]), k.corda, 0);
+            }
+        }
+    }
+    // An ARC of huge radius and a sweep of a millionth of a degree (3.5 mm
+    // long, rising 1.5e-8): a line between its ends.
+    const size_t r = retas().size(), a = circulos().size();
+    ASSERT_EQ(ler(dxf(entidades({"0", "ARC", "10", "0", "20", "1e8", "40", "1e8", "50", "269.9999995", "51",
+                                 "270.0000005"}))),
+              0);
+    ASSERT_EQ(retas().size(), r + 1);
+    EXPECT_EQ(circulos().size(), a);
+    const double meia = 1e8 * std::sin(0.0000005 * 3.14159265358979 / 180);
+    EXPECT_NEAR(inicio(retas()[r]).x, -meia, 1e-6);
+    EXPECT_NEAR(fim(retas()[r]).x, meia, 1e-6);
+    EXPECT_NEAR(inicio(retas()[r]).y, 0, 1e-6);
+}
