@@ -20,6 +20,11 @@ double calcularFlechaArco(double corda, double varredura);
 // line lies nearer to it than the tolerance.
 bool arcoEhSuaCorda(double corda, double varredura, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 
+// The signed sweep of an arc in its own direction (its radius's sign), from
+// its start angle round to its end angle however the two are written; a
+// whole turn for a circle.
+double varreduraNoSentido(const Elemento& arco);
+
 // The arc `arco` made the line between its ends, from its start to its end,
 // when it is its chord (arcoEhSuaCorda); its other fields (number, layer,
 // names, marks) stay. True when it was changed; a circle, a line or an arc

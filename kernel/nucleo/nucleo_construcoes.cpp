@@ -45,12 +45,21 @@ bool arcoEhSuaCorda(double corda, double varredura, const Tolerancias& toleranci
     return std::fabs(varredura) <= piSistema && calcularFlechaArco(corda, varredura) < tolerancias.geometrica;
 }
 
+double varreduraNoSentido(const Elemento& arco) {
+    const double bruta = arco.fim - arco.inicio;
+    if (std::fabs(bruta) >= doisPiSistema - 1e-12 || (arco.inicio == 0 && arco.fim == 0))
+        return arco.raio < 0 ? -doisPiSistema : doisPiSistema;
+    double v = std::fmod(arco.raio < 0 ? -bruta : bruta, doisPiSistema);
+    if (v <= 0) v += doisPiSistema;
+    return arco.raio < 0 ? -v : v;
+}
+
 bool trocarArcoPelaCorda(Elemento& arco, const Tolerancias& tolerancias) {
     if (arco.tipo != tipoCirculo || !std::isfinite(arco.raio) || arco.raio == 0) return false;
     Elemento a, b, reta;
     obterPontoDoElemento(1, arco, a);
     obterPontoDoElemento(2, arco, b);
-    if (!arcoEhSuaCorda(calcularDistanciaEntrePontos(a, b), arco.fim - arco.inicio, tolerancias)) return false;
+    if (!arcoEhSuaCorda(calcularDistanciaEntrePontos(a, b), varreduraNoSentido(arco), tolerancias)) return false;
     if (criarRetaPorDoisPontos(a, b, reta, tolerancias) != 0) return false;
     ajustarLimiteDoElemento(1, reta, a, false, tolerancias);
     ajustarLimiteDoElemento(2, reta, b, false, tolerancias);
@@ -68,8 +77,9 @@ bool trocarArcoPelaCorda(Elemento& arco, const Tolerancias& tolerancias) {
 }
 
 std::vector<Elemento> cordasDoArco(const Elemento& arco, int32_t maximo, const Tolerancias& tolerancias) {
-    const double r = std::fabs(arco.raio), varredura = arco.fim - arco.inicio;
-    if (arco.tipo != tipoCirculo || !std::isfinite(r) || r == 0 || !std::isfinite(varredura)) return {};
+    const double r = std::fabs(arco.raio);
+    if (arco.tipo != tipoCirculo || !std::isfinite(r) || r == 0 || !std::isfinite(arco.fim - arco.inicio)) return {};
+    const double varredura = varreduraNoSentido(arco);
     // Each chord sweeps at most the angle whose chord rises the tolerance.
     const double passo = 4 * std::asin(std::min(1.0, std::sqrt(std::fabs(tolerancias.geometrica) / (2 * r))));
     const double quantas = passo > 0 ? std::ceil(std::fabs(varredura) / passo) : 0;

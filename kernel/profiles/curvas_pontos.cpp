@@ -24,7 +24,7 @@ Elemento pecaPorTresPontos(const Elemento& a, const Elemento& m, const Elemento&
         ajustarLimiteDoElemento(1, c, a, true);
         ajustarLimiteDoElemento(2, c, b, true);
         normalizarAngulosArco(c);
-        if (!arcoEhSuaCorda(corda, c.fim - c.inicio)) return c;
+        if (!arcoEhSuaCorda(corda, varreduraNoSentido(c))) return c;
     }
     criarRetaPorDoisPontos(a, b, r);
     return r;
@@ -178,7 +178,7 @@ CodigoMensagem construirSpline(const std::vector<Elemento>& pontos, int32_t quan
             }
             // An arc that is its chord is tried as the chord: followed by
             // the span as the arc would be, or halved.
-            const bool corda = circulo && arcoEhSuaCorda(calcularDistanciaEntrePontos(s, e), c.fim - c.inicio);
+            const bool corda = circulo && arcoEhSuaCorda(calcularDistanciaEntrePontos(s, e), varreduraNoSentido(c));
             if (!circulo || t1 - t0 < intervaloMinimo) {
                 Elemento r;
                 criarRetaPorDoisPontos(s, e, r);

@@ -1,6 +1,5 @@
 // NURBS splines and curves through fit points as drawings give them, and any
 // smooth curve replaced by arcs and lines within a tolerance of it.
-#include "kernel/nucleo/arco_corda.h"
 #include "kernel/profiles/curvas_suaves.h"
 
 #include <algorithm>
@@ -215,8 +214,7 @@ bool arcoPorTresPontos(PontoCurva a, PontoCurva m, PontoCurva b, Elemento& c) {
     c.fim = std::atan2(b.y - cy, b.x - cx);
     normalizarAngulosArco(c);
     const double phi = varredura(c);
-    return phi > varreduraMinima && phi < doisPiSistema - varreduraMinima &&
-           !arcoEhSuaCorda(std::hypot(b.x - a.x, b.y - a.y), phi);
+    return phi > varreduraMinima && phi < doisPiSistema - varreduraMinima;
 }
 
 // Whether the curve's points, in order from a (the arc's start) to b (its

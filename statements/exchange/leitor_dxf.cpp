@@ -826,12 +826,15 @@ private:
     // from its chord less than the geometric tolerance is kept as that
     // chord: its radius and centre (beyond the coordinate limit for the
     // flattest) are nothing a profile or a machine can use.
-    void guardarNoDesenho(const Elemento& lido) {
+    // The pieces a curve is followed by were fitted to it within the
+    // tolerance already (`pecaDeCurva`): made chords, they would stray from
+    // the curve by their own rise as well.
+    void guardarNoDesenho(const Elemento& lido, bool pecaDeCurva = false) {
         Elemento e = lido;
-        trocarArcoPelaCorda(e);
+        if (!pecaDeCurva) trocarArcoPelaCorda(e);
         // An arc of a radius beyond what its digits place is followed by
         // its chords within the tolerance, each stored as a line.
-        if (e.tipo == tipoCirculo && std::fabs(e.raio) > raioMaximoArco) {
+        if (!pecaDeCurva && e.tipo == tipoCirculo && std::fabs(e.raio) > raioMaximoArco) {
             const std::vector<Elemento> cordas = cordasDoArco(e, maximoCordasDoArco);
             if (!cordas.empty()) {
                 for (const Elemento& reta : cordas) guardarNoDesenho(reta);
@@ -1182,7 +1185,7 @@ private:
         // serves: such pieces of a small ellipse made its chain fork, or
         // close a piece early and leave the last one as a profile of its own.
         aproximarCurvaPorArcos(curva, quebras, divisoes, fechada, toleranciaGeometrica, toleranciaSistema,
-                               [this](const Elemento& peca) { guardarNoDesenho(peca); });
+                               [this](const Elemento& peca) { guardarNoDesenho(peca, true); });
     }
 
     bool lerSolido(Cursor& c, Par& par) {

@@ -927,12 +927,16 @@ TEST_F(LeituraDXF, ArcsThatRiseLessThanTheToleranceFromTheirChordReadAsTheChord)
     // / 2 over the sine of half its angle): where it rises from its chord
     // less than the geometric tolerance it is that chord, a line between the
     // vertices, whatever the bulge's sign, in both kinds of polyline.
+    // An arc that rises more but whose radius outgrows the digits that place
+    // it (beyond 1e5) is read as its chords, each within the tolerance.
+    enum Leitura { reta, arco, cordas };
     struct Caso {
         double bojo, corda;
-        bool reta;
+        Leitura leitura;
     };
-    const Caso casos[] = {{1e-6, 100, true},  {-1e-6, 100, true}, {1e-9, 50, true},  {-1e-9, 50, true},
-                          {1e-12, 1000, true}, {1e-7, 1000, true}, {1e-3, 10, false}, {-1e-5, 1000, false}};
+    const Caso casos[] = {{1e-6, 100, reta},  {-1e-6, 100, reta},  {1e-9, 50, reta},   {-1e-9, 50, reta},
+                          {1e-12, 1000, reta}, {1e-7, 1000, reta}, {1e-3, 10, arco},   {-1e-3, 100, arco},
+                          {-1e-5, 1000, cordas}, {1e-6, 1000, cordas}};
     for (const Caso& k : casos) {
         for (bool antiga : {false, true}) {
             SCOPED_TRACE(testing::Message() << "bulge " << k.bojo << " chord " << k.corda << (antiga ? " POLYLINE" : ""));
@@ -947,9 +951,26 @@ TEST_F(LeituraDXF, ArcsThatRiseLessThanTheToleranceFromTheirChordReadAsTheChord)
             ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
             EXPECT_EQ(ultimoErro.numeroErro, 0);
             // Nothing skipped: the outline stays closed.
+            if (k.leitura == cordas) {
+                EXPECT_EQ(circulos().size(), a);
+                ASSERT_GT(retas().size(), r + 3);
+                const std::vector<Elemento> lidas = retas();
+                const double b = std::fabs(k.bojo), flecha = b * k.corda / 2;
+                // Each chord's middle lies within the tolerance of the true
+                // arc: its rise above the vertices' line, (c/2)(1 - u^2)
+                // b-scaled near a parabola for so flat an arc.
+                for (size_t i = r; i + 2 < lidas.size(); ++i) {
+                    const Elemento p = inicio(lidas[i]), q = fim(lidas[i]);
+                    EXPECT_NEAR(p.x, i == r ? 0 : fim(lidas[i - 1]).x, 1e-5);
+                    const double xm = (p.x + q.x) / 2, u = 2 * xm / k.corda - 1;
+                    const double altura = -flecha * (1 - u * u) * (k.bojo > 0 ? 1 : -1);
+                    EXPECT_NEAR((p.y + q.y) / 2, altura, 1e-4);
+                }
+                continue;
+            }
             ASSERT_EQ(retas().size() + circulos().size(), r + a + 3);
-            EXPECT_EQ(retas().size(), r + (k.reta ? 3 : 2));
-            if (k.reta) {
+            EXPECT_EQ(retas().size(), r + (k.leitura == reta ? 3 : 2));
+            if (k.leitura == reta) {
                 EXPECT_PONTO(inicio(retas()[r]), 0, 0);
                 EXPECT_PONTO(fim(retas()[r]), k.corda, 0);
             }
