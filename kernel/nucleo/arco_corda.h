@@ -35,7 +35,7 @@ bool trocarArcoPelaCorda(Elemento& arco, const Tolerancias& tolerancias TOLERANC
 // far that the digits of a double (and of a machine's words) no longer
 // place the arc's points, its offset or its crossings within the geometric
 // tolerance. No part on a sheet has such an arc that is not all but flat.
-inline constexpr double raioMaximoArco = 1e5;
+inline constexpr double raioMaximoArco = 1e6;
 
 // The lines an arc is followed by where it cannot be kept as an arc (its
 // radius beyond raioMaximoArco, or a centre a machine's words cannot hold):
