@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/angulos.h"
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/nucleo/nucleo_intersecoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_interno.h"
@@ -31,6 +33,82 @@ Elemento calcularPontoMedio(const Elemento& a, const Elemento& b) {
     p.x = (a.x + b.x) / 2;
     p.y = (a.y + b.y) / 2;
     return p;
+}
+
+double calcularFlechaArco(double corda, double varredura) {
+    return std::fabs(corda) / 2 * std::tan(std::min(std::fabs(varredura), doisPiSistema) / 4);
+}
+
+bool arcoEhSuaCorda(double corda, double varredura, const Tolerancias& tolerancias) {
+    // Past half a turn an arc rises more than its radius from the chord,
+    // and a whole turn, whose chord is nothing, is a circle.
+    return std::fabs(varredura) <= piSistema && calcularFlechaArco(corda, varredura) < tolerancias.geometrica;
+}
+
+double varreduraNoSentido(const Elemento& arco) {
+    const double bruta = arco.fim - arco.inicio;
+    if (std::fabs(bruta) >= doisPiSistema - 1e-12 || (arco.inicio == 0 && arco.fim == 0))
+        return arco.raio < 0 ? -doisPiSistema : doisPiSistema;
+    double v = std::fmod(arco.raio < 0 ? -bruta : bruta, doisPiSistema);
+    if (v <= 0) v += doisPiSistema;
+    return arco.raio < 0 ? -v : v;
+}
+
+bool trocarArcoPelaCorda(Elemento& arco, const Tolerancias& tolerancias) {
+    if (arco.tipo != tipoCirculo || !std::isfinite(arco.raio) || arco.raio == 0) return false;
+    Elemento a, b, reta;
+    obterPontoDoElemento(1, arco, a);
+    obterPontoDoElemento(2, arco, b);
+    if (!arcoEhSuaCorda(calcularDistanciaEntrePontos(a, b), varreduraNoSentido(arco), tolerancias)) return false;
+    if (criarRetaPorDoisPontos(a, b, reta, tolerancias) != 0) return false;
+    ajustarLimiteDoElemento(1, reta, a, false, tolerancias);
+    ajustarLimiteDoElemento(2, reta, b, false, tolerancias);
+    arco.tipo = reta.tipo;
+    arco.x = reta.x;
+    arco.y = reta.y;
+    arco.raio = reta.raio;
+    arco.inicio = reta.inicio;
+    arco.fim = reta.fim;
+    arco.xMin = std::min(a.x, b.x);
+    arco.xMax = std::max(a.x, b.x);
+    arco.yMin = std::min(a.y, b.y);
+    arco.yMax = std::max(a.y, b.y);
+    return true;
+}
+
+std::vector<Elemento> cordasDoArco(const Elemento& arco, int32_t maximo, const Tolerancias& tolerancias) {
+    const double r = std::fabs(arco.raio);
+    if (arco.tipo != tipoCirculo || !std::isfinite(r) || r == 0 || !std::isfinite(arco.fim - arco.inicio)) return {};
+    const double varredura = varreduraNoSentido(arco);
+    // Each chord sweeps at most the angle whose chord rises the tolerance.
+    const double passo = 4 * std::asin(std::min(1.0, std::sqrt(std::fabs(tolerancias.geometrica) / (2 * r))));
+    const double quantas = passo > 0 ? std::ceil(std::fabs(varredura) / passo) : 0;
+    if (!(quantas >= 1 && quantas <= maximo)) return {};
+    const int32_t n = static_cast<int32_t>(quantas);
+    std::vector<Elemento> retas;
+    Elemento a, b;
+    obterPontoDoElemento(1, arco, a);
+    for (int32_t k = 1; k <= n; ++k) {
+        if (k == n) {
+            obterPontoDoElemento(2, arco, b);
+        } else {
+            const double angulo = arco.inicio + varredura * k / n;
+            b = criarPontoXYZ(arco.x + r * std::cos(angulo), arco.y + r * std::sin(angulo), 0);
+        }
+        Elemento reta;
+        if (criarRetaPorDoisPontos(a, b, reta, tolerancias) == 0) {
+            ajustarLimiteDoElemento(1, reta, a, false, tolerancias);
+            ajustarLimiteDoElemento(2, reta, b, false, tolerancias);
+            reta.layer = arco.layer;
+            reta.xMin = std::min(a.x, b.x);
+            reta.xMax = std::max(a.x, b.x);
+            reta.yMin = std::min(a.y, b.y);
+            reta.yMax = std::max(a.y, b.y);
+            retas.push_back(reta);
+        }
+        a = b;
+    }
+    return retas;
 }
 
 CodigoMensagem criarCirculoPorTresPontos(const Elemento& p1, const Elemento& p2, const Elemento& p3,

@@ -1,5 +1,6 @@
 // The multiarc curve and the Bezier spline through a list of points, and the
 // replacement of one cubic by arcs.
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/profiles/curvas_pontos.h"
 
 #include <cmath>
@@ -19,15 +20,11 @@ Elemento pecaPorTresPontos(const Elemento& a, const Elemento& m, const Elemento&
     Elemento r;
     const double corda = calcularDistanciaEntrePontos(a, b);
     if (criarCirculoPorTresPontos(a, m, b, c) == 0 && std::isfinite(c.raio)) {
-        const double raio = std::fabs(c.raio);
-        const double flecha = raio - std::sqrt(std::max(0.0, raio * raio - corda * corda / 4));
-        if (flecha >= toleranciaGeometrica) {
-            c.tipo = tipoCirculo;
-            ajustarLimiteDoElemento(1, c, a, true);
-            ajustarLimiteDoElemento(2, c, b, true);
-            normalizarAngulosArco(c);
-            return c;
-        }
+        c.tipo = tipoCirculo;
+        ajustarLimiteDoElemento(1, c, a, true);
+        ajustarLimiteDoElemento(2, c, b, true);
+        normalizarAngulosArco(c);
+        if (!arcoEhSuaCorda(corda, varreduraNoSentido(c))) return c;
     }
     criarRetaPorDoisPontos(a, b, r);
     return r;
@@ -172,23 +169,31 @@ CodigoMensagem construirSpline(const std::vector<Elemento>& pontos, int32_t quan
             const Elemento s = b(t0), mm = b((t0 + t1) / 2), e = b(t1);
             Elemento c;
             bool aceito = false;
-            if (criarCirculoPorTresPontos(s, mm, e, c) != 0 || !std::isfinite(c.raio) || c.raio == 0 ||
-                t1 - t0 < intervaloMinimo) {
+            const bool circulo = criarCirculoPorTresPontos(s, mm, e, c) == 0 && std::isfinite(c.raio) && c.raio != 0;
+            if (circulo) {
+                c.tipo = tipoCirculo;
+                ajustarLimiteDoElemento(1, c, s, true);
+                ajustarLimiteDoElemento(2, c, e, true);
+                normalizarAngulosArco(c);
+            }
+            // An arc that is its chord is tried as the chord: followed by
+            // the span as the arc would be, or halved.
+            const bool corda = circulo && arcoEhSuaCorda(calcularDistanciaEntrePontos(s, e), varreduraNoSentido(c));
+            if (!circulo || t1 - t0 < intervaloMinimo) {
                 Elemento r;
                 criarRetaPorDoisPontos(s, e, r);
                 if (calcularDistanciaEntrePontos(s, e) > 0) anexarElemento(construido, r);
                 aceito = true;
             } else {
                 const Elemento q = b((3 * t0 + t1) / 4);
-                const double d = std::fabs(calcularDistanciaEntrePontos(q, c) - std::fabs(c.raio));
+                Elemento r;
+                if (corda) criarRetaPorDoisPontos(s, e, r);
+                const double d = corda ? calcularDistanciaPontoElemento(q, r)
+                                       : std::fabs(calcularDistanciaEntrePontos(q, c) - std::fabs(c.raio));
                 if (d > 0.001) {
                     t1 = (t0 + t1) / 2;
                 } else {
-                    c.tipo = tipoCirculo;
-                    ajustarLimiteDoElemento(1, c, s, true);
-                    ajustarLimiteDoElemento(2, c, e, true);
-                    normalizarAngulosArco(c);
-                    anexarElemento(construido, c);
+                    anexarElemento(construido, corda ? r : c);
                     aceito = true;
                 }
             }

@@ -21,6 +21,7 @@
 
 #include "model/angulos.h"
 #include "statements/exchange/cotas.h"
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/geometry/arvore_elementos.h"
 #include "platform/codificacao.h"
 #include "kernel/geometry/elementos.h"
@@ -60,6 +61,9 @@ constexpr CodigoMensagem mensagemSplinesRecusadas{2203, 9};
 // The reasons a spline cannot be read, by their order in DefeitoSpline.
 constexpr int32_t mensagemDefeitoSpline = 2210;
 constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
+// The most chords one arc of a huge radius is followed by; an arc that
+// would need more keeps its radius and meets the coordinate limit.
+constexpr int32_t maximoCordasDoArco = 4096;
 
 // What an entity with impossible or degenerate values became: each kind is
 // counted, with the line of its first entity, and reported once after the read.
@@ -818,8 +822,25 @@ private:
         guardarNoDesenho(e);
     }
 
-    // An element already in the drawing's coordinates.
-    void guardarNoDesenho(const Elemento& e) {
+    // An element already in the drawing's coordinates. An arc that rises
+    // from its chord less than the geometric tolerance is kept as that
+    // chord: its radius and centre (beyond the coordinate limit for the
+    // flattest) are nothing a profile or a machine can use.
+    // The pieces a curve is followed by were fitted to it within the
+    // tolerance already (`pecaDeCurva`): made chords, they would stray from
+    // the curve by their own rise as well.
+    void guardarNoDesenho(const Elemento& lido, bool pecaDeCurva = false) {
+        Elemento e = lido;
+        if (!pecaDeCurva) trocarArcoPelaCorda(e);
+        // An arc of a radius beyond what its digits place is followed by
+        // its chords within the tolerance, each stored as a line.
+        if (!pecaDeCurva && e.tipo == tipoCirculo && std::fabs(e.raio) > raioMaximoArco) {
+            const std::vector<Elemento> cordas = cordasDoArco(e, maximoCordasDoArco);
+            if (!cordas.empty()) {
+                for (const Elemento& reta : cordas) guardarNoDesenho(reta);
+                return;
+            }
+        }
         if (!dentroDosLimites(e)) {
             anotar(foraDosLimites);
             return;
@@ -993,7 +1014,10 @@ private:
             anotar(segmentoNulo);
             return;
         }
-        if (bojo == 0) {
+        // A bulge so small that its arc rises from the chord less than the
+        // geometric tolerance is the chord (its radius, chord / 2 over the
+        // sine of half its angle, outgrows any drawing as the bulge nears 0).
+        if (bojo == 0 || arcoEhSuaCorda(corda, 4 * std::atan(std::fabs(bojo)))) {
             if (!guardarReta(x1, y1, x2, y2)) anotar(segmentoNulo);
             return;
         }
@@ -1161,7 +1185,7 @@ private:
         // serves: such pieces of a small ellipse made its chain fork, or
         // close a piece early and leave the last one as a profile of its own.
         aproximarCurvaPorArcos(curva, quebras, divisoes, fechada, toleranciaGeometrica, toleranciaSistema,
-                               [this](const Elemento& peca) { guardarNoDesenho(peca); });
+                               [this](const Elemento& peca) { guardarNoDesenho(peca, true); });
     }
 
     bool lerSolido(Cursor& c, Par& par) {

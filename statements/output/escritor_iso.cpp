@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_pontos.h"
@@ -240,6 +241,8 @@ private:
     // it, or its chord (unless it is nearly a whole turn) is below the
     // output's resolution.
     bool arcoComoReta(double x, double y, double cx, double cy, bool voltaInteira) const;
+    bool centroCabe(double cx, double cy) const;
+    void arcoEmRetas(const ElementoContorno& e);
     void registroMovimento(const RegistroTEF3& reg);
     void contorno(const RegistroTEF3& reg);
     void aplicarColocacao(const RegistroTEF3& reg, bool origem, bool incremental);
@@ -470,6 +473,34 @@ bool EscritorISO::arcoComoReta(double x, double y, double cx, double cy, bool vo
     return !voltaInteira && std::hypot(X - xs, Y - ys) < passo;
 }
 
+// Whether the words I and J hold the arc's centre as the machine takes it.
+bool EscritorISO::centroCabe(double cx, double cy) const {
+    return f_.cabe(ColunaISO::I, t_.x(cx, cy)) && f_.cabe(ColunaISO::J, t_.y(cx, cy));
+}
+
+// An arc so flat that its centre lies beyond what the words I and J hold
+// (an arc of a few millimetres' rise over a chord of metres) is written as
+// its chords, each within the geometric tolerance of it: the path stays
+// that close to the arc and the program keeps every other word. An arc
+// that would take more chords than a program should hold keeps its
+// centre, which the formatter refuses.
+void EscritorISO::arcoEmRetas(const ElementoContorno& e) {
+    Elemento arco;
+    arco.tipo = tipoCirculo;
+    arco.x = e.g[0], arco.y = e.g[1], arco.raio = e.g[2], arco.inicio = e.g[3], arco.fim = e.g[4];
+    const std::vector<Elemento> cordas = cordasDoArco(arco, 4096);
+    if (cordas.empty()) {
+        movimento(e.xf, e.yf, e.g[2] * t_.mx * t_.my > 0 ? 3 : 2, e.g[0], e.g[1], Trecho::arco);
+        return;
+    }
+    for (size_t k = 0; k + 1 < cordas.size(); ++k) {
+        Elemento fim;
+        obterPontoDoElemento(2, cordas[k], fim);
+        movimento(fim.x, fim.y, 1, 0, 0, Trecho::arco);
+    }
+    movimento(e.xf, e.yf, 1, 0, 0, Trecho::arco);
+}
+
 void EscritorISO::movimento(double x, double y, int32_t g, double cx, double cy, Trecho trecho, bool voltaInteira) {
     double X = t_.x(x, y), Y = t_.y(x, y);
     if (std::fabs(X) < 0.001) X = 0;
@@ -666,8 +697,11 @@ void EscritorISO::contorno(const RegistroTEF3& reg) {
             } else if (e.tipo == 3 && std::fabs(e.g[2]) >= 0.0001) {
                 // The arc's angles run from start to end the way it turns.
                 const bool voltaInteira = std::fabs(e.g[4] - e.g[3]) > 3.14159265358979;
-                if (arcoComoReta(e.xf, e.yf, e.g[0], e.g[1], voltaInteira))
+                if (arcoComoReta(e.xf, e.yf, e.g[0], e.g[1], voltaInteira) ||
+                    arcoEhSuaCorda(std::hypot(e.xf - e.xi, e.yf - e.yi), e.g[4] - e.g[3]))
                     movimento(e.xf, e.yf, 1, 0, 0, Trecho::arco);
+                else if (!centroCabe(e.g[0], e.g[1]))
+                    arcoEmRetas(e);
                 else
                     movimento(e.xf, e.yf, e.g[2] * espelho > 0 ? 3 : 2, e.g[0], e.g[1], Trecho::arco, voltaInteira);
             }

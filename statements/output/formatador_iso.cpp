@@ -161,6 +161,10 @@ double FormatadorISO::valorEscrito(ColunaISO coluna, double valor) const {
     return valorLidoISO(valor, valores_[indice(coluna)].mascara);
 }
 
+bool FormatadorISO::cabe(ColunaISO coluna, double valor) const {
+    return cabeNaMascara(valor, valores_[indice(coluna)].mascara);
+}
+
 double FormatadorISO::passoEscrito(ColunaISO coluna) const {
     return std::pow(10.0, -std::clamp(valores_[indice(coluna)].mascara.digitos[1], 0, 9));
 }

@@ -100,6 +100,8 @@ public:
     // The number the column's word would carry for `valor` (its mask's
     // rounding), as a reader of the program takes it back.
     double valorEscrito(ColunaISO coluna, double valor) const;
+    // Whether the column's mask holds `valor` (its whole digits).
+    bool cabe(ColunaISO coluna, double valor) const;
     // The value the column's word last carried into a written block.
     double escrito(ColunaISO coluna) const;
     // The step of the column's last written digit (0.001 for a word written

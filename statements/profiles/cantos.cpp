@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/angulos.h"
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/profiles/apoio_operacoes.h"
 #include "kernel/nucleo/nucleo.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -145,8 +146,10 @@ bool arredondarCanto(Perfil& perfil, int32_t indice, double re, double ri, doubl
         ajustarLimiteDoElemento(1, arco, p1, true);
         ajustarLimiteDoElemento(2, arco, p2, true);
     }
-    // An arc the clean-up would leave out (a corner all but straight)
-    // would leave a gap between the cut elements: the corner stays.
+    // A corner all but straight: an arc that is its chord is that line;
+    // one the clean-up would leave out would leave a gap between the cut
+    // elements, and the corner stays.
+    trocarArcoPelaCorda(arco);
     if (testarElementoNulo(arco)) return false;
     ajustarLimiteDoElemento(2, e, p1, true);
     ajustarLimiteDoElemento(1, g, p2, true);

@@ -1398,6 +1398,13 @@ TEST_F(CurvasDeDesenho, ArcsOfEverySweepAreReadAsDrawn) {
         // when its gap is below the joining tolerance.
         ASSERT_EQ(ler(desenho(corpo, blocos)), 0) << ultimoErro.textoErro1;
         const auto lidos = usados(documentoAtual.tabelaCirculos);
+        // An arc of half a turn at most that rises from its chord less than
+        // the tolerance ((chord / 2) tan(sweep / 4)) is read as that chord.
+        if (desenhada <= M_PI && c.r * std::sin(desenhada / 2) * std::tan(desenhada / 4) < tolerancia) {
+            EXPECT_TRUE(lidos.empty());
+            EXPECT_EQ(usados(documentoAtual.tabelaLinhas).size(), 1u) << "the chord was not read";
+            continue;
+        }
         ASSERT_EQ(lidos.size(), 1u) << "the arc was not read";
         const double lida = varreduraLida(lidos[0]);
         const bool curto = c.r * (2 * M_PI - desenhada) <= juncao;

@@ -921,3 +921,71 @@ TEST_F(LeituraDXF, EllipseArcsFollowTheTrueCurveWithinTheTolerance) {
 }
 
 }  // namespace
+
+TEST_F(LeituraDXF, ArcsThatRiseLessThanTheToleranceFromTheirChordReadAsTheChord) {
+    // A bulge near 0 is an arc of a radius that outgrows any drawing (chord
+    // / 2 over the sine of half its angle): where it rises from its chord
+    // less than the geometric tolerance it is that chord, a line between the
+    // vertices, whatever the bulge's sign, in both kinds of polyline.
+    // An arc that rises more but whose radius outgrows the digits that place
+    // it (beyond 1e5) is read as its chords, each within the tolerance.
+    enum Leitura { reta, arco, cordas };
+    struct Caso {
+        double bojo, corda;
+        Leitura leitura;
+    };
+    const Caso casos[] = {{1e-6, 100, reta},  {-1e-6, 100, reta},  {1e-9, 50, reta},   {-1e-9, 50, reta},
+                          {1e-12, 1000, reta}, {1e-7, 1000, reta}, {1e-3, 10, arco},   {-1e-3, 100, arco},
+                          {-1e-5, 1000, cordas}, {1e-6, 1000, cordas}};
+    for (const Caso& k : casos) {
+        for (bool antiga : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "bulge " << k.bojo << " chord " << k.corda << (antiga ? " POLYLINE" : ""));
+            const std::string b = num(k.bojo), c = num(k.corda);
+            const std::vector<std::string> corpo =
+                antiga ? std::vector<std::string>{"0", "POLYLINE", "66", "1", "70", "1", "0", "VERTEX", "10", "0", "20", "0",
+                                                  "42", b, "0", "VERTEX", "10", c, "20", "0", "0", "VERTEX", "10", c,
+                                                  "20", c, "0", "SEQEND"}
+                       : std::vector<std::string>{"0", "LWPOLYLINE", "70", "1", "10", "0", "20", "0", "42", b,
+                                                  "10", c, "20", "0", "10", c, "20", c};
+            const size_t r = retas().size(), a = circulos().size();
+            ASSERT_EQ(ler(dxf(entidades(corpo))), 0);
+            EXPECT_EQ(ultimoErro.numeroErro, 0);
+            // Nothing skipped: the outline stays closed.
+            if (k.leitura == cordas) {
+                EXPECT_EQ(circulos().size(), a);
+                ASSERT_GT(retas().size(), r + 3);
+                const std::vector<Elemento> lidas = retas();
+                const double b = std::fabs(k.bojo), flecha = b * k.corda / 2;
+                // Each chord's middle lies within the tolerance of the true
+                // arc: its rise above the vertices' line, (c/2)(1 - u^2)
+                // b-scaled near a parabola for so flat an arc.
+                for (size_t i = r; i + 2 < lidas.size(); ++i) {
+                    const Elemento p = inicio(lidas[i]), q = fim(lidas[i]);
+                    EXPECT_NEAR(p.x, i == r ? 0 : fim(lidas[i - 1]).x, 1e-5);
+                    const double xm = (p.x + q.x) / 2, u = 2 * xm / k.corda - 1;
+                    const double altura = -flecha * (1 - u * u) * (k.bojo > 0 ? 1 : -1);
+                    EXPECT_NEAR((p.y + q.y) / 2, altura, 1e-4);
+                }
+                continue;
+            }
+            ASSERT_EQ(retas().size() + circulos().size(), r + a + 3);
+            EXPECT_EQ(retas().size(), r + (k.leitura == reta ? 3 : 2));
+            if (k.leitura == reta) {
+                EXPECT_PONTO(inicio(retas()[r]), 0, 0);
+                EXPECT_PONTO(fim(retas()[r]), k.corda, 0);
+            }
+        }
+    }
+    // An ARC of huge radius and a sweep of a millionth of a degree (3.5 mm
+    // long, rising 1.5e-8): a line between its ends.
+    const size_t r = retas().size(), a = circulos().size();
+    ASSERT_EQ(ler(dxf(entidades({"0", "ARC", "10", "0", "20", "1e8", "40", "1e8", "50", "269.9999995", "51",
+                                 "270.0000005"}))),
+              0);
+    ASSERT_EQ(retas().size(), r + 1);
+    EXPECT_EQ(circulos().size(), a);
+    const double meia = 1e8 * std::sin(0.0000005 * 3.14159265358979 / 180);
+    EXPECT_NEAR(inicio(retas()[r]).x, -meia, 1e-6);
+    EXPECT_NEAR(fim(retas()[r]).x, meia, 1e-6);
+    EXPECT_NEAR(inicio(retas()[r]).y, 0, 1e-6);
+}
