@@ -26,6 +26,7 @@
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
+#include "windows/editor/regras_editor.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/despacho.h"
 #include "language/servicos_janelas.h"
@@ -711,6 +712,26 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndKeepsItsEntry) {
     EXPECT_EQ(caixasMostradas().size(), 2u);
 }
 
+// After a restart the File menu shows the recent programs the settings file
+// lists, before any Open stores one: the window starts with no menu state of
+// the last session.
+TEST_F(JanelaTeste, TheFileMenuListsTheRecentProgramsFromTheStart) {
+    const std::string a = escreverPrograma("a.kvc"), b = escreverPrograma("b.kvc");
+    // Nothing left in the menu's record by an earlier window.
+    for (auto& item : estadoJanela().mnuRecentFile) item = EstadoJanela::ItemMenu{};
+    estadoJanela().s2.Visible = false;
+    ASSERT_TRUE(gravarListaRecentes({a, b}));
+    JanelaPrincipal& j = iniciar("");
+    const std::vector<std::string> esperadas = {"&1 - " + a, "&2 - " + b};
+    for (size_t i = 1; i <= esperadas.size(); ++i) {
+        const int item = j.itemRecente(static_cast<int>(i));
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(j.janela.menuVisivelNaTela(item)) << i;
+        EXPECT_EQ(j.janela.legendaMenu(item), esperadas[i - 1]);
+    }
+    EXPECT_FALSE(j.janela.menuVisivelNaTela(j.itemRecente(3)));
+}
+
 // A start without a program never takes over the untitled program an earlier
 // session left with its lines: the new program gets a fresh untitled name,
 // and New or No later never touch the old one.
@@ -749,8 +770,9 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
 
 // Save as of an untitled program: the program is the saved one from then
 // on, at the top of the File menu's recent files; the untitled program's
-// file stays on the disk, and so does its entry, below.
-TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramKeepsItsEntryBelowTheNewName) {
+// file, which holds nothing the new one does not, leaves the program folder,
+// and its entry leaves the menu.
+TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramLeavesNoUntitledFileBehind) {
     JanelaPrincipal& j = iniciar("");
     const std::string semNome = arquivosSessao().nomePROG;
     ASSERT_TRUE(ehNomeSemNome(semNome)) << semNome;
@@ -765,15 +787,49 @@ TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramKeepsItsEntryBelowTheNewName) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(arquivosSessao().nomePROG, novo);
     EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
-    EXPECT_TRUE(fs::exists(semNome));
+    EXPECT_FALSE(fs::exists(semNome));
     // What the File menu shows.
     std::vector<std::string> vistos;
     for (int i = 1; i <= 8; ++i)
         if (j.itemRecente(i) && j.janela.menuVisivel(j.itemRecente(i))) vistos.push_back(j.janela.legendaMenu(j.itemRecente(i)));
-    ASSERT_GE(vistos.size(), 2u);
+    ASSERT_GE(vistos.size(), 1u);
     EXPECT_EQ(vistos[0], "&1 - " + novo);
-    EXPECT_EQ(vistos[1], "&2 - " + semNome);
-    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 2);
+    for (const std::string& v : vistos) EXPECT_EQ(v.find(semNome), std::string::npos) << v;
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 0);
+}
+
+// New on an untitled program with lines, answered Yes and saved under a
+// name: the untitled file goes as after Save as, and the new program's own
+// untitled file is the only one left in the folder. An untitled file that
+// holds other lines than the saved program (written meanwhile by another
+// session) stays.
+TEST_F(JanelaTeste, NewAnsweredYesLeavesOnlyTheNewProgramsUntitledFile) {
+    JanelaPrincipal& j = iniciar("");
+    for (const bool outroConteudo : {false, true}) {
+        SCOPED_TRACE(outroConteudo ? "the untitled file holds other lines" : "the untitled file holds the saved lines");
+        const std::string semNome = arquivosSessao().nomePROG;
+        ASSERT_TRUE(ehNomeSemNome(semNome)) << semNome;
+        j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+        const std::string novo = escreverPrograma(outroConteudo ? "salvo/b.kvc" : "salvo/a.kvc", "");
+        fs::remove(novo);
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderCaixa(plataforma::respostaSim);
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, [&] {
+                                  if (outroConteudo) escreverArquivo(semNome, "P7, X7, Y7\r\n");
+                              }});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 1));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
+        EXPECT_EQ(fs::exists(semNome), outroConteudo);
+        if (outroConteudo) EXPECT_EQ(lerArquivo(semNome), "P7, X7, Y7\r\n");
+        // The untitled files left in the folder: the new program's, and the
+        // one kept with other lines.
+        std::vector<std::string> semNomes;
+        for (const auto& f : fs::directory_iterator(fs::path(semNome).parent_path()))
+            if (ehNomeSemNome(f.path().string()) && fs::file_size(f.path()) > 0) semNomes.push_back(f.path().string());
+        EXPECT_EQ(semNomes.size(), outroConteudo ? 1u : 0u);
+    }
 }
 
 // New from a named program: no question, and an untitled program with lines
@@ -1843,6 +1899,27 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     EXPECT_NE(caixasMostradas()[0].find("P2, X10, QQ"), std::string::npos);
     EXPECT_EQ(lerArquivo(programa), "P1, X10, Y20\r\n");
     EXPECT_FALSE(estadoJanela().TreeView1.existe("P2"));
+}
+
+// A sheet typed in the statement box, inside the view, is on the screen at
+// once: the window shows what a redraw of the same view shows, the sheet's
+// outline in its colour among it.
+TEST_F(JanelaTeste, ASheetTypedInTheStatementBoxIsDrawnAtOnce) {
+    JanelaPrincipal& j = iniciar("");
+    plataforma::processarEventos();
+    const size_t antes = contarCor(j.janela.capturar(), 0x0000FF);
+    j.janela.caixaTeclado().digitarEConfirmar("BLANK, W100, H50, DP5");
+    plataforma::processarEventos();
+    ASSERT_GE(estadoCorte.contornosChapa.size(), 2u);
+    const plataforma::Imagem digitada = j.janela.capturar();
+    redesenhar();
+    plataforma::processarEventos();
+    const plataforma::Imagem redesenhada = j.janela.capturar();
+    ASSERT_EQ(digitada.pixels.size(), redesenhada.pixels.size());
+    size_t diferentes = 0;
+    for (size_t k = 0; k < digitada.pixels.size(); ++k) diferentes += digitada.pixels[k] != redesenhada.pixels[k];
+    EXPECT_EQ(diferentes, 0u);
+    EXPECT_GT(contarCor(digitada, 0x0000FF), antes + 100);
 }
 
 // ---------------------------------------------------------------- close and manuals
