@@ -1225,6 +1225,37 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
     EXPECT_EQ(documentoAtual.numLinhas, 3);
 }
 
+// A drawing expanded into a new program is written as the program's first
+// lines and arcs: its elements are numbered from 1, as a program typed from
+// the start would number them, and each element once.
+TEST_F(JanelaTeste, ADrawingExpandedIntoANewProgramIsNumberedFromOne) {
+    JanelaPrincipal& j = iniciar("");
+    std::string entidades;
+    for (int k = 0; k < 4; ++k)
+        entidades += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(10 * k) + "\r\n20\r\n0\r\n11\r\n" +
+                     std::to_string(10 * k + 5) + "\r\n21\r\n7\r\n";
+    for (int k = 0; k < 2; ++k)
+        entidades += "0\r\nARC\r\n8\r\n0\r\n10\r\n" + std::to_string(100 + 30 * k) +
+                     "\r\n20\r\n0\r\n40\r\n5\r\n50\r\n0\r\n51\r\n90\r\n";
+    const std::string dxf = pasta_ / "expandir.dxf";
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n" + entidades + "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+    roteiro::acrescentar({"parametros", 1, "\"" + dxf + "\"\n1", nullptr});  // expanded, all of it
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    std::vector<std::string> nomes;
+    for (const std::string& t : textosDoPrograma())
+        if (t.front() != '\'') nomes.push_back(aparar(t.substr(0, t.find_first_of(",="))));
+    const std::string l = palavraChave(kw::naLinhaDe(kw::ELEM_P, tipoReta)),
+                      c = palavraChave(kw::naLinhaDe(kw::ELEM_P, tipoCirculo));
+    EXPECT_EQ(nomes, (std::vector<std::string>{l + "1", l + "2", l + "3", l + "4", c + "1", c + "2"}));
+    EXPECT_EQ(documentoAtual.numLinhas, 4);
+    EXPECT_EQ(documentoAtual.numCirculos, 2);
+}
+
 // A DWG drawing is converted first; the stored statement names the DXF file
 // the converter wrote.
 TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
