@@ -1761,6 +1761,43 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
+// A program opened with a wrong line: the run stops there and opens the
+// editor; the line corrected and the editor closed (F5), the program runs
+// again and the sketch shows it fitted as Open shows it, the sheet and the
+// parts whole in the drawing area, not the starting view.
+TEST_F(JanelaTeste, TheProgramCorrectedInTheEditorAfterOpenIsShownWhole) {
+    const std::string certo =
+        "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nP2 = X700, Y300\r\nPF2, PFRET, B80, H60, P2\r\n"
+        "BLANK, W1000, H500, DP5\r\nP3, X10, Y10\r\n";
+    std::string errado = certo;
+    errado.replace(errado.find("P3, X10, Y10"), 12, "P3, X10, QQ");
+    const std::string programa = escreverPrograma("corrigir.kvc", errado);
+    JanelaPrincipal& j = iniciar("");
+    roteiro::limpar();
+    responderComoUsuario();
+    // The error said, and Yes to saving the corrected program.
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaSim, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
+    // The user corrects the line; F5 closes the editor.
+    roteiro::acrescentar({"editor", passoEditorFechar, "", [&certo] { editorPrograma().rtb.definirTexto(certo); }});
+    j.arquivoClick("r2");
+    EXPECT_EQ(lerArquivo(programa), certo);
+    ASSERT_FALSE(caixasMostradas().empty());
+    EXPECT_EQ(textosDoPrograma().size(), 6u);
+    plataforma::SuperficieRaster* s = j.j0(0);
+    ASSERT_NE(s, nullptr);
+    // The sheet's corners and the far part's corner lie in the drawing area.
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{1000.0, 500.0}, std::pair{780.0, 360.0}}) {
+        const int px = converterXParaTela(x), py = converterYParaTela(y);
+        EXPECT_TRUE(px >= 0 && px < s->largura() && py >= 0 && py < s->altura())
+            << "(" << x << ", " << y << ") at pixel (" << px << ", " << py << ")";
+    }
+    // And the view is the one Open gives the corrected program.
+    const Vista corrigida = vistaEmUso();
+    abrirPeloMenu(j, programa);
+    EXPECT_NEAR(vistaEmUso().altura, corrigida.altura, 1e-6 * vistaEmUso().altura);
+}
+
 TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
