@@ -1481,15 +1481,15 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
     // One comment naming the drawing, then the statements of its objects,
-    // numbered after what the read held for a while.
+    // the program's first line and circle.
     EXPECT_EQ(programa.rfind("'", 0), 0u) << programa;
-    EXPECT_NE(programa.find(dxf + "\nL2, (0, 0), (30, 40)\nC2, (5, 6), R2, A0, A360\n"), std::string::npos) << programa;
+    EXPECT_NE(programa.find(dxf + "\nL1, (0, 0), (30, 40)\nC1, (5, 6), R2, A0, A360\n"), std::string::npos) << programa;
     EXPECT_EQ(programa.find("DXF,"), std::string::npos) << programa;
     EXPECT_EQ(documentoAtual.layersSelecionaveis, -1);
     // The settings' inactive-layers switch is on from the expansion on.
     EXPECT_TRUE(opcoesCores.layersInativos);
-    ASSERT_EQ(documentoAtual.numCirculos, 2);
-    const Elemento& c = documentoAtual.tabelaCirculos.at(2);
+    ASSERT_EQ(documentoAtual.numCirculos, 1);
+    const Elemento& c = documentoAtual.tabelaCirculos.at(1);
     EXPECT_NEAR(c.x, 5, 1e-9);
     EXPECT_NEAR(c.y, 6, 1e-9);
     EXPECT_NEAR(std::abs(c.raio), 2, 1e-9);
