@@ -31,7 +31,9 @@
 #include "statements/exchange/exportacao.h"
 #include "statements/exchange/importacao_iso.h"
 #include "statements/exchange/leitor_dxf.h"
+#include "kernel/geometry/elementos.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
+#include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/profiles/perfis.h"
 #include "platform/widgets/aplicacao.h"
 #include "platform/roteiro.h"
@@ -270,9 +272,13 @@ BENCHMARK(BM_LerDXFMuitosBlocos)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 // 200 and 2,000 profiles of 50 lines and 50 arcs each, written to a DXF
 // file (each entity is checked against those written before it).
+// With the second argument 1, every profile element is also stored as a
+// loose line or circle the way round its own, its numbers written to six
+// decimals as a file keeps them, and the export writes both (each once).
 void BM_ExportarDXF(benchmark::State& estado) {
     Instalacao instalacao;
     documentoAtual = Documento{};
+    const bool soltos = estado.range(1) != 0;
     const int32_t perfis = static_cast<int32_t>(estado.range(0));
     constexpr int32_t metade = 50;
     for (int32_t n = 1; n <= perfis; ++n) {
@@ -295,13 +301,33 @@ void BM_ExportarDXF(benchmark::State& estado) {
             c.fim = 1.2;
         }
         guardarPerfil(n, p, "");
+        if (!soltos) continue;
+        const auto seis = [](double v) { return std::round(v * 1e6) / 1e6; };
+        for (const Elemento& e : p.elementos) {
+            Elemento solto;
+            if (e.tipo == tipoReta) {
+                Elemento a, b;
+                obterPontoDoElemento(1, e, a);
+                obterPontoDoElemento(2, e, b);
+                b.x = seis(b.x), b.y = seis(b.y), a.x = seis(a.x), a.y = seis(a.y);
+                criarRetaPorDoisPontos(b, a, solto);
+            } else {
+                solto = e;
+                solto.x = seis(e.x), solto.y = seis(e.y);
+                solto.raio = -e.raio;
+                solto.inicio = e.fim + 2 * 3.14159265358979;
+                solto.fim = e.inicio;
+            }
+            solto.marca = obterPrimeiroIndiceLivre(solto.tipo);
+            guardarElemento(solto, false);
+        }
     }
     const std::string arquivo = (instalacao.raiz / "OUTPUT.DXF").string();
     plataforma::roteiro::responderSempre("caixa", {"caixa", 6, "", nullptr});
     int64_t bytes = 0;
     bool falhou = false;
     for (auto _ : estado) {
-        const std::string texto = textoExportacaoDXF({"", true, "", false});
+        const std::string texto = textoExportacaoDXF({"", true, "", soltos});
         bytes += static_cast<int64_t>(texto.size());
         falhou |= gravarExportacao(arquivo, texto) != 0;
     }
@@ -310,7 +336,7 @@ void BM_ExportarDXF(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * perfis * 2 * metade);
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6 / static_cast<double>(estado.iterations());
 }
-BENCHMARK(BM_ExportarDXF)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportarDXF)->Args({200, 0})->Args({2000, 0})->Args({200, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
 // An ISO program of straight and circular moves, one move a line.
 std::string gerarISO(int32_t linhas) {

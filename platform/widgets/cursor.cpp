@@ -5,6 +5,9 @@
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
 #include <cmath>
 
 namespace plataforma {
@@ -32,6 +35,82 @@ void trocarPonteiro(const QCursor& novo) {
     if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(novo);
     else QApplication::setOverrideCursor(novo);
 }
+
+// A dial with its hand at the twelfth of a turn `numero` stands for.
+QCursor mostrador(int numero) {
+    QPixmap figura(32, 32);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+    const double angulo = numero * 3.14159265358979 / 6;
+    p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 16), QPointF(16 + 10 * std::sin(angulo), 16 - 10 * std::cos(angulo)));
+    p.end();
+    return QCursor(figura, 16, 16);
+}
+
+// The pointer of `atual` (and its busy picture) put on screen.
+void mostrarAtual() {
+    if (quadro > 0) {
+        trocarPonteiro(mostrador(quadro));
+        return;
+    }
+    // Every statement of a run sets the pointer again: when the shape shown
+    // is already that one, replacing it would only send the same request to
+    // the window system once per statement.
+    const QCursor* mostrado = QApplication::overrideCursor();
+    if (atual == Cursor::padrao ? !mostrado : mostrado && mostrado->shape() == forma(atual)) return;
+    if (atual == Cursor::padrao) QApplication::restoreOverrideCursor();
+    else trocarPonteiro(QCursor(forma(atual)));
+}
+
+// While a modal window waits for the user (a box during a run, a dialog)
+// the pointer is the normal arrow: a busy clock over a question would say
+// the program is still at work. The pointer the program sets meanwhile is
+// kept and shown once the last modal window closes.
+class EsperaDoUsuario : public QObject {
+public:
+    bool esperando() const { return !abertas_.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::Show && tipo != QEvent::Hide) return false;
+        auto* janela = qobject_cast<QWidget*>(objeto);
+        if (!janela || !janela->isWindow()) return false;
+        if (tipo == QEvent::Show && janela->isModal() && !abertas_.contains(janela)) {
+            abertas_.insert(janela);
+            if (abertas_.size() == 1 && QApplication::overrideCursor()) {
+                QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+                setaPosta_ = true;
+            }
+        } else if (tipo == QEvent::Hide && abertas_.remove(janela) && abertas_.isEmpty() && setaPosta_) {
+            setaPosta_ = false;
+            QApplication::restoreOverrideCursor();
+            mostrarAtual();
+        }
+        return false;
+    }
+
+private:
+    QSet<QObject*> abertas_;
+    bool setaPosta_ = false;
+};
+
+// Watches the application's windows from the first pointer the program sets.
+// (A new application, as a test may make, gets a watcher of its own.)
+EsperaDoUsuario* esperaDoUsuario() {
+    static QPointer<EsperaDoUsuario> olho;
+    if (!olho || olho->parent() != QCoreApplication::instance()) {
+        olho = new EsperaDoUsuario;
+        olho->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(olho);
+    }
+    return olho;
+}
 }  // namespace
 
 void definirCursor(Cursor cursor) {
@@ -40,13 +119,8 @@ void definirCursor(Cursor cursor) {
     if (cursor == Cursor::ocupado && quadro > 0) return;
     quadro = 0;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    // Every statement of a run sets the pointer again: when the shape shown
-    // is already that one, replacing it would only send the same request to
-    // the window system once per statement.
-    const QCursor* mostrado = QApplication::overrideCursor();
-    if (cursor == Cursor::padrao ? !mostrado : mostrado && mostrado->shape() == forma(cursor)) return;
-    if (cursor == Cursor::padrao) QApplication::restoreOverrideCursor();
-    else trocarPonteiro(QCursor(forma(cursor)));
+    if (esperaDoUsuario()->esperando()) return;
+    mostrarAtual();
 }
 
 Cursor cursorAtual() { return atual; }
@@ -56,19 +130,8 @@ void definirQuadroCursorOcupado(int novo) {
     atual = Cursor::ocupado;
     quadro = novo;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    // A dial with its hand at the twelfth of a turn the picture stands for.
-    QPixmap figura(32, 32);
-    figura.fill(Qt::transparent);
-    QPainter p(&figura);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(16, 16), 13, 13);
-    const double angulo = novo * 3.14159265358979 / 6;
-    p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(16, 16), QPointF(16 + 10 * std::sin(angulo), 16 - 10 * std::cos(angulo)));
-    p.end();
-    trocarPonteiro(QCursor(figura, 16, 16));
+    if (esperaDoUsuario()->esperando()) return;
+    trocarPonteiro(mostrador(novo));
 }
 
 int quadroCursorOcupado() { return quadro; }

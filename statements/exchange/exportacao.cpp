@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <array>
+#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "kernel/geometry/servicos_geometria.h"
 #include "model/angulos.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/nucleo/nucleo_pontos.h"
+#include "kernel/nucleo/tolerancias.h"
 #include "vocabulary/celulas_palavras.h"
 #include "vocabulary/palavras_chave.h"
 #include "platform/arquivos.h"
@@ -78,10 +81,97 @@ void escreverCADIN(std::string& saida, const Elemento& e) {
         saida += "351," + r.a + ',' + r.b + ',' + r.c + ',' + r.d + ",0,0;\r\n";
 }
 
-// The DXF entities written so far, each by what it draws (a line by its two
-// ends in either order): an element the drawing holds twice, as a profile's
-// element and as the line or circle it was made from, is written once.
-using EntidadesEscritas = std::set<std::string>;
+// The turn an arc sweeps, counter-clockwise from its first angle to its
+// last as the exports write it, in (0, 2 pi].
+double varreduraArco(const Elemento& e) {
+    const double de = e.raio > 0 ? e.inicio : e.fim, ate = e.raio > 0 ? e.fim : e.inicio;
+    double v = std::fmod(ate - de, doisPiSistema);
+    if (v <= 0) v += doisPiSistema;
+    return v;
+}
+
+// The DXF entities written so far, each by what it draws, not by how its
+// numbers read: a line by its two ends in either order, an arc by its circle
+// and the turn it covers counter-clockwise, whatever turn its angles were
+// counted from. An element the drawing holds twice (as a profile's element
+// and as the line or circle it was made from) is written once; so is an arc
+// lying on an arc or circle written before it. Entities are kept in cells of
+// their rounded geometry, and a new one is compared only with those of the
+// neighbouring cells, so the check stays linear in the drawing's size.
+class EntidadesEscritas {
+public:
+    // True when `e` draws nothing new; otherwise records it.
+    bool jaDesenhado(const Elemento& e) {
+        if (e.tipo == tipoReta) {
+            Elemento p1, p2;
+            obterPontoDoElemento(1, e, p1);
+            obterPontoDoElemento(2, e, p2);
+            const Traco t{false, p1.x, p1.y, p2.x, p2.y, 0, 0};
+            return procurarOuGuardar(t, {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2, 0});
+        }
+        const double r = std::fabs(e.raio);
+        const double de = e.raio > 0 ? e.inicio : e.fim;
+        const Traco t{true, e.x, e.y, r, 0, std::fmod(de, doisPiSistema), varreduraArco(e)};
+        return procurarOuGuardar(t, {e.x, e.y, r});
+    }
+
+private:
+    struct Traco {
+        bool arco;
+        double a, b, c, d;   // a line's ends (a, b) and (c, d); an arc's centre (a, b) and radius c
+        double inicio, giro; // an arc's first angle and the turn it covers
+    };
+    using Celula = std::array<int64_t, 3>;
+    struct HashCelula {
+        size_t operator()(const Celula& c) const {
+            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
+        }
+    };
+
+    double tol() const { return std::max(std::fabs(toleranciaGeometrica), 1e-9); }
+    static bool perto(double x, double y, double tol) { return std::fabs(x - y) <= tol; }
+
+    // True when the later trace `n` draws only points that `v` draws.
+    bool cobre(const Traco& v, const Traco& n) const {
+        const double t = tol();
+        if (v.arco != n.arco) return false;
+        if (!n.arco)
+            return (perto(v.a, n.a, t) && perto(v.b, n.b, t) && perto(v.c, n.c, t) && perto(v.d, n.d, t)) ||
+                   (perto(v.a, n.c, t) && perto(v.b, n.d, t) && perto(v.c, n.a, t) && perto(v.d, n.b, t));
+        if (!perto(v.a, n.a, t) || !perto(v.b, n.b, t) || !perto(v.c, n.c, t)) return false;
+        const double folga = t / std::max(v.c, t);
+        if (v.giro >= doisPiSistema - folga) return true;
+        // Where the later arc starts, counted from the earlier one's start.
+        double desde = std::fmod(n.inicio - v.inicio, doisPiSistema);
+        if (desde < 0) desde += doisPiSistema;
+        if (desde > doisPiSistema - folga) desde -= doisPiSistema;
+        return desde >= -folga && desde + n.giro <= v.giro + folga;
+    }
+
+    Celula celula(const std::array<double, 3>& p) const {
+        const double lado = 4 * tol();
+        return {static_cast<int64_t>(std::floor(p[0] / lado)), static_cast<int64_t>(std::floor(p[1] / lado)),
+                static_cast<int64_t>(std::floor(p[2] / lado))};
+    }
+
+    bool procurarOuGuardar(const Traco& t, const std::array<double, 3>& lugar) {
+        const Celula c = celula(lugar);
+        for (int64_t i = -1; i <= 1; ++i)
+            for (int64_t j = -1; j <= 1; ++j)
+                for (int64_t k = -1; k <= 1; ++k) {
+                    const auto achada = celulas_.find({c[0] + i, c[1] + j, c[2] + k});
+                    if (achada == celulas_.end()) continue;
+                    for (size_t indice : achada->second)
+                        if (cobre(tracos_[indice], t)) return true;
+                }
+        celulas_[c].push_back(tracos_.size());
+        tracos_.push_back(t);
+        return false;
+    }
+
+    std::vector<Traco> tracos_;
+    std::unordered_map<Celula, std::vector<size_t>, HashCelula> celulas_;
+};
 
 void escreverEntidade(std::string& saida, const Elemento& e, bool circuloSePossivel, EntidadesEscritas& escritas) {
     Registro r;
@@ -94,28 +184,17 @@ void escreverEntidade(std::string& saida, const Elemento& e, bool circuloSePossi
         obterPontoDoElemento(1, e, p1);
         obterPontoDoElemento(2, e, p2);
         if (std::hypot(p2.x - p1.x, p2.y - p1.y) < raioMinimo || (r.a == r.c && r.b == r.d)) return;
-        const std::string a = r.a + ',' + r.b, b = r.c + ',' + r.d;
-        if (!escritas.insert("L" + std::min(a, b) + ';' + std::max(a, b)).second) return;
+        if (escritas.jaDesenhado(e)) return;
         saida += "  0\r\nLINE";
         saida += comum;
         saida += r.a + "\r\n 20\r\n" + r.b + "\r\n 11\r\n" + r.c + "\r\n 21\r\n" + r.d + "\r\n";
         return;
     }
+    if (escritas.jaDesenhado(e)) return;
     const bool circulo = circuloSePossivel && circuloCompleto(e);
-    const std::string chave = circulo ? "C" + r.a + ',' + r.b + ',' + r.r : "A" + r.a + ',' + r.b + ',' + r.r + ',' + r.a1 + ',' + r.a2;
-    if (!escritas.insert(chave).second) return;
     saida += circulo ? "  0\r\nCIRCLE" : "  0\r\nARC";
     saida += comum;
     saida += r.a + "\r\n 20\r\n" + r.b + "\r\n 40\r\n" + r.r + "\r\n 50\r\n" + r.a1 + "\r\n 51\r\n" + r.a2 + "\r\n";
-}
-
-// The turn an arc sweeps, counter-clockwise from its first angle to its
-// last as the exports write it, in (0, 2 pi].
-double varreduraArco(const Elemento& e) {
-    const double de = e.raio > 0 ? e.inicio : e.fim, ate = e.raio > 0 ? e.fim : e.inicio;
-    double v = std::fmod(ate - de, doisPiSistema);
-    if (v <= 0) v += doisPiSistema;
-    return v;
 }
 
 // A profile that is a whole circle, however it was built (two half arcs,

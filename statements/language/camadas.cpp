@@ -320,14 +320,32 @@ int32_t copiarTudoParaPagina() {
     };
     for (const Grupo& grupo : {Grupo{&d.tabelaPontos, pontos, true}, Grupo{&d.tabelaLinhas, retas, false},
                                Grupo{&d.tabelaCirculos, circulos, false}}) {
+        // The copies take the lowest numbers no ordinary element holds, in
+        // the drawing's order. A drawing read for the copy sits in the
+        // lowest free slots as temporaries, which go once it is copied:
+        // their slots count as free once their element was copied (the
+        // copy of slot i may take slot i itself), so that a drawing expanded
+        // into an empty program is numbered from 1.
+        int32_t ultimo = 0;
+        const auto numeroLivre = [&](int32_t copiado) {
+            for (int32_t k = ultimo + 1;; ++k) {
+                if (k >= static_cast<int32_t>(grupo.tabela->size())) return k;
+                const Elemento& ocupante = (*grupo.tabela)[static_cast<size_t>(k)];
+                if (ocupante.numero == 0) return k;
+                if (ocupante.marca == marcaManterNumero && pertence(ocupante.layer) && k <= copiado) return k;
+            }
+        };
         for (int32_t i = 1; i <= grupo.maior; ++i) {
             atualizarProgresso(++contados, total, false);
             // Read afresh: the copies may have grown the table.
-            const Elemento e = (*grupo.tabela)[static_cast<size_t>(i)];
+            Elemento e = (*grupo.tabela)[static_cast<size_t>(i)];
             if (e.numero == 0 || !pertence(e.layer)) continue;
             if (grupo.soImportados && e.definicao != "pDXF") continue;
-            const std::string instrucao = montarDefinicaoElemento(e, false);
-            if (!instrucao.empty()) executarLinhaComposta(instrucao, modoGravacao);
+            e.marca = numeroLivre(i);
+            const std::string instrucao = montarDefinicaoElemento(e, true);
+            if (instrucao.empty()) continue;
+            executarLinhaComposta(instrucao, modoGravacao);
+            ultimo = e.marca;
         }
     }
     for (int32_t i = 1; i <= cotas; ++i) {

@@ -26,6 +26,7 @@
 #include "windows/app/printing/folha_processo_janela.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
+#include "windows/editor/regras_editor.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/despacho.h"
 #include "language/servicos_janelas.h"
@@ -711,6 +712,26 @@ TEST_F(JanelaTeste, DeletedRecentFileGives744AndKeepsItsEntry) {
     EXPECT_EQ(caixasMostradas().size(), 2u);
 }
 
+// After a restart the File menu shows the recent programs the settings file
+// lists, before any Open stores one: the window starts with no menu state of
+// the last session.
+TEST_F(JanelaTeste, TheFileMenuListsTheRecentProgramsFromTheStart) {
+    const std::string a = escreverPrograma("a.kvc"), b = escreverPrograma("b.kvc");
+    // Nothing left in the menu's record by an earlier window.
+    for (auto& item : estadoJanela().mnuRecentFile) item = EstadoJanela::ItemMenu{};
+    estadoJanela().s2.Visible = false;
+    ASSERT_TRUE(gravarListaRecentes({a, b}));
+    JanelaPrincipal& j = iniciar("");
+    const std::vector<std::string> esperadas = {"&1 - " + a, "&2 - " + b};
+    for (size_t i = 1; i <= esperadas.size(); ++i) {
+        const int item = j.itemRecente(static_cast<int>(i));
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(j.janela.menuVisivelNaTela(item)) << i;
+        EXPECT_EQ(j.janela.legendaMenu(item), esperadas[i - 1]);
+    }
+    EXPECT_FALSE(j.janela.menuVisivelNaTela(j.itemRecente(3)));
+}
+
 // A start without a program never takes over the untitled program an earlier
 // session left with its lines: the new program gets a fresh untitled name,
 // and New or No later never touch the old one.
@@ -749,8 +770,9 @@ TEST_F(JanelaTeste, StartWithoutAProgramNeverOverwritesTheUntitledProgram) {
 
 // Save as of an untitled program: the program is the saved one from then
 // on, at the top of the File menu's recent files; the untitled program's
-// file stays on the disk, and so does its entry, below.
-TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramKeepsItsEntryBelowTheNewName) {
+// file, which holds nothing the new one does not, leaves the program folder,
+// and its entry leaves the menu.
+TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramLeavesNoUntitledFileBehind) {
     JanelaPrincipal& j = iniciar("");
     const std::string semNome = arquivosSessao().nomePROG;
     ASSERT_TRUE(ehNomeSemNome(semNome)) << semNome;
@@ -765,15 +787,49 @@ TEST_F(JanelaTeste, SaveAsOfAnUntitledProgramKeepsItsEntryBelowTheNewName) {
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(arquivosSessao().nomePROG, novo);
     EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
-    EXPECT_TRUE(fs::exists(semNome));
+    EXPECT_FALSE(fs::exists(semNome));
     // What the File menu shows.
     std::vector<std::string> vistos;
     for (int i = 1; i <= 8; ++i)
         if (j.itemRecente(i) && j.janela.menuVisivel(j.itemRecente(i))) vistos.push_back(j.janela.legendaMenu(j.itemRecente(i)));
-    ASSERT_GE(vistos.size(), 2u);
+    ASSERT_GE(vistos.size(), 1u);
     EXPECT_EQ(vistos[0], "&1 - " + novo);
-    EXPECT_EQ(vistos[1], "&2 - " + semNome);
-    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 2);
+    for (const std::string& v : vistos) EXPECT_EQ(v.find(semNome), std::string::npos) << v;
+    EXPECT_EQ(localizarArquivoRecente(lerArquivosRecentes(), semNome), 0);
+}
+
+// New on an untitled program with lines, answered Yes and saved under a
+// name: the untitled file goes as after Save as, and the new program's own
+// untitled file is the only one left in the folder. An untitled file that
+// holds other lines than the saved program (written meanwhile by another
+// session) stays.
+TEST_F(JanelaTeste, NewAnsweredYesLeavesOnlyTheNewProgramsUntitledFile) {
+    JanelaPrincipal& j = iniciar("");
+    for (const bool outroConteudo : {false, true}) {
+        SCOPED_TRACE(outroConteudo ? "the untitled file holds other lines" : "the untitled file holds the saved lines");
+        const std::string semNome = arquivosSessao().nomePROG;
+        ASSERT_TRUE(ehNomeSemNome(semNome)) << semNome;
+        j.janela.caixaTeclado().digitarEConfirmar("P1, X1, Y1");
+        const std::string novo = escreverPrograma(outroConteudo ? "salvo/b.kvc" : "salvo/a.kvc", "");
+        fs::remove(novo);
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderCaixa(plataforma::respostaSim);
+        roteiro::acrescentar({"arquivo", plataforma::respostaOk, novo, [&] {
+                                  if (outroConteudo) escreverArquivo(semNome, "P7, X7, Y7\r\n");
+                              }});
+        j.janela.escolherMenu(j.itemMenuDaLinha("ARQ", 1));
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_NE(lerArquivo(novo).find("P1, X1, Y1"), std::string::npos);
+        EXPECT_EQ(fs::exists(semNome), outroConteudo);
+        if (outroConteudo) EXPECT_EQ(lerArquivo(semNome), "P7, X7, Y7\r\n");
+        // The untitled files left in the folder: the new program's, and the
+        // one kept with other lines.
+        std::vector<std::string> semNomes;
+        for (const auto& f : fs::directory_iterator(fs::path(semNome).parent_path()))
+            if (ehNomeSemNome(f.path().string()) && fs::file_size(f.path()) > 0) semNomes.push_back(f.path().string());
+        EXPECT_EQ(semNomes.size(), outroConteudo ? 1u : 0u);
+    }
 }
 
 // New from a named program: no question, and an untitled program with lines
@@ -1169,6 +1225,37 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
     EXPECT_EQ(documentoAtual.numLinhas, 3);
 }
 
+// A drawing expanded into a new program is written as the program's first
+// lines and arcs: its elements are numbered from 1, as a program typed from
+// the start would number them, and each element once.
+TEST_F(JanelaTeste, ADrawingExpandedIntoANewProgramIsNumberedFromOne) {
+    JanelaPrincipal& j = iniciar("");
+    std::string entidades;
+    for (int k = 0; k < 4; ++k)
+        entidades += "0\r\nLINE\r\n8\r\n0\r\n10\r\n" + std::to_string(10 * k) + "\r\n20\r\n0\r\n11\r\n" +
+                     std::to_string(10 * k + 5) + "\r\n21\r\n7\r\n";
+    for (int k = 0; k < 2; ++k)
+        entidades += "0\r\nARC\r\n8\r\n0\r\n10\r\n" + std::to_string(100 + 30 * k) +
+                     "\r\n20\r\n0\r\n40\r\n5\r\n50\r\n0\r\n51\r\n90\r\n";
+    const std::string dxf = pasta_ / "expandir.dxf";
+    escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n" + entidades + "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    roteiro::limpar();
+    responderComoUsuario();
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});
+    roteiro::acrescentar({"parametros", 1, "\"" + dxf + "\"\n1", nullptr});  // expanded, all of it
+    j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 1));
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_TRUE(caixasMostradas().empty());
+    std::vector<std::string> nomes;
+    for (const std::string& t : textosDoPrograma())
+        if (t.front() != '\'') nomes.push_back(aparar(t.substr(0, t.find_first_of(",="))));
+    const std::string l = palavraChave(kw::naLinhaDe(kw::ELEM_P, tipoReta)),
+                      c = palavraChave(kw::naLinhaDe(kw::ELEM_P, tipoCirculo));
+    EXPECT_EQ(nomes, (std::vector<std::string>{l + "1", l + "2", l + "3", l + "4", c + "1", c + "2"}));
+    EXPECT_EQ(documentoAtual.numLinhas, 4);
+    EXPECT_EQ(documentoAtual.numCirculos, 2);
+}
+
 // A DWG drawing is converted first; the stored statement names the DXF file
 // the converter wrote.
 TEST_F(JanelaTeste, ExchangeMenuConvertsADwgBeforeItsStatement) {
@@ -1394,15 +1481,15 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     for (int32_t i = 1; i <= documentoAtual.programa.ultimaLinha; ++i)
         programa += documentoAtual.programa.linhas[static_cast<size_t>(i)].texto + "\n";
     // One comment naming the drawing, then the statements of its objects,
-    // numbered after what the read held for a while.
+    // the program's first line and circle.
     EXPECT_EQ(programa.rfind("'", 0), 0u) << programa;
-    EXPECT_NE(programa.find(dxf + "\nL2, (0, 0), (30, 40)\nC2, (5, 6), R2, A0, A360\n"), std::string::npos) << programa;
+    EXPECT_NE(programa.find(dxf + "\nL1, (0, 0), (30, 40)\nC1, (5, 6), R2, A0, A360\n"), std::string::npos) << programa;
     EXPECT_EQ(programa.find("DXF,"), std::string::npos) << programa;
     EXPECT_EQ(documentoAtual.layersSelecionaveis, -1);
     // The settings' inactive-layers switch is on from the expansion on.
     EXPECT_TRUE(opcoesCores.layersInativos);
-    ASSERT_EQ(documentoAtual.numCirculos, 2);
-    const Elemento& c = documentoAtual.tabelaCirculos.at(2);
+    ASSERT_EQ(documentoAtual.numCirculos, 1);
+    const Elemento& c = documentoAtual.tabelaCirculos.at(1);
     EXPECT_NEAR(c.x, 5, 1e-9);
     EXPECT_NEAR(c.y, 6, 1e-9);
     EXPECT_NEAR(std::abs(c.raio), 2, 1e-9);
@@ -1674,6 +1761,43 @@ TEST_F(JanelaTeste, DeleteOnANodeExecutesOnlyItsOwnStatement) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
+// A program opened with a wrong line: the run stops there and opens the
+// editor; the line corrected and the editor closed (F5), the program runs
+// again and the sketch shows it fitted as Open shows it, the sheet and the
+// parts whole in the drawing area, not the starting view.
+TEST_F(JanelaTeste, TheProgramCorrectedInTheEditorAfterOpenIsShownWhole) {
+    const std::string certo =
+        "P1 = X0, Y0\r\nPF1, PFRET, B100, H50, P1\r\nP2 = X700, Y300\r\nPF2, PFRET, B80, H60, P2\r\n"
+        "BLANK, W1000, H500, DP5\r\nP3, X10, Y10\r\n";
+    std::string errado = certo;
+    errado.replace(errado.find("P3, X10, Y10"), 12, "P3, X10, QQ");
+    const std::string programa = escreverPrograma("corrigir.kvc", errado);
+    JanelaPrincipal& j = iniciar("");
+    roteiro::limpar();
+    responderComoUsuario();
+    // The error said, and Yes to saving the corrected program.
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaSim, "", nullptr});
+    roteiro::acrescentar({"arquivo", plataforma::respostaOk, programa, nullptr});
+    // The user corrects the line; F5 closes the editor.
+    roteiro::acrescentar({"editor", passoEditorFechar, "", [&certo] { editorPrograma().rtb.definirTexto(certo); }});
+    j.arquivoClick("r2");
+    EXPECT_EQ(lerArquivo(programa), certo);
+    ASSERT_FALSE(caixasMostradas().empty());
+    EXPECT_EQ(textosDoPrograma().size(), 6u);
+    plataforma::SuperficieRaster* s = j.j0(0);
+    ASSERT_NE(s, nullptr);
+    // The sheet's corners and the far part's corner lie in the drawing area.
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{1000.0, 500.0}, std::pair{780.0, 360.0}}) {
+        const int px = converterXParaTela(x), py = converterYParaTela(y);
+        EXPECT_TRUE(px >= 0 && px < s->largura() && py >= 0 && py < s->altura())
+            << "(" << x << ", " << y << ") at pixel (" << px << ", " << py << ")";
+    }
+    // And the view is the one Open gives the corrected program.
+    const Vista corrigida = vistaEmUso();
+    abrirPeloMenu(j, programa);
+    EXPECT_NEAR(vistaEmUso().altura, corrigida.altura, 1e-6 * vistaEmUso().altura);
+}
+
 TEST_F(JanelaTeste, ListButtonOpensTheEditorAtTheNodesStatement) {
     JanelaPrincipal& j = iniciar(escreverPrograma("peca.kvc"));
     plataforma::Arvore& arvore = estadoJanela().TreeView1;
@@ -1843,6 +1967,27 @@ TEST_F(JanelaTeste, KeyboardBoxStoresExactlyTheTypedStatement) {
     EXPECT_NE(caixasMostradas()[0].find("P2, X10, QQ"), std::string::npos);
     EXPECT_EQ(lerArquivo(programa), "P1, X10, Y20\r\n");
     EXPECT_FALSE(estadoJanela().TreeView1.existe("P2"));
+}
+
+// A sheet typed in the statement box, inside the view, is on the screen at
+// once: the window shows what a redraw of the same view shows, the sheet's
+// outline in its colour among it.
+TEST_F(JanelaTeste, ASheetTypedInTheStatementBoxIsDrawnAtOnce) {
+    JanelaPrincipal& j = iniciar("");
+    plataforma::processarEventos();
+    const size_t antes = contarCor(j.janela.capturar(), 0x0000FF);
+    j.janela.caixaTeclado().digitarEConfirmar("BLANK, W100, H50, DP5");
+    plataforma::processarEventos();
+    ASSERT_GE(estadoCorte.contornosChapa.size(), 2u);
+    const plataforma::Imagem digitada = j.janela.capturar();
+    redesenhar();
+    plataforma::processarEventos();
+    const plataforma::Imagem redesenhada = j.janela.capturar();
+    ASSERT_EQ(digitada.pixels.size(), redesenhada.pixels.size());
+    size_t diferentes = 0;
+    for (size_t k = 0; k < digitada.pixels.size(); ++k) diferentes += digitada.pixels[k] != redesenhada.pixels[k];
+    EXPECT_EQ(diferentes, 0u);
+    EXPECT_GT(contarCor(digitada, 0x0000FF), antes + 100);
 }
 
 // ---------------------------------------------------------------- close and manuals

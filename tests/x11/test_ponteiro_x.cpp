@@ -20,6 +20,7 @@
 #include "app/janela_teste.h"
 #include "cursor_servidor.h"
 #include "platform/widgets/aplicacao.h"
+#include "platform/widgets/caixas.h"
 #include "platform/widgets/cursor.h"
 
 namespace {
@@ -205,3 +206,54 @@ TEST_F(PonteiroX, NoOtherPointerIsAnnouncedBetweenTheBusyPicturesOfARun) {
     EXPECT_EQ(outros, 0) << "of " << (ultimo - primeiro + 1) << " changes from the first busy picture to the last, "
                          << outros << " showed another pointer";
 }
+
+namespace {
+
+// While a box waits for the user in the middle of a run, the pointer on
+// screen is the normal arrow, also when the run's busy picture turns on
+// meanwhile; once the box is answered the busy dial is back.
+TEST_F(PonteiroX, ABoxWaitingForTheUserDuringARunShowsTheNormalPointer) {
+    iniciar("");
+    QWidget* w = janelaMostrada();
+    ASSERT_NE(w, nullptr);
+    QCursor::setPos(w->mapToGlobal(w->rect().center()));
+    QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    const ImagemCursor seta = cursorMostrado();
+    QApplication::restoreOverrideCursor();
+    ASSERT_FALSE(seta.pixels.empty());
+
+    // The run has begun: the pointer is busy.
+    plataforma::definirCursor(plataforma::Cursor::ocupado);
+    plataforma::definirQuadroCursorOcupado(2);
+    ASSERT_TRUE(mostraMostrador(cursorMostrado()));
+
+    ImagemCursor naCaixa, depoisDoQuadro;
+    bool caixaVista = false;
+    plataforma::Temporizador relogio;
+    relogio.aoDisparar = [&] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        if (!caixa) return;
+        relogio.desligar();
+        caixaVista = true;
+        naCaixa = cursorMostrado();
+        // The run's clock turns the busy picture on while the box waits.
+        plataforma::definirQuadroCursorOcupado(3);
+        depoisDoQuadro = cursorMostrado();
+        caixa->close();
+    };
+    roteiro::desativar();
+    relogio.ligar(200);
+    plataforma::mostrarCaixa("Profiles not cut: PF1", plataforma::Botoes::ok, plataforma::Icone::informacao, "Orvane",
+                             false);
+    relogio.desligar();
+    roteiro::ativar();
+    const ImagemCursor depois = cursorMostrado();
+    plataforma::definirCursor(plataforma::Cursor::lapis);
+
+    ASSERT_TRUE(caixaVista);
+    EXPECT_EQ(naCaixa, seta) << "the box showed another pointer than the arrow";
+    EXPECT_EQ(depoisDoQuadro, seta) << "the busy picture came back over the box";
+    EXPECT_TRUE(mostraMostrador(depois)) << "the busy dial did not come back after the box";
+}
+
+}  // namespace

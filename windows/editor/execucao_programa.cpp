@@ -74,6 +74,12 @@ void mostrarArvore(bool visivel) {
 // from one run to the next.
 int quadroOcupado = 0;
 
+// The view as the last pass of a run over the program found it: a run that
+// stops at a wrong line and starts again once the editor closes has the
+// view of the failed pass redrawn behind the box and the editor, which the
+// program did not choose.
+Vista vistaAntesDaPassagem;
+
 }  // namespace
 
 CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
@@ -114,6 +120,7 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
         mostrarArvore(false);
         documentoAtual.layersVisiveis = 1;
         plataforma::definirCursor(plataforma::Cursor::ocupado);
+        vistaAntesDaPassagem = vistaEmUso();
 
         CodigoMensagem resultadoPasso = 0;
         {
@@ -209,11 +216,13 @@ CodigoMensagem executarDoEditor(bool manter) {
 
 CodigoMensagem executarProgramaAberto() {
     restaurarZoom();
-    const Vista inicial = vistaEmUso();
+    vistaAntesDaPassagem = vistaEmUso();
     const CodigoMensagem resultado = executarDoEditor(false);
+    const Vista inicial = vistaAntesDaPassagem;
     // The fit only measures the drawing: the picture is drawn again in the
     // view it chose, or the sketch keeps the run's picture in the old view
     // while everything drawn over it (a tree node's emphasis) takes the new.
+    // A view the program's statements chose stays.
     if (vistaEmUso() == inicial) {
         enquadrarTudo();
         redesenhar();

@@ -2,7 +2,9 @@
 // windows, saving, the search outside quotes and the yes/no boxes.
 #include "windows/editor/texto_programa.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/app/main/arquivos_recentes.h"
@@ -448,6 +450,26 @@ int16_t mostrarLinha() {
     return 0;
 }
 
+namespace {
+
+// An untitled program saved under a name of the user's is that program from
+// then on: its untitled file, and its entry in the recent files, go, so that
+// the program folder does not fill with untitled copies. Only when the file
+// holds exactly what was saved under the new name: a file holding anything
+// else (lines stored since, a read-only file) stays where it is.
+void largarSemNomeSalvo(const std::string& semNome, const std::string& salvo) {
+    if (semNome == salvo || !ehNomeSemNome(semNome) || plataforma::somenteLeitura(semNome)) return;
+    // The same file under another spelling is the only copy.
+    std::error_code erro;
+    if (std::filesystem::equivalent(semNome, salvo, erro) || erro) return;
+    std::string antigo, novo;
+    if (!plataforma::lerArquivoBytes(semNome, antigo) || !plataforma::lerArquivoBytes(salvo, novo) || antigo != novo)
+        return;
+    if (plataforma::removerArquivo(semNome)) retirarArquivoRecente(semNome);
+}
+
+}  // namespace
+
 int16_t abrirArquivoPrograma(int32_t comoNovo) {
     const int32_t erro = salvarTextoPrograma();
     if (comoNovo == 0) return erro == 0 ? 0 : 1;
@@ -461,7 +483,10 @@ int16_t abrirArquivoPrograma(int32_t comoNovo) {
         if (carga == plataforma::erroFormatoInvalido) carga = editor.rtb.carregarArquivo(nome, plataforma::formatoTexto);
         if (carga != 0) reportarErro(607, nome, "", "", true);
     }
-    return editor.SalvarArquivo(ModoSalvar::pedirNome) ? 0 : 1;
+    const std::string antes = arquivosSessao().nomePROG;
+    if (!editor.SalvarArquivo(ModoSalvar::pedirNome)) return 1;
+    largarSemNomeSalvo(antes, arquivosSessao().nomePROG);
+    return 0;
 }
 
 

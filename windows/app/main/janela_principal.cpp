@@ -15,6 +15,7 @@
 #include "platform/widgets/vista_opengl.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
+#include "windows/app/main/ambiente.h"
 #include "windows/app/main/info_elemento.h"
 #include "windows/app/main/estado_janela.h"
 #include "windows/app/main/tabela_comandos.h"
@@ -278,6 +279,9 @@ void JanelaPrincipal::prepararVisual(const std::string& linhaComando) {
     grade.definirLarguraColuna(0, 50);
     grade.definirLarguraColuna(1, 150);
     grade.definirLarguraColuna(2, 50);
+    // The File menu lists the recent programs the settings file keeps from
+    // the first moment, not only after the first Open stores one.
+    atualizarMenuArquivosRecentes();
     atualizarMenuRecentes();
 }
 

@@ -7,9 +7,11 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/geometry/arvore_elementos.h"
 #include "statements/display/arvore_documento.h"
+#include "statements/technology/estado_cl.h"
 #include "kernel/geometry/formatacao.h"
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/interpretador.h"
@@ -328,6 +330,24 @@ void JanelaPrincipal::selecionarTreeView2() {
 
 // ---------------------------------------------------------------- keyboard box
 
+namespace {
+
+// What the sketch draws of the sheet: its outlines' elements, as numbers.
+std::vector<double> desenhoDaChapa() {
+    std::vector<double> r{static_cast<double>(estadoCorte.contornosChapa.size())};
+    for (const Perfil& p : estadoCorte.contornosChapa) {
+        r.push_back(p.elementosAtivos);
+        for (int32_t k = 0; k < p.elementosAtivos && k < static_cast<int32_t>(p.elementos.size()); ++k) {
+            const Elemento& e = p.elementos[static_cast<size_t>(k)];
+            r.insert(r.end(), {static_cast<double>(e.tipo), e.x, e.y, e.raio, e.inicio, e.fim});
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+
 void JanelaPrincipal::txtTecladoKeyDown(int codigo) {
     // The box keeps the keys while it shows: Esc there cancels a waiting
     // pick as it does on the sketch.
@@ -338,7 +358,11 @@ void JanelaPrincipal::txtTecladoKeyDown(int codigo) {
     if (codigo != 13) return;
     plataforma::CaixaLinha& caixa = janela.caixaTeclado();
     const std::string linha = caixa.texto();
+    const std::vector<double> chapaAntes = desenhoDaChapa();
     executarLinha(linha, ModoLinha::gravar);
     caixa.definirTexto("");
+    // A typed statement draws the elements it stores; the sheet is no
+    // element, so a sheet it set or changed is drawn by a redraw of the view.
+    if (desenhoDaChapa() != chapaAntes) redesenhar();
     atualizarAposComando();
 }
