@@ -555,7 +555,7 @@ private:
     // still to chain.
     std::string listaPendente_;
     ListaPendente pendentes_;
-    GradeElementos grade_, pontas_;
+    GradeElementos grade_, pontas_, caixas_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
     // The program the command started on: once the window holds another,
@@ -720,6 +720,11 @@ private:
         };
         const auto recusada = [&] {
             if (fina()) return deixarCadeiaImportada(obterMensagemGeral(mensagemFina));
+            // A chain that stopped where the drawing forks is no outline
+            // drawn, whatever the statement then finds wrong with the way
+            // it was taken (an element it meets the wrong way round): the
+            // fork is what the user must mend.
+            if (bifurcou_) return deixarCadeiaImportada(obterMensagemGeral(mensagemBifurca));
             std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
             if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
             deixarCadeiaImportada(razao);
@@ -803,13 +808,13 @@ private:
             // mark make a half disc) is no outline that was drawn.
             porque = mensagemLinhasCruzam;
         } else if (!fechada) {
-            porque = bifurcou_ ? mensagemBifurca : mensagemPontasSoltas;
+            porque = bifurcou_ || pontaSobreOutro(p, naLinha) ? mensagemBifurca : mensagemPontasSoltas;
         } else if (calcularAreaPerfilEmEscala(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
             porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2
                          ? mensagemSobreSiMesmo
-                         : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
+                         : (bifurcou_ || pontaSobreOutro(p, naLinha) ? mensagemBifurca : mensagemPontasSoltas);
         } else if (testarPerfilCruzaASiMesmo(p)) {
             porque = mensagemCruzaSe;
         }
@@ -844,6 +849,40 @@ private:
             return outro.size() > reta.size() && outro.compare(0, reta.size(), reta) == 0 &&
                    std::isdigit(static_cast<unsigned char>(outro[reta.size()]));
         });
+    }
+
+    // Whether an end of the open chain `p` lies on an element of another
+    // chain (within the joining tolerance): a divider that ends in the
+    // middle of a side, or what the clean-up leaves of a square drawn in a
+    // plate's corner (its two sides along the plate's merged into them),
+    // meets the outline there, and its ends stop at a fork, not at nothing.
+    bool pontaSobreOutro(const Perfil& p, const std::unordered_set<std::string>& naLinha) {
+        const int32_t n = emUso(p);
+        if (n < 1) return false;
+        using G = GradeElementos;
+        const double margem = 2 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
+        if (!caixas_.atual(margem)) caixas_.construir(margem);
+        const Documento& d = documentoAtual;
+        std::vector<G::Item> perto;
+        for (Elemento ponta : {pontoDe(1, p.elementos[0]), pontoDe(2, p.elementos[static_cast<size_t>(n - 1)])}) {
+            ponta.xMin = ponta.xMax = ponta.x;
+            ponta.yMin = ponta.yMax = ponta.y;
+            if (!caixas_.vizinhos(ponta, perto)) continue;
+            for (const G::Item& item : perto) {
+                const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
+                if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
+                const Elemento& e = tab[static_cast<size_t>(item.indice)];
+                if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || naLinha.count(e.nome.str()) ||
+                    !testarElementoSelecionavel(e))
+                    continue;
+                double distancia = 0;
+                if (testarPontoNoElemento(toleranciaLigacao_, ponta, e, distancia) &&
+                    std::fabs(distancia) <= toleranciaLigacao_)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // The element names of the chain's statement, its options left aside.
@@ -2081,6 +2120,47 @@ double direcaoDoElementoEm(const Elemento& e, double px, double py, int32_t sent
     return std::atan2(sentido * ty, sentido * tx);
 }
 
+// Which side of the circle x element e runs on from its end `qual`: 1
+// outside, -1 inside, 0 where it cannot be told. A point along e a little
+// way from the end (then farther, up to halfway along e) that lies off the
+// circle by more than the geometric tolerance tells it. The direction at
+// the end cannot: a side that runs nearly along the circle lies on the
+// side the circle bends away to, and a corner a hair off the circle has
+// the crossing beside it, past which only a point along the side shows
+// where the side goes.
+int32_t ladoDoCirculo(const Elemento& e, int32_t qual, const Elemento& x) {
+    const double comprimento = medirComprimentoDoElemento(e);
+    if (!(comprimento > 0) || !std::isfinite(comprimento)) return 0;
+    const Elemento p = pontoDe(qual, e);
+    const double raio = std::fabs(x.raio);
+    double ax = 0, ay = 0, sinal = 1;
+    if (e.tipo == tipoCirculo) {
+        const double direcao = direcaoDoElementoEm(e, p.x, p.y);
+        sinal = -(p.y - e.y) * std::cos(direcao) + (p.x - e.x) * std::sin(direcao) >= 0 ? 1 : -1;
+    } else {
+        const Elemento q = pontoDe(qual == 1 ? 2 : 1, e);
+        ax = q.x - p.x;
+        ay = q.y - p.y;
+    }
+    for (const double passo : {0.03, 0.1, 0.3, 1.0, comprimento / 2}) {
+        const double ate = std::min(passo, comprimento / 2);
+        double px = 0, py = 0;
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio), angulo = sinal * ate / r;
+            const double c = std::cos(angulo), s = std::sin(angulo);
+            px = e.x + (p.x - e.x) * c - (p.y - e.y) * s;
+            py = e.y + (p.x - e.x) * s + (p.y - e.y) * c;
+        } else {
+            px = p.x + ax * ate / comprimento;
+            py = p.y + ay * ate / comprimento;
+        }
+        const double d = std::hypot(px - x.x, py - x.y) - raio;
+        if (std::fabs(d) > toleranciaGeometrica) return d > 0 ? 1 : -1;
+        if (ate >= comprimento / 2) break;
+    }
+    return 0;
+}
+
 // Whether a and b lie along each other for more than the joining tolerance:
 // lines on one carrier, or arcs on one circle, whose stretches share that
 // much.
@@ -2666,6 +2746,19 @@ Cruzamentos elementosCruzados() {
         });
         return n == 2 && !mais;
     };
+    // Whether the two sides of outline r's corner p lie either side of the
+    // circle or arc x (away from its ends): each side's own points tell
+    // (ladoDoCirculo).
+    const auto partidosPeloCirculo = [&](size_t r, const Elemento& p, const Elemento& x) {
+        int32_t n = 0;
+        std::array<int32_t, 2> lados{};
+        outlines.pontasPerto(p.x, p.y, [&](size_t k, int32_t qual) {
+            if (outlines.representante(k) != r) return;
+            if (n < 2) lados[static_cast<size_t>(n)] = ladoDoCirculo(*elementos[k], qual, x);
+            ++n;
+        });
+        return n == 2 && lados[0] != 0 && lados[1] != 0 && lados[0] != lados[1];
+    };
     // A corner p of element i's outline lying on element j of another: the
     // two cross there when j's outline parts the corner's two sides (both
     // ways along j where p lies inside it, else the sides of j's own corner).
@@ -2684,6 +2777,7 @@ Cruzamentos elementosCruzados() {
         const size_t a = outlines.representante(i), b = outlines.representante(j);
         std::array<double, 2> deA{}, deB{};
         if (!bracos(a, p, deA)) return false;
+        if (x.tipo == tipoCirculo && longeDasPontas(p, x)) return partidosPeloCirculo(a, p, x);
         if (longeDasPontas(p, x)) {
             Elemento pe;
             projetarPontoNoElemento(p, x, pe);
@@ -2710,6 +2804,7 @@ Cruzamentos elementosCruzados() {
             if (distanciaPontos(p, s) > toleranciaSistema) continue;
             std::array<double, 2> deA{}, deB{};
             if (!bracos(outlines.representante(i), p, deA)) return false;
+            if (x.tipo == tipoCirculo && longeDasPontas(s, x)) return partidosPeloCirculo(outlines.representante(i), p, x);
             if (longeDasPontas(s, x)) {
                 deB = {direcaoDoElementoEm(x, s.x, s.y), direcaoDoElementoEm(x, s.x, s.y, -1)};
             } else {
