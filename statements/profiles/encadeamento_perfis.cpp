@@ -2795,6 +2795,36 @@ Cruzamentos elementosCruzados() {
     // tolerance has both its sides on j's far side). A flattened curve's
     // short pieces put one of their corners that near most of the points
     // where they cross another outline.
+    // Whether element i, which passes into the circle j no deeper than the
+    // tolerance, ends inside it at a corner whose other side runs on well
+    // inside (its middle deeper than the tolerance): the outline does not
+    // dip into the circle there but goes in, a side nearly along the circle
+    // (a rectangle's side at the end of a diameter drawn a hair short).
+    const auto entraPelaPonta = [&](size_t i, size_t j) {
+        const Elemento& e = *elementos[i];
+        const Elemento& x = *elementos[j];
+        if (x.tipo != tipoCirculo || circuloCompleto(e)) return false;
+        const size_t r = outlines.representante(i);
+        const double raio = std::fabs(x.raio);
+        for (const int32_t qual : {1, 2}) {
+            const Elemento p = pontoDe(qual, e);
+            if (std::hypot(p.x - x.x, p.y - x.y) - raio >= -toleranciaGeometrica) continue;
+            bool dentro = false;
+            outlines.pontasPerto(p.x, p.y, [&](size_t k, int32_t) {
+                if (k == i || outlines.representante(k) != r) return;
+                Elemento meio;
+                obterPontoDoElemento(3, *elementos[k], meio);
+                if (std::hypot(meio.x - x.x, meio.y - x.y) - raio < -toleranciaSistema) dentro = true;
+            });
+            if (dentro) return true;
+        }
+        return false;
+    };
+    // Set where cruzaJuntoAQuina found a corner's sides parted by a circle:
+    // the sides themselves showed it, and how far the carriers pass into
+    // each other (a side nearly along the circle, a corner a hair inside a
+    // circle drawn through it) adds nothing.
+    bool decididoPeloCirculo = false;
     const auto cruzaJuntoAQuina = [&](size_t i, size_t j, const Elemento& s) {
         const Elemento& e = *elementos[i];
         const Elemento& x = *elementos[j];
@@ -2804,7 +2834,10 @@ Cruzamentos elementosCruzados() {
             if (distanciaPontos(p, s) > toleranciaSistema) continue;
             std::array<double, 2> deA{}, deB{};
             if (!bracos(outlines.representante(i), p, deA)) return false;
-            if (x.tipo == tipoCirculo && longeDasPontas(s, x)) return partidosPeloCirculo(outlines.representante(i), p, x);
+            if (x.tipo == tipoCirculo && longeDasPontas(s, x)) {
+                decididoPeloCirculo = partidosPeloCirculo(outlines.representante(i), p, x);
+                return decididoPeloCirculo;
+            }
             if (longeDasPontas(s, x)) {
                 deB = {direcaoDoElementoEm(x, s.x, s.y), direcaoDoElementoEm(x, s.x, s.y, -1)};
             } else {
@@ -2854,6 +2887,55 @@ Cruzamentos elementosCruzados() {
         if (fechadas > 0) outrosPorOutline[r] |= Cruzamentos::outraFechada;
         if (abertas > 0 || fechadas > 0) resultado.porOutros.insert(elementos[i]->nome.str());
     };
+    // Two closed outlines that share a corner and nothing else are one drawn
+    // outline to the grouping above (their ends meet there), four ends at
+    // the corner. Walked from each of those ends, a loop comes back to the
+    // corner by another of them (every other corner of it has two ends):
+    // the two ends of each loop are its sides there. A loop whose sides
+    // lie either side of the other's passes from one side of it to the
+    // other there, and the two cross; sides that lie together only touch.
+    const auto parceira = [&](size_t k, int32_t qual, const Elemento& canto) -> std::optional<std::pair<size_t, int32_t>> {
+        const size_t limite = elementos.size();
+        for (size_t passos = 0; passos < limite; ++passos) {
+            const int32_t outraPonta = qual == 1 ? 2 : 1;
+            const Elemento p = pontoDe(outraPonta, *elementos[k]);
+            int32_t n = 0;
+            std::pair<size_t, int32_t> seguinte{};
+            outlines.pontasPerto(p.x, p.y, [&](size_t m, int32_t q) {
+                if (m == k && q == outraPonta) return;
+                seguinte = {m, q};
+                ++n;
+            });
+            if (distanciaPontos(p, canto) <= toleranciaSistema) return std::pair{k, outraPonta};
+            if (n != 1) return std::nullopt;
+            k = seguinte.first;
+            qual = seguinte.second;
+        }
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        if (outlines.aberto(i) || !outlines.cantoDeMuitas(i) || circuloCompleto(*elementos[i])) continue;
+        for (const int32_t qual : {1, 2}) {
+            const Elemento canto = pontoDe(qual, *elementos[i]);
+            std::vector<std::pair<size_t, int32_t>> pontas;
+            outlines.pontasPerto(canto.x, canto.y, [&](size_t k, int32_t q) { pontas.emplace_back(k, q); });
+            // Each corner once: from the first of its ends.
+            if (pontas.size() != 4 || *std::min_element(pontas.begin(), pontas.end()) != std::pair{i, qual}) continue;
+            const auto outra = parceira(i, qual, canto);
+            if (!outra || *outra == std::pair{i, qual}) continue;
+            std::array<double, 2> deA{}, deB{};
+            deA[0] = direcaoDoElementoEm(*elementos[i], canto.x, canto.y);
+            deA[1] = direcaoDoElementoEm(*elementos[outra->first], canto.x, canto.y);
+            size_t n = 0, j = i;
+            for (const auto& ponta : pontas) {
+                if (ponta == std::pair{i, qual} || ponta == *outra) continue;
+                if (n < 2) deB[n] = direcaoDoElementoEm(*elementos[ponta.first], canto.x, canto.y);
+                j = ponta.first;
+                ++n;
+            }
+            if (n == 2 && cruzamNoPonto(deA, deB)) marcarOutros(i, j);
+        }
+    }
     for (size_t i = 0; i < elementos.size(); ++i) {
         // The stop key is polled, and the progress shown, as the pairs are
         // weighed: a drawing of many thousand lines takes a while.
@@ -2895,8 +2977,10 @@ Cruzamentos elementosCruzados() {
                 const auto junto = [&](const Elemento& p, int32_t emA, int32_t emB) {
                     return (mascara & emA) && (mascara & emB) && (cruzaJuntoAQuina(i, j, p) || cruzaJuntoAQuina(j, i, p));
                 };
+                decididoPeloCirculo = false;
                 if (a != b && ((k >= 1 && junto(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && junto(s2, mascaraS2EmA, mascaraS2EmB))) &&
-                    ((e.tipo == tipoReta && outro.tipo == tipoReta) || (k >= 2 && penetracao(e, outro, s1, s2) > toleranciaSistema)))
+                    ((e.tipo == tipoReta && outro.tipo == tipoReta) || decididoPeloCirculo ||
+                     (k >= 2 && penetracao(e, outro, s1, s2) > toleranciaSistema)))
                     marcarOutros(i, j);
                 continue;
             }
@@ -2911,7 +2995,8 @@ Cruzamentos elementosCruzados() {
             // A line or circle that meets a circle at one point, or passes
             // into it by no more than the tolerance between two (a flat
             // tangency comes out as two points far apart), touches it there.
-            if (!(e.tipo == tipoReta && outro.tipo == tipoReta) && (k < 2 || penetracao(e, outro, s1, s2) <= toleranciaSistema))
+            if (!(e.tipo == tipoReta && outro.tipo == tipoReta) && (k < 2 || penetracao(e, outro, s1, s2) <= toleranciaSistema) &&
+                !entraPelaPonta(i, j) && !entraPelaPonta(j, i))
                 continue;
             marcarOutros(i, j);
             resultado.porOutros.insert(e.nome.str());
