@@ -2795,15 +2795,17 @@ Cruzamentos elementosCruzados() {
     // tolerance has both its sides on j's far side). A flattened curve's
     // short pieces put one of their corners that near most of the points
     // where they cross another outline.
-    // Whether element i, which passes into the circle j no deeper than the
-    // tolerance, ends inside it at a corner whose other side runs on well
+    // Whether element i, which passes into the whole circle j no deeper than
+    // the tolerance, ends inside it at a corner whose other side runs on well
     // inside (its middle deeper than the tolerance): the outline does not
     // dip into the circle there but goes in, a side nearly along the circle
     // (a rectangle's side at the end of a diameter drawn a hair short).
     const auto entraPelaPonta = [&](size_t i, size_t j) {
         const Elemento& e = *elementos[i];
         const Elemento& x = *elementos[j];
-        if (x.tipo != tipoCirculo || circuloCompleto(e)) return false;
+        // Only a whole circle has an inside of its own: a line that ends
+        // inside the circle of an arc (a fillet's) may lie anywhere.
+        if (!circuloCompleto(x) || circuloCompleto(e) || outlines.aberto(i)) return false;
         const size_t r = outlines.representante(i);
         const double raio = std::fabs(x.raio);
         for (const int32_t qual : {1, 2}) {
