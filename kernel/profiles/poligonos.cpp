@@ -195,55 +195,76 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     const PoligonoPerfil& a = d.tabelaPoligonosPerfis[static_cast<size_t>(p)];
     const PoligonoPerfil& b = d.tabelaPoligonosPerfis[static_cast<size_t>(q)];
     const int32_t na = std::min<int32_t>(a.numPontos, static_cast<int32_t>(a.pontos.size()));
-    if (na < 1 || b.numPontos < 2) return false;
+    const int32_t nb = std::min<int32_t>(b.numPontos, static_cast<int32_t>(b.pontos.size()));
+    if (na < 1 || nb < 2) return false;
     if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
-    // Point 0 decides; a point on q's outline cannot, so the next point of p
-    // that is off the outline decides instead (none: not inside). A point
-    // near q's outline may lie on the wrong side of a chord: where p and q
-    // share an arc (two parts drawn side by side along one curve), each
-    // polygon samples it at angles of its own, and p's points on the arc
-    // fall inside q's chords, which lie up to the chord height off the arc
-    // (an arc's last chord, up to a step and a quarter long, some 1.6 times
-    // that). A point within twice the chord height of q's polygon is
-    // therefore asked of q's profile itself, its arcs exact: on its outline
-    // it decides nothing. Where every point of p lies on q's outline (a part
-    // whose corners all lie on the arc it shares), the middles of p's
-    // segments are asked the same way. The points on the outline are
-    // weighed up to a bound, so that two outlines drawn over each other cost
-    // no more than that.
+    // The outline as a whole decides, never one of its points: p lies inside
+    // q when none of its points lies outside q and one lies inside, and no
+    // point of q lies inside p. Two outlines that overlap by a sliver (a
+    // part whose first corner lies a hair inside its neighbour) hold points
+    // of each other and lie outside each other elsewhere: neither holds the
+    // other, and each is a part, cut with its kerf outside it, which the
+    // cut then finds too near the other. A point on the other's outline
+    // decides nothing.
+    //
+    // A point near the other's outline may lie on the wrong side of a
+    // chord: where two outlines share an arc (two parts drawn side by side
+    // along one curve), each polygon samples it at angles of its own, and
+    // the points of one on the arc fall inside the other's chords, which lie
+    // up to the chord height off the arc (an arc's last chord, up to a step
+    // and a quarter long, some 1.6 times that). A point within twice the
+    // chord height of the other polygon is therefore asked of the other's
+    // profile itself, its arcs exact. Where every point of p lies on q's
+    // outline (a part whose corners all lie on the arc it shares), the
+    // middles of p's segments are asked the same way. The points on the
+    // outline are weighed up to a bound, so that two outlines drawn over
+    // each other cost no more than that.
     constexpr int32_t pontosNoContorno = 256;
-    const Perfil* perfilQ =
-        q < static_cast<int64_t>(d.tabelaPerfis.size()) && d.tabelaPerfis[static_cast<size_t>(q)].elementosAtivos > 0
-            ? &d.tabelaPerfis[static_cast<size_t>(q)]
-            : nullptr;
-    int32_t noContornoDeQ = 0;
+    const auto perfilDe = [&d](int32_t numero) -> const Perfil* {
+        return numero < static_cast<int64_t>(d.tabelaPerfis.size()) &&
+                       d.tabelaPerfis[static_cast<size_t>(numero)].elementosAtivos > 0
+                   ? &d.tabelaPerfis[static_cast<size_t>(numero)]
+                   : nullptr;
+    };
+    const Perfil* perfilP = perfilDe(p);
+    const Perfil* perfilQ = perfilDe(q);
+    int32_t noContorno = 0;
     // 1 inside, -1 outside, 0 on the outline, 2 the bound reached.
-    const auto decidir = [&](double x, double y) {
-        const int32_t lugar = localizarPontoNoPoligono(b, x, y);
-        if (lugar == 0) return ++noContornoDeQ == pontosNoContorno ? 2 : 0;
-        if (!perfilQ || distanciaAoContorno(b, x, y) > 2 * alturaCordaPoligono) return lugar;
+    const auto decidir = [&noContorno](const PoligonoPerfil& poligono, const Perfil* perfil, double x, double y) {
+        const int32_t lugar = localizarPontoNoPoligono(poligono, x, y);
+        if (lugar == 0) return ++noContorno == pontosNoContorno ? 2 : 0;
+        if (!perfil || distanciaAoContorno(poligono, x, y) > 2 * alturaCordaPoligono) return lugar;
         Elemento ponto;
         ponto.tipo = tipoPonto;
         ponto.x = x;
         ponto.y = y;
-        bool noContorno = false;
-        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfilQ, noContorno);
-        if (noContorno) return ++noContornoDeQ == pontosNoContorno ? 2 : 0;
+        bool sobre = false;
+        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfil, sobre);
+        if (sobre) return ++noContorno == pontosNoContorno ? 2 : 0;
         return dentro ? 1 : -1;
     };
+    bool algumDentro = false;
     for (int32_t i = 0; i < na; ++i) {
-        const int32_t lugar = decidir(a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
-        if (lugar == 2) return false;
-        if (lugar != 0) return lugar > 0;
+        const int32_t lugar = decidir(b, perfilQ, a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
+        if (lugar == 2 || lugar < 0) return false;
+        algumDentro = algumDentro || lugar > 0;
     }
-    for (int32_t i = 0; i + 1 < na; i += 2) {
+    for (int32_t i = 0; !algumDentro && i + 1 < na; i += 2) {
         const auto& u = a.pontos[static_cast<size_t>(i)];
         const auto& v = a.pontos[static_cast<size_t>(i) + 1];
-        const int32_t lugar = decidir((u[0] + v[0]) / 2, (u[1] + v[1]) / 2);
-        if (lugar == 2) return false;
-        if (lugar != 0) return lugar > 0;
+        const int32_t lugar = decidir(b, perfilQ, (u[0] + v[0]) / 2, (u[1] + v[1]) / 2);
+        if (lugar == 2 || lugar < 0) return false;
+        algumDentro = lugar > 0;
     }
-    return false;
+    if (!algumDentro) return false;
+    // Every point of p inside q or on it: q may still reach into p between
+    // two of p's points (a notch of q across a side of p).
+    for (int32_t i = 0; i < nb; ++i) {
+        const double x = b.pontos[static_cast<size_t>(i)][0], y = b.pontos[static_cast<size_t>(i)][1];
+        if (x <= a.xMin || x >= a.xMax || y <= a.yMin || y >= a.yMax) continue;
+        if (decidir(a, perfilP, x, y) == 1) return false;
+    }
+    return true;
 }
 
 void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {

@@ -29,11 +29,14 @@ void montarPoligono(const Perfil& perfil, PoligonoPerfil& poligono);
 // in magnitude), -1 outside, 0 on a segment (within toleranciaGeometrica).
 int32_t localizarPontoNoPoligono(const PoligonoPerfil& poligono, double x, double y);
 
-// Whether the polygon of profile p lies inside the polygon of profile q: the
-// boxes overlap with positive area and the first point of p that is not on
-// q's outline lies inside q (a point within twice the chord height of q's
-// polygon asked of q's profile itself), else the first middle of a segment
-// of p so; none: not inside. False for numbers outside the table.
+// Whether the polygon of profile p lies inside the polygon of profile q,
+// judged on the outlines whole: the boxes overlap with positive area, no
+// point of p lies outside q and one lies inside it (where every point lies
+// on q's outline, the middles of p's segments are asked), and no point of q
+// lies inside p; a point on the other's outline decides nothing, and a
+// point within twice the chord height of the other's polygon is asked of
+// its profile itself. Two outlines that overlap, however little, hold
+// neither the other. False for numbers outside the table.
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q);
 
 // The segment list of `perfil` as linked point elements (loop number 0).

@@ -702,7 +702,7 @@ private:
     // still to chain.
     std::string listaPendente_;
     ListaPendente pendentes_;
-    GradeElementos grade_, pontas_;
+    GradeElementos grade_, pontas_, caixas_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
     // The program the command started on: once the window holds another,
@@ -878,6 +878,11 @@ private:
         };
         const auto recusada = [&] {
             if (fina()) return deixarCadeiaImportada(obterMensagemGeral(mensagemFina));
+            // A chain that stopped where the drawing forks is no outline
+            // drawn, whatever the statement then finds wrong with the way
+            // it was taken (an element it meets the wrong way round): the
+            // fork is what the user must mend.
+            if (bifurcou_) return deixarCadeiaImportada(obterMensagemGeral(mensagemBifurca));
             std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
             if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
             deixarCadeiaImportada(razao);
@@ -961,13 +966,13 @@ private:
             // mark make a half disc) is no outline that was drawn.
             porque = mensagemLinhasCruzam;
         } else if (!fechada) {
-            porque = bifurcou_ ? mensagemBifurca : mensagemPontasSoltas;
+            porque = bifurcou_ || pontaSobreOutro(p, naLinha) ? mensagemBifurca : mensagemPontasSoltas;
         } else if (calcularAreaPerfilEmEscala(p) == 0) {
             const Elemento inicio = pontoDe(1, p.elementos[0]);
             const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(std::max(0, p.elementosAtivos - 1))]);
             porque = distanciaPontos(inicio, fim) <= toleranciaLigacao_ && p.elementosAtivos > 2
                          ? mensagemSobreSiMesmo
-                         : (bifurcou_ ? mensagemBifurca : mensagemPontasSoltas);
+                         : (bifurcou_ || pontaSobreOutro(p, naLinha) ? mensagemBifurca : mensagemPontasSoltas);
         } else if (testarPerfilCruzaASiMesmo(p)) {
             porque = mensagemCruzaSe;
         }
@@ -1002,6 +1007,40 @@ private:
             return outro.size() > reta.size() && outro.compare(0, reta.size(), reta) == 0 &&
                    std::isdigit(static_cast<unsigned char>(outro[reta.size()]));
         });
+    }
+
+    // Whether an end of the open chain `p` lies on an element of another
+    // chain (within the joining tolerance): a divider that ends in the
+    // middle of a side, or what the clean-up leaves of a square drawn in a
+    // plate's corner (its two sides along the plate's merged into them),
+    // meets the outline there, and its ends stop at a fork, not at nothing.
+    bool pontaSobreOutro(const Perfil& p, const std::unordered_set<std::string>& naLinha) {
+        const int32_t n = emUso(p);
+        if (n < 1) return false;
+        using G = GradeElementos;
+        const double margem = 2 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
+        if (!caixas_.atual(margem)) caixas_.construir(margem);
+        const Documento& d = documentoAtual;
+        std::vector<G::Item> perto;
+        for (Elemento ponta : {pontoDe(1, p.elementos[0]), pontoDe(2, p.elementos[static_cast<size_t>(n - 1)])}) {
+            ponta.xMin = ponta.xMax = ponta.x;
+            ponta.yMin = ponta.yMax = ponta.y;
+            if (!caixas_.vizinhos(ponta, perto)) continue;
+            for (const G::Item& item : perto) {
+                const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
+                if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
+                const Elemento& e = tab[static_cast<size_t>(item.indice)];
+                if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || naLinha.count(e.nome.str()) ||
+                    !testarElementoSelecionavel(e))
+                    continue;
+                double distancia = 0;
+                if (testarPontoNoElemento(toleranciaLigacao_, ponta, e, distancia) &&
+                    std::fabs(distancia) <= toleranciaLigacao_)
+                    return true;
+            }
+        }
+        return false;
     }
 
     // The element names of the chain's statement, its options left aside.
@@ -2376,6 +2415,47 @@ double direcaoDoElementoEm(const Elemento& e, double px, double py, int32_t sent
     return std::atan2(sentido * ty, sentido * tx);
 }
 
+// Which side of the circle x element e runs on from its end `qual`: 1
+// outside, -1 inside, 0 where it cannot be told. A point along e a little
+// way from the end (then farther, up to halfway along e) that lies off the
+// circle by more than the geometric tolerance tells it. The direction at
+// the end cannot: a side that runs nearly along the circle lies on the
+// side the circle bends away to, and a corner a hair off the circle has
+// the crossing beside it, past which only a point along the side shows
+// where the side goes.
+int32_t ladoDoCirculo(const Elemento& e, int32_t qual, const Elemento& x) {
+    const double comprimento = medirComprimentoDoElemento(e);
+    if (!(comprimento > 0) || !std::isfinite(comprimento)) return 0;
+    const Elemento p = pontoDe(qual, e);
+    const double raio = std::fabs(x.raio);
+    double ax = 0, ay = 0, sinal = 1;
+    if (e.tipo == tipoCirculo) {
+        const double direcao = direcaoDoElementoEm(e, p.x, p.y);
+        sinal = -(p.y - e.y) * std::cos(direcao) + (p.x - e.x) * std::sin(direcao) >= 0 ? 1 : -1;
+    } else {
+        const Elemento q = pontoDe(qual == 1 ? 2 : 1, e);
+        ax = q.x - p.x;
+        ay = q.y - p.y;
+    }
+    for (const double passo : {0.03, 0.1, 0.3, 1.0, comprimento / 2}) {
+        const double ate = std::min(passo, comprimento / 2);
+        double px = 0, py = 0;
+        if (e.tipo == tipoCirculo) {
+            const double r = std::fabs(e.raio), angulo = sinal * ate / r;
+            const double c = std::cos(angulo), s = std::sin(angulo);
+            px = e.x + (p.x - e.x) * c - (p.y - e.y) * s;
+            py = e.y + (p.x - e.x) * s + (p.y - e.y) * c;
+        } else {
+            px = p.x + ax * ate / comprimento;
+            py = p.y + ay * ate / comprimento;
+        }
+        const double d = std::hypot(px - x.x, py - x.y) - raio;
+        if (std::fabs(d) > toleranciaGeometrica) return d > 0 ? 1 : -1;
+        if (ate >= comprimento / 2) break;
+    }
+    return 0;
+}
+
 // Whether a and b lie along each other for more than the joining tolerance:
 // lines on one carrier, or arcs on one circle, whose stretches share that
 // much.
@@ -2961,6 +3041,19 @@ Cruzamentos elementosCruzados() {
         });
         return n == 2 && !mais;
     };
+    // Whether the two sides of outline r's corner p lie either side of the
+    // circle or arc x (away from its ends): each side's own points tell
+    // (ladoDoCirculo).
+    const auto partidosPeloCirculo = [&](size_t r, const Elemento& p, const Elemento& x) {
+        int32_t n = 0;
+        std::array<int32_t, 2> lados{};
+        outlines.pontasPerto(p.x, p.y, [&](size_t k, int32_t qual) {
+            if (outlines.representante(k) != r) return;
+            if (n < 2) lados[static_cast<size_t>(n)] = ladoDoCirculo(*elementos[k], qual, x);
+            ++n;
+        });
+        return n == 2 && lados[0] != 0 && lados[1] != 0 && lados[0] != lados[1];
+    };
     // A corner p of element i's outline lying on element j of another: the
     // two cross there when j's outline parts the corner's two sides (both
     // ways along j where p lies inside it, else the sides of j's own corner).
@@ -2979,6 +3072,7 @@ Cruzamentos elementosCruzados() {
         const size_t a = outlines.representante(i), b = outlines.representante(j);
         std::array<double, 2> deA{}, deB{};
         if (!bracos(a, p, deA)) return false;
+        if (x.tipo == tipoCirculo && longeDasPontas(p, x)) return partidosPeloCirculo(a, p, x);
         if (longeDasPontas(p, x)) {
             Elemento pe;
             projetarPontoNoElemento(p, x, pe);
@@ -2996,6 +3090,38 @@ Cruzamentos elementosCruzados() {
     // tolerance has both its sides on j's far side). A flattened curve's
     // short pieces put one of their corners that near most of the points
     // where they cross another outline.
+    // Whether element i, which passes into the whole circle j no deeper than
+    // the tolerance, ends inside it at a corner whose other side runs on well
+    // inside (its middle deeper than the tolerance): the outline does not
+    // dip into the circle there but goes in, a side nearly along the circle
+    // (a rectangle's side at the end of a diameter drawn a hair short).
+    const auto entraPelaPonta = [&](size_t i, size_t j) {
+        const Elemento& e = *elementos[i];
+        const Elemento& x = *elementos[j];
+        // Only a whole circle has an inside of its own: a line that ends
+        // inside the circle of an arc (a fillet's) may lie anywhere.
+        if (!circuloCompleto(x) || circuloCompleto(e) || outlines.aberto(i)) return false;
+        const size_t r = outlines.representante(i);
+        const double raio = std::fabs(x.raio);
+        for (const int32_t qual : {1, 2}) {
+            const Elemento p = pontoDe(qual, e);
+            if (std::hypot(p.x - x.x, p.y - x.y) - raio >= -toleranciaGeometrica) continue;
+            bool dentro = false;
+            outlines.pontasPerto(p.x, p.y, [&](size_t k, int32_t) {
+                if (k == i || outlines.representante(k) != r) return;
+                Elemento meio;
+                obterPontoDoElemento(3, *elementos[k], meio);
+                if (std::hypot(meio.x - x.x, meio.y - x.y) - raio < -toleranciaSistema) dentro = true;
+            });
+            if (dentro) return true;
+        }
+        return false;
+    };
+    // Set where cruzaJuntoAQuina found a corner's sides parted by a circle:
+    // the sides themselves showed it, and how far the carriers pass into
+    // each other (a side nearly along the circle, a corner a hair inside a
+    // circle drawn through it) adds nothing.
+    bool decididoPeloCirculo = false;
     const auto cruzaJuntoAQuina = [&](size_t i, size_t j, const Elemento& s) {
         const Elemento& e = *elementos[i];
         const Elemento& x = *elementos[j];
@@ -3005,6 +3131,10 @@ Cruzamentos elementosCruzados() {
             if (distanciaPontos(p, s) > toleranciaSistema) continue;
             std::array<double, 2> deA{}, deB{};
             if (!bracos(outlines.representante(i), p, deA)) return false;
+            if (x.tipo == tipoCirculo && longeDasPontas(s, x)) {
+                decididoPeloCirculo = partidosPeloCirculo(outlines.representante(i), p, x);
+                return decididoPeloCirculo;
+            }
             if (longeDasPontas(s, x)) {
                 deB = {direcaoDoElementoEm(x, s.x, s.y), direcaoDoElementoEm(x, s.x, s.y, -1)};
             } else {
@@ -3054,6 +3184,55 @@ Cruzamentos elementosCruzados() {
         if (fechadas > 0) outrosPorOutline[r] |= Cruzamentos::outraFechada;
         if (abertas > 0 || fechadas > 0) resultado.porOutros.insert(elementos[i]->nome.str());
     };
+    // Two closed outlines that share a corner and nothing else are one drawn
+    // outline to the grouping above (their ends meet there), four ends at
+    // the corner. Walked from each of those ends, a loop comes back to the
+    // corner by another of them (every other corner of it has two ends):
+    // the two ends of each loop are its sides there. A loop whose sides
+    // lie either side of the other's passes from one side of it to the
+    // other there, and the two cross; sides that lie together only touch.
+    const auto parceira = [&](size_t k, int32_t qual, const Elemento& canto) -> std::optional<std::pair<size_t, int32_t>> {
+        const size_t limite = elementos.size();
+        for (size_t passos = 0; passos < limite; ++passos) {
+            const int32_t outraPonta = qual == 1 ? 2 : 1;
+            const Elemento p = pontoDe(outraPonta, *elementos[k]);
+            int32_t n = 0;
+            std::pair<size_t, int32_t> seguinte{};
+            outlines.pontasPerto(p.x, p.y, [&](size_t m, int32_t q) {
+                if (m == k && q == outraPonta) return;
+                seguinte = {m, q};
+                ++n;
+            });
+            if (distanciaPontos(p, canto) <= toleranciaSistema) return std::pair{k, outraPonta};
+            if (n != 1) return std::nullopt;
+            k = seguinte.first;
+            qual = seguinte.second;
+        }
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < elementos.size(); ++i) {
+        if (outlines.aberto(i) || !outlines.cantoDeMuitas(i) || circuloCompleto(*elementos[i])) continue;
+        for (const int32_t qual : {1, 2}) {
+            const Elemento canto = pontoDe(qual, *elementos[i]);
+            std::vector<std::pair<size_t, int32_t>> pontas;
+            outlines.pontasPerto(canto.x, canto.y, [&](size_t k, int32_t q) { pontas.emplace_back(k, q); });
+            // Each corner once: from the first of its ends.
+            if (pontas.size() != 4 || *std::min_element(pontas.begin(), pontas.end()) != std::pair{i, qual}) continue;
+            const auto outra = parceira(i, qual, canto);
+            if (!outra || *outra == std::pair{i, qual}) continue;
+            std::array<double, 2> deA{}, deB{};
+            deA[0] = direcaoDoElementoEm(*elementos[i], canto.x, canto.y);
+            deA[1] = direcaoDoElementoEm(*elementos[outra->first], canto.x, canto.y);
+            size_t n = 0, j = i;
+            for (const auto& ponta : pontas) {
+                if (ponta == std::pair{i, qual} || ponta == *outra) continue;
+                if (n < 2) deB[n] = direcaoDoElementoEm(*elementos[ponta.first], canto.x, canto.y);
+                j = ponta.first;
+                ++n;
+            }
+            if (n == 2 && cruzamNoPonto(deA, deB)) marcarOutros(i, j);
+        }
+    }
     for (size_t i = 0; i < elementos.size(); ++i) {
         // The stop key is polled, and the progress shown, as the pairs are
         // weighed: a drawing of many thousand lines takes a while.
@@ -3095,8 +3274,10 @@ Cruzamentos elementosCruzados() {
                 const auto junto = [&](const Elemento& p, int32_t emA, int32_t emB) {
                     return (mascara & emA) && (mascara & emB) && (cruzaJuntoAQuina(i, j, p) || cruzaJuntoAQuina(j, i, p));
                 };
+                decididoPeloCirculo = false;
                 if (a != b && ((k >= 1 && junto(s1, mascaraS1EmA, mascaraS1EmB)) || (k >= 2 && junto(s2, mascaraS2EmA, mascaraS2EmB))) &&
-                    ((e.tipo == tipoReta && outro.tipo == tipoReta) || (k >= 2 && penetracao(e, outro, s1, s2) > toleranciaSistema)))
+                    ((e.tipo == tipoReta && outro.tipo == tipoReta) || decididoPeloCirculo ||
+                     (k >= 2 && penetracao(e, outro, s1, s2) > toleranciaSistema)))
                     marcarOutros(i, j);
                 continue;
             }
@@ -3111,7 +3292,8 @@ Cruzamentos elementosCruzados() {
             // A line or circle that meets a circle at one point, or passes
             // into it by no more than the tolerance between two (a flat
             // tangency comes out as two points far apart), touches it there.
-            if (!(e.tipo == tipoReta && outro.tipo == tipoReta) && (k < 2 || penetracao(e, outro, s1, s2) <= toleranciaSistema))
+            if (!(e.tipo == tipoReta && outro.tipo == tipoReta) && (k < 2 || penetracao(e, outro, s1, s2) <= toleranciaSistema) &&
+                !entraPelaPonta(i, j) && !entraPelaPonta(j, i))
                 continue;
             marcarOutros(i, j);
             resultado.porOutros.insert(e.nome.str());

@@ -109,13 +109,17 @@ TEST_F(AmbientePerfis, ProfileInsideProfile) {
     guardar(1, quadrado(0, 0, 100));
     guardar(2, quadrado(10, 10, 5));
     guardar(3, quadrado(100, 0, 10));                          // boxes only touch
-    guardar(4, poligonoFechado({{90, 90}, {150, 90}, {150, 150}, {90, 150}}));  // starts inside
+    guardar(4, poligonoFechado({{90, 90}, {150, 90}, {150, 150}, {90, 150}}));  // starts inside, overlaps
+    // Starts a hair inside, beside it: the outline as a whole decides.
+    guardar(8, poligonoFechado({{99.996, 0}, {130, 0}, {130, 100}, {99.996, 100}}));
     guardar(5, poligonoFechado({{0, 50}, {10, 50}, {10, 60}, {0, 60}}));       // starts on the edge
     guardar(6, poligonoFechado({{0, 50}, {-10, 50}, {-10, 60}, {0, 60}}));     // starts on the edge, outside
     EXPECT_TRUE(testarPoligonoDentroDePoligono(2, 1));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 2));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(3, 1));
-    EXPECT_TRUE(testarPoligonoDentroDePoligono(4, 1));
+    EXPECT_FALSE(testarPoligonoDentroDePoligono(4, 1));
+    EXPECT_FALSE(testarPoligonoDentroDePoligono(8, 1));
+    EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 8));
     EXPECT_TRUE(testarPoligonoDentroDePoligono(5, 1));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(6, 1));
     EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 1));  // every point on the outline: not inside

@@ -2,7 +2,7 @@
 """Cuts seeded chains and pockets with foreign outlines close by and measures
 every cutting move exactly against every closed outline of the drawing.
 
-usage: medir_folga_cadeia.py KVC-RUN chain|pocket|cross [SEED] [CASES]
+usage: medir_folga_cadeia.py KVC-RUN chain|pocket|cross|overlap [SEED] [CASES]
 
 chain: two to four parts of every kind (rectangles, circles, slots, regular
 polygons, closed curves of many short lines) in a row, some with a hole, are
@@ -39,7 +39,21 @@ one outline reach farther than twice the joining tolerance both inside and
 outside the other. Outlines that cross are both named by the import
 ("L.., n: ...") and neither becomes a profile; outlines that neither cross
 nor come within a hair of crossing both become profiles (save two that
-only share a corner, a fork of one drawn outline, counted apart).
+only share a corner, a fork of one drawn outline, counted apart). Among
+them a polygon and a circle through two of its corners, exactly or a hair
+off (crossing beside the corners), a circle touching a polygon's corner from
+outside, and a polygon turned half a turn about one of its corners (the two
+share the corner from outside: two profiles, nothing named).
+
+overlap: two outlines whose interiors overlap by 0 to 0.05 (rectangles
+along a side or corner into corner, a polygon's corner, a circle or a
+slot's round end into a side, two circles), each polyline started at any
+corner and either way round, the pair turned and shifted, with a lone square
+far off; imported and cut (`CUT1 = ALL, OFF k/2, RGT`). No cutting move
+comes nearer than kerf/2 to an outline; no point of the path lies in the
+material (inside an odd number of the outlines as drawn: a part cut inside
+out, as a hole, would); both outlines of the pair are named (by the import
+or the cut) and neither is gone round.
 
 Exit status 0 when every case holds; the failures are printed with counts.
 """
@@ -401,9 +415,12 @@ def cantos(contorno):
 
 def caso_cruzado(g):
     """Two outlines placed so that they cross or touch as the case's way says."""
-    modo = g.choice(['lados', 'canto', 'cantos', 'tangente', 'toca', 'longe', 'dentro', 'junto', 'junto'])
+    modo = g.choice(['lados', 'canto', 'cantos', 'tangente', 'toca', 'longe', 'dentro', 'junto', 'junto',
+                     'circulo_cantos', 'circulo_cantos', 'tangente_canto', 'canto_fora'])
     if modo == 'junto':
         return modo, *caso_junto(g)
+    if modo in ('circulo_cantos', 'tangente_canto', 'canto_fora'):
+        return modo, *caso_quinas(g, modo)
     a, b = outline_cruzado(g), outline_cruzado(g)
     a = girar(a, g.uniform(0, fv.VOLTA))
     if modo in ('canto', 'cantos', 'lados'):
@@ -439,6 +456,57 @@ def caso_cruzado(g):
     if modo == 'tangente':
         t -= g.uniform(3 * CRUZA, 0.3)
     return modo, a, fv.mover(b, dx * t, dy * t)
+
+
+def caso_quinas(g, modo):
+    """A polygon (a rectangle or a regular polygon of 3 to 8 sides, started
+    at any corner, either way round) and an outline meeting it at corners:
+    a circle through two of its corners, exactly or a hair off (its radius
+    0.001 to 0.009 more or less: crossing beside the corners); a circle
+    touching one corner from outside (its centre out along the corner's
+    bisector, the corner on it); the polygon turned half a turn about one of
+    its corners (the two share that corner from outside)."""
+    if g.random() < 0.4:
+        w, h = g.uniform(3, 10), g.uniform(3, 10)
+        a = [(-w / 2, -h / 2, 0), (w / 2, -h / 2, 0), (w / 2, h / 2, 0), (-w / 2, h / 2, 0)]
+    else:
+        n, r = g.randint(3, 8), g.uniform(2.5, 5)
+        a0 = g.uniform(0, fv.VOLTA)
+        a = [(r * math.cos(a0 + fv.VOLTA * k / n), r * math.sin(a0 + fv.VOLTA * k / n), 0) for k in range(n)]
+    k = g.randrange(len(a))
+    a = a[k:] + a[:k]
+    if g.random() < 0.5:
+        a = a[::-1]
+    n = len(a)
+    if modo == 'circulo_cantos':
+        i = g.randrange(n)
+        j = (i + g.choice([1, 1, 2] if n > 3 else [1])) % n
+        (x0, y0, _), (x1, y1, _) = a[i], a[j]
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        corda = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / corda, (x1 - x0) / corda
+        t = g.choice([0.0, g.uniform(-2, 2) * corda])
+        cx, cy = mx + t * nx, my + t * ny
+        raio = math.hypot(x0 - cx, y0 - cy)
+        if g.random() < 0.3:
+            raio += g.choice([-1, 1]) * g.uniform(0.001, 0.009)
+        b = ('C', cx, cy, raio)
+    elif modo == 'tangente_canto':
+        i = g.randrange(n)
+        (xa, ya, _), (x0, y0, _), (xb, yb, _) = a[i - 1], a[i], a[(i + 1) % n]
+        cx, cy = sum(p[0] for p in a) / n, sum(p[1] for p in a) / n
+        dx, dy = x0 - cx, y0 - cy
+        d = math.hypot(dx, dy)
+        raio = g.uniform(0.5, 5)
+        b = ('C', x0 + raio * dx / d, y0 + raio * dy / d, raio)
+    else:
+        x0, y0, _ = a[g.randrange(n)]
+        b = [(2 * x0 - x, 2 * y0 - y, 0) for x, y, _ in a]
+    giro, dx, dy = g.uniform(0, fv.VOLTA), g.uniform(-50, 50), g.uniform(-50, 50)
+    par = [fv.mover(girar(c, giro), dx, dy) for c in (a, b)]
+    if g.random() < 0.5:
+        par.reverse()
+    return par
 
 
 def caso_junto(g):
@@ -510,8 +578,130 @@ def medir_cruzados(ferramenta, pasta, g, i, falhas, conta):
         falhas.append(f'{descricao}: {perfis} profiles made, {deixados} outlines named')
 
 
+# --- Outlines overlapping by a sliver ------------------------------------------
+
+def girar_inicio(contorno, g):
+    """The same outline started at a vertex of the draw's choice, either way
+    round (circles as they are)."""
+    if contorno[0] == 'C':
+        return contorno
+    k = g.randrange(len(contorno))
+    c = contorno[k:] + contorno[:k]
+    if g.random() < 0.5:
+        n = len(c)
+        c = [(c[(n - i) % n][0], c[(n - i) % n][1], -c[(n - i - 1) % n][2]) for i in range(n)]
+    return c
+
+
+def caso_sobreposto(g):
+    """Two outlines whose interiors overlap by `d` (0 to 0.05): rectangles
+    side by side along a side, corner into corner, a corner of a polygon
+    into a side, a circle or a slot's round end into a side, two circles;
+    each polyline started at any vertex, either way round, the pair turned
+    and shifted. Gives the way, the outlines and d."""
+    modo = g.choice(['lado', 'canto', 'quina', 'circulo', 'rasgo', 'circulos'])
+    d = g.choice([0.0, g.uniform(0.0001, 0.01), g.uniform(0.0001, 0.01), g.uniform(0.01, 0.05)])
+    w, h = g.uniform(8, 30), g.uniform(8, 30)
+    a = [(0.0, 0.0, 0), (w, 0.0, 0), (w, h, 0), (0.0, h, 0)]
+    if modo == 'lado':
+        w2, h2 = g.uniform(8, 30), g.uniform(8, 30)
+        y = g.choice([0.0, g.uniform(-h2 + 1, h - 1)])
+        b = [(w - d, y, 0), (w - d + w2, y, 0), (w - d + w2, y + h2, 0), (w - d, y + h2, 0)]
+    elif modo == 'canto':
+        w2, h2 = g.uniform(8, 30), g.uniform(8, 30)
+        b = [(w - d, h - d, 0), (w - d + w2, h - d, 0), (w - d + w2, h - d + h2, 0), (w - d, h - d + h2, 0)]
+    elif modo == 'quina':
+        # A corner of a regular polygon (3 to 8 sides) into the right side.
+        n = g.randint(3, 8)
+        r = g.uniform(4, 10)
+        y = g.uniform(r, h - r) if h > 2 * r else h / 2
+        b = [(w - d + r + r * math.cos(math.pi + fv.VOLTA * k / n), y + r * math.sin(math.pi + fv.VOLTA * k / n), 0)
+             for k in range(n)]
+    elif modo == 'circulo':
+        r = g.uniform(2, 8)
+        b = ('C', w + r - d, g.uniform(0, h), r)
+    elif modo == 'rasgo':
+        # A slot lying along x, its round end into the right side.
+        c, r = g.uniform(4, 12), g.uniform(1, 4)
+        y = g.uniform(r, h - r) if h > 2 * r else h / 2
+        x0 = w - d + r
+        b = [(x0, y + r, 1), (x0, y - r, 0), (x0 + c, y - r, 1), (x0 + c, y + r, 0)]
+    else:
+        r1 = g.uniform(2, 8)
+        r2 = g.uniform(2, 8)
+        a = ('C', 0.0, 0.0, r1)
+        angulo = g.uniform(0, fv.VOLTA)
+        b = ('C', (r1 + r2 - d) * math.cos(angulo), (r1 + r2 - d) * math.sin(angulo), r2)
+    giro, dx, dy = g.uniform(0, fv.VOLTA), g.uniform(-300, 300), g.uniform(-300, 300)
+    par = [fv.mover(girar(girar_inicio(c, g), giro), dx, dy) for c in (a, b)]
+    if g.random() < 0.5:
+        par.reverse()
+    return modo, par, d
+
+
+def material(contornos, x, y):
+    """Whether (x, y) lies in the drawing's material: inside an odd number of
+    its outlines."""
+    return sum(dentro(c, x, y) for c in contornos) % 2 == 1
+
+
+def medir_sobrepostos(ferramenta, pasta, g, i, falhas, conta):
+    kerf = g.choice([0.5, 1.0, 2.0])
+    modo, par, d = caso_sobreposto(g)
+    # A lone square far off, so that the cut has something to write.
+    cx, cy = fv.caixa(fv.pecas_de(par[0]))[2] + 80, 0.0
+    sozinho = [(cx, cy, 0), (cx + 10, cy, 0), (cx + 10, cy + 10, 0), (cx, cy + 10, 0)]
+    contornos = par + [sozinho]
+    descricao = f'overlap {i} ({modo}, overlap {d:.4f}, kerf {kerf})'
+    cortes, caixas = fv.cortar(ferramenta, pasta, contornos, kerf)
+    conta['casos'] += 1
+    if cortes is None:
+        conta['sem_iso'] += 1
+        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]}')
+        return
+    pecas = [fv.pecas_de(c) for c in contornos]
+    folga = kerf / 2
+    menor = menor_distancia(cortes, pecas, folga)
+    if menor < folga - TOLERANCIA:
+        conta['perto'] += 1
+        falhas.append(f'{descricao}: a cutting move comes {menor:.4f} from an outline (kerf/2 {folga})')
+    # Every point of the path in the scrap (even-odd against the outlines
+    # as drawn), however near or far the outlines it passes.
+    for corte in cortes:
+        pontos = [p for q, _ in corte for p in pontos_do_contorno([q], 4)]
+        if any(material(contornos, x, y) for x, y in pontos):
+            conta['no_material'] += 1
+            falhas.append(f'{descricao}: a contour runs in the material (a part cut inside out)')
+            break
+    # Both outlines of an overlapping or touching pair named, by the import
+    # or by the cut: neither may be cut. The import may chain the two into
+    # one outline (their shared stretch merged), named once with more
+    # elements than either has.
+    elementos = max(len(c) if c[0] != 'C' else 1 for c in par)
+    nomeados = len(re.findall(r'PF\d+', bloco_nao_cortados_de(caixas))) + \
+        sum(2 if int(n) > elementos else 1 for n in re.findall(r'(?:^|\n)[LC]\d+, (\d+): ', caixas))
+    if nomeados < 2:
+        conta['sem_nome'] += 1
+        falhas.append(f'{descricao}: {nomeados} of the pair named: {caixas[-300:]}')
+    for k in (0, 1):
+        if contornado(cortes, pecas[k], folga):
+            conta['cortado'] += 1
+            falhas.append(f'{descricao}: outline {k} of the pair is cut')
+
+
+def bloco_nao_cortados_de(caixas):
+    linhas = caixas.splitlines()
+    for k, l in enumerate(linhas):
+        if fv.Textos.nao_cortados in l:
+            fim = k + 1
+            while fim < len(linhas) and re.match(r'^[a-z][^:]*: PF', linhas[fim]):
+                fim += 1
+            return '\n'.join(linhas[k:fim])
+    return ''
+
+
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket', 'cross'):
+    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket', 'cross', 'overlap'):
         print(__doc__)
         return 2
     ferramenta, modo = sys.argv[1], sys.argv[2]
@@ -523,12 +713,15 @@ def main():
     if modo == 'cross':
         conta = {'cruzados': 0, 'separados': 0, 'incertos': 0, 'canto_comum': 0, 'cruzados_aceitos': 0,
                  'separados_deixados': 0}
+    if modo == 'overlap':
+        conta = {'casos': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0, 'cortado': 0}
     # DEPURAR=N keeps case N's files in the working directory.
     depurar = int(os.environ.get('DEPURAR', '-1'))
     with tempfile.TemporaryDirectory() as temporaria:
         for i in range(casos):
             pasta = os.getcwd() if i == depurar else temporaria
-            {'chain': medir_cadeia, 'pocket': medir_bolsao, 'cross': medir_cruzados}[modo](
+            {'chain': medir_cadeia, 'pocket': medir_bolsao, 'cross': medir_cruzados,
+             'overlap': medir_sobrepostos}[modo](
                 ferramenta, pasta, g, i, falhas, conta)
     return fv.relatar({modo: conta}, falhas)
 

@@ -24,6 +24,13 @@ Each is imported and cut (`DXF, "NAME.dxf", NDT, GPF`, a tool of the kerf,
     square and nothing else: no cutting move comes within the kerf of any
     outline of the group.
 
+Forks: a closed outline (a rectangle or a regular polygon, started at any
+corner, either way round) with a divider or a T whose ends lie in the middle
+of a side, a square drawn in its corner, or a line going on from a corner;
+every reason the import gives is the fork ("it forks"), never loose ends, a
+crossing or the profile statement's own complaint, and no cutting move comes
+nearer than kerf/2 to a closed outline.
+
 Exit status 0 when every case holds; the failures are printed with counts.
 """
 import math
@@ -384,6 +391,107 @@ def medir_caso(ferramenta, pasta, descricao, lacos, entidades, kerf, falhas, con
         falhas.append(f'{descricao}: {len(cortes)} contours cut, the lone square\'s only expected')
 
 
+# --- Forks: every outline named gives the fork as its reason ---------------
+
+BIFURCA = 'it forks'
+# Reasons no drawing of this group may be given: a chain that stops at a
+# fork is not loose at its ends, crosses nothing, and a statement's own
+# complaint about the way it was taken is no reason the user can mend.
+FALSOS = ('its ends do not meet', 'crosses', 'Element direction', 'itself')
+
+
+def caso_bifurcado(g):
+    """A closed outline with a fork: a divider whose ends (or one end) lie in
+    the middle of a side, a square drawn in the plate's corner, a line going
+    on from a corner outwards or inwards, a T of two lines (its bar across
+    the outline, its stem from the middle of a side to the bar's middle).
+    The outlines (drawn whole) and the extra lines (drawn once)."""
+    modo = g.choice(['divisor', 'divisor_canto', 'quadrado_canto', 'esporao', 'esporao_dentro', 'te'])
+    n = g.choice([4, 4, 5, 6, 8]) if modo not in ('divisor', 'divisor_canto', 'quadrado_canto') else 4
+    if n == 4:
+        w, h = g.uniform(10, 40), g.uniform(10, 40)
+        laco = retangulo(0, 0, w, h)
+    else:
+        laco = regular_sobre((0, 0), (g.uniform(8, 20), 0), n)
+    pts = [(x, y) for x, y, _ in laco]
+    ponto = lambda i, t: (pts[i][0] + t * (pts[(i + 1) % len(pts)][0] - pts[i][0]),
+                          pts[i][1] + t * (pts[(i + 1) % len(pts)][1] - pts[i][1]))
+    lacos, linhas = [laco], []
+    if modo == 'divisor':
+        # From the middle of the bottom to the middle of the top.
+        linhas.append((ponto(0, g.uniform(0.2, 0.8)), ponto(2, g.uniform(0.2, 0.8))))
+    elif modo == 'divisor_canto':
+        # From a corner to the middle of a side that does not hold it.
+        linhas.append((pts[0], ponto(g.choice([1, 2]), g.uniform(0.2, 0.8))))
+    elif modo == 'quadrado_canto':
+        lado = g.uniform(0.2, 0.7) * min(w, h)
+        lacos.append(retangulo(0, 0, lado, lado))
+    elif modo in ('esporao', 'esporao_dentro'):
+        i = g.randrange(len(pts))
+        cx, cy = sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
+        dx, dy = pts[i][0] - cx, pts[i][1] - cy
+        k = g.uniform(0.2, 0.6) * (1 if modo == 'esporao' else -1)
+        linhas.append((pts[i], (pts[i][0] + k * dx, pts[i][1] + k * dy)))
+    else:
+        # A line from inside to the middle of a side, and one across it.
+        i = g.randrange(len(pts))
+        p = ponto(i, g.uniform(0.3, 0.7))
+        cx, cy = sum(q[0] for q in pts) / len(pts), sum(q[1] for q in pts) / len(pts)
+        m = ((p[0] + cx) / 2, (p[1] + cy) / 2)
+        # The bar across the outline through m, square to the stem, from
+        # side to side (the outline is convex).
+        vx, vy = p[1] - m[1], m[0] - p[0]
+        ts = []
+        for k in range(len(pts)):
+            (ax, ay), (bx, by) = pts[k], pts[(k + 1) % len(pts)]
+            den = vx * (by - ay) - vy * (bx - ax)
+            if abs(den) < 1e-12:
+                continue
+            t = ((ax - m[0]) * (by - ay) - (ay - m[1]) * (bx - ax)) / den
+            u = ((ax - m[0]) * vy - (ay - m[1]) * vx) / den
+            if 0 <= u <= 1:
+                ts.append(t)
+        linhas += [(p, m), ((m[0] + min(ts) * vx, m[1] + min(ts) * vy), (m[0] + max(ts) * vx, m[1] + max(ts) * vy))]
+    return modo, lacos, linhas
+
+
+def medir_bifurcado(ferramenta, pasta, g, i, falhas, conta):
+    modo, lacos, linhas = caso_bifurcado(g)
+    ang, dx, dy = g.uniform(0, VOLTA), g.uniform(-50, 50), g.uniform(-50, 50)
+    c, s = math.cos(ang), math.sin(ang)
+    mover = lambda p: (p[0] * c - p[1] * s + dx, p[0] * s + p[1] * c + dy)
+    lacos = [girar(l, ang, dx, dy) for l in lacos]
+    entidades = []
+    for laco in lacos:
+        # Started at any corner, either way round.
+        k = g.randrange(len(laco))
+        laco = laco[k:] + laco[:k]
+        entidades += entidades_laco(laco if g.random() < 0.5 else inverter(laco), g)
+    entidades += [linha(*(mover(p) for p in (l if g.random() < 0.5 else l[::-1]))) for l in linhas]
+    g.shuffle(entidades)
+    kerf = g.choice([0.2, 0.5, 1.0])
+    sozinho = retangulo(200, 200, 10, 10)
+    escrever_dxf(os.path.join(pasta, 'caso.dxf'), entidades + entidades_laco(sozinho, random.Random(0)))
+    execucao, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
+    descricao = f'fork {i} ({modo}, kerf {kerf})'
+    conta['casos'] += 1
+    razoes = re.findall(r'^[LC]\d+, \d+: (.*)$', caixas, re.M)
+    errados = [r for r in razoes if any(f in r for f in FALSOS)]
+    if errados or not razoes and NAO_CORTADOS not in caixas and len(fv.pecas_iso(iso) if os.path.exists(iso) else []) > 2:
+        conta['razao'] += 1
+        falhas.append(f'{descricao}: named {razoes}')
+    # Nothing cut into: every move keeps kerf/2 from every closed outline
+    # (the loose lines are marks, no material's edge).
+    pecas = [q for l in lacos for q in fv.pecas_de(l)]
+    for corte in (fv.pecas_iso(iso) if os.path.exists(iso) else []):
+        for p, _ in corte:
+            d = min(fv.distancia_pecas(p, q) for q in pecas)
+            if d < kerf / 2 - 0.002:
+                conta['perto'] += 1
+                falhas.append(f'{descricao}: a cutting move comes {d:.4f} from an outline')
+                break
+
+
 def main():
     argumentos = fv.ler_argumentos(__doc__)
     if argumentos is None:
@@ -414,6 +522,9 @@ def main():
                 kerf = g.choice([0.2, 0.5, 1.0])
                 medir_caso(ferramenta, pasta, f'{tipo} {i} ({nome}, {forma}, kerf {kerf})', lacos, entidades, kerf,
                            falhas, conta, divisores=len(lacos) - 1 if len(feito) > 2 else 0)
+        conta = contagens.setdefault('forks', {'casos': 0, 'razao': 0, 'perto': 0})
+        for i in range(casos):
+            medir_bifurcado(ferramenta, pasta, g, i, falhas, conta)
     return fv.relatar(contagens, falhas)
 
 
