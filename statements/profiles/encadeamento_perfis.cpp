@@ -62,6 +62,7 @@ constexpr CodigoMensagem mensagemCruzaSe{2209, 5};
 constexpr CodigoMensagem mensagemLinhasCruzam{2209, 6};
 constexpr CodigoMensagem mensagemCruzaOutro{2209, 7};
 constexpr CodigoMensagem mensagemFina{2209, 8};
+constexpr CodigoMensagem mensagemSemComprimento{2209, 9};
 constexpr CodigoMensagem erroPerfilImpossivel{65};
 
 double distanciaPontos(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -136,6 +137,25 @@ bool trechoSobre(const Elemento& a, const Elemento& b, double tolerancia) {
         if (testarPontoNoElemento(tolerancia, p, a, d) && std::fabs(d) <= tolerancia) return true;
     }
     return false;
+}
+
+// Whether nothing is cut along a profile: its lines and arcs together are
+// no longer than `tolerancia` (a point alone has none).
+bool semComprimento(const Perfil& p, double tolerancia) {
+    double total = 0;
+    const size_t n = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
+    for (size_t i = 0; i < n; ++i)
+        if (p.elementos[i].tipo == tipoReta || p.elementos[i].tipo == tipoCirculo)
+            total += medirComprimentoDoElemento(p.elementos[i]);
+    return !(total > tolerancia);
+}
+
+// Whether a profile's ends meet round no area at all.
+bool fechadoSemArea(const Perfil& p) {
+    if (p.elementosAtivos < 1) return false;
+    const Elemento inicio = pontoDe(1, p.elementos[0]);
+    const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)]);
+    return distanciaPontos(inicio, fim) <= toleranciaSistema && calcularAreaPerfilEmEscala(p) == 0;
 }
 
 // Whether two elements of a profile share a stretch: the outline runs back
@@ -848,10 +868,18 @@ private:
         // the user is told why.
         if (modo_ != ModoDefinicaoPerfil::listaImportada) {
             if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
-            if (correSobreSiMesmo(perfilN(), 0.001)) {
+            // Nor is a profile picked along which nothing is cut (a point
+            // alone, elements of no length), nor one that closes round no
+            // area (a selection's such chain is among those it leaves).
+            const bool escolhas = modo_ != ModoDefinicaoPerfil::selecionadosPrimeiro;
+            CodigoMensagem porque = 0;
+            if (escolhas && semComprimento(perfilN(), 0.001)) porque = mensagemSemComprimento;
+            else if (correSobreSiMesmo(perfilN(), 0.001) || (escolhas && fechadoSemArea(perfilN())))
+                porque = mensagemSobreSiMesmo;
+            if (porque != 0) {
                 limparPerfilN();
                 removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
-                reportarErro(erroPerfilImpossivel, linhaPerfil_, obterMensagemGeral(mensagemSobreSiMesmo), "", true);
+                reportarErro(erroPerfilImpossivel, linhaPerfil_, obterMensagemGeral(porque), "", true);
                 return;
             }
         }

@@ -398,6 +398,58 @@ TEST_F(CensoEscolhasTeste, DefineProfileStoresNoProfileThatRunsBackOverItself) {
     EXPECT_GT(retomadas, 4);
 }
 
+// A pick on the empty middle of a square, where the coordinate origin lies
+// (the pick finds it as a point when nothing else is near), then every way
+// a pick request ends: Esc (End in the command's menu that follows), OK,
+// the right button (End again where the menu opens). A profile of that one
+// point is no outline: none is stored, the sketch's profiles stay as they
+// were, and a box says the profile is impossible.
+TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
+    const char* const programa =
+        "P1 = X-20, Y-20\r\nP2 = X20, Y-20\r\nP3 = X20, Y20\r\nP4 = X-20, Y20\r\n"
+        "L1 = P1, P2\r\nL2 = P2, P3\r\nL3 = P3, P4\r\nL4 = P4, P1\r\n";
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaPrincipal&)> fim;
+    };
+    const std::vector<Caso> casos = {
+        {"Esc, then End", [](JanelaPrincipal& j) { passoEsc(j); }},
+        {"OK", [](JanelaPrincipal& j) { passoOk(j); }},
+        {"OK with the pointer on the empty middle", [](JanelaPrincipal& j) {
+             const Ponto2 meio{0, 0};
+             passoOk(j, &meio);
+         }},
+        {"the right button", [](JanelaPrincipal& j) { passoCliqueNoEsboco(j, 0, 0, 2); }},
+        {"a second pick on nothing, then Esc", [](JanelaPrincipal& j) {
+             passoCliqueNoEsboco(j, 5, 5);
+             passoEsc(j);
+         }},
+    };
+    const std::string impossivel = obterMensagemGeral(65);
+    ASSERT_FALSE(impossivel.empty());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = abrir(programa);
+        // Whatever else is asked: End in the menu, OK to a pick.
+        roteiro::responderSempre("menu", {"menu", 1, "", nullptr});
+        roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.botaoOk().clicar(); }});
+        const std::vector<std::string> antes = textosDoPrograma();
+        passoCliqueNoEsboco(j, 0, 0);
+        c.fim(j);
+        tecla(j, 2, "r1");
+        const std::vector<std::string> caixas = caixasDoRoteiro();
+        EXPECT_EQ(textosDoPrograma(), antes) << ::testing::PrintToString(caixas);
+        // The chain the pick began is refused, and the user is told so.
+        EXPECT_TRUE(std::any_of(caixas.begin(), caixas.end(),
+                                [&](const std::string& t) { return t.find(impossivel) != std::string::npos; }))
+            << ::testing::PrintToString(caixas);
+        for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
+            EXPECT_EQ(documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)).elementosAtivos, 0) << "PF" << n;
+        EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+        fechar();
+    }
+}
+
 // ------------------------------------------------------------ Delete
 
 // After every way the tool before ended, Delete's seeded picks (a side

@@ -53,8 +53,8 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // (017.1), one of the ISO writer (051.1), eight captions of the 3D
     // simulation's buttons (1502-1509, 1511, 1512) and its word on a display
     // without OpenGL (1510), the settings file's relief offset (1044), and
-    // three of the automatic nesting (2208.1-2208.3), eight of the
-    // profiles of an imported drawing (2209.1-2209.8), three of a
+    // three of the automatic nesting (2208.1-2208.3), nine of the
+    // profiles refused (2209.1-2209.9), three of a
     // redefinition whose program stops at another line (485.1-485.3), one of
     // a selection's chains that close no profile (048.1), four of the ISO
     // listing, its save command and the closing of the CL output
@@ -75,15 +75,15 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // window's bold and italic boxes (3833, 3834),
     // and one of a delete confirmed with nothing picked (3860), one of any
     // other pick list confirmed with nothing picked (3865).
-    ASSERT_EQ(numMensagensGerais(), 603);
-    ASSERT_EQ(numerosIngles.size(), 603u);
+    ASSERT_EQ(numMensagensGerais(), 604);
+    ASSERT_EQ(numerosIngles.size(), 604u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) &&
                 numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(2212));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
-    EXPECT_EQ(decimais, 68);  // 017.1, 047.1, 048.1, 051.1-051.5, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2203.1-2203.9, 2204.1-2204.6, 2208.1-2208.3, 2209.1-2209.8, 2210.1-2210.6, 2211.1-2211.2, 3525.1 (120.0 is 120)
+    EXPECT_EQ(decimais, 69);  // 017.1, 047.1, 048.1, 051.1-051.5, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2203.1-2203.9, 2204.1-2204.6, 2208.1-2208.3, 2209.1-2209.9, 2210.1-2210.6, 2211.1-2211.2, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
@@ -93,7 +93,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 602 : 603) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 603 : 604) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
