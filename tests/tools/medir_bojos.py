@@ -175,18 +175,9 @@ def dxf_arcos(entidades, caminho):
 # --- The cut and its measure -------------------------------------------------
 
 def medir(ferramenta, pasta, contornos, kerf, descricao, falhas, conta):
-    saida, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
-    if not os.path.exists(iso):
-        conta['sem_iso'] += 1
-        falhas.append(f'{descricao}: no ISO program written: {caixas[-200:]} {saida.stdout[-300:]}')
+    cortes = fv.cortar_e_contar(ferramenta, pasta, kerf, len(contornos), descricao, falhas, conta)
+    if cortes is None:
         return
-    if fv.Textos.nao_cortados in caixas or fv.Textos.importacao in caixas:
-        conta['deixados'] += 1
-        falhas.append(f'{descricao}: outlines left out: {caixas[:300]}')
-    cortes = fv.pecas_iso(iso)
-    if len(cortes) < len(contornos):
-        conta['deixados'] += 1
-        falhas.append(f'{descricao}: {len(contornos)} outlines, {len(cortes)} contours')
     for corte in cortes:
         for p, fim in corte:
             if p[0] == 'A':

@@ -355,18 +355,9 @@ def caso(g, ferramenta, pasta, i, falhas, conta):
     doc.saveas(os.path.join(pasta, 'caso.dxf'))
     descricao = (f'case {i} (kerf {kerf}, ' + ', '.join(c.tipo for c in contornos) +
                  f', gaps {", ".join(f"{x:.4f}" for x in lacunas)})')
-    saida, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
-    if not os.path.exists(iso):
-        conta['sem_iso'] += 1
-        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]} {saida.stdout[-300:]}')
+    cortes = fv.cortar_e_contar(ferramenta, pasta, kerf, n, descricao, falhas, conta)
+    if cortes is None:
         return
-    if fv.Textos.nao_cortados in caixas or fv.Textos.importacao in caixas:
-        conta['deixados'] += 1
-        falhas.append(f'{descricao}: outlines left out: {caixas[:300]}')
-    cortes = fv.pecas_iso(iso)
-    if len(cortes) < n:
-        conta['deixados'] += 1
-        falhas.append(f'{descricao}: {n} outlines, {len(cortes)} contours')
     folga = kerf / 2
     grade = Grade(max(0.25, 4 * kerf))
     for k, (c, dx) in enumerate(zip(contornos, deslocamentos)):

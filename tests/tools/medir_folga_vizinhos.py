@@ -264,6 +264,25 @@ def importar_e_cortar(ferramenta, pasta, kerf):
     return saida, iso, caixas
 
 
+def cortar_e_contar(ferramenta, pasta, kerf, n, descricao, falhas, conta):
+    """Imports caso.dxf of the folder and cuts it with the kerf; counts and
+    names a run that wrote no ISO program, outlines left out and fewer than
+    `n` contours cut. The contours of the ISO program, or None without one."""
+    saida, iso, caixas = importar_e_cortar(ferramenta, pasta, kerf)
+    if not os.path.exists(iso):
+        conta['sem_iso'] += 1
+        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]} {saida.stdout[-300:]}')
+        return None
+    if Textos.nao_cortados in caixas or Textos.importacao in caixas:
+        conta['deixados'] += 1
+        falhas.append(f'{descricao}: outlines left out: {caixas[:300]}')
+    cortes = pecas_iso(iso)
+    if len(cortes) < n:
+        conta['deixados'] += 1
+        falhas.append(f'{descricao}: {n} outlines, {len(cortes)} contours')
+    return cortes
+
+
 def cortar(ferramenta, pasta, contornos, kerf):
     with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
         f.write(dxf(contornos))
