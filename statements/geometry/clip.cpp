@@ -217,6 +217,9 @@ CodigoMensagem apararAteLimite(LinhaPrograma& linha, int32_t numero) {
     // Only an element in use is trimmed: a freed slot keeps its geometry, and
     // storing it would bring a deleted element back.
     if (e.tipo < tipoReta || e.numero == 0 || x.tipo == tipoVazio || x.numero == 0) return 0;
+    // An element is no limit of itself: on its own carrier it would be
+    // merged with itself, and the merge deletes the other element.
+    if (x.tipo == e.tipo && std::abs(x.numero) == std::abs(e.numero)) return 0;
 
     Elemento limite;
     bool achou = false;

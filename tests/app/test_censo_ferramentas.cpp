@@ -820,8 +820,8 @@ TEST_F(CensoFerramentasTeste, TheProfileFilletAndChamferTreatEveryCornerOfThePic
 
 // Edits the geometry refuses change nothing: a fillet too big for the
 // picked sides (its tangency beyond a side's far end), a join of parallel
-// lines, a fillet of a line with itself; what the drawing held stays, to the
-// digit, and nothing is stored.
+// lines (said), a fillet of a line with itself; what the drawing held stays,
+// to the digit, and nothing is stored.
 TEST_F(CensoFerramentasTeste, ARefusedEditChangesNothing) {
     struct Caso {
         const char* nome;
@@ -839,7 +839,7 @@ TEST_F(CensoFerramentasTeste, ARefusedEditChangesNothing) {
     const Caso casos[] = {
         {"a fillet beyond the sides", 1, "r11", "20", {{7, 0}, {0, 7}}, "Tangence impossible."},
         {"a fillet of one line with itself", 1, "r11", "2", {{7, 0}, {10, 0}}, ""},
-        {"a join of parallel lines", 10, "r7", "", {{7, 0}, {27, 5}}, ""},
+        {"a join of parallel lines", 10, "r7", "", {{7, 0}, {27, 5}}, "never meet: nothing is changed."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -106,6 +106,9 @@ const Caso casosAparar[] = {
     // collinear and overlapping: merged, the other deleted; reversed: nothing
     {"CLIP1, L1, L4", "L1 0 0 > 20 0; L4 -"},
     {"CLIP1, L1, L5", ""},
+    // an element is no limit of itself: merged with itself it was deleted
+    {"CLIP1, L1, L1", ""},
+    {"CLIP2, C2, C2", ""},
     // an arc takes the direction of the point from its centre
     {"CLIP2, C2, L7", "C2 C 30 0 R 5 A 0 270"},
     {"CLIP2, C2, L7, SI", "C2 C 30 0 R 5 A 0 90"},

@@ -865,10 +865,15 @@ void mostrarMenuCroqui(EstadoJanela& estado, char tecla) {
     executarBotaoCroqui(estado, "r" + std::to_string(n));
 }
 
-// The complementary arc of each picked arc, until a pick gives nothing.
+// The complementary arc of each picked arc, until a pick gives nothing. A
+// whole circle has none: its complement would be the same circle again.
 void construirArcoComplementar(EstadoJanela& estado) {
     while (true) {
         if (pedir(estado, 4, ModoPrevia::nenhuma) < 1) return;
+        if (elementoAtual.tipo == tipoCirculo && testarCirculoCompleto(elementoAtual)) {
+            reportarErro(CodigoMensagem{3870}, "", "", "", true);
+            continue;
+        }
         const std::string ref = referenciaSelecionada;
         armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
     }

@@ -60,6 +60,13 @@ constexpr CodigoMensagem erroPecaAplicada{1900};
 constexpr CodigoMensagem mensagemCancelar{97};
 constexpr CodigoMensagem mensagemSelecaoAguardando{3770};
 constexpr CodigoMensagem mensagemNadaEscolhido{3860};
+// The refusals of the modify tools: what the picks asked would change
+// nothing or leave an element without length.
+constexpr CodigoMensagem recusaSemIntersecao{3866};
+constexpr CodigoMensagem recusaSemDivisao{3867};
+constexpr CodigoMensagem recusaSemLimite{3868};
+constexpr CodigoMensagem recusaSemUniao{3869};
+constexpr CodigoMensagem recusaCirculoInteiro{3870};
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
@@ -133,6 +140,20 @@ int32_t escolherElemento(EstadoJanela& estado, int32_t tipos, Elemento& elemento
 
 double distancia(const Elemento& a, const Elemento& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Two places closer than the calculation tolerance are one.
+bool mesmoLugar(const Elemento& a, const Elemento& b) { return distancia(a, b) <= std::max(toleranciaCalculo, 1e-9); }
+
+// Whether `p` is the start or the end of `e`.
+bool noExtremo(const Elemento& e, const Elemento& p) {
+    Elemento a, b;
+    obterPontoDoElemento(1, e, a);
+    obterPontoDoElemento(2, e, b);
+    return mesmoLugar(a, p) || mesmoLugar(b, p);
+}
+
+// A refusal said to the user; nothing was stored.
+void recusar(CodigoMensagem codigo) { reportarErro(codigo, "", "", "", true); }
+
 // The solution nearer to `perto`: the second one adds the keyword that
 // selects it.
 const Elemento& solucaoMaisProxima(const Elemento& s1, const Elemento& s2, const Elemento& perto,
@@ -150,17 +171,23 @@ std::string clip(int subtipo, const std::string& elemento, const std::string& li
 }
 
 // The part of the join for one element: the end on the far side of the
-// crossing from the pick moves to it, so the picked side is kept.
-std::string parteDaUniao(const Elemento& e, const std::string& nome, const Elemento& pe, const Elemento& outro,
-                         const std::string& nomeOutro) {
+// crossing from the pick moves to it, so the picked side is kept. False
+// when the two never meet; an empty part when that end is at the crossing
+// already (nothing of this element changes).
+bool parteDaUniao(const Elemento& e, const std::string& nome, const Elemento& pe, const Elemento& outro,
+                  const std::string& nomeOutro, std::string& parte) {
+    parte.clear();
     Elemento s1, s2;
     int32_t mascara = 0;
     double tol = 0;
-    if (calcularIntersecaoDeElementos(e, outro, s1, s2, mascara, tol, true) < 1) return {};
+    if (calcularIntersecaoDeElementos(e, outro, s1, s2, mascara, tol, true) < 1) return false;
     std::string sufixo;
     const Elemento& s = solucaoMaisProxima(s1, s2, pe, sufixo);
     const int subtipo = obterSinalDoSentido(e, pe, s) == "-" ? 1 : 2;
-    return clip(subtipo, nome, nomeOutro, sufixo);
+    Elemento extremo;
+    obterPontoDoElemento(subtipo, e, extremo);
+    if (!mesmoLugar(extremo, s)) parte = clip(subtipo, nome, nomeOutro, sufixo);
+    return true;
 }
 
 // The crossings of `e` with every selectable line and circle of the current
@@ -269,7 +296,16 @@ int32_t cancelarAteIntersecaoInterativo(EstadoJanela& estado) {
         const Elemento* a = nullptr;
         const Elemento* b = nullptr;
         double da = 0, db = 0;
-        const std::vector<Elemento> pontos = cruzamentosDoElemento(e, nome);
+        // A crossing at the element's own end bounds no piece of it (a
+        // trim there leaves an element without length); on a whole circle
+        // one crossing, however often found, bounds nothing either.
+        std::vector<Elemento> pontos;
+        for (const Elemento& x : cruzamentosDoElemento(e, nome)) {
+            if (!completo && noExtremo(e, x)) continue;
+            if (std::none_of(pontos.begin(), pontos.end(), [&x](const Elemento& p) { return mesmoLugar(p, x); }))
+                pontos.push_back(x);
+        }
+        if (completo && pontos.size() < 2) pontos.clear();
         std::vector<double> d;
         for (const Elemento& x : pontos) d.push_back(calcularDistanciaNoElemento(e, pe, x));
         for (size_t i = 0; i < pontos.size(); ++i) {
@@ -302,7 +338,7 @@ int32_t cancelarAteIntersecaoInterativo(EstadoJanela& estado) {
             linha = clip(1, nome, b->nome, "");
         }
         if (linha.empty()) {
-            plataforma::emitirBip();
+            recusar(recusaSemIntersecao);
             continue;
         }
         executarLinha(linha, modoGravar);
@@ -330,6 +366,26 @@ int32_t dividirElementoInterativo(EstadoJanela& estado) {
         referenciaSelecionada.clear();
     }
     if (pontos.empty()) return 1;
+    // A split point lies on the element, inside it, and counts once: one at
+    // an end, or taken twice, would store a piece without length.
+    const bool completo = e.tipo == tipoCirculo && testarCirculoCompleto(e);
+    std::vector<std::pair<Elemento, std::string>> dentro;
+    for (const auto& par : pontos) {
+        const Elemento& p = par.first;
+        double d = 0;
+        if (!testarPontoNoElemento(std::max(toleranciaCalculo, 1e-9), p, e, d)) continue;
+        if (!completo && noExtremo(e, p)) continue;
+        if (std::any_of(dentro.begin(), dentro.end(), [&p](const auto& q) { return mesmoLugar(q.first, p); }))
+            continue;
+        dentro.push_back(par);
+    }
+    // One point on a whole circle opens it there and splits nothing.
+    if (completo && dentro.size() < 2) dentro.clear();
+    if (dentro.empty()) {
+        recusar(recusaSemDivisao);
+        return 1;
+    }
+    pontos = std::move(dentro);
     // Ordered along the element from its start; split from the last point
     // back, so that each split leaves the element ending before the next.
     Elemento inicio;
@@ -355,13 +411,20 @@ int32_t unirElementosInterativo(EstadoJanela& estado) {
         if (r1 < 0) return 0;
         if (r1 == 0) continue;
         if (escolherElemento(estado, mascaraLinhasCirculos, e2, n2, p2) <= 0) continue;
-        const std::string a = parteDaUniao(e1, n1, p1, e2, n2);
-        const std::string b = parteDaUniao(e2, n2, p2, e1, n1);
+        // One element picked twice joins nothing (merged with itself it
+        // would be lost).
+        if (n1 == n2) {
+            recusar(recusaSemUniao);
+            continue;
+        }
+        std::string a, b;
+        const bool cruzam = parteDaUniao(e1, n1, p1, e2, n2, a);
+        parteDaUniao(e2, n2, p2, e1, n1, b);
         std::string linha = a.empty() ? b : (b.empty() ? a : a + "; " + b);
-        if (linha.empty() && !testarElementosDiferentes(e1, e2, true, 0.001)) linha = clip(1, n1, n2, "");
+        if (!cruzam && !testarElementosDiferentes(e1, e2, true, 0.001)) linha = clip(1, n1, n2, "");
         if (linha.empty()) {
-            // Two elements that never meet: the user hears it, nothing is written.
-            plataforma::emitirBip();
+            // Two elements that never meet, or meet where they end already.
+            recusar(recusaSemUniao);
             continue;
         }
         executarLinha(linha, modoGravar);
@@ -382,6 +445,11 @@ int32_t estenderExtremoInterativo(EstadoJanela& estado) {
         if (escolherElemento(estado, mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
         if (nomeLimite.empty()) continue;
         Elemento s1, s2;
+        if (nomeLimite == nome) {
+            // The element is no limit of itself.
+            recusar(recusaSemLimite);
+            continue;
+        }
         if (limite.tipo == tipoPonto) {
             projetarPontoNoElemento(limite, e, s1);
             s2 = s1;
@@ -389,13 +457,20 @@ int32_t estenderExtremoInterativo(EstadoJanela& estado) {
             int32_t mascara = 0;
             double tol = 0;
             if (calcularIntersecaoDeElementos(e, limite, s1, s2, mascara, tol, true) < 1) {
-                plataforma::emitirBip();
+                recusar(recusaSemLimite);
                 continue;
             }
         }
         std::string sufixo;
         const Elemento& s = solucaoMaisProxima(s1, s2, pe2, sufixo);
         const int subtipo = obterSinalDoSentido(e, s, pe1) == "-" ? 2 : 1;
+        // The end that would move is at the limit already: nothing changes.
+        Elemento extremo;
+        obterPontoDoElemento(subtipo, e, extremo);
+        if (mesmoLugar(extremo, s)) {
+            recusar(recusaSemLimite);
+            continue;
+        }
         executarLinha(clip(subtipo, nome, nomeLimite, sufixo), modoGravar);
         redesenhar();
     }
