@@ -701,12 +701,16 @@ public:
     int32_t executar() {
         programa_ = janela_.programa();
         if (lote()) janela_.habilitarBotao(barraCaptura, "r98", true);
+        // The candidates' list is the definition's own while it runs: the
+        // tool after it finds the button as the user left it.
+        const bool listarAntes = janela_.botao(barraCaptura, "r30");
         janela_.definirBotao(barraCaptura, "r30", true);
         for (;;) {
             if (!iniciarPerfil()) break;
             const Seguir s = lacoPassos();
             if (s == Seguir::fimComando) break;
         }
+        janela_.definirBotao(barraCaptura, "r30", listarAntes);
         janela_.habilitarBotao(barraCaptura, "r98", false);
         janela_.esvaziarTeclado();
         dizerDeixados();
