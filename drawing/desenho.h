@@ -24,6 +24,11 @@ void desenharTabelaPontos();
 void desenharTabelaLinhas();
 void desenharTabelaCirculos();
 void desenharOrigens();
+// Whether origin `i` is drawn as an object of its own (its axis stubs, its
+// ring and its mark): a defined origin other than the drawing's absolute
+// one, while the geometry and the axes are shown. The absolute origin 0 is
+// no object of the drawing; a pick finds an origin only where it is drawn.
+bool origemDesenhada(size_t i);
 void desenharElementoPonto(const Elemento& ponto);
 // `desenhado` becomes true; `naoEstender` keeps the stored ends even while
 // extended geometry is shown.

@@ -180,6 +180,12 @@ void desenharTabelaCirculos() {
                     [](const Elemento& e) { return e.raio != 0; }, desenharCirculoDaTabela);
 }
 
+bool origemDesenhada(size_t i) {
+    const Documento& d = documentoAtual;
+    return i >= 1 && i <= static_cast<size_t>(std::max(d.maiorNumeroOrigem, 0)) && i < d.tabelaOrigens.size() &&
+           botoesExibicao.eixos && noArvoreMarcado("geo");
+}
+
 void desenharOrigens() {
     contextoDesenho().larguraCaneta = 1;
     if (!botoesExibicao.eixos) return;
@@ -188,8 +194,8 @@ void desenharOrigens() {
     const double escala = vistaEmUso().escala;
     const double lx = parametrosSistema.passoGradeX * parametrosSistema.fatorUnidade;
     const double ly = parametrosSistema.passoGradeY * parametrosSistema.fatorUnidade;
-    const size_t fim = std::min(static_cast<size_t>(std::max(d.maiorNumeroOrigem, 0)) + 1, d.tabelaOrigens.size());
-    for (size_t i = 1; i < fim; ++i) {
+    for (size_t i = 1; i < d.tabelaOrigens.size(); ++i) {
+        if (!origemDesenhada(i)) break;
         const Elemento& o = d.tabelaOrigens[i];
         if (!daPassagem(o.layer)) continue;
         aplicarCorElemento(o.layer, corDoTipo(1));

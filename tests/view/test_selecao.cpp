@@ -59,6 +59,7 @@ protected:
 
 TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
     ASSERT_NEAR(toleranciaSelecao, 4.0 / 3, 1e-6);
+    for (const char* linha : {"O1 = X70, Y5", "O0"}) ASSERT_EQ(executarLinha(linha, ModoLinha::executar), 0) << linha;
     struct Caso {
         const char* nome;
         int32_t mascara;
@@ -85,8 +86,11 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         {"circle", 4, 55.3, 20, {}, "", "C1", "C1/0 "},
         // The last pick's reference is skipped: the line under it comes next.
         {"last pick skipped", 7, 10.2, 20, {}, "P1", "L1", "L1/0 "},
-        // An origin only when nothing else is near, named by its point.
-        {"origin", 1, 0.2, 0.1, {}, "", "(0, 0)", "(0, 0)/0 "},
+        // An origin only when nothing else is near, named by its point, and
+        // only where it is drawn: origin 1, not the absolute zero, which the
+        // drawing shows no mark of.
+        {"drawn origin", 1, 70.2, 5.1, {}, "", "(70, 5)", "(70, 5)/0 "},
+        {"undrawn absolute origin", 1, 0.2, 0.1, {}, "", "", ""},
         {"xy of notable points", 7, 10.2, 20, xy, "", "", ""},
         {"macro search", 7, 10.2, 20, macro, "", "", ""},
         {"nothing wanted", 0, 10.2, 20, {}, "", "", ""},

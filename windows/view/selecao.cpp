@@ -260,8 +260,12 @@ bool procurarElementosNoCursor(SelecaoCroqui& selecao) {
                     }
                 }
         }
+        // An origin is found only where the drawing shows it as an object:
+        // a click on nothing else near the undrawn absolute zero picks
+        // nothing.
         if (busca.b == t && (m & bitPonto))
             for (size_t i = 0; i < ate(d.maiorNumeroOrigem, d.tabelaOrigens.size()); ++i) {
+                if (!origemDesenhada(i)) continue;
                 Elemento o = d.tabelaOrigens[i];
                 o.tipo = tipoPonto;
                 o.nome = formatarPontoDoElemento(o);
