@@ -12,12 +12,16 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <list>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/janela_teste.h"
+#include "drawing/caneta.h"
+#include "drawing/exibicao.h"
 #include "drawing/redesenho.h"
 #include "drawing/transformacoes.h"
 #include "model/documento.h"
@@ -25,6 +29,7 @@
 #include "platform/widgets/superficie.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
+#include "statements/display/visibilidade.h"
 #include "statements/technology/estado_cl.h"
 #include "texts/listas.h"
 #include "windows/app/banks/encaixe_interativo.h"
@@ -399,52 +404,68 @@ TEST_F(CensoEscolhasTeste, DefineProfileStoresNoProfileThatRunsBackOverItself) {
 }
 
 // A pick on the empty middle of a square, where the coordinate origin lies
-// (the pick finds it as a point when nothing else is near), then every way
-// a pick request ends: Esc (End in the command's menu that follows), OK,
-// the right button (End again where the menu opens). A profile of that one
-// point is no outline: none is stored, the sketch's profiles stay as they
-// were, and a box says the profile is impossible.
+// and the axes cross. The absolute origin is no object the drawing shows:
+// the pick finds nothing. As the first pick it ends the definition with
+// nothing stored and nothing said; after a side it adds no point to the
+// chain. Where an origin of the program is
+// drawn there (its ring and mark), the pick takes it, and after every way
+// a pick request ends (Esc then End, OK) a profile of that one point is
+// refused as no outline: none is stored, and a box says it is impossible.
 TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
-    const char* const programa =
+    const char* const quadrado =
         "P1 = X-20, Y-20\r\nP2 = X20, Y-20\r\nP3 = X20, Y20\r\nP4 = X-20, Y20\r\n"
         "L1 = P1, P2\r\nL2 = P2, P3\r\nL3 = P3, P4\r\nL4 = P4, P1\r\n";
     struct Caso {
         const char* nome;
-        std::function<void(JanelaPrincipal&)> fim;
+        bool origemDesenhada;
+        std::function<void(JanelaPrincipal&)> escolhas;
     };
     const std::vector<Caso> casos = {
-        {"Esc, then End", [](JanelaPrincipal& j) { passoEsc(j); }},
-        {"OK", [](JanelaPrincipal& j) { passoOk(j); }},
-        {"OK with the pointer on the empty middle", [](JanelaPrincipal& j) {
-             const Ponto2 meio{0, 0};
-             passoOk(j, &meio);
+        {"the first pick", false, [](JanelaPrincipal& j) { passoCliqueNoEsboco(j, 0, 0); }},
+        {"a pick after a side, then OK", false,
+         [](JanelaPrincipal& j) {
+             passoCliqueNoEsboco(j, 5, -20);
+             passoCliqueNoEsboco(j, 0, 0);
          }},
-        {"the right button", [](JanelaPrincipal& j) { passoCliqueNoEsboco(j, 0, 0, 2); }},
-        {"a second pick on nothing, then Esc", [](JanelaPrincipal& j) {
-             passoCliqueNoEsboco(j, 5, 5);
+        {"a drawn origin, then Esc", true,
+         [](JanelaPrincipal& j) {
+             passoCliqueNoEsboco(j, 0, 0);
              passoEsc(j);
+         }},
+        {"a drawn origin, then OK", true,
+         [](JanelaPrincipal& j) {
+             passoCliqueNoEsboco(j, 0, 0);
+             passoOk(j);
          }},
     };
     const std::string impossivel = obterMensagemGeral(65);
     ASSERT_FALSE(impossivel.empty());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaPrincipal& j = abrir(programa);
+        JanelaPrincipal& j = abrir(std::string(c.origemDesenhada ? "O1 = X0, Y0\r\nO0\r\n" : "") + quadrado);
         // Whatever else is asked: End in the menu, OK to a pick.
         roteiro::responderSempre("menu", {"menu", 1, "", nullptr});
         roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.botaoOk().clicar(); }});
         const std::vector<std::string> antes = textosDoPrograma();
-        passoCliqueNoEsboco(j, 0, 0);
-        c.fim(j);
+        c.escolhas(j);
         tecla(j, 2, "r1");
+        EXPECT_TRUE(roteiro::vazio());
         const std::vector<std::string> caixas = caixasDoRoteiro();
-        EXPECT_EQ(textosDoPrograma(), antes) << ::testing::PrintToString(caixas);
-        // The chain the pick began is refused, and the user is told so.
-        EXPECT_TRUE(std::any_of(caixas.begin(), caixas.end(),
-                                [&](const std::string& t) { return t.find(impossivel) != std::string::npos; }))
-            << ::testing::PrintToString(caixas);
-        for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
-            EXPECT_EQ(documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)).elementosAtivos, 0) << "PF" << n;
+        const std::vector<std::string> depois = textosDoPrograma();
+        for (const std::string& linha : depois) EXPECT_EQ(linha.find("(0, 0)"), std::string::npos) << linha;
+        const bool recusado = std::any_of(caixas.begin(), caixas.end(), [&](const std::string& t) {
+            return t.find(impossivel) != std::string::npos;
+        });
+        if (c.origemDesenhada) {
+            // The chain the pick began is refused, and the user is told so.
+            EXPECT_EQ(depois, antes);
+            EXPECT_TRUE(recusado) << ::testing::PrintToString(caixas);
+            for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
+                EXPECT_EQ(documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)).elementosAtivos, 0) << "PF" << n;
+        } else {
+            // Nothing refused, for no point was taken.
+            EXPECT_EQ(caixas, std::vector<std::string>{});
+        }
         EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
         fechar();
     }
@@ -644,6 +665,424 @@ TEST_F(CensoEscolhasTeste, NestingNeverPlacesACopyOverAnother) {
     }
     EXPECT_GT(recusadas, 4);
     EXPECT_GT(colocadas, 4);
+}
+
+// ------------------------------------------------------------ modify tools
+
+// A line or an arc as the test reads it from its record: a line's ends, or
+// an arc's centre, radius and angles (its points run from the start angle
+// to the end angle, as the record's middle is their mean).
+struct Traco {
+    bool arco = false;
+    Ponto2 a{0, 0}, b{0, 0};
+    Ponto2 c{0, 0};
+    double r = 0, t0 = 0, t1 = 0;
+    double comprimento() const { return arco ? r * std::fabs(t1 - t0) : std::hypot(b.x - a.x, b.y - a.y); }
+    Ponto2 em(double f) const {
+        if (!arco) return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+        const double t = t0 + (t1 - t0) * f;
+        return {c.x + r * std::cos(t), c.y + r * std::sin(t)};
+    }
+    double distancia(const Ponto2& p) const {
+        if (!arco) {
+            const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+            const double u = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+            return std::hypot(a.x + u * dx - p.x, a.y + u * dy - p.y);
+        }
+        const double doisPi = 2 * std::acos(-1.0);
+        const double varrido = std::fabs(t1 - t0);
+        double s = std::atan2(p.y - c.y, p.x - c.x) - t0;
+        if (t1 < t0) s = -s;
+        s = std::fmod(std::fmod(s, doisPi) + doisPi, doisPi);
+        if (s <= varrido + 1e-12 || varrido >= doisPi - 1e-12) return std::fabs(std::hypot(p.x - c.x, p.y - c.y) - r);
+        const Ponto2 i = em(0), f = em(1);
+        return std::min(std::hypot(p.x - i.x, p.y - i.y), std::hypot(p.x - f.x, p.y - f.y));
+    }
+    // Whether `outro` lies on this one's carrier (the same unbounded line,
+    // or the same circle).
+    bool mesmoSuporte(const Traco& outro) const {
+        if (arco != outro.arco) return false;
+        if (arco) return std::hypot(c.x - outro.c.x, c.y - outro.c.y) < 1e-6 && std::fabs(r - outro.r) < 1e-6;
+        const Segmento s{a, b};
+        return comprimento() > 1e-9 && std::fabs(distanciaAoSuporte(s, outro.a)) < 1e-6 &&
+               std::fabs(distanciaAoSuporte(s, outro.b)) < 1e-6;
+    }
+};
+
+Traco lerTraco(const Elemento& e) {
+    Traco t;
+    if (e.tipo == tipoCirculo) {
+        t.arco = true;
+        t.c = {e.x, e.y};
+        t.r = std::fabs(e.raio);
+        t.t0 = e.inicio;
+        t.t1 = e.fim;
+    } else {
+        const Segmento s = lerReta(e);
+        t.a = s.a;
+        t.b = s.b;
+    }
+    return t;
+}
+
+// The live lines, circles and points of the sketch by name, as records.
+using Esboco = std::map<std::string, Elemento>;
+Esboco lerEsboco() {
+    Esboco m;
+    const Documento& d = documentoAtual;
+    const auto ler = [&m](const TabelaElementos& t, int32_t ultimo, const char* letra, int32_t tipo) {
+        for (int32_t i = 1; i <= ultimo && i < static_cast<int32_t>(t.size()); ++i) {
+            const Elemento& e = t[static_cast<size_t>(i)];
+            // A temporary point (a reference written in parentheses) is
+            // the interpreter's, not the drawing's.
+            if (e.tipo == tipo && e.numero != 0 && e.marca >= 0) m[letra + std::to_string(i)] = e;
+        }
+    };
+    ler(d.tabelaPontos, d.numPontos, "P", tipoPonto);
+    ler(d.tabelaLinhas, d.numLinhas, "L", tipoReta);
+    ler(d.tabelaCirculos, d.numCirculos, "C", tipoCirculo);
+    return m;
+}
+
+bool mesmoElemento(const Elemento& a, const Elemento& b) {
+    const auto igual = [](double u, double v) { return std::fabs(u - v) <= 1e-9; };
+    return a.tipo == b.tipo && igual(a.x, b.x) && igual(a.y, b.y) && igual(a.raio, b.raio) && igual(a.inicio, b.inicio) &&
+           igual(a.fim, b.fim);
+}
+
+// The distance from p to a live element of the sketch.
+double distanciaAoElemento(const Elemento& e, const Ponto2& p) {
+    if (e.tipo == tipoPonto) return std::hypot(p.x - e.x, p.y - e.y);
+    return lerTraco(e).distancia(p);
+}
+
+// The figure the modify tools work on: a generated outline, a chord across
+// it, a circle or an arc about its middle, the middle of every line as a
+// point of its own, and two points on the circle.
+struct FiguraModificar {
+    Figura f;
+    std::string programa;
+    std::vector<std::string> elementos;       // the lines and the circle
+    std::map<std::string, std::vector<std::string>> pontosDe;  // points on each element
+    std::vector<std::string> pontos;          // every point
+};
+
+FiguraModificar gerarFiguraModificar(std::mt19937& gerador) {
+    std::uniform_real_distribution<double> u(0, 1);
+    FiguraModificar m;
+    m.f = gerarFigura(gerador);
+    const Figura& f = m.f;
+    m.programa = f.programa();
+    char linha[200];
+    size_t np = f.cantos.size(), nl = f.lados();
+    const auto ponto = [&](Ponto2 p) {
+        ++np;
+        std::snprintf(linha, sizeof linha, "P%zu = X%.6f, Y%.6f\r\n", np, p.x, p.y);
+        m.programa += linha;
+        m.pontos.push_back("P" + std::to_string(np));
+        return m.pontos.back();
+    };
+    for (size_t i = 0; i < f.cantos.size(); ++i) m.pontos.push_back("P" + std::to_string(i + 1));
+    for (size_t i = 0; i < nl; ++i) {
+        const std::string nome = "L" + std::to_string(i + 1);
+        m.elementos.push_back(nome);
+        m.pontosDe[nome] = {"P" + std::to_string(i + 1), "P" + std::to_string((i + 1) % f.cantos.size() + 1)};
+    }
+    const double pi = std::acos(-1.0);
+    // Nothing within 1.5 of (0, 0), where the tools before click on nothing.
+    const double fi = u(gerador) * pi, desvio = (u(gerador) < 0.5 ? -1 : 1) * (1.5 + 2 * u(gerador));
+    const Ponto2 meio{-desvio * std::sin(fi), desvio * std::cos(fi)};
+    const std::string a = ponto({meio.x - 20 * std::cos(fi), meio.y - 20 * std::sin(fi)});
+    const std::string b = ponto({meio.x + 20 * std::cos(fi), meio.y + 20 * std::sin(fi)});
+    const std::string corda = "L" + std::to_string(++nl);
+    std::snprintf(linha, sizeof linha, "%s = %s, %s\r\n", corda.c_str(), a.c_str(), b.c_str());
+    m.programa += linha;
+    m.elementos.push_back(corda);
+    m.pontosDe[corda] = {a, b};
+    // The middle of every line, a point of its own.
+    for (size_t i = 0; i < f.lados(); ++i) m.pontosDe["L" + std::to_string(i + 1)].push_back(ponto(f.ponto(i, 0.5)));
+    m.pontosDe[corda].push_back(ponto(meio));
+    // The circle about a point near the middle, or an arc of it through
+    // three points.
+    const double giro = 2 * pi * u(gerador), afastamento = 2 + 1.5 * u(gerador);
+    const Ponto2 c{afastamento * std::cos(giro), afastamento * std::sin(giro)};
+    const double r = 5 + 3 * u(gerador);
+    const std::string centro = ponto(c);
+    const auto noCirculo = [&](double t) { return Ponto2{c.x + r * std::cos(t), c.y + r * std::sin(t)}; };
+    const double t0 = 2 * pi * u(gerador);
+    if (u(gerador) < 0.5) {
+        std::snprintf(linha, sizeof linha, "C1 = %s, R%.6f\r\n", centro.c_str(), r);
+        m.programa += linha;
+        m.pontosDe["C1"] = {ponto(noCirculo(t0)), ponto(noCirculo(t0 + 2.2))};
+    } else {
+        const double volta = 2.5 + 2.5 * u(gerador);
+        const std::string i = ponto(noCirculo(t0)), e = ponto(noCirculo(t0 + volta));
+        const Ponto2 q = noCirculo(t0 + volta / 2);
+        std::snprintf(linha, sizeof linha, "A1, %s, (%.6f, %.6f), %s\r\n", i.c_str(), q.x, q.y, e.c_str());
+        m.programa += linha;
+        m.pontosDe["C1"] = {i, e, ponto(noCirculo(t0 + volta / 3))};
+    }
+    m.elementos.push_back("C1");
+    return m;
+}
+
+// One pick of a modify tool: the element (or point) named, at a fraction
+// along what is left of it when the pick is made.
+struct EscolhaModificar {
+    std::string nome;
+    double f = 0.5;
+};
+
+// What one action of a tool (one pick, a pair, or an element and its
+// points) met and left: the sketch before it, the clicks and what lay
+// within the pick tolerance of each.
+struct Acao {
+    const char* ferramenta = "";
+    std::vector<EscolhaModificar> escolhas;
+    std::vector<Ponto2> cliques;
+    std::vector<std::set<std::string>> sobCursor;
+    Esboco antes;
+    size_t linhasAntes = 0, caixasAntes = 0;
+    bool medida = false;
+};
+
+// The place of a pick: on the named element at its fraction, moved along
+// it while another element lies within 1.5 of the place (the pick
+// tolerance is 1 at the test's scale); a point at its place.
+Ponto2 lugarDaEscolha(const Esboco& esboco, const EscolhaModificar& e) {
+    const auto achado = esboco.find(e.nome);
+    if (achado == esboco.end()) return {0, 40};  // gone: a click on nothing
+    const Elemento& el = achado->second;
+    if (el.tipo == tipoPonto) return {el.x, el.y};
+    const Traco t = lerTraco(el);
+    std::vector<double> fracoes;
+    for (int k = 0; k <= 16; ++k) fracoes.push_back(0.1 + 0.05 * k);
+    std::stable_sort(fracoes.begin(), fracoes.end(),
+                     [&e](double a, double b) { return std::fabs(a - e.f) < std::fabs(b - e.f); });
+    for (const double f : fracoes) {
+        const Ponto2 p = t.em(f);
+        bool livre = true;
+        for (const auto& [nome, outro] : esboco)
+            if (nome != e.nome && distanciaAoElemento(outro, p) < (outro.tipo == tipoPonto ? 0.8 : 1.5)) livre = false;
+        if (livre) return p;
+    }
+    return t.em(e.f);
+}
+
+std::set<std::string> sobOCursor(const Esboco& esboco, const Ponto2& p) {
+    std::set<std::string> s;
+    for (const auto& [nome, e] : esboco)
+        if (distanciaAoElemento(e, p) < 1.0) s.insert(nome);
+    return s;
+}
+
+// What is wrong with one action, "" when nothing: measured by the test's
+// own reading of the sketch before and after it.
+std::string defeitoDaAcao(const Acao& a, const Esboco& depois, size_t linhasDepois, size_t caixasDepois) {
+    std::set<std::string> alvos;
+    for (const auto& s : a.sobCursor) alvos.insert(s.begin(), s.end());
+    bool mudou = false;
+    std::vector<std::string> novos, mudados;
+    for (const auto& [nome, e] : a.antes) {
+        const auto d = depois.find(nome);
+        if (d != depois.end() && mesmoElemento(e, d->second)) continue;
+        mudou = true;
+        if (!alvos.count(nome)) return nome + " changed but was not picked";
+        if (d != depois.end()) mudados.push_back(nome);
+    }
+    for (const auto& [nome, e] : depois) {
+        if (a.antes.count(nome)) continue;
+        mudou = true;
+        novos.push_back(nome);
+        bool deUmAlvo = false;
+        for (const std::string& alvo : alvos) {
+            const auto o = a.antes.find(alvo);
+            if (o != a.antes.end() && o->second.tipo != tipoPonto && e.tipo != tipoPonto &&
+                lerTraco(o->second).mesmoSuporte(lerTraco(e)))
+                deUmAlvo = true;
+        }
+        if (!deUmAlvo) return nome + " is new and no piece of what was picked";
+    }
+    for (const auto* lista : {&novos, &mudados})
+        for (const std::string& nome : *lista) {
+            const Elemento& e = depois.at(nome);
+            if (e.tipo != tipoPonto && !(lerTraco(e).comprimento() > 1e-6)) return nome + " has no length";
+        }
+    const std::string ferramenta = a.ferramenta;
+    if (!mudou) {
+        if (linhasDepois != a.linhasAntes) return "a line was stored that changed nothing";
+        // Every pick on something, and nothing done: the user is told why.
+        bool todos = !a.sobCursor.empty();
+        for (const auto& s : a.sobCursor) todos = todos && !s.empty();
+        if (ferramenta == "r5") todos = todos && a.sobCursor.size() > 1;
+        if (ferramenta == "r6" || ferramenta == "r7") todos = todos && a.sobCursor.size() == 2;
+        if (todos && caixasDepois == a.caixasAntes) return "nothing done and nothing said";
+        return "";
+    }
+    if (linhasDepois == a.linhasAntes) return "changed without a stored line";
+    // The piece kept or taken holds the pick.
+    const auto cobre = [&](const Ponto2& p, const std::string& nomeOriginal) {
+        const Traco o = lerTraco(a.antes.at(nomeOriginal));
+        for (const auto& [nome, e] : depois)
+            if (e.tipo != tipoPonto && (nome == nomeOriginal || !a.antes.count(nome)) &&
+                lerTraco(e).mesmoSuporte(o) && lerTraco(e).distancia(p) < 1e-6)
+                return true;
+        return false;
+    };
+    const auto nomeDoClique = [&](size_t k) -> std::string {
+        const std::string& n = a.escolhas[k].nome;
+        return a.sobCursor[k].count(n) && a.antes.count(n) && a.antes.at(n).tipo != tipoPonto ? n : "";
+    };
+    if (ferramenta == "r1") {
+        const std::string n = nomeDoClique(0);
+        if (!n.empty() && cobre(a.cliques[0], n)) return "the picked piece of " + n + " is still there";
+    } else if (ferramenta == "r6" || ferramenta == "r7") {
+        for (size_t k = 0; k < (ferramenta == "r7" ? 2u : 1u) && k < a.cliques.size(); ++k) {
+            const std::string n = nomeDoClique(k);
+            if (!n.empty() && !cobre(a.cliques[k], n)) return "the picked side of " + n + " is gone";
+        }
+    } else if (ferramenta == "r5") {
+        const std::string n = nomeDoClique(0);
+        if (!n.empty()) {
+            const Traco o = lerTraco(a.antes.at(n));
+            double soma = 0;
+            for (const auto& [nome, e] : depois)
+                if (e.tipo != tipoPonto && (nome == n || !a.antes.count(nome)) && lerTraco(e).mesmoSuporte(o))
+                    soma += lerTraco(e).comprimento();
+            if (std::fabs(soma - o.comprimento()) > 1e-6)
+                return "the pieces of " + n + " are " + std::to_string(soma) + " long, not " +
+                       std::to_string(o.comprimento());
+        }
+    }
+    return "";
+}
+
+// The actions of one tool on the figure, seeded: picks on any element, and
+// among them picks on an element the tool took already (the same element
+// again, an element as its own limit or partner, a point twice).
+std::vector<Acao> acoesDaFerramenta(const std::string& chave, const FiguraModificar& m, std::mt19937& gerador) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto qualquer = [&](const std::vector<std::string>& v) {
+        return v[std::min(v.size() - 1, static_cast<size_t>(u(gerador) * static_cast<double>(v.size())))];
+    };
+    // A fraction away from the middle (where the line's own point is) and
+    // from the ends.
+    const auto fracao = [&] { return u(gerador) < 0.5 ? 0.15 + 0.22 * u(gerador) : 0.63 + 0.22 * u(gerador); };
+    std::vector<Acao> acoes;
+    const int n = 1 + static_cast<int>(u(gerador) * (chave == "r5" ? 1 : 3));
+    std::string anterior;
+    for (int k = 0; k < n; ++k) {
+        Acao a;
+        a.ferramenta = chave == "r1" ? "r1" : chave == "r5" ? "r5" : chave == "r6" ? "r6" : chave == "r7" ? "r7" : "r14";
+        std::string e = chave == "r14" ? "C1" : qualquer(m.elementos);
+        if (!anterior.empty() && u(gerador) < 0.4) e = anterior;
+        anterior = e;
+        a.escolhas.push_back({e, fracao()});
+        if (chave == "r6" || chave == "r7") {
+            std::string outro = qualquer(m.elementos);
+            const double sorte = u(gerador);
+            if (sorte < 0.3) outro = e;
+            else if (chave == "r6" && sorte < 0.55) outro = qualquer(m.pontos);
+            a.escolhas.push_back({outro, fracao()});
+        } else if (chave == "r5") {
+            // Its own points (ends and middle), a point off it, one twice.
+            const std::vector<std::string>& seus = m.pontosDe.at(e);
+            const int q = 1 + static_cast<int>(u(gerador) * 3);
+            for (int i = 0; i < q; ++i) {
+                std::string p = u(gerador) < 0.75 ? qualquer(seus) : qualquer(m.pontos);
+                if (i > 0 && u(gerador) < 0.3) p = a.escolhas.back().nome;
+                a.escolhas.push_back({p, 0});
+            }
+        }
+        acoes.push_back(a);
+    }
+    return acoes;
+}
+
+// Each modify tool that picks (cancel to intersection, split, extend, join,
+// the complementary arc) driven by seeded picks on generated figures, one
+// tool after another in turn, the first after every way the tool before
+// ended, each left by Esc or the right button. Every action is measured by
+// the test's own reading of the sketch: nothing changes that was not
+// picked, every new element is a piece of a picked one, no element is left
+// without length, a line stored changes something, a refusal after picks on
+// elements says so, and the piece picked is the one taken or kept.
+TEST_F(CensoEscolhasTeste, TheModifyToolsChangeOnlyWhatWasPickedAndLeaveNoElementWithoutLength) {
+    std::mt19937 gerador(1812);
+    const std::vector<FimAnterior> fins = finsAnteriores();
+    const std::vector<std::string> ferramentas = {"r1", "r5", "r6", "r7", "r14"};
+    std::map<std::string, std::pair<int, int>> contagem;  // tool: actions, faulty
+    for (size_t caso = 0; caso < fins.size(); ++caso) {
+        const FiguraModificar m = gerarFiguraModificar(gerador);
+        const FimAnterior& fim = fins[caso % fins.size()];
+        SCOPED_TRACE(std::string(fim.nome) + "\n" + m.programa);
+        JanelaPrincipal& j = abrir(m.programa);
+        // The chord or the circle may lie near the definition's picks.
+        roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        fim.fazer(j, m.f);
+        roteiro::limpar();
+        responderComoUsuario();
+        roteiro::responderSempre("escolha", {"escolha", 1, "", nullptr});
+        roteiro::responderSempre("menu", {"menu", 1, "", nullptr});
+        // A pick asked beyond the script is left.
+        roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.superficie().simularTecla(27, 0); }});
+        ASSERT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+        // The candidates' list a tool before pressed for itself is released
+        // with it: the picks below ask no choice the user did not ask for.
+        {
+            plataforma::BarraFerramentas& captura = j.tb(8);
+            EXPECT_FALSE(captura.valor(captura.indice("r30")));
+        }
+        // Every tool's actions live to the end of the case: a pick the
+        // script holds for a tool that ended early still finds them.
+        std::list<std::vector<Acao>> todas;
+        for (size_t t = 0; t < ferramentas.size(); ++t) {
+            const std::string& chave = ferramentas[(t + caso) % ferramentas.size()];
+            std::vector<Acao>& acoes = todas.emplace_back(acoesDaFerramenta(chave, m, gerador));
+            for (size_t k = 0; k < acoes.size(); ++k)
+                for (size_t i = 0; i < acoes[k].escolhas.size(); ++i)
+                    roteiro::acrescentar({"selecao", 0, "", [&j, &acoes, k, i] {
+                                              Acao& a = acoes[k];
+                                              const Esboco agora = lerEsboco();
+                                              if (i == 0) {
+                                                  a.antes = agora;
+                                                  a.linhasAntes = textosDoPrograma().size();
+                                                  a.caixasAntes = caixasDoRoteiro().size();
+                                                  a.medida = true;
+                                              }
+                                              const Ponto2 p = lugarDaEscolha(agora, a.escolhas[i]);
+                                              a.cliques.push_back(p);
+                                              a.sobCursor.push_back(sobOCursor(agora, p));
+                                              clicarNoEsboco(j, p.x, p.y);
+                                          }});
+            const bool direito = (caso + t) % 2 == 1;
+            roteiro::acrescentar({"selecao", 0, "", [&j, direito] {
+                                      if (direito) clicarNoEsboco(j, 0, 40, 2);
+                                      else j.janela.superficie().simularTecla(27, 0);
+                                  }});
+            tecla(j, 10, chave.c_str());
+            EXPECT_TRUE(roteiro::vazio()) << chave << " ended before its picks";
+            ASSERT_FALSE(selecaoDeFerramenta) << chave;
+            const Esboco depois = lerEsboco();
+            const size_t linhas = textosDoPrograma().size(), caixas = caixasDoRoteiro().size();
+            for (size_t k = 0; k < acoes.size(); ++k) {
+                const Acao& a = acoes[k];
+                if (!a.medida) continue;
+                const bool ultima = k + 1 == acoes.size() || !acoes[k + 1].medida;
+                const std::string defeito =
+                    ultima ? defeitoDaAcao(a, depois, linhas, caixas)
+                           : defeitoDaAcao(a, acoes[k + 1].antes, acoes[k + 1].linhasAntes, acoes[k + 1].caixasAntes);
+                std::string picks;
+                for (size_t i = 0; i < a.escolhas.size(); ++i)
+                    picks += " " + a.escolhas[i].nome + "@" + std::to_string(a.escolhas[i].f);
+                ++contagem[chave].first;
+                if (!defeito.empty()) ++contagem[chave].second;
+                EXPECT_EQ(defeito, "") << chave << picks << "\n" << ::testing::PrintToString(textosDoPrograma());
+            }
+        }
+        fechar();
+    }
+    for (const auto& [chave, n] : contagem) std::printf("%s: %d of %d actions faulty\n", chave.c_str(), n.second, n.first);
 }
 
 }  // namespace
