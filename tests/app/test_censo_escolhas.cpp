@@ -823,6 +823,10 @@ FiguraModificar gerarFiguraModificar(std::mt19937& gerador) {
         m.pontosDe["C1"] = {i, e, ponto(noCirculo(t0 + volta / 3))};
     }
     m.elementos.push_back("C1");
+    // A rectangle profile of its own above the figure: its sides are
+    // elements of the profile, no lines of the drawing.
+    m.programa += "PF9, PFRET, B6, H3, X0, Y26.5\r\n";
+    m.elementos.push_back("PF9");
     return m;
 }
 
@@ -850,6 +854,17 @@ struct Acao {
 // it while another element lies within 1.5 of the place (the pick
 // tolerance is 1 at the test's scale); a point at its place.
 Ponto2 lugarDaEscolha(const Esboco& esboco, const EscolhaModificar& e) {
+    if (e.nome.rfind("PF", 0) == 0) {
+        // A side of the profile, read from its record.
+        const Perfil* achado = nullptr;
+        for (const auto [i, perfil] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.maiorNumeroPerfil))
+            if ("PF" + std::to_string(i) == e.nome) achado = &perfil;
+        if (!achado || achado->elementosAtivos < 1) return {0, 40};
+        const Perfil& p = *achado;
+        const int32_t k = std::min(p.elementosAtivos - 1, static_cast<int32_t>(e.f * p.elementosAtivos));
+        const Elemento& el = p.elementos[static_cast<size_t>(k)];
+        return el.tipo == tipoPonto ? Ponto2{el.x, el.y} : lerTraco(el).em(0.5);
+    }
     const auto achado = esboco.find(e.nome);
     if (achado == esboco.end()) return {0, 40};  // gone: a click on nothing
     const Elemento& el = achado->second;
@@ -873,6 +888,13 @@ std::set<std::string> sobOCursor(const Esboco& esboco, const Ponto2& p) {
     std::set<std::string> s;
     for (const auto& [nome, e] : esboco)
         if (distanciaAoElemento(e, p) < 1.0) s.insert(nome);
+    // The profiles' sides too: a pick on them is a pick on something.
+    for (const auto [i, perfil] : std::as_const(documentoAtual.tabelaPerfis).faixa(1, documentoAtual.maiorNumeroPerfil))
+        for (int32_t k = 0; k < perfil.elementosAtivos; ++k) {
+            const Elemento& e = perfil.elementos[static_cast<size_t>(k)];
+            if ((e.tipo == tipoReta || e.tipo == tipoCirculo) && lerTraco(e).distancia(p) < 1.0)
+                s.insert("PF" + std::to_string(i));
+        }
     return s;
 }
 
@@ -929,9 +951,13 @@ std::string defeitoDaAcao(const Acao& a, const Esboco& depois, size_t linhasDepo
                 return true;
         return false;
     };
+    // The element a click took: the one named, when no other line, circle
+    // or profile lay under the cursor with it.
     const auto nomeDoClique = [&](size_t k) -> std::string {
         const std::string& n = a.escolhas[k].nome;
-        return a.sobCursor[k].count(n) && a.antes.count(n) && a.antes.at(n).tipo != tipoPonto ? n : "";
+        const size_t tracos = static_cast<size_t>(std::count_if(
+            a.sobCursor[k].begin(), a.sobCursor[k].end(), [](const std::string& x) { return x[0] != 'P' || x[1] == 'F'; }));
+        return tracos == 1 && a.sobCursor[k].count(n) && a.antes.count(n) && a.antes.at(n).tipo != tipoPonto ? n : "";
     };
     if (ferramenta == "r1") {
         const std::string n = nomeDoClique(0);
@@ -984,9 +1010,11 @@ std::vector<Acao> acoesDaFerramenta(const std::string& chave, const FiguraModifi
             if (sorte < 0.3) outro = e;
             else if (chave == "r6" && sorte < 0.55) outro = qualquer(m.pontos);
             a.escolhas.push_back({outro, fracao()});
-        } else if (chave == "r5") {
+        } else if (chave == "r5" && e.rfind("PF", 0) != 0) {
+            // (A profile's side is refused at once, and the split ends.)
             // Its own points (ends and middle), a point off it, one twice.
-            const std::vector<std::string>& seus = m.pontosDe.at(e);
+            const auto deles = m.pontosDe.find(e);
+            const std::vector<std::string>& seus = deles != m.pontosDe.end() ? deles->second : m.pontos;
             const int q = 1 + static_cast<int>(u(gerador) * 3);
             for (int i = 0; i < q; ++i) {
                 std::string p = u(gerador) < 0.75 ? qualquer(seus) : qualquer(m.pontos);
@@ -1050,16 +1078,28 @@ TEST_F(CensoEscolhasTeste, TheModifyToolsChangeOnlyWhatWasPickedAndLeaveNoElemen
                                                   a.caixasAntes = caixasDoRoteiro().size();
                                                   a.medida = true;
                                               }
+                                              // An element the tool took away is
+                                              // replaced by a live one of its kind.
+                                              std::string& nome = a.escolhas[i].nome;
+                                              if (nome.rfind("PF", 0) != 0 && !agora.count(nome))
+                                                  for (const auto& [outro, e] : agora)
+                                                      if (outro[0] == nome[0]) {
+                                                          nome = outro;
+                                                          break;
+                                                      }
                                               const Ponto2 p = lugarDaEscolha(agora, a.escolhas[i]);
                                               a.cliques.push_back(p);
                                               a.sobCursor.push_back(sobOCursor(agora, p));
                                               clicarNoEsboco(j, p.x, p.y);
                                           }});
+            // Left by Esc or the right button; a split refused at its first
+            // pick (a profile's side) has ended by itself.
             const bool direito = (caso + t) % 2 == 1;
-            roteiro::acrescentar({"selecao", 0, "", [&j, direito] {
-                                      if (direito) clicarNoEsboco(j, 0, 40, 2);
-                                      else j.janela.superficie().simularTecla(27, 0);
-                                  }});
+            if (chave != "r5" || acoes[0].escolhas[0].nome.rfind("PF", 0) != 0)
+                roteiro::acrescentar({"selecao", 0, "", [&j, direito] {
+                                          if (direito) clicarNoEsboco(j, 0, 40, 2);
+                                          else j.janela.superficie().simularTecla(27, 0);
+                                      }});
             tecla(j, 10, chave.c_str());
             EXPECT_TRUE(roteiro::vazio()) << chave << " ended before its picks";
             ASSERT_FALSE(selecaoDeFerramenta) << chave;

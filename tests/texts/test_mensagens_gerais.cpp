@@ -74,13 +74,13 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // manual failed, the version's build word: 3820-3832) with the print
     // window's bold and italic boxes (3833, 3834),
     // and one of a delete confirmed with nothing picked (3860), one of any
-    // other pick list confirmed with nothing picked (3865), and five of the
-    // modify tools' refusals (3866-3870).
-    ASSERT_EQ(numMensagensGerais(), 609);
-    ASSERT_EQ(numerosIngles.size(), 609u);
+    // other pick list confirmed with nothing picked (3865), and six of the
+    // modify tools' refusals (3866-3871).
+    ASSERT_EQ(numMensagensGerais(), 610);
+    ASSERT_EQ(numerosIngles.size(), 610u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) &&
-                numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(3870) &&
+                numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(3871) &&
                 numerosIngles.count(2212));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
@@ -95,7 +95,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 608 : 609) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 609 : 610) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

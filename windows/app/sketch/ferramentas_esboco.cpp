@@ -874,6 +874,12 @@ void construirArcoComplementar(EstadoJanela& estado) {
             reportarErro(CodigoMensagem{3870}, "", "", "", true);
             continue;
         }
+        // A profile's arc is the profile's: no circle of the drawing to
+        // redefine.
+        if (referenciaSelecionada.rfind("(e", 0) == 0) {
+            reportarErro(CodigoMensagem{3871}, "", "", "", true);
+            continue;
+        }
         const std::string ref = referenciaSelecionada;
         armazenar(ref + ", " + ref + ", " + palavraChave(kw::CIRC_COMP));
     }

@@ -67,6 +67,7 @@ constexpr CodigoMensagem recusaSemDivisao{3867};
 constexpr CodigoMensagem recusaSemLimite{3868};
 constexpr CodigoMensagem recusaSemUniao{3869};
 constexpr CodigoMensagem recusaCirculoInteiro{3870};
+constexpr CodigoMensagem recusaLadoDePerfil{3871};
 constexpr ModoLinha modoGravar = ModoLinha::gravarComando;
 // Lines and circles; points, lines and circles as limits.
 constexpr int32_t mascaraLinhasCirculos = 6;
@@ -112,6 +113,9 @@ bool confirmarCancelamento(const std::string& nomes) {
                                     plataforma::Icone::pergunta, tituloSistema, true) == plataforma::respostaSim;
 }
 
+// A refusal said to the user; nothing was stored.
+void recusar(CodigoMensagem codigo) { reportarErro(codigo, "", "", "", true); }
+
 // The zero tool: a point is required; the angle is optional.
 void redefinirZero(EstadoJanela& estado) {
     std::vector<std::string> respostas(11);
@@ -125,15 +129,27 @@ void redefinirZero(EstadoJanela& estado) {
     executarLinha(linha, modoGravar);
 }
 
+// A side of a profile, as a pick names it ("(e2,PF9)").
+bool ladoDePerfil(const std::string& nome) { return nome.rfind("(e", 0) == 0; }
+
 // One element picked with the kinds in `tipos`: its record, its reference and
-// the foot of the pick position on it. The pick request's result.
-int32_t escolherElemento(EstadoJanela& estado, int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe) {
+// the foot of the pick position on it. The pick request's result. A side of
+// a profile is the profile's, no line or circle of the drawing: a statement
+// changing it would store a new element made from it. Unless it serves as
+// a limit only, it is refused and the pick counts as none.
+int32_t escolherElemento(EstadoJanela& estado, int32_t tipos, Elemento& elemento, std::string& nome, Elemento& pe,
+                         bool soLimite = false) {
     int32_t mascara = tipos;
     const int32_t r = pedirSelecao(estado, mascara, ModoPrevia::nenhuma);
     if (r <= 0) return r;
     elemento = elementoAtual;
     nome = referenciaSelecionada;
     referenciaSelecionada.clear();
+    if (!soLimite && ladoDePerfil(nome)) {
+        recusar(recusaLadoDePerfil);
+        nome.clear();
+        return 0;
+    }
     projetarPontoNoElemento(cursorElementos[1], elemento, pe);
     return nome.empty() ? 0 : 1;
 }
@@ -151,8 +167,6 @@ bool noExtremo(const Elemento& e, const Elemento& p) {
     return mesmoLugar(a, p) || mesmoLugar(b, p);
 }
 
-// A refusal said to the user; nothing was stored.
-void recusar(CodigoMensagem codigo) { reportarErro(codigo, "", "", "", true); }
 
 // The solution nearer to `perto`: the second one adds the keyword that
 // selects it.
@@ -442,7 +456,7 @@ int32_t estenderExtremoInterativo(EstadoJanela& estado) {
         if (r == 0) continue;
         Elemento limite, pe2;
         std::string nomeLimite;
-        if (escolherElemento(estado, mascaraLimites, limite, nomeLimite, pe2) < 0) return 0;
+        if (escolherElemento(estado, mascaraLimites, limite, nomeLimite, pe2, true) < 0) return 0;
         if (nomeLimite.empty()) continue;
         Elemento s1, s2;
         if (nomeLimite == nome) {
