@@ -823,10 +823,12 @@ FiguraModificar gerarFiguraModificar(std::mt19937& gerador) {
         m.pontosDe["C1"] = {i, e, ponto(noCirculo(t0 + volta / 3))};
     }
     m.elementos.push_back("C1");
-    // A rectangle profile of its own above the figure: its sides are
-    // elements of the profile, no lines of the drawing.
-    m.programa += "PF9, PFRET, B6, H3, X0, Y26.5\r\n";
+    // A rectangle and a round profile of their own above the figure: their
+    // sides are elements of the profiles, no lines or circles of the
+    // drawing.
+    m.programa += "PF9, PFRET, B6, H3, X0, Y26.5\r\nPF8, CIR, D4, X-10, Y26.5\r\n";
     m.elementos.push_back("PF9");
+    m.elementos.push_back("PF8");
     return m;
 }
 
@@ -841,7 +843,7 @@ struct EscolhaModificar {
 // points) met and left: the sketch before it, the clicks and what lay
 // within the pick tolerance of each.
 struct Acao {
-    const char* ferramenta = "";
+    std::string ferramenta;  // the palette key
     std::vector<EscolhaModificar> escolhas;
     std::vector<Ponto2> cliques;
     std::vector<std::set<std::string>> sobCursor;
@@ -930,7 +932,7 @@ std::string defeitoDaAcao(const Acao& a, const Esboco& depois, size_t linhasDepo
             const Elemento& e = depois.at(nome);
             if (e.tipo != tipoPonto && !(lerTraco(e).comprimento() > 1e-6)) return nome + " has no length";
         }
-    const std::string ferramenta = a.ferramenta;
+    const std::string& ferramenta = a.ferramenta;
     if (!mudou) {
         if (linhasDepois != a.linhasAntes) return "a line was stored that changed nothing";
         // Every pick on something, and nothing done: the user is told why.
@@ -999,8 +1001,8 @@ std::vector<Acao> acoesDaFerramenta(const std::string& chave, const FiguraModifi
     std::string anterior;
     for (int k = 0; k < n; ++k) {
         Acao a;
-        a.ferramenta = chave == "r1" ? "r1" : chave == "r5" ? "r5" : chave == "r6" ? "r6" : chave == "r7" ? "r7" : "r14";
-        std::string e = chave == "r14" ? "C1" : qualquer(m.elementos);
+        a.ferramenta = chave;
+        std::string e = chave == "r14" ? (u(gerador) < 0.8 ? "C1" : "PF8") : qualquer(m.elementos);
         if (!anterior.empty() && u(gerador) < 0.4) e = anterior;
         anterior = e;
         a.escolhas.push_back({e, fracao()});
