@@ -1335,6 +1335,13 @@ struct MemoriaOffset {
     std::vector<Juncao> juncoes;
     std::vector<uint32_t> mudancas;
     std::vector<char> pontasMovidas, sumidos;
+    // For each piece, the cut points too near its ends to split it, when it
+    // has any (see recorteDe).
+    struct Recorte {
+        bool inicio = false, fim = false;
+        Xy pontoInicio, pontoFim;
+    };
+    std::vector<Recorte> recortes;
     // The ends of the pieces trimming gives, one for each piece.
     std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
@@ -1366,6 +1373,7 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
+        b += recortes.capacity() * sizeof(Recorte);
         b += juncoes.capacity() * sizeof(Juncao) + mudancas.capacity() * sizeof(uint32_t) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
              brutas.capacity() * sizeof(IndiceCaixas::Caixa);
         b += miudo.capacity() + usado.capacity() + todaPerto.capacity() + pontasMovidas.capacity() + sumidos.capacity();
@@ -1545,6 +1553,36 @@ const Elemento* escolherJuncao(const Elemento& a, const Elemento& b, const Inter
     if (v1 && !(v2 && d2 < d1)) return &x.x1;
     if (v2) return &x.x2;
     return nullptr;
+}
+
+// The cut points on the parallel `e` (ends `pontas`) too near one of its
+// ends to split it (within distanciaExtremo, beyond the tolerance): of
+// those near each end, the farthest from it. Where the parallel's end there
+// is a joint with a parallel that has no place in the path (it vanished, or
+// runs within the distance), the true corner is such a cut point, and the
+// bit of the piece before it comes too close to the source: the clearance
+// filter then tries the piece without it (see recortadoLivre).
+template <typename Pontos>
+MemoriaOffset::Recorte recorteDe(const Elemento& e, const Pontas& pontas, const Pontos& pontos) {
+    MemoriaOffset::Recorte r;
+    double maisLongeInicio = toleranciaGeometrica, maisLongeFim = toleranciaGeometrica;
+    for (const Elemento& p : pontos) {
+        const double aoInicio = distancia(p, pontas.inicio), aoFim = distancia(p, pontas.fim);
+        if (aoInicio > distanciaExtremo && aoFim > distanciaExtremo) continue;
+        double folga = 0;
+        if (!testarPontoNoElemento(toleranciaGeometrica, p, e, folga) || !(std::fabs(folga) < toleranciaGeometrica))
+            continue;
+        if (aoInicio <= aoFim && aoInicio > maisLongeInicio) {
+            maisLongeInicio = aoInicio;
+            r.inicio = true;
+            r.pontoInicio = {p.x, p.y};
+        } else if (aoFim < aoInicio && aoFim > maisLongeFim) {
+            maisLongeFim = aoFim;
+            r.fim = true;
+            r.pontoFim = {p.x, p.y};
+        }
+    }
+    return r;
 }
 
 // Trims the raw parallels `q` (every entry in use) against the source that
@@ -1844,6 +1882,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
     std::vector<Elemento> saida = mem.elementos.tomar(static_cast<size_t>(n) + 16);
     std::vector<Pontas>& pontasSaida = mem.pontasPecas;
     pontasSaida.clear();
+    std::vector<MemoriaOffset::Recorte>& recortes = mem.recortes;
+    recortes.clear();
     std::vector<Elemento>& pedacos = mem.pedacos;
     for (int32_t i = 0; i < n; ++i) {
         const std::pair<int32_t, uint32_t>* const inicioPontos = chave;
@@ -1853,15 +1893,22 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         if (inicioPontos == chave) {
             // A parallel that nothing splits keeps the ends worked out above.
             pontasSaida.push_back(pontas[static_cast<size_t>(i)]);
+            recortes.emplace_back();
             saida.push_back(std::move(e));
             continue;
         }
         const PontosDoParalelo pontos{{inicioPontos, cortes.data()}, {chave, cortes.data()}};
+        const MemoriaOffset::Recorte recorte = recorteDe(e, pontas[static_cast<size_t>(i)], pontos);
         dividirNosPontos(e, pedacos, pontos);
-        for (Elemento& p : pedacos) {
+        for (size_t k = 0; k < pedacos.size(); ++k) {
+            Elemento& p = pedacos[k];
             p.marcaTrabalho = e.marcaTrabalho;
             if (comprimento(p) <= comprimentoMinimoPedaco) continue;
             pontasSaida.push_back(pontasDe(p));
+            MemoriaOffset::Recorte r;
+            if (k == 0) std::tie(r.inicio, r.pontoInicio) = std::tie(recorte.inicio, recorte.pontoInicio);
+            if (k + 1 == pedacos.size()) std::tie(r.fim, r.pontoFim) = std::tie(recorte.fim, recorte.pontoFim);
+            recortes.push_back(r);
             saida.push_back(std::move(p));
         }
     }
@@ -1944,6 +1991,29 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
         if (s.marcaEntrada != 0) continue;
         if (calcularDistanciaEntreTrechos(e, s) < limite) return true;
+    }
+    return false;
+}
+
+// Whether the condemned piece `e` keeps clear of the source once the bit
+// before a cut point too near its end to split it is cut away (at its
+// start, at its end, at both, in that order): then the piece is that, and
+// `pontas` its ends. The path then meets the neighbour there, at the corner,
+// instead of losing the whole piece for a bit shorter than distanciaExtremo.
+bool recortadoLivre(Elemento& e, Pontas& pontas, const MemoriaOffset::Recorte& r, double d, PerfilFonte& fonte) {
+    if (!r.inicio && !r.fim) return false;
+    for (int32_t forma = 1; forma <= 3; ++forma) {
+        const bool inicio = (forma & 1) != 0, fim = (forma & 2) != 0;
+        if ((inicio && !r.inicio) || (fim && !r.fim) || (forma == 3 && !(r.inicio && r.fim))) continue;
+        Elemento t = e;
+        if (inicio) ajustarInicio(t, ponto(r.pontoInicio.x, r.pontoInicio.y));
+        if (fim) ajustarFim(t, ponto(r.pontoFim.x, r.pontoFim.y));
+        if (!(comprimento(t) > comprimentoMinimoPedaco) || comprimento(t) > comprimento(e)) continue;
+        const Pontas p = pontasDe(t);
+        if (condenado(t, p, d, fonte)) continue;
+        e = std::move(t);
+        pontas = p;
+        return true;
     }
     return false;
 }
@@ -2724,7 +2794,9 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
             else pararSeInterrompido();
         }
-        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte)) continue;
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte) &&
+            !recortadoLivre(pedacos[i], mem.pontasPecas[i], mem.recortes[i], d, fonte))
+            continue;
         if (mantidos != i) {
             pedacos[mantidos] = std::move(pedacos[i]);
             mem.pontasPecas[mantidos] = mem.pontasPecas[i];

@@ -445,7 +445,7 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
         // offset tells from the outline (its clearance test is shortened by
         // that much).
         const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
-        const double dentro[] = {minimo, 0.3 * ins.menor, 0.8 * ins.menor, 0.96 * ins.menor};
+        const double dentro[] = {minimo, 0.3 * ins.menor, 0.5 * ins.menor, 0.7 * ins.menor, 0.8 * ins.menor, 0.96 * ins.menor};
         const double alem[] = {1.05 * ins.maior, 2 * ins.maior};
         for (size_t inicio = 0; inicio < k.cantos.size(); ++inicio)
             for (const bool inverso : {false, true}) {
@@ -461,7 +461,7 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
                 contagem.tipoAtual = tipo;
                 for (const double d : dentro) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem);
                 for (const double d : alem) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem);
-                for (const double d : {minimo, 0.5 * ins.menor, 3 * ins.maior})
+                for (const double d : {minimo, 0.5 * ins.menor, 1.5 * ins.maior, 3 * ins.maior})
                     conferir(fonte, lado * d, false, ins, tamanho, nome, contagem);
             }
     }
