@@ -2679,7 +2679,12 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
             if (distancia(e, xyDo(1, seguinte)) < distanciaCanto) {
-                const double sentido = obterSentidoElementosNoPonto(e, saida[indiceE], seguinte);
+                // The corner turns as the tangents there turn (points 0.01
+                // along decide only between parallel tangents): on a small
+                // outline, points 0.01 along two arcs of a few hundredths'
+                // radius can turn the other way, and the round of a corner
+                // the parallels leave open would be missing.
+                const double sentido = obterSentidoTangentesNoPonto(e, saida[indiceE], seguinte, true);
                 if (sentido == s && s != 0) {
                     Elemento c;
                     c.tipo = tipoCirculo;

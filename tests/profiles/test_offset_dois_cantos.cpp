@@ -295,9 +295,9 @@ Contorno arcoRetaArco(double alfa, double beta, double s1, double s3) {
 
 // Outlines of an arc, a line and an arc round triangles of corners 1 to 178
 // degrees, each arc turning either way: first drawn triangles with sweeps
-// of 10 to 300 degrees, then the sharpest, the bluntest and a few between
-// with sweeps of 10 to 350 degrees. The outlines that cross themselves are
-// left out.
+// of 10 to 300 degrees, then the sharpest, the bluntest and a few between,
+// and more drawn ones, with sweeps of 10 to 350 degrees. The outlines that
+// cross themselves are left out.
 std::vector<Contorno> contornosDeTresLados() {
     std::vector<Contorno> lista;
     std::mt19937 sorteio(20261218);
@@ -322,7 +322,7 @@ std::vector<Contorno> contornosDeTresLados() {
             break;
         }
     // More drawn triangles, sweeps up to 350 degrees.
-    for (int32_t i = 0, extra = 0; extra < 12 && i < 400; ++i) {
+    for (int32_t i = 0, extra = 0; extra < 40 && i < 4000; ++i) {
         const double alfa = entre(1, 178), beta = entre(1, 179 - alfa);
         if (180 - alfa - beta < 1) continue;
         const double s1 = varredura(350), s3 = varredura(350);
@@ -486,7 +486,10 @@ TEST_F(OffsetDoisCantos, AnOutlineOfTwoSidesIsOffsetExactlyWhereThePathFitsWhate
 // the point where its neighbours close in on it: shrunk just short of its
 // reach (116/0/140 at a chord of 0.4), and a tiny one grown (22/0/200 at a
 // chord of 0.1), whose vanishing side's parallel must go and its
-// neighbours meet.
+// neighbours meet; small ones whose corner lies a few ten-thousandths past
+// a crossing too near the end to split it (-223/0/-103, -121/0/278); and a
+// slightly re-entrant corner between two arcs of a few hundredths' radius
+// (162/0/64 at a chord of 0.1), which needs its round.
 TEST_F(OffsetDoisCantos, AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePathFits) {
     conferirLista(contornosDeTresLados(), 45);
 }
