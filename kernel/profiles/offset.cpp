@@ -1334,6 +1334,14 @@ struct MemoriaOffset {
     };
     std::vector<Juncao> juncoes;
     std::vector<uint32_t> mudancas;
+    std::vector<char> pontasMovidas, sumidos;
+    // For each piece, the cut points too near its ends to split it, when it
+    // has any (see recorteDe).
+    struct Recorte {
+        bool inicio = false, fim = false;
+        Xy pontoInicio, pontoFim;
+    };
+    std::vector<Recorte> recortes;
     // The ends of the pieces trimming gives, one for each piece.
     std::vector<Pontas> pontasPecas;
     std::vector<IndiceCaixas::Caixa> brutas;
@@ -1365,9 +1373,10 @@ struct MemoriaOffset {
                    primeira.bytes();
         b += lacos.capacity() * sizeof(lacos[0]) + chavesCortes.capacity() * sizeof(chavesCortes[0]);
         b += (cortes.capacity() + outros.capacity() + pedacos.capacity() + trocas.capacity()) * sizeof(Elemento);
+        b += recortes.capacity() * sizeof(Recorte);
         b += juncoes.capacity() * sizeof(Juncao) + mudancas.capacity() * sizeof(uint32_t) + (pontas.capacity() + pontasPecas.capacity()) * sizeof(Pontas) +
              brutas.capacity() * sizeof(IndiceCaixas::Caixa);
-        b += miudo.capacity() + usado.capacity() + todaPerto.capacity();
+        b += miudo.capacity() + usado.capacity() + todaPerto.capacity() + pontasMovidas.capacity() + sumidos.capacity();
         b += (posicaoOutro.capacity() + vizinhosFonte.capacity() + candidatos.capacity()) * sizeof(int32_t);
         b += (ix.capacity() + iy.capacity() + fx.capacity() + fy.capacity()) * sizeof(double);
         b += (ordem.capacity() + fins.capacity() + limitesTrocas.capacity()) * sizeof(size_t);
@@ -1433,18 +1442,31 @@ double posicaoAoLongo(const Elemento& e, const Elemento& p) {
     return u;
 }
 
+// The element's own run in the measure of posicaoAoLongo: a line's length,
+// an arc's sweep.
+double extensaoAoLongo(const Elemento& e) {
+    if (tipoComoReta(e.tipo)) return e.fim - e.inicio;
+    if (e.tipo != tipoCirculo) return 0;
+    double inicio = e.inicio, fim = e.fim;
+    normalizarAngulos(inicio, fim, e.raio);
+    return std::fabs(fim - inicio);
+}
+
 // How far along the element `p` lies, as a fraction of the element's own
 // run (0 at its start, 1 at its end).
 double fracaoAoLongo(const Elemento& e, const Elemento& p) {
-    double extensao = 0;
-    if (tipoComoReta(e.tipo)) {
-        extensao = e.fim - e.inicio;
-    } else if (e.tipo == tipoCirculo) {
-        double inicio = e.inicio, fim = e.fim;
-        normalizarAngulos(inicio, fim, e.raio);
-        extensao = std::fabs(fim - inicio);
-    }
+    const double extensao = extensaoAoLongo(e);
     return extensao > 0 ? posicaoAoLongo(e, p) / extensao : 0;
+}
+
+// Whether moving the start (`qual` 1) of the element to `p` carries it past
+// its end, or its end (2) back past its start: the element would run
+// backwards (a line), or the long way round, nearly a whole turn (an arc).
+// A parallel whose joints cross so has vanished: the region at the distance
+// has no side along it.
+bool passaDaOutraPonta(const Elemento& e, int32_t qual, const Elemento& p) {
+    const double u = posicaoAoLongo(e, p);
+    return qual == 1 ? u > extensaoAoLongo(e) : u < 0;
 }
 
 // Whether the loop of the two parallels of a two-element outline runs the
@@ -1503,13 +1525,73 @@ void cortarNasTampas(const std::vector<Elemento>& q, double d, const Perfil& ori
     }
 }
 
+// The joint of the consecutive parallels a and b among their crossings x
+// (nullptr when they have none): a crossing on both and clear of the
+// source; of two such, the one nearer a's end along a and b's start along
+// b (the other lies on both as well, a corner of the parallel further on:
+// a large arc whose parallel meets a neighbour's twice; joined there, a
+// would keep the piece before its other corner). Failing those, where a
+// ends by b's start, the nearer crossing within the joint distance that
+// leaves both pieces running their way.
+const Elemento* escolherJuncao(const Elemento& a, const Elemento& b, const Intersecao& x, double d,
+                               PerfilFonte& fonte) {
+    if (x.n == 0) return nullptr;
+    const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
+    const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
+    if (candidato1 && candidato2) {
+        const double primeira = fracaoAoLongo(a, x.x1) - fracaoAoLongo(b, x.x1);
+        const double segunda = fracaoAoLongo(a, x.x2) - fracaoAoLongo(b, x.x2);
+        return primeira >= segunda ? &x.x1 : &x.x2;
+    }
+    if (candidato1) return &x.x1;
+    if (candidato2) return &x.x2;
+    const Xy fim = xyDo(2, a);
+    if (!dentroDe(fim, xyDo(1, b), distanciaJuncao)) return nullptr;
+    const double d1 = distancia(x.x1, fim), d2 = x.n >= 2 ? distancia(x.x2, fim) : INFINITY;
+    const bool v1 = d1 <= distanciaJuncao && juncaoMantemSentido(a, b, x.x1);
+    const bool v2 = d2 <= distanciaJuncao && juncaoMantemSentido(a, b, x.x2);
+    if (v1 && !(v2 && d2 < d1)) return &x.x1;
+    if (v2) return &x.x2;
+    return nullptr;
+}
+
+// The cut points on the parallel `e` (ends `pontas`) too near one of its
+// ends to split it (within distanciaExtremo, beyond the tolerance): of
+// those near each end, the farthest from it. Where the parallel's end there
+// is a joint with a parallel that has no place in the path (it vanished, or
+// runs within the distance), the true corner is such a cut point, and the
+// bit of the piece before it comes too close to the source: the clearance
+// filter then tries the piece without it (see recortadoLivre).
+template <typename Pontos>
+MemoriaOffset::Recorte recorteDe(const Elemento& e, const Pontas& pontas, const Pontos& pontos) {
+    MemoriaOffset::Recorte r;
+    double maisLongeInicio = toleranciaGeometrica, maisLongeFim = toleranciaGeometrica;
+    for (const Elemento& p : pontos) {
+        const double aoInicio = distancia(p, pontas.inicio), aoFim = distancia(p, pontas.fim);
+        if (aoInicio > distanciaExtremo && aoFim > distanciaExtremo) continue;
+        double folga = 0;
+        if (!testarPontoNoElemento(toleranciaGeometrica, p, e, folga) || !(std::fabs(folga) < toleranciaGeometrica))
+            continue;
+        if (aoInicio <= aoFim && aoInicio > maisLongeInicio) {
+            maisLongeInicio = aoInicio;
+            r.inicio = true;
+            r.pontoInicio = {p.x, p.y};
+        } else if (aoFim < aoInicio && aoFim > maisLongeFim) {
+            maisLongeFim = aoFim;
+            r.fim = true;
+            r.pontoFim = {p.x, p.y};
+        }
+    }
+    return r;
+}
+
 // Trims the raw parallels `q` (every entry in use) against the source that
 // `mem.fonte` holds: `q` becomes the pieces, and `mem.pontasPecas` their ends
 // as pontasDe gives them. With `tampas`, an open source's free ends cut the
 // parallels too (see cortarNasTampas).
 void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, MemoriaOffset& mem) {
     PerfilFonte& fonte = mem.fonte;
-    const int32_t n = static_cast<int32_t>(q.size());
+    int32_t n = static_cast<int32_t>(q.size());
     // Stage 1: consecutive parallels meet at their crossing. The joints move
     // only the parallels' ends, so stage 2 finds the same crossings of each
     // parallel with the next: they are kept for it.
@@ -1517,11 +1599,62 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
     juncoes.assign(static_cast<size_t>(n), MemoriaOffset::Juncao{});
     std::vector<uint32_t>& mudancas = mem.mudancas;
     mudancas.assign(static_cast<size_t>(n), 0);
+    // Which ends of each parallel a joint has moved (1 its start, 2 its
+    // end), and the parallels that vanished.
+    std::vector<char>& movidas = mem.pontasMovidas;
+    movidas.assign(static_cast<size_t>(n), 0);
+    std::vector<char>& sumidos = mem.sumidos;
+    sumidos.assign(static_cast<size_t>(n), 0);
+    int32_t vivos = n;
+    auto juntar = [&](int32_t ia, int32_t ib, const Elemento& p) {
+        ajustarFim(q[static_cast<size_t>(ia)], p);
+        ajustarInicio(q[static_cast<size_t>(ib)], p);
+        ++mudancas[static_cast<size_t>(ia)];
+        ++mudancas[static_cast<size_t>(ib)];
+        movidas[static_cast<size_t>(ia)] |= 2;
+        movidas[static_cast<size_t>(ib)] |= 1;
+    };
+    // The parallel next to k that has not vanished, before it (`passo` -1)
+    // or after it (1); -1 past an open outline's end.
+    auto vizinhoVivo = [&](int32_t k, int32_t passo) {
+        for (int32_t m = 1; m < n; ++m) {
+            const int32_t v = k + passo * m;
+            if (!fechado && (v < 0 || v >= n)) return -1;
+            const int32_t w = (v % n + n) % n;
+            if (!sumidos[static_cast<size_t>(w)]) return w;
+        }
+        return -1;
+    };
+    // A parallel whose joints cross (the distance took it past the point
+    // where the outline's neighbours of its element close in on it) gives
+    // the region at the distance no side: its neighbours meet at their own
+    // crossing, and it goes. Its joint with a neighbour then lies past its
+    // other end, where the joint with the other neighbour has already put
+    // that end; taken, it would turn the parallel inside out (an arc the long
+    // way round, nearly a whole circle), leaving a piece of it where it has
+    // no place, and the neighbour's end where the vanished parallel met it,
+    // short of their true corner by less than a cut point can split.
+    // Returns whether the vanished parallel `v` went (else the joint that
+    // showed it is not taken either).
+    auto tirarSumido = [&](int32_t v, int32_t u, int32_t w) {
+        if (u < 0 || w < 0 || u == w || u == v || w == v) return false;
+        Elemento& pu = q[static_cast<size_t>(u)];
+        Elemento& pw = q[static_cast<size_t>(w)];
+        const Intersecao y = intersectar(pu, pw, toleranciaGeometrica);
+        const Elemento* x = escolherJuncao(pu, pw, y, d, fonte);
+        if (!x || passaDaOutraPonta(pu, 2, *x) || passaDaOutraPonta(pw, 1, *x)) return false;
+        juntar(u, w, *x);
+        sumidos[static_cast<size_t>(v)] = 1;
+        --vivos;
+        juncoes[static_cast<size_t>(u)].n = -1;  // u's next is w now: its crossings are looked for anew
+        return true;
+    };
     for (int32_t i = 0; i < n; ++i) {
         if (i == n - 1 && !fechado) break;
         if ((i & 1023) == 1023) pararSeInterrompido();
         const int32_t j = (i + 1) % n;
         if (j == i) break;
+        if (sumidos[static_cast<size_t>(i)] || sumidos[static_cast<size_t>(j)]) continue;
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
         juncoes[static_cast<size_t>(i)] = {x.n,    x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia, x.x1Em, x.x2Em,
                                            mudancas[static_cast<size_t>(i)], mudancas[static_cast<size_t>(j)]};
@@ -1548,52 +1681,63 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
             ++mudancas[1];
             break;
         }
-        const bool candidato1 = x.x1Em && !pertoDemais(x.x1, d, fonte);
-        const bool candidato2 = x.x2Em && !pertoDemais(x.x2, d, fonte);
-        const Elemento* juncao = nullptr;
-        if (candidato1 && candidato2) {
-            // Two crossings clear of the source: the joint is the one
-            // nearer a's end along a and b's start along b. The other one
-            // lies on both as well, a corner of the parallel further on (a
-            // large arc whose parallel meets a neighbour's twice); joined
-            // there, a would keep the piece before its other corner.
-            const Elemento& a = q[static_cast<size_t>(i)];
-            const Elemento& b = q[static_cast<size_t>(j)];
-            const double primeira = fracaoAoLongo(a, x.x1) - fracaoAoLongo(b, x.x1);
-            const double segunda = fracaoAoLongo(a, x.x2) - fracaoAoLongo(b, x.x2);
-            juncao = primeira >= segunda ? &x.x1 : &x.x2;
-        } else if (candidato1) {
-            juncao = &x.x1;
-        } else if (candidato2) {
-            juncao = &x.x2;
-        } else {
-            const Elemento& a = q[static_cast<size_t>(i)];
-            const Elemento& b = q[static_cast<size_t>(j)];
-            const Xy fim = xyDo(2, a);
-            if (dentroDe(fim, xyDo(1, b), distanciaJuncao)) {
-                // Of the crossings near the joint, the nearer one that
-                // leaves both pieces running their way.
-                const double d1 = distancia(x.x1, fim), d2 = x.n >= 2 ? distancia(x.x2, fim) : INFINITY;
-                const bool v1 = d1 <= distanciaJuncao && juncaoMantemSentido(a, b, x.x1);
-                const bool v2 = d2 <= distanciaJuncao && juncaoMantemSentido(a, b, x.x2);
-                if (v1 && !(v2 && d2 < d1)) juncao = &x.x1;
-                else if (v2) juncao = &x.x2;
+        const Elemento& a = q[static_cast<size_t>(i)];
+        const Elemento& b = q[static_cast<size_t>(j)];
+        const Elemento* juncao = escolherJuncao(a, b, x, d, fonte);
+        if (vivos >= 3) {
+            // Whether a or b vanished: the joint passes the end of one that
+            // the joint with its other neighbour has moved, or, with no
+            // joint, a crossing clear of the source on the one does so on
+            // the other within the joint distance of that end (off the
+            // other as it now runs, so never a joint).
+            int32_t sumido = -1;
+            if (juncao) {
+                if (passaDaOutraPonta(a, 2, *juncao)) sumido = i;
+                else if (passaDaOutraPonta(b, 1, *juncao)) sumido = j;
+            } else {
+                for (int32_t m = 0; m < x.n && m < 2 && sumido < 0; ++m) {
+                    const Elemento& p = m == 0 ? x.x1 : x.x2;
+                    double folga = 0;
+                    if ((movidas[static_cast<size_t>(i)] & 1) && passaDaOutraPonta(a, 2, p) &&
+                        dentroDe(p, xyDo(1, a), distanciaJuncao) && testarPontoNoElemento(x.tolerancia, p, b, folga) &&
+                        !pertoDemais(p, d, fonte))
+                        sumido = i;
+                    else if ((movidas[static_cast<size_t>(j)] & 2) && passaDaOutraPonta(b, 1, p) &&
+                             dentroDe(p, xyDo(2, b), distanciaJuncao) &&
+                             testarPontoNoElemento(x.tolerancia, p, a, folga) && !pertoDemais(p, d, fonte))
+                        sumido = j;
+                }
+            }
+            if (sumido >= 0) {
+                if (sumido == i) tirarSumido(i, vizinhoVivo(i, -1), j);
+                else tirarSumido(j, i, vizinhoVivo(j, 1));
+                continue;
             }
         }
         if (!juncao) continue;
-        Elemento& a = q[static_cast<size_t>(i)];
-        Elemento& b = q[static_cast<size_t>(j)];
-        ++mudancas[static_cast<size_t>(i)];
-        ++mudancas[static_cast<size_t>(j)];
         // An open outline of two parallels crossing twice joins at one of
         // the crossings, and stage 1 ends.
-        if (n == 2 && x.x1Em && x.x2Em) {
-            ajustarFim(a, *juncao);
-            ajustarInicio(b, *juncao);
-            break;
+        const bool fimDoPasso = n == 2 && x.x1Em && x.x2Em;
+        juntar(i, j, *juncao);
+        if (fimDoPasso) break;
+    }
+    // The vanished parallels leave the list (their neighbours' joints are
+    // looked for anew by stage 2).
+    if (vivos < n) {
+        int32_t m = 0;
+        for (int32_t k = 0; k < n; ++k) {
+            if (sumidos[static_cast<size_t>(k)]) continue;
+            if (m != k) {
+                q[static_cast<size_t>(m)] = std::move(q[static_cast<size_t>(k)]);
+                juncoes[static_cast<size_t>(m)] = juncoes[static_cast<size_t>(k)];
+                mudancas[static_cast<size_t>(m)] = mudancas[static_cast<size_t>(k)];
+            }
+            ++m;
         }
-        ajustarFim(a, *juncao);
-        ajustarInicio(b, *juncao);
+        q.resize(static_cast<size_t>(m));
+        juncoes.resize(static_cast<size_t>(m));
+        mudancas.resize(static_cast<size_t>(m));
+        n = m;
     }
     // Stage 2: crossings of any two parallels become cut points of both.
     // Two tiny parallels can only cross at a point within `distanciaExtremo`
@@ -1738,6 +1882,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
     std::vector<Elemento> saida = mem.elementos.tomar(static_cast<size_t>(n) + 16);
     std::vector<Pontas>& pontasSaida = mem.pontasPecas;
     pontasSaida.clear();
+    std::vector<MemoriaOffset::Recorte>& recortes = mem.recortes;
+    recortes.clear();
     std::vector<Elemento>& pedacos = mem.pedacos;
     for (int32_t i = 0; i < n; ++i) {
         const std::pair<int32_t, uint32_t>* const inicioPontos = chave;
@@ -1747,15 +1893,22 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         if (inicioPontos == chave) {
             // A parallel that nothing splits keeps the ends worked out above.
             pontasSaida.push_back(pontas[static_cast<size_t>(i)]);
+            recortes.emplace_back();
             saida.push_back(std::move(e));
             continue;
         }
         const PontosDoParalelo pontos{{inicioPontos, cortes.data()}, {chave, cortes.data()}};
+        const MemoriaOffset::Recorte recorte = recorteDe(e, pontas[static_cast<size_t>(i)], pontos);
         dividirNosPontos(e, pedacos, pontos);
-        for (Elemento& p : pedacos) {
+        for (size_t k = 0; k < pedacos.size(); ++k) {
+            Elemento& p = pedacos[k];
             p.marcaTrabalho = e.marcaTrabalho;
             if (comprimento(p) <= comprimentoMinimoPedaco) continue;
             pontasSaida.push_back(pontasDe(p));
+            MemoriaOffset::Recorte r;
+            if (k == 0) std::tie(r.inicio, r.pontoInicio) = std::tie(recorte.inicio, recorte.pontoInicio);
+            if (k + 1 == pedacos.size()) std::tie(r.fim, r.pontoFim) = std::tie(recorte.fim, recorte.pontoFim);
+            recortes.push_back(r);
             saida.push_back(std::move(p));
         }
     }
@@ -1838,6 +1991,29 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
         if (s.marcaEntrada != 0) continue;
         if (calcularDistanciaEntreTrechos(e, s) < limite) return true;
+    }
+    return false;
+}
+
+// Whether the condemned piece `e` keeps clear of the source once the bit
+// before a cut point too near its end to split it is cut away (at its
+// start, at its end, at both, in that order): then the piece is that, and
+// `pontas` its ends. The path then meets the neighbour there, at the corner,
+// instead of losing the whole piece for a bit shorter than distanciaExtremo.
+bool recortadoLivre(Elemento& e, Pontas& pontas, const MemoriaOffset::Recorte& r, double d, PerfilFonte& fonte) {
+    if (!r.inicio && !r.fim) return false;
+    for (int32_t forma = 1; forma <= 3; ++forma) {
+        const bool inicio = (forma & 1) != 0, fim = (forma & 2) != 0;
+        if ((inicio && !r.inicio) || (fim && !r.fim) || (forma == 3 && !(r.inicio && r.fim))) continue;
+        Elemento t = e;
+        if (inicio) ajustarInicio(t, ponto(r.pontoInicio.x, r.pontoInicio.y));
+        if (fim) ajustarFim(t, ponto(r.pontoFim.x, r.pontoFim.y));
+        if (!(comprimento(t) > comprimentoMinimoPedaco) || comprimento(t) > comprimento(e)) continue;
+        const Pontas p = pontasDe(t);
+        if (condenado(t, p, d, fonte)) continue;
+        e = std::move(t);
+        pontas = p;
+        return true;
     }
     return false;
 }
@@ -2503,7 +2679,12 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
         if (temSeguinte && !(n == 1)) {
             const Elemento e = pontoDo(2, saida[indiceE]);
             if (distancia(e, xyDo(1, seguinte)) < distanciaCanto) {
-                const double sentido = obterSentidoElementosNoPonto(e, saida[indiceE], seguinte);
+                // The corner turns as the tangents there turn (points 0.01
+                // along decide only between parallel tangents): on a small
+                // outline, points 0.01 along two arcs of a few hundredths'
+                // radius can turn the other way, and the round of a corner
+                // the parallels leave open would be missing.
+                const double sentido = obterSentidoTangentesNoPonto(e, saida[indiceE], seguinte, true);
                 if (sentido == s && s != 0) {
                     Elemento c;
                     c.tipo = tipoCirculo;
@@ -2618,7 +2799,9 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
             else pararSeInterrompido();
         }
-        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte)) continue;
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte) &&
+            !recortadoLivre(pedacos[i], mem.pontasPecas[i], mem.recortes[i], d, fonte))
+            continue;
         if (mantidos != i) {
             pedacos[mantidos] = std::move(pedacos[i]);
             mem.pontasPecas[mantidos] = mem.pontasPecas[i];

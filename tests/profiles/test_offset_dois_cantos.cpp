@@ -138,8 +138,53 @@ bool segmentosCruzam(Ponto2 a, Ponto2 b, Ponto2 c, Ponto2 d) {
     return (lado(a, b, c) > 0) != (lado(a, b, d) > 0) && (lado(c, d, a) > 0) != (lado(c, d, b) > 0);
 }
 
-// Whether the outline never crosses itself (its chords, neighbours apart).
+// Whether p lies on the element strictly between its ends (p on its carrier).
+bool dentroDoElemento(Ponto2 p, const Elemento& e) {
+    if (e.tipo != tipoCirculo) {
+        const Ponto2 a = gi::pontoEm(e, 0), b = gi::pontoEm(e, 1);
+        const double t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) /
+                         ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        return t > 1e-9 && t < 1 - 1e-9;
+    }
+    const double varredura = e.fim - e.inicio, a = std::atan2(p.y - e.y, p.x - e.x);
+    double delta = std::fmod(varredura >= 0 ? a - e.inicio : e.inicio - a, 2 * piSistema);
+    if (delta < 0) delta += 2 * piSistema;
+    return delta > 1e-9 && delta < std::fabs(varredura) - 1e-9;
+}
+
+// Whether two elements that meet at the end of the first and the start of
+// the second cross again: their carriers' second common point (the far end
+// of a line's chord through an arc's circle, the mirror of the corner in
+// two circles' line of centres) lies on both.
+bool vizinhosCruzam(const Elemento& e, const Elemento& f) {
+    const Ponto2 p = gi::pontoEm(f, 0);
+    const double escala = 1e-9 * (1 + std::fabs(p.x) + std::fabs(p.y));
+    Ponto2 x;
+    if (e.tipo != tipoCirculo && f.tipo != tipoCirculo) return false;  // lines meet once
+    if (e.tipo == tipoCirculo && f.tipo == tipoCirculo) {
+        const double ux = f.x - e.x, uy = f.y - e.y, l2 = ux * ux + uy * uy;
+        if (l2 <= escala * escala) return false;  // one circle
+        const double t = ((p.x - e.x) * ux + (p.y - e.y) * uy) / l2;
+        x = {2 * (e.x + t * ux) - p.x, 2 * (e.y + t * uy) - p.y};
+    } else {
+        const Elemento& reta = e.tipo == tipoCirculo ? f : e;
+        const Elemento& arco = e.tipo == tipoCirculo ? e : f;
+        const Ponto2 a = gi::pontoEm(reta, 0), b = gi::pontoEm(reta, 1);
+        const double c = std::hypot(b.x - a.x, b.y - a.y), ux = (b.x - a.x) / c, uy = (b.y - a.y) / c;
+        const double t = -2 * ((p.x - arco.x) * ux + (p.y - arco.y) * uy);
+        x = {p.x + t * ux, p.y + t * uy};
+    }
+    if (std::hypot(x.x - p.x, x.y - p.y) <= escala) return false;  // touching there only
+    return dentroDoElemento(x, e) && dentroDoElemento(x, f);
+}
+
+// Whether the outline never crosses itself: its chords, neighbours apart,
+// and each two elements that meet exactly.
 bool simples(const Perfil& p) {
+    for (int32_t i = 0; i < p.elementosAtivos; ++i)
+        if (vizinhosCruzam(p.elementos[static_cast<size_t>(i)],
+                           p.elementos[static_cast<size_t>((i + 1) % p.elementosAtivos)]))
+            return false;
     const std::vector<Ponto2> v = cordas(p, 90);
     const size_t n = v.size();
     for (size_t i = 0; i < n; ++i)
@@ -237,24 +282,54 @@ std::vector<Contorno> contornosDeDoisLados() {
     return lista;
 }
 
-// An arc, a line and an arc round a triangle of corners 1 to 179 degrees;
-// the outlines that cross themselves are left out.
+// The outline of an arc, a line and an arc round the triangle of corners
+// alfa (at the origin), beta (at (1, 0)) and 180 - alfa - beta, with the
+// arcs' signed sweeps s1 and s3.
+Contorno arcoRetaArco(double alfa, double beta, double s1, double s3) {
+    const double gama = 180 - alfa - beta;
+    // The third corner by the law of sines.
+    const double ac = std::sin(beta * piSistema / 180) / std::sin(gama * piSistema / 180);
+    const Ponto2 c{ac * std::cos(alfa * piSistema / 180), ac * std::sin(alfa * piSistema / 180)};
+    return {"arc-line-arc", {{0, 0}, {1, 0}, c}, {s1, 0, s3}};
+}
+
+// Outlines of an arc, a line and an arc round triangles of corners 1 to 178
+// degrees, each arc turning either way: first drawn triangles with sweeps
+// of 10 to 300 degrees, then the sharpest, the bluntest and a few between,
+// and more drawn ones, with sweeps of 10 to 350 degrees. The outlines that
+// cross themselves are left out.
 std::vector<Contorno> contornosDeTresLados() {
     std::vector<Contorno> lista;
-    const Ponto2 a{0, 0}, b{1, 0};
     std::mt19937 sorteio(20261218);
     auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
+    auto varredura = [&](double maior) { return (entre(0, 1) < 0.5 ? -1 : 1) * entre(10, maior); };
     for (int32_t i = 0; lista.size() < 27 && i < 400; ++i) {
         const double alfa = entre(1, 178), beta = entre(1, 179 - alfa);
-        const double gama = 180 - alfa - beta;
-        if (gama < 1) continue;
-        // The corners: a at the origin, b at (1, 0), c by the law of sines.
-        const double ac = std::sin(beta * piSistema / 180) / std::sin(gama * piSistema / 180);
-        const Ponto2 c{ac * std::cos(alfa * piSistema / 180), ac * std::sin(alfa * piSistema / 180)};
-        const double s1 = (entre(0, 1) < 0.5 ? -1 : 1) * entre(10, 300);
-        const double s3 = (entre(0, 1) < 0.5 ? -1 : 1) * entre(10, 300);
-        Contorno k{"arc-line-arc", {a, b, c}, {s1, 0, s3}};
+        if (180 - alfa - beta < 1) continue;
+        const double s1 = varredura(300), s3 = varredura(300);
+        const Contorno k = arcoRetaArco(alfa, beta, s1, s3);
         if (simples(perfilDoContorno(k, 0, false))) lista.push_back(k);
+    }
+    // Each fixed triangle with the first pair of sweeps (of 40 drawn) that
+    // keeps its outline simple.
+    const std::pair<double, double> triangulos[] = {{1, 1}, {1, 178}, {178, 1}, {1, 89}, {60, 60}, {120, 30}};
+    for (const auto& [alfa, beta] : triangulos)
+        for (int32_t i = 0; i < 40; ++i) {
+            const double s1 = varredura(350), s3 = varredura(350);
+            const Contorno k = arcoRetaArco(alfa, beta, s1, s3);
+            if (!simples(perfilDoContorno(k, 0, false))) continue;
+            lista.push_back(k);
+            break;
+        }
+    // More drawn triangles, sweeps up to 350 degrees.
+    for (int32_t i = 0, extra = 0; extra < 40 && i < 4000; ++i) {
+        const double alfa = entre(1, 178), beta = entre(1, 179 - alfa);
+        if (180 - alfa - beta < 1) continue;
+        const double s1 = varredura(350), s3 = varredura(350);
+        const Contorno k = arcoRetaArco(alfa, beta, s1, s3);
+        if (!simples(perfilDoContorno(k, 0, false))) continue;
+        lista.push_back(k);
+        ++extra;
     }
     return lista;
 }
@@ -370,7 +445,7 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
         // offset tells from the outline (its clearance test is shortened by
         // that much).
         const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
-        const double dentro[] = {minimo, 0.3 * ins.menor, 0.8 * ins.menor, 0.96 * ins.menor};
+        const double dentro[] = {minimo, 0.3 * ins.menor, 0.5 * ins.menor, 0.7 * ins.menor, 0.8 * ins.menor, 0.96 * ins.menor};
         const double alem[] = {1.05 * ins.maior, 2 * ins.maior};
         for (size_t inicio = 0; inicio < k.cantos.size(); ++inicio)
             for (const bool inverso : {false, true}) {
@@ -386,7 +461,7 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
                 contagem.tipoAtual = tipo;
                 for (const double d : dentro) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem);
                 for (const double d : alem) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem);
-                for (const double d : {minimo, 0.5 * ins.menor, 3 * ins.maior})
+                for (const double d : {minimo, 0.5 * ins.menor, 1.5 * ins.maior, 3 * ins.maior})
                     conferir(fonte, lado * d, false, ins, tamanho, nome, contagem);
             }
     }
@@ -407,12 +482,17 @@ TEST_F(OffsetDoisCantos, AnOutlineOfTwoSidesIsOffsetExactlyWhereThePathFitsWhate
     conferirLista(contornosDeDoisLados(), 50);
 }
 
-// Outlines of three sides still fail in places (7 of 1458 offsets: one
-// outline whose shrunk path, just short of its reach, strays 0.0014 beyond
-// the distance, and a tiny outline's grow refused run one way round): left
-// to be mended.
-TEST_F(OffsetDoisCantos, DISABLED_AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePathFits) {
-    conferirLista(contornosDeTresLados(), 20);
+// Among them outlines where the distance takes one side's parallel past
+// the point where its neighbours close in on it: shrunk just short of its
+// reach (116/0/140 at a chord of 0.4), and a tiny one grown (22/0/200 at a
+// chord of 0.1), whose vanishing side's parallel must go and its
+// neighbours meet; small ones whose corner lies a few ten-thousandths past
+// a crossing too near the end to split it (-223/0/-103, -121/0/278); and a
+// slightly re-entrant corner between two arcs of a few hundredths' radius
+// (162/0/64 at a chord of 0.1), which needs its round.
+TEST_F(OffsetDoisCantos, AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePathFits) {
+    conferirLista(contornosDeTresLados(), 45);
 }
 
 }  // namespace
+
