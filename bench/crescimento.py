@@ -103,7 +103,13 @@ def instrucoes(binario, filtro, fixo):
                    "--benchmark_filter=" + filtro]
         if not fixo:
             comando.append("--benchmark_min_time=0")
-        r = subprocess.run(comando, capture_output=True, text=True)
+        # The benchmarks link the window layer; without a display they must
+        # still start, or the count is only the failed start-up's.
+        ambiente = dict(os.environ)
+        ambiente.setdefault("QT_QPA_PLATFORM", "offscreen")
+        r = subprocess.run(comando, capture_output=True, text=True, env=ambiente)
+        if r.returncode != 0:
+            raise RuntimeError("the benchmark did not run: " + " ".join(comando) + "\n" + r.stderr[-2000:])
         achado = re.search(r"Collected : (\d+)", r.stderr)
         if not achado:
             raise RuntimeError("no count from " + " ".join(comando) + "\n" + r.stderr[-2000:])
