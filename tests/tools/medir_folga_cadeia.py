@@ -52,7 +52,8 @@ along a side or corner into corner, a polygon's corner, a circle or a
 slot's round end into a side, two circles, a slot's round end into a
 circle), each polyline started at any
 corner and either way round, the pair turned and shifted, with a lone square
-far off; imported and cut (`CUT1 = ALL, OFF k/2, RGT`). No cutting move
+far off, now and then a hole in one of the pair; imported and cut
+(`CUT1 = ALL, OFF k/2, RGT`). No cutting move
 comes nearer than kerf/2 to an outline; no point of the path lies in the
 material (inside an odd number of the outlines as drawn: a part cut inside
 out, as a hole, would); both outlines of the pair are named (by the import
@@ -720,10 +721,20 @@ def material(contornos, x, y):
 def medir_sobrepostos(ferramenta, pasta, g, i, falhas, conta):
     kerf = g.choice([0.5, 1.0, 2.0])
     modo, par, d = caso_sobreposto(g)
-    # A lone square far off, so that the cut has something to write.
+    # A lone square far off, so that the cut has something to write; now
+    # and then a hole in an outline of the pair, which the cut must not cut
+    # as a part (its kerf in the plate's material) when the import leaves
+    # the plate out.
     cx, cy = fv.caixa(fv.pecas_de(par[0]))[2] + 80, 0.0
     sozinho = [(cx, cy, 0), (cx + 10, cy, 0), (cx + 10, cy + 10, 0), (cx, cy + 10, 0)]
-    contornos = par + [sozinho]
+    furos = []
+    if g.random() < 0.3:
+        dono = par[g.randrange(2)]
+        mx, my = (dono[1], dono[2]) if dono[0] == 'C' else (sum(p[0] for p in dono) / len(dono),
+                                                             sum(p[1] for p in dono) / len(dono))
+        folga_furo = min(fv.ponto_peca(q, mx, my) for q in fv.pecas_de(dono))
+        furos = [('C', mx, my, 0.4 * folga_furo)]
+    contornos = par + furos + [sozinho]
     descricao = f'overlap {i} ({modo}, overlap {d:.5f}, kerf {kerf})'
     cortes, caixas = fv.cortar(ferramenta, pasta, contornos, kerf)
     conta['casos'] += 1
