@@ -82,11 +82,13 @@ private:
 
 // A drawing `desenho` written as `nome`.dxf into the installation, and the
 // program `nome` that imports it (DXF ..., NDT), with its profiles (GPF)
-// unless `perfis` is false.
+// unless `perfis` is false, and goes on with `depois`.
 class ImportacaoDXF {
 public:
-    ImportacaoDXF(const std::string& nome, const std::string& desenho, bool perfis = true)
-        : programa_(nome, "DXF, \"" + escreverDesenho(nome, desenho) + "\", NDT" + (perfis ? ", GPF" : "") + "\r\n") {}
+    // `depois`: statements run after the import (each line ending in CR LF).
+    ImportacaoDXF(const std::string& nome, const std::string& desenho, bool perfis = true, const std::string& depois = "")
+        : programa_(nome,
+                    "DXF, \"" + escreverDesenho(nome, desenho) + "\", NDT" + (perfis ? ", GPF" : "") + "\r\n" + depois) {}
 
 private:
     static std::string escreverDesenho(const std::string& nome, const std::string& desenho) {

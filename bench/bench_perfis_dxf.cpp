@@ -74,8 +74,8 @@ std::string desenho(int32_t n) {
 // (`perfis`, when the profiles are made) must become a profile. `itens` are
 // counted for each run.
 void medirImportacao(benchmark::State& estado, const char* nome, const std::string& desenho, bool comPerfis,
-                     int32_t perfis, int64_t itens) {
-    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, comPerfis);
+                     int32_t perfis, int64_t itens, const std::string& depois = "") {
+    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, comPerfis, depois);
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
@@ -90,6 +90,66 @@ void BM_PerfisDeDesenhoImportado(benchmark::State& estado) {
     medirImportacao(estado, "placas", desenho(n), true, 2 * n, n);
 }
 BENCHMARK(BM_PerfisDeDesenhoImportado)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// One plate with n holes, as a user's plate grows with its holes: a plate
+// of four sides and four rounded corners round a grid of holes 10 apart,
+// circles of radius 3 and hexagons 6 across in turn, their coordinates
+// written to 4 decimals as many CAD programs write them. Imported with GPF
+// and cut with a kerf: the cut tells each hole from the plate by the whole
+// outline (every hole's points weighed against the plate's), and the
+// import weighs the outlines that come near each other.
+std::string placaComFuros(int32_t n) {
+    const auto quatro = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.4f", v);
+        return std::string(b);
+    };
+    const int32_t colunas = std::max(1, static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n)))));
+    const int32_t linhas = (n + colunas - 1) / colunas;
+    const double largura = 10.0 * colunas + 10, altura = 10.0 * linhas + 10, r = 4;
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    linha(t, r, 0, largura - r, 0);
+    arco(t, largura - r, r, r, 270, 360);
+    linha(t, largura, r, largura, altura - r);
+    arco(t, largura - r, altura - r, r, 0, 90);
+    linha(t, largura - r, altura, r, altura);
+    arco(t, r, altura - r, r, 90, 180);
+    linha(t, 0, altura - r, 0, r);
+    arco(t, r, r, r, 180, 270);
+    for (int32_t k = 0; k < n; ++k) {
+        // Centres off the grid by a few thousandths, as drawn by hand.
+        const double x = 10.0 + 10.0 * (k % colunas) + 0.0037 * (k % 7), y = 10.0 + 10.0 * (k / colunas) + 0.0029 * (k % 5);
+        if (k % 2 == 0) {
+            par(t, 0, "CIRCLE");
+            par(t, 8, "0");
+            par(t, 10, quatro(x));
+            par(t, 20, quatro(y));
+            par(t, 40, quatro(3));
+            continue;
+        }
+        par(t, 0, "LWPOLYLINE");
+        par(t, 8, "0");
+        par(t, 90, "6");
+        par(t, 70, "1");
+        for (int32_t j = 0; j < 6; ++j) {
+            par(t, 10, quatro(x + 3 * std::cos(M_PI * j / 3)));
+            par(t, 20, quatro(y + 3 * std::sin(M_PI * j / 3)));
+        }
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+// The plate and every hole a profile, and all of them cut.
+void BM_PlacaComFurosCortada(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "placa_furos", placaComFuros(n), true, n + 1, n,
+                    "TOOL, D1, LASER\r\nCUT1 = ALL, OFF0.5, RGT\r\n");
+}
+BENCHMARK(BM_PlacaComFurosCortada)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // n outlines of 250 short sides each (a wavy oval some 190 by 120, as a
 // spline flattened by a CAD program), each round a circle, on a grid.

@@ -12,9 +12,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <tuple>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -22,6 +26,7 @@
 #include "kernel/geometry/diario_alteracoes.h"
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/distancia_trechos.h"
 #include "kernel/nucleo/nucleo_compostas.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -2665,6 +2670,45 @@ private:
     IndicePorDirecoes indice_;
 };
 
+// The sweep of an arc from its start to its end, anticlockwise positive.
+double varreduraDoArco(const Elemento& e) {
+    const double volta = 2 * std::numbers::pi;
+    if (e.raio >= 0) {
+        const double d = std::fmod(std::fmod(e.fim - e.inicio, volta) + volta, volta);
+        return d == 0 ? volta : d;
+    }
+    const double d = std::fmod(std::fmod(e.inicio - e.fim, volta) + volta, volta);
+    return -(d == 0 ? volta : d);
+}
+
+// How many times a ray from (x, y), in a direction no drawing favours,
+// crosses element e: the even-odd test of a point against an outline.
+int32_t cruzesDoRaio(const Elemento& e, double x, double y) {
+    const double dx = std::cos(0.9093), dy = std::sin(0.9093);
+    if (e.tipo == tipoCirculo) {
+        const double r = std::fabs(e.raio), ox = x - e.x, oy = y - e.y;
+        const double b = ox * dx + oy * dy, c = ox * ox + oy * oy - r * r, disc = b * b - c;
+        if (disc <= 0) return 0;
+        int32_t n = 0;
+        const double volta = 2 * std::numbers::pi, giro = varreduraDoArco(e);
+        for (double t : {-b - std::sqrt(disc), -b + std::sqrt(disc)}) {
+            if (t <= 0) continue;
+            const double ang = std::atan2(oy + t * dy, ox + t * dx);
+            const double u = giro > 0 ? std::fmod(std::fmod(ang - e.inicio, volta) + volta, volta)
+                                      : std::fmod(std::fmod(e.inicio - ang, volta) + volta, volta);
+            if (u <= std::fabs(giro)) ++n;
+        }
+        return n;
+    }
+    const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double den = dx * ey - dy * ex;
+    if (den == 0) return 0;
+    const double wx = a.x - x, wy = a.y - y;
+    const double t = (wx * ey - wy * ex) / den, u = (wx * dy - wy * dx) / den;
+    return t > 0 && u >= 0 && u < 1 ? 1 : 0;
+}
+
 // The outlines a drawn outline of many closed pieces stands for: where two
 // outlines that were each drawn whole share a side (drawn once for each, or
 // once for both), or only a corner, their ends meet in one drawn outline as
@@ -2909,47 +2953,11 @@ private:
         const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
         double area = (a.x * b.y - b.x * a.y) / 2;
         if (e.tipo == tipoCirculo) {
-            const double r = std::fabs(e.raio), giro = varredura(e);
+            const double r = std::fabs(e.raio), giro = varreduraDoArco(e);
             area += r * r / 2 * (giro - std::sin(giro));
         }
         return direto ? area : -area;
     }
-    // The sweep of an arc from its start to its end, anticlockwise positive.
-    static double varredura(const Elemento& e) {
-        const double volta = 2 * std::numbers::pi;
-        if (e.raio >= 0) {
-            const double d = std::fmod(std::fmod(e.fim - e.inicio, volta) + volta, volta);
-            return d == 0 ? volta : d;
-        }
-        const double d = std::fmod(std::fmod(e.inicio - e.fim, volta) + volta, volta);
-        return -(d == 0 ? volta : d);
-    }
-    static int32_t cruzesDoRaio(const Elemento& e, double x, double y) {
-        const double dx = std::cos(0.9093), dy = std::sin(0.9093);
-        if (e.tipo == tipoCirculo) {
-            const double r = std::fabs(e.raio), ox = x - e.x, oy = y - e.y;
-            const double b = ox * dx + oy * dy, c = ox * ox + oy * oy - r * r, disc = b * b - c;
-            if (disc <= 0) return 0;
-            int32_t n = 0;
-            const double volta = 2 * std::numbers::pi, giro = varredura(e);
-            for (double t : {-b - std::sqrt(disc), -b + std::sqrt(disc)}) {
-                if (t <= 0) continue;
-                const double ang = std::atan2(oy + t * dy, ox + t * dx);
-                const double u = giro > 0 ? std::fmod(std::fmod(ang - e.inicio, volta) + volta, volta)
-                                          : std::fmod(std::fmod(e.inicio - ang, volta) + volta, volta);
-                if (u <= std::fabs(giro)) ++n;
-            }
-            return n;
-        }
-        const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
-        const double ex = b.x - a.x, ey = b.y - a.y;
-        const double den = dx * ey - dy * ex;
-        if (den == 0) return 0;
-        const double wx = a.x - x, wy = a.y - y;
-        const double t = (wx * ey - wy * ex) / den, u = (wx * dy - wy * dx) / den;
-        return t > 0 && u >= 0 && u < 1 ? 1 : 0;
-    }
-
     const std::vector<const Elemento*>& elementos_;
     std::vector<size_t> proximo_;
     std::vector<std::vector<Lado>> faces_;
@@ -2996,6 +3004,236 @@ bool meioDoTrechoComum(const Elemento& a, const Elemento& b, double& mx, double&
     mx = a.x + r * nx;
     my = a.y + r * ny;
     return comum > 0;
+}
+
+// The least box round element e: a line's ends; an arc's ends and the
+// points of its sweep farthest along either axis (a flat arc of a huge
+// radius keeps a small box).
+CaixaIndice caixaDoElemento(const Elemento& e) {
+    const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+    CaixaIndice c{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (e.tipo != tipoCirculo) return c;
+    const double r = std::fabs(e.raio), giro = varreduraDoArco(e), volta = 2 * std::numbers::pi;
+    for (int32_t quarto = 0; quarto < 4; ++quarto) {
+        const double angulo = quarto * std::numbers::pi / 2;
+        const double u = giro > 0 ? std::fmod(std::fmod(angulo - e.inicio, volta) + volta, volta)
+                                  : std::fmod(std::fmod(e.inicio - angulo, volta) + volta, volta);
+        if (!circuloCompleto(e) && u > std::fabs(giro)) continue;
+        const double x = e.x + r * std::cos(angulo), y = e.y + r * std::sin(angulo);
+        c = {std::min(c.xMin, x), std::min(c.yMin, y), std::max(c.xMax, x), std::max(c.yMax, y)};
+    }
+    return c;
+}
+
+// A point of element e at fraction t of the way from its start to its end
+// (of its sweep, for an arc).
+Elemento pontoAoLongo(const Elemento& e, double t) {
+    Elemento p;
+    p.tipo = tipoPonto;
+    if (e.tipo == tipoCirculo) {
+        const double r = std::fabs(e.raio), a = e.inicio + t * varreduraDoArco(e);
+        p.x = e.x + r * std::cos(a);
+        p.y = e.y + r * std::sin(a);
+        return p;
+    }
+    const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+    p.x = a.x + t * (b.x - a.x);
+    p.y = a.y + t * (b.y - a.y);
+    return p;
+}
+
+// The points of element e that can lie deepest in the outline of x, or
+// farthest out of it, where the two come near each other (besides e's ends
+// and points all along it, taken once for all its x): points along the
+// stretch beside x's box, the
+// foot on a line e of the centre of an arc x or of the ends of a line x,
+// and the points of an arc e that lie farthest towards or away from x (its
+// normal, for a line; its centre, for an arc). Between them the distance
+// to x's outline changes too little to pass the tolerance unseen.
+template <typename F>
+void pontosDeProfundidade(const Elemento& e, const Elemento& x, double margem, F&& f) {
+    constexpr int32_t amostras = 8;
+    const CaixaIndice caixa = caixaDoElemento(x);
+    const double x0 = caixa.xMin - margem, y0 = caixa.yMin - margem, x1 = caixa.xMax + margem, y1 = caixa.yMax + margem;
+    if (e.tipo != tipoCirculo) {
+        const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        // The stretch of e inside x's box (clipped as Liang and Barsky do).
+        double t0 = 0, t1 = 1;
+        const auto recortar = [&t0, &t1](double p, double q) {
+            if (p == 0) return q >= 0;
+            const double r = q / p;
+            if (p < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+            return t0 <= t1;
+        };
+        if (recortar(-dx, a.x - x0) && recortar(dx, x1 - a.x) && recortar(-dy, a.y - y0) && recortar(dy, y1 - a.y))
+            for (int32_t k = 0; k <= amostras; ++k) f(pontoAoLongo(e, t0 + (t1 - t0) * k / amostras));
+        const double c2 = dx * dx + dy * dy;
+        const auto pe = [&](double px, double py) {
+            if (c2 > 0) f(pontoAoLongo(e, std::clamp(((px - a.x) * dx + (py - a.y) * dy) / c2, 0.0, 1.0)));
+        };
+        if (x.tipo == tipoCirculo) {
+            pe(x.x, x.y);
+        } else {
+            const Elemento xa = pontoDe(1, x), xb = pontoDe(2, x);
+            pe(xa.x, xa.y);
+            pe(xb.x, xb.y);
+        }
+        return;
+    }
+    const double giro = varreduraDoArco(e), volta = 2 * std::numbers::pi;
+    const auto noArco = [&](double angulo) {
+        const double u = giro > 0 ? std::fmod(std::fmod(angulo - e.inicio, volta) + volta, volta)
+                                  : std::fmod(std::fmod(e.inicio - angulo, volta) + volta, volta);
+        if (u <= std::fabs(giro)) f(pontoAoLongo(e, u / std::fabs(giro)));
+    };
+    double angulo = 0;
+    if (x.tipo == tipoCirculo) {
+        if (x.x == e.x && x.y == e.y) return;
+        angulo = std::atan2(x.y - e.y, x.x - e.x);
+    } else {
+        const Elemento a = pontoDe(1, x), b = pontoDe(2, x);
+        angulo = std::atan2(b.x - a.x, -(b.y - a.y));
+    }
+    noArco(angulo);
+    noArco(angulo + std::numbers::pi);
+    // The sweep beside x's box, thickly.
+    const double r = std::fabs(e.raio);
+    const double ax = std::clamp(e.x, x0, x1), ay = std::clamp(e.y, y0, y1);
+    if (std::hypot(ax - e.x, ay - e.y) > r) return;
+    for (int32_t k = 0; k <= 4 * amostras; ++k) {
+        const Elemento p = pontoAoLongo(e, static_cast<double>(k) / (4 * amostras));
+        if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) f(p);
+    }
+}
+
+// The even-odd test of points against one closed loop of elements, the
+// ray of cruzesDoRaio: the loop's elements filed in bands across the ray's
+// direction, so that a point is weighed only against those whose band
+// holds it (an outline of many thousand pieces once weighed every piece
+// for every point).
+class ParidadeDoLaco {
+public:
+    ParidadeDoLaco(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& membros)
+        : elementos_(elementos) {
+        if (membros.size() == 1 && circuloCompleto(*elementos[membros[0]])) {
+            circulo_ = elementos[membros[0]];
+            return;
+        }
+        std::vector<std::tuple<size_t, double, double>> faixas;
+        for (const size_t k : membros) {
+            const Elemento& e = *elementos[k];
+            double de = 0, ate = 0;
+            if (e.tipo == tipoCirculo) {
+                // The ends, and the arc's points farthest across the ray
+                // where its sweep reaches them.
+                const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+                de = std::min(transversal(a.x, a.y), transversal(b.x, b.y));
+                ate = std::max(transversal(a.x, a.y), transversal(b.x, b.y));
+                const double c = transversal(e.x, e.y), r = std::fabs(e.raio), giro = varreduraDoArco(e);
+                const double volta = 2 * std::numbers::pi;
+                for (const double sinal : {1.0, -1.0}) {
+                    const double angulo = 0.9093 + sinal * std::numbers::pi / 2;
+                    const double u = giro > 0 ? std::fmod(std::fmod(angulo - e.inicio, volta) + volta, volta)
+                                              : std::fmod(std::fmod(e.inicio - angulo, volta) + volta, volta);
+                    if (circuloCompleto(e) || u <= std::fabs(giro)) (sinal > 0 ? ate : de) = c + sinal * r;
+                }
+            } else {
+                const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
+                de = std::min(transversal(a.x, a.y), transversal(b.x, b.y));
+                ate = std::max(transversal(a.x, a.y), transversal(b.x, b.y));
+            }
+            if (!std::isfinite(de) || !std::isfinite(ate)) continue;
+            faixas.emplace_back(k, de, ate);
+            minimo_ = std::min(minimo_, de);
+            maximo_ = std::max(maximo_, ate);
+        }
+        bandas_.assign(std::max<size_t>(1, faixas.size() / 2), {});
+        largura_ = (maximo_ - minimo_) / static_cast<double>(bandas_.size());
+        for (const auto& [k, de, ate] : faixas)
+            for (size_t b = banda(de), ultima = banda(ate); b <= ultima; ++b) bandas_[b].push_back(k);
+    }
+    bool dentro(double x, double y) const {
+        if (circulo_) return std::hypot(x - circulo_->x, y - circulo_->y) < std::fabs(circulo_->raio);
+        const double v = transversal(x, y);
+        if (bandas_.empty() || !(v >= minimo_ && v <= maximo_)) return false;
+        int32_t cruzes = 0;
+        for (const size_t k : bandas_[banda(v)]) cruzes += cruzesDoRaio(*elementos_[k], x, y);
+        return cruzes % 2 == 1;
+    }
+
+private:
+    // Across the ray: the coordinate that stays the same along it.
+    static double transversal(double x, double y) { return -std::sin(0.9093) * x + std::cos(0.9093) * y; }
+    size_t banda(double v) const {
+        if (!(largura_ > 0)) return 0;
+        const double b = std::floor((v - minimo_) / largura_);
+        return static_cast<size_t>(std::clamp(b, 0.0, static_cast<double>(bandas_.size() - 1)));
+    }
+    const std::vector<const Elemento*>& elementos_;
+    const Elemento* circulo_ = nullptr;
+    std::vector<std::vector<size_t>> bandas_;
+    double minimo_ = std::numeric_limits<double>::infinity(), maximo_ = -std::numeric_limits<double>::infinity();
+    double largura_ = 0;
+};
+
+// Whether two closed outlines as drawn, each one simple loop, overlap by a
+// sliver: the points of one lie both inside the other and outside it,
+// farther than the geometric tolerance from it each way. Two outlines that
+// only touch (along a side or part of one, at a corner from outside) have
+// no point of either inside the other; one inside the other, however near
+// its outline, has no point outside it. An outline that reaches into
+// another by less than the joining tolerance is found so by none of the
+// crossings of their elements (a corner that pokes through a side has both
+// its sides on the side's far side): it is weighed here, on the pairs of
+// their elements that come within the joining tolerance (`pares`, an
+// element of a and one of b). The distance of a point to the other outline
+// is taken to the other's elements in those pairs whose boxes lie within
+// twice the tolerance of it: any nearer than the tolerance is among them;
+// which side it lies on, by the even-odd test against the other's every
+// element.
+bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& membrosA,
+                            const std::vector<size_t>& membrosB, const std::vector<std::pair<size_t, size_t>>& pares) {
+    const double tol = toleranciaGeometrica;
+    for (const bool deA : {true, false}) {
+        const ParidadeDoLaco outro(elementos, deA ? membrosB : membrosA);
+        // The other's elements near each element, by the element; those
+        // elements filed by their boxes.
+        std::vector<std::pair<size_t, size_t>> vizinhos;
+        vizinhos.reserve(pares.size());
+        for (const auto& [a, b] : pares) vizinhos.emplace_back(deA ? a : b, deA ? b : a);
+        std::sort(vizinhos.begin(), vizinhos.end());
+        vizinhos.erase(std::unique(vizinhos.begin(), vizinhos.end()), vizinhos.end());
+        std::vector<size_t> perto;
+        for (const auto& v : vizinhos) perto.push_back(v.second);
+        std::sort(perto.begin(), perto.end());
+        perto.erase(std::unique(perto.begin(), perto.end()), perto.end());
+        std::vector<CaixaIndice> caixas;
+        for (const size_t k : perto) caixas.push_back(caixaDoElemento(*elementos[k]));
+        IndiceCaixas indice(caixas);
+        bool dentro = false, fora = false;
+        const auto medir = [&](const Elemento& p) {
+            if (dentro && fora) return;
+            double menor = std::numeric_limits<double>::infinity();
+            indice.consultar({p.x - 2 * tol, p.y - 2 * tol, p.x + 2 * tol, p.y + 2 * tol}, [&](int32_t k) {
+                menor = std::min(menor, calcularDistanciaEntreTrechos(p, *elementos[perto[static_cast<size_t>(k)]]));
+            });
+            if (!(menor > tol)) return;
+            (outro.dentro(p.x, p.y) ? dentro : fora) = true;
+        };
+        for (size_t de = 0; de < vizinhos.size();) {
+            size_t ate = de;
+            while (ate < vizinhos.size() && vizinhos[ate].first == vizinhos[de].first) ++ate;
+            const Elemento& e = *elementos[vizinhos[de].first];
+            constexpr int32_t amostras = 8;
+            for (int32_t k = 0; k <= amostras; ++k) medir(pontoAoLongo(e, static_cast<double>(k) / amostras));
+            for (size_t k = de; k < ate; ++k) pontosDeProfundidade(e, *elementos[vizinhos[k].second], toleranciaSistema, medir);
+            if (dentro && fora) return true;
+            de = ate;
+        }
+    }
+    return false;
 }
 
 Cruzamentos elementosCruzados() {
@@ -3050,6 +3288,73 @@ Cruzamentos elementosCruzados() {
         return false;
     };
     std::unordered_set<size_t> outlinesQueSeCruzam;
+    // The simple loops of the closed outlines: an outline with no fork, no
+    // corner of more than two ends and nothing finer than the joining
+    // tolerance is one; one whose corners meet others within the joining
+    // tolerance but not exactly (two parts drawn each whole, a corner of
+    // one a hair inside the other) is the loops its ends close exactly,
+    // where each end meets exactly one other. Each element's loop (its
+    // outline's representative, or the number of elements and more for a
+    // loop of a joined outline), or none.
+    constexpr size_t semLaco = static_cast<size_t>(-1);
+    std::vector<size_t> lacoDe(elementos.size(), semLaco);
+    std::unordered_map<size_t, std::vector<size_t>> membrosDoLaco;
+    std::unordered_map<size_t, std::vector<size_t>> lacosDoOutline;
+    for (const auto& [r, indices] : membros) {
+        if (!outlines.fino(r) && !outlines.cantoDeMuitas(r)) {
+            for (const size_t i : indices) lacoDe[i] = r;
+            membrosDoLaco[r] = indices;
+            continue;
+        }
+        std::unordered_map<size_t, size_t> local;
+        for (size_t k = 0; k < indices.size(); ++k) local.emplace(indices[k], k);
+        std::vector<size_t> pai(indices.size());
+        for (size_t k = 0; k < pai.size(); ++k) pai[k] = k;
+        const auto raiz = [&pai](size_t k) {
+            while (pai[k] != k) k = pai[k] = pai[pai[k]];
+            return k;
+        };
+        bool lacos = true;
+        for (size_t k = 0; k < indices.size() && lacos; ++k) {
+            const Elemento& e = *elementos[indices[k]];
+            if (circuloCompleto(e)) continue;
+            for (const int32_t qual : {1, 2}) {
+                const Elemento p = pontoDe(qual, e);
+                int32_t exatas = 0;
+                outlines.pontasPerto(p.x, p.y, [&](size_t m, int32_t q) {
+                    if ((m == indices[k] && q == qual) || !local.count(m)) return;
+                    if (distanciaPontos(p, pontoDe(q, *elementos[m])) > toleranciaGeometrica) return;
+                    ++exatas;
+                    pai[raiz(k)] = raiz(local.at(m));
+                });
+                if (exatas != 1) lacos = false;
+            }
+        }
+        if (!lacos) continue;
+        for (size_t k = 0; k < indices.size(); ++k) {
+            const size_t id = elementos.size() + indices[raiz(k)];
+            lacoDe[indices[k]] = id;
+            std::vector<size_t>& m = membrosDoLaco[id];
+            if (m.empty()) lacosDoOutline[r].push_back(id);
+            m.push_back(indices[k]);
+        }
+        if (lacosDoOutline[r].size() < 2) {
+            for (const size_t id : lacosDoOutline[r]) membrosDoLaco.erase(id);
+            for (const size_t i : indices) lacoDe[i] = semLaco;
+            lacosDoOutline.erase(r);
+        }
+    }
+    // The pairs of elements of two loops that come near each other, by the
+    // pair of loops (the lesser first, its element first).
+    std::map<std::pair<size_t, size_t>, std::vector<std::pair<size_t, size_t>>> paresDeLacos;
+    // The pairs of loops that run along each other.
+    std::set<std::pair<size_t, size_t>> aoLongoDe;
+    // The outlines whose loops overlap another's along their sides, or each
+    // other (loops of one joined outline): each loop is chained by itself,
+    // and named; the clean-up would merge the stretches along each other
+    // into one outline of the two, or make a plate of a part and its
+    // neighbour.
+    std::unordered_set<size_t> lacosSobrepostos;
     // The outlines of elements i and j at a crossing, each marked with what
     // the other is; every element of theirs takes the mark below, since the
     // clean-up may merge the elements that lie along each other into one of
@@ -3277,6 +3582,10 @@ Cruzamentos elementosCruzados() {
             if (j <= i) continue;
             const Elemento& outro = *elementos[j];
             const size_t a = outlines.representante(i), b = outlines.representante(j);
+            if (const size_t la = lacoDe[i], lb = lacoDe[j]; la != lb && la != semLaco && lb != semLaco) {
+                std::vector<std::pair<size_t, size_t>>& lista = paresDeLacos[{std::min(la, lb), std::max(la, lb)}];
+                lista.push_back(la < lb ? std::pair{i, j} : std::pair{j, i});
+            }
             if (a != b) {
                 const bool aoLongo = sobrepostos(e, outro) || sobrepostos(outro, e);
                 // Two closed outlines along each other, each on its own
@@ -3286,6 +3595,9 @@ Cruzamentos elementosCruzados() {
                 if (aoLongo && tocamPorFora(i, j)) {
                     encostados.insert(a);
                     encostados.insert(b);
+                } else if (aoLongo && lacoDe[i] != semLaco && lacoDe[j] != semLaco) {
+                    marcarOutros(i, j);
+                    aoLongoDe.insert({std::min(lacoDe[i], lacoDe[j]), std::max(lacoDe[i], lacoDe[j])});
                 } else if (aoLongo || cruzaNaQuina(i, 1, j) || cruzaNaQuina(i, 2, j) || cruzaNaQuina(j, 1, i) ||
                            cruzaNaQuina(j, 2, i)) {
                     marcarOutros(i, j);
@@ -3336,6 +3648,25 @@ Cruzamentos elementosCruzados() {
         }
     }
     atualizarProgresso(0, 0, false);
+    // Two loops that come near each other and that no crossing of their
+    // elements set apart, weighed whole: one reaching into the other by a
+    // sliver overlaps it.
+    for (const auto& [lacosDoPar, pares] : paresDeLacos) {
+        const size_t a = outlines.representante(pares.front().first), b = outlines.representante(pares.front().second);
+        const auto marcado = [&](size_t r) {
+            const auto achado = outrosPorOutline.find(r);
+            return achado != outrosPorOutline.end() && (achado->second & Cruzamentos::outraFechada);
+        };
+        const bool aoLongo = aoLongoDe.count(lacosDoPar) > 0;
+        if (a != b && !aoLongo && marcado(a) && marcado(b)) continue;
+        if (!sobrepostosPorUmaLasca(elementos, membrosDoLaco[lacosDoPar.first], membrosDoLaco[lacosDoPar.second], pares))
+            continue;
+        marcarOutros(pares.front().first, pares.front().second);
+        if (a == b || aoLongo) {
+            lacosSobrepostos.insert(a);
+            lacosSobrepostos.insert(b);
+        }
+    }
     // Each star once, its lines with those repeated over them (a repeat
     // crosses what its first line crosses).
     std::unordered_map<int32_t, size_t> lugarDaEstrela;
@@ -3415,6 +3746,23 @@ Cruzamentos elementosCruzados() {
             }
         }
     }
+    // The loops of a joined outline that overlap each other are chained
+    // each by itself, so that each is named as the part drawn: merged by
+    // the clean-up, they would make one plate of two.
+    std::vector<size_t> juntados(lacosSobrepostos.begin(), lacosSobrepostos.end());
+    std::sort(juntados.begin(), juntados.end(), [&membros](size_t x, size_t y) { return membros[x].front() < membros[y].front(); });
+    for (const size_t r : juntados) {
+        for (const size_t i : membros[r]) resultado.separados.insert(elementos[i]->nome.str());
+        const auto achado = lacosDoOutline.find(r);
+        for (const size_t id : achado != lacosDoOutline.end() ? achado->second : std::vector<size_t>{r}) {
+            std::vector<std::string>& nomes = resultado.faces.emplace_back();
+            for (const size_t i : membrosDoLaco[id]) nomes.push_back(elementos[i]->nome.str());
+        }
+    }
+    // Chained by loops, none of them is merged away as too fine.
+    if (!juntados.empty())
+        std::erase_if(resultado.outlinesFinos,
+                      [&](const std::vector<std::string>& nomes) { return resultado.separados.count(nomes.front()) > 0; });
     return resultado;
 }
 

@@ -34,9 +34,11 @@ curves of 50 to 400 short lines, circles, rounded rectangles), turned and
 shifted so that they cross through sides, exactly at a corner of one or of
 both, or nearly tangent but crossing; and pairs that only touch, lie apart
 or one inside the other; and a flattened circle whose pieces cross a
-polygon's side nearer their corners than the joining tolerance. Whether they cross is judged here: the points of
-one outline reach farther than twice the joining tolerance both inside and
-outside the other. Outlines that cross are both named by the import
+polygon's side nearer their corners than the joining tolerance. Whether they
+cross is judged here: the points of one outline reach farther than the
+geometric tolerance (0.0001) both inside and outside the other, measured
+exactly against the other's lines and arcs (as in overlap below); an
+overlap however thin crosses. Outlines that cross are both named by the import
 ("L.., n: ...") and neither becomes a profile; outlines that neither cross
 nor come within a hair of crossing both become profiles (save two that
 only share a corner, a fork of one drawn outline, counted apart). Among
@@ -47,13 +49,20 @@ share the corner from outside: two profiles, nothing named).
 
 overlap: two outlines whose interiors overlap by 0 to 0.05 (rectangles
 along a side or corner into corner, a polygon's corner, a circle or a
-slot's round end into a side, two circles), each polyline started at any
+slot's round end into a side, two circles, a slot's round end into a
+circle), each polyline started at any
 corner and either way round, the pair turned and shifted, with a lone square
-far off; imported and cut (`CUT1 = ALL, OFF k/2, RGT`). No cutting move
+far off, now and then a hole in one of the pair; imported and cut
+(`CUT1 = ALL, OFF k/2, RGT`). No cutting move
 comes nearer than kerf/2 to an outline; no point of the path lies in the
 material (inside an odd number of the outlines as drawn: a part cut inside
 out, as a hole, would); both outlines of the pair are named (by the import
-or the cut) and neither is gone round.
+or the cut) and neither is gone round. A pair whose interiors overlap by
+more than the geometric tolerance (0.0001; judged here, by how far the points
+of either reach both inside the other and outside it, even-odd against the
+exact lines and arcs) is named by the import for both outlines as crossing
+or overlapping ("it crosses or overlaps another outline"); one that only
+touches is named so for neither.
 
 Exit status 0 when every case holds; the failures are printed with counts.
 """
@@ -74,6 +83,10 @@ TOLERANCIA = 0.002
 class Textos:
     """The English box's texts the checks read."""
     impossivel = 'Emptying impossible'
+    cruza = 'it crosses or overlaps another outline'
+
+
+TOLERANCIA_GEOMETRICA = 0.0001
 
 
 def executar(ferramenta, pasta, linhas, iso=None):
@@ -389,24 +402,6 @@ def pontos_do_contorno(pecas, por_peca):
     return pontos
 
 
-def penetracoes(a, b):
-    """How far outline b reaches inside outline a and outside it."""
-    pa, pb = fv.pecas_de(a), fv.pecas_de(b)
-    ca = fv.caixa(pa)
-    dentro_max = fora_max = 0.0
-    por_peca = 8 if len(pb) < 20 else 2
-    for x, y in [p for q in pb for p in pontos_do_contorno([q], por_peca if q[0] == 'L' else 256)]:
-        if x < ca[0] or x > ca[2] or y < ca[1] or y > ca[3]:
-            d, interior = max(ca[0] - x, x - ca[2], ca[1] - y, y - ca[3]), False
-        else:
-            d, interior = min(fv.ponto_peca(q, x, y) for q in pa), dentro(a, x, y)
-        if interior:
-            dentro_max = max(dentro_max, d)
-        else:
-            fora_max = max(fora_max, d)
-    return dentro_max, fora_max
-
-
 def cantos(contorno):
     if contorno[0] == 'C':
         return [(contorno[1] + contorno[3], contorno[2])]
@@ -549,10 +544,13 @@ def medir_cruzados(ferramenta, pasta, g, i, falhas, conta):
     modo, a, b = caso_cruzado(g)
     deslocar = (g.uniform(-500, 500), g.uniform(-500, 500))
     a, b = fv.mover(a, *deslocar), fv.mover(b, *deslocar)
-    dentro_ab, fora_ab = penetracoes(a, b)
-    dentro_ba, fora_ba = penetracoes(b, a)
-    cruzam = min(dentro_ab, fora_ab) > CRUZA or min(dentro_ba, fora_ba) > CRUZA
-    separados = dentro_ab < 1e-9 or dentro_ba < 1e-9 or fora_ab < 1e-9 or fora_ba < 1e-9
+    # Judged by how far either reaches both inside the other and outside
+    # it: an overlap past the geometric tolerance crosses, however thin
+    # (points of one taken too sparsely to fall in a thin overlap with the
+    # other once judged such a pair apart).
+    profundidade = profundidade_sobreposta(a, b)
+    cruzam = profundidade > 1.5 * TOLERANCIA_GEOMETRICA
+    separados = profundidade < 0.5 * TOLERANCIA_GEOMETRICA
     if not cruzam and not separados:
         conta['incertos'] += 1
         return
@@ -594,13 +592,15 @@ def girar_inicio(contorno, g):
 
 
 def caso_sobreposto(g):
-    """Two outlines whose interiors overlap by `d` (0 to 0.05): rectangles
-    side by side along a side, corner into corner, a corner of a polygon
-    into a side, a circle or a slot's round end into a side, two circles;
-    each polyline started at any vertex, either way round, the pair turned
-    and shifted. Gives the way, the outlines and d."""
-    modo = g.choice(['lado', 'canto', 'quina', 'circulo', 'rasgo', 'circulos'])
-    d = g.choice([0.0, g.uniform(0.0001, 0.01), g.uniform(0.0001, 0.01), g.uniform(0.01, 0.05)])
+    """Two outlines whose interiors overlap by `d` (0 to 0.05, thinly just
+    past the geometric tolerance and below it): rectangles side by side
+    along a side, corner into corner, a corner of a polygon into a side, a
+    circle or a slot's round end into a side, two circles, a slot's round
+    end into a circle; each polyline started at any vertex, either way
+    round, the pair turned and shifted. Gives the way, the outlines and d."""
+    modo = g.choice(['lado', 'canto', 'quina', 'circulo', 'rasgo', 'circulos', 'rasgo_circulo'])
+    d = g.choice([0.0, g.uniform(0, 0.00005), g.uniform(0.00015, 0.001), g.uniform(0.001, 0.01),
+                  g.uniform(0.001, 0.01), g.uniform(0.01, 0.05)])
     w, h = g.uniform(8, 30), g.uniform(8, 30)
     a = [(0.0, 0.0, 0), (w, 0.0, 0), (w, h, 0), (0.0, h, 0)]
     if modo == 'lado':
@@ -626,6 +626,12 @@ def caso_sobreposto(g):
         y = g.uniform(r, h - r) if h > 2 * r else h / 2
         x0 = w - d + r
         b = [(x0, y + r, 1), (x0, y - r, 0), (x0 + c, y - r, 1), (x0 + c, y + r, 0)]
+    elif modo == 'rasgo_circulo':
+        # A slot along x, its round end into a circle on its axis.
+        c, r, rc = g.uniform(4, 12), g.uniform(1, 4), g.uniform(3, 10)
+        a = ('C', 0.0, 0.0, rc)
+        x0 = rc - d + r
+        b = [(x0, r, 1), (x0, -r, 0), (x0 + c, -r, 1), (x0 + c, r, 0)]
     else:
         r1 = g.uniform(2, 8)
         r2 = g.uniform(2, 8)
@@ -639,6 +645,73 @@ def caso_sobreposto(g):
     return modo, par, d
 
 
+def dentro_exato(pecas, x, y):
+    """Whether (x, y) lies inside the closed outline of the pieces: a ray
+    in a direction no drawing favours, its crossings with the exact lines
+    and arcs counted (a point on the outline gives either answer)."""
+    ux, uy = math.cos(0.3771), math.sin(0.3771)
+    impar = False
+    for q in pecas:
+        if q[0] == 'L':
+            ex, ey = q[3] - q[1], q[4] - q[2]
+            den = ux * ey - uy * ex
+            if den == 0:
+                continue
+            wx, wy = q[1] - x, q[2] - y
+            t, u = (wx * ey - wy * ex) / den, (wx * uy - wy * ux) / den
+            if t > 0 and 0 <= u < 1:
+                impar = not impar
+            continue
+        ox, oy = x - q[1], y - q[2]
+        b, c = ox * ux + oy * uy, ox * ox + oy * oy - q[3] * q[3]
+        disc = b * b - c
+        if disc <= 0:
+            continue
+        for t in (-b - math.sqrt(disc), -b + math.sqrt(disc)):
+            if t > 0 and (q[5] - q[4] >= fv.VOLTA - 1e-12 or
+                          (math.atan2(oy + t * uy, ox + t * ux) - q[4]) % fv.VOLTA < q[5] - q[4]):
+                impar = not impar
+    return impar
+
+
+def profundidade_sobreposta(a, b, perto=0.06):
+    """How far the pair overlaps, judged here: of either outline, the least
+    of how far its points reach inside the other and outside it; the
+    greater of the two. Outlines that only touch, or lie one inside the
+    other, give 0. Points of a piece within `perto` of the other outline's
+    pieces are taken every 0.01 along lines and 2048 a turn along arcs, and
+    measured exactly against the pieces near them; the pieces farther off
+    give their ends and middles, which lie `perto` or more from it."""
+    def amostras(q, densa):
+        if q[0] == 'L':
+            n = max(2, int(math.ceil(math.hypot(q[3] - q[1], q[4] - q[2]) / 0.01))) if densa else 2
+            return [(q[1] + (q[3] - q[1]) * k / n, q[2] + (q[4] - q[2]) * k / n) for k in range(n + 1)]
+        n = max(8, int(2048 * (q[5] - q[4]) / fv.VOLTA)) if densa else 2
+        return [(q[1] + q[3] * math.cos(q[4] + (q[5] - q[4]) * k / n),
+                 q[2] + q[3] * math.sin(q[4] + (q[5] - q[4]) * k / n)) for k in range(n + 1)]
+
+    def alcance(px, py):
+        caixas = [fv.caixa([q]) for q in py]
+        dentro_max = fora_max = 0.0
+        for q in px:
+            cq = fv.caixa([q])
+            vizinhas = [r for r, c in zip(py, caixas) if not (cq[0] > c[2] + perto or c[0] > cq[2] + perto or
+                                                                cq[1] > c[3] + perto or c[1] > cq[3] + perto)]
+            for x, y in amostras(q, bool(vizinhas)):
+                d = min((fv.ponto_peca(r, x, y) for r in vizinhas), default=perto)
+                d = perto if d > perto else d
+                if d < 0.5 * TOLERANCIA_GEOMETRICA:
+                    continue
+                if dentro_exato(py, x, y):
+                    dentro_max = max(dentro_max, d)
+                else:
+                    fora_max = max(fora_max, d)
+        return min(dentro_max, fora_max)
+
+    pa, pb = fv.pecas_de(a), fv.pecas_de(b)
+    return max(alcance(pa, pb), alcance(pb, pa))
+
+
 def material(contornos, x, y):
     """Whether (x, y) lies in the drawing's material: inside an odd number of
     its outlines."""
@@ -648,13 +721,39 @@ def material(contornos, x, y):
 def medir_sobrepostos(ferramenta, pasta, g, i, falhas, conta):
     kerf = g.choice([0.5, 1.0, 2.0])
     modo, par, d = caso_sobreposto(g)
-    # A lone square far off, so that the cut has something to write.
+    # A lone square far off, so that the cut has something to write; now
+    # and then a hole in an outline of the pair, which the cut must not cut
+    # as a part (its kerf in the plate's material) when the import leaves
+    # the plate out.
     cx, cy = fv.caixa(fv.pecas_de(par[0]))[2] + 80, 0.0
     sozinho = [(cx, cy, 0), (cx + 10, cy, 0), (cx + 10, cy + 10, 0), (cx, cy + 10, 0)]
-    contornos = par + [sozinho]
-    descricao = f'overlap {i} ({modo}, overlap {d:.4f}, kerf {kerf})'
+    furos = []
+    if g.random() < 0.3:
+        dono = par[g.randrange(2)]
+        mx, my = (dono[1], dono[2]) if dono[0] == 'C' else (sum(p[0] for p in dono) / len(dono),
+                                                             sum(p[1] for p in dono) / len(dono))
+        folga_furo = min(fv.ponto_peca(q, mx, my) for q in fv.pecas_de(dono))
+        furos = [('C', mx, my, 0.4 * folga_furo)]
+    contornos = par + furos + [sozinho]
+    descricao = f'overlap {i} ({modo}, overlap {d:.5f}, kerf {kerf})'
     cortes, caixas = fv.cortar(ferramenta, pasta, contornos, kerf)
     conta['casos'] += 1
+    # Interiors that overlap by more than the geometric tolerance (judged
+    # here, with a margin either way) cross: the import names both outlines
+    # so; outlines that only touch are each a profile, named by the cut.
+    profundidade = profundidade_sobreposta(*par)
+    cruzam = len(re.findall(r'(?:^|\n)[LC]\d+, \d+: ' + re.escape(Textos.cruza), caixas))
+    if profundidade > 1.5 * TOLERANCIA_GEOMETRICA:
+        conta['sobrepostos'] += 1
+        if cruzam != 2:
+            conta['sobreposto_sem_cruzar'] += 1
+            falhas.append(f'{descricao}: overlapping by {profundidade:.5f}, {cruzam} of the pair named as '
+                          f'crossing: {caixas[-300:]}')
+    elif profundidade < 0.5 * TOLERANCIA_GEOMETRICA:
+        conta['tocam'] += 1
+        if cruzam:
+            conta['tocam_cruzando'] += 1
+            falhas.append(f'{descricao}: touching (overlap {profundidade:.6f}), named as crossing')
     if cortes is None:
         conta['sem_iso'] += 1
         falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]}')
@@ -714,7 +813,8 @@ def main():
         conta = {'cruzados': 0, 'separados': 0, 'incertos': 0, 'canto_comum': 0, 'cruzados_aceitos': 0,
                  'separados_deixados': 0}
     if modo == 'overlap':
-        conta = {'casos': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0, 'cortado': 0}
+        conta = {'casos': 0, 'sobrepostos': 0, 'tocam': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0,
+                 'cortado': 0, 'sobreposto_sem_cruzar': 0, 'tocam_cruzando': 0}
     # DEPURAR=N keeps case N's files in the working directory.
     depurar = int(os.environ.get('DEPURAR', '-1'))
     with tempfile.TemporaryDirectory() as temporaria:
