@@ -149,6 +149,26 @@ std::vector<std::string> caixasDoRoteiro() {
     return t;
 }
 
+// The segments of profile 1 when the run stored it as the one new line
+// `linha`, sound (no element of no length, none over another) and of
+// `elementos` lines; empty, with a failure, otherwise.
+std::vector<Segmento> perfilGuardadoComo(const std::vector<std::string>& antes, const std::vector<std::string>& depois,
+                                         const std::string& linha, size_t elementos) {
+    std::vector<Segmento> s;
+    if (depois.size() != antes.size() + 1) {
+        ADD_FAILURE() << "no one new line; boxes " << ::testing::PrintToString(caixasDoRoteiro());
+        return {};
+    }
+    EXPECT_EQ(depois.back(), linha);
+    const Perfil& p = documentoAtual.tabelaPerfis.at(1);
+    EXPECT_EQ(defeitoDoPerfil(p), "");
+    if (!segmentosDe(p, s) || s.size() != elementos) {
+        ADD_FAILURE() << s.size() << " elements, not " << elementos;
+        return {};
+    }
+    return s;
+}
+
 // ------------------------------------------------------------ figures
 
 // A figure of lines: its corners and whether it closes; each side drawn
@@ -340,13 +360,7 @@ TEST_F(CensoEscolhasTeste, APickOnAnElementTheChainHoldsEndsTheChainThere) {
     passoOk(j);
     tecla(j, 2, "r1");
     EXPECT_TRUE(roteiro::vazio());
-    const std::vector<std::string> depois = textosDoPrograma();
-    ASSERT_EQ(depois.size(), antes.size() + 1) << ::testing::PrintToString(caixasDoRoteiro());
-    EXPECT_EQ(depois.back(), "PF1, L1, L2");
-    const Perfil& p = documentoAtual.tabelaPerfis.at(1);
-    EXPECT_EQ(defeitoDoPerfil(p), "");
-    std::vector<Segmento> s;
-    ASSERT_TRUE(segmentosDe(p, s));
+    const std::vector<Segmento> s = perfilGuardadoComo(antes, textosDoPrograma(), "PF1, L1, L2", 2);
     ASSERT_EQ(s.size(), 2u);
     EXPECT_NEAR(comprimento(s[0]) + comprimento(s[1]), 160, 1e-9);
 }
@@ -406,8 +420,11 @@ TEST_F(CensoEscolhasTeste, DefineProfileStoresNoProfileThatRunsBackOverItself) {
 // A pick on the empty middle of a square, where the coordinate origin lies
 // and the axes cross. The absolute origin is no object the drawing shows:
 // the pick finds nothing. As the first pick it ends the definition with
-// nothing stored and nothing said; after a side it adds no point to the
-// chain. Where an origin of the program is
+// nothing stored and nothing said. After a side it adds nothing either: one
+// pick on a side of the square runs the automatic continuation round it and
+// back to the start, which closes and stores the profile with the closing
+// keyword before the pick on nothing comes; that pick, the first of the
+// next profile, changes nothing and no menu is asked. Where an origin of the program is
 // drawn there (its ring and mark), the pick takes it, and after every way
 // a pick request ends (Esc then End, OK) a profile of that one point is
 // refused as no outline: none is stored, and a box says it is impossible.
@@ -419,14 +436,21 @@ TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
         const char* nome;
         bool origemDesenhada;
         std::function<void(JanelaPrincipal&)> escolhas;
+        bool fechaSozinho = false;
     };
+    // What the program held when the pick on nothing came.
+    std::vector<std::string> aoClicarNoNada;
     const std::vector<Caso> casos = {
         {"the first pick", false, [](JanelaPrincipal& j) { passoCliqueNoEsboco(j, 0, 0); }},
-        {"a pick after a side, then OK", false,
-         [](JanelaPrincipal& j) {
+        {"a pick after a side that closes the square by itself", false,
+         [&aoClicarNoNada](JanelaPrincipal& j) {
              passoCliqueNoEsboco(j, 5, -20);
-             passoCliqueNoEsboco(j, 0, 0);
-         }},
+             roteiro::acrescentar({"selecao", 0, "", [&j, &aoClicarNoNada] {
+                                       aoClicarNoNada = textosDoPrograma();
+                                       clicarNoEsboco(j, 0, 0);
+                                   }});
+         },
+         true},
         {"a drawn origin, then Esc", true,
          [](JanelaPrincipal& j) {
              passoCliqueNoEsboco(j, 0, 0);
@@ -465,6 +489,26 @@ TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
         } else {
             // Nothing refused, for no point was taken.
             EXPECT_EQ(caixas, std::vector<std::string>{});
+            const bool menuPedido = std::any_of(roteiro::registros().begin(), roteiro::registros().end(),
+                                                [](const roteiro::Registro& r) { return r.tipo == "menu"; });
+            EXPECT_FALSE(menuPedido);
+        }
+        if (!c.fechaSozinho) {
+            if (!c.origemDesenhada) EXPECT_EQ(depois, antes);
+        } else {
+            // The pick on L1 nearer P2 takes it reversed; the chain runs
+            // P2, P1, P4, P3 and back to P2: -L1, -L4, -L3, -L2, closed.
+            // It was stored before the pick on nothing, which added nothing.
+            EXPECT_EQ(aoClicarNoNada, depois);
+            const std::vector<Segmento> s = perfilGuardadoComo(antes, depois, "PF1, PFC, -L1, -L4, TO, -L2", 4);
+            ASSERT_EQ(s.size(), 4u);
+            EXPECT_TRUE(fechadoPorSi(s));
+            EXPECT_NEAR(areaShoelace(s), -1600, 1e-6);
+            const Ponto2 cantos[] = {{20, -20}, {-20, -20}, {-20, 20}, {20, 20}};
+            for (size_t k = 0; k < 4; ++k) {
+                EXPECT_NEAR(s[k].a.x, cantos[k].x, 1e-6) << k;
+                EXPECT_NEAR(s[k].a.y, cantos[k].y, 1e-6) << k;
+            }
         }
         EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
         fechar();
