@@ -15,6 +15,7 @@
 
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -32,6 +33,7 @@
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/juncao.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfil_compacto.h"
 #include "kernel/profiles/perfis.h"
@@ -50,6 +52,70 @@
 #include "texts/texto.h"
 
 namespace {
+
+// Whether some element of the profile ends away from the start of the one
+// after it (pieces whose ends miss each other, kept as drawn).
+bool temPontasSoltas(const Perfil& p) {
+    const int32_t n = emUso(p);
+    const double folga = folgaPontasPerfil();
+    for (int32_t k = 0; k < n; ++k) {
+        const Elemento& e = p.elementos[static_cast<size_t>(k)];
+        const int32_t seguinte = e.marca;
+        if (seguinte < 0 || seguinte >= n) continue;
+        double xf = 0, yf = 0, xi = 0, yi = 0;
+        obterCoordenadasDoElemento(2, e, xf, yf);
+        obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>(seguinte)], xi, yi);
+        if (std::hypot(xf - xi, yf - yi) > folga) return true;
+    }
+    return false;
+}
+
+// A kerf path whose elements do not all meet end to end (the offset of
+// pieces whose ends miss each other can leave such steps) gets a line across
+// each step, in the path's order, so that the path measured is the one the
+// machine runs: the contour writer would otherwise join the two at their
+// carriers' crossing, which for sides nearly in line lies far off, through
+// the part.
+void fecharPassos(Perfil& laco) {
+    const int32_t n = emUso(laco);
+    if (n < 2) return;
+    std::vector<int32_t> ordem;
+    ordem.reserve(static_cast<size_t>(n));
+    std::vector<bool> visto(static_cast<size_t>(n), false);
+    for (int32_t k = 0; ordem.size() < static_cast<size_t>(n); k = laco.elementos[static_cast<size_t>(k)].marca) {
+        if (k < 0 || k >= n || visto[static_cast<size_t>(k)]) return;
+        const Elemento& e = laco.elementos[static_cast<size_t>(k)];
+        if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.nome == "aux") return;
+        visto[static_cast<size_t>(k)] = true;
+        ordem.push_back(k);
+    }
+    if (laco.elementos[static_cast<size_t>(ordem.back())].marca != ordem.front()) return;
+    constexpr double juntas = 1e-6;
+    std::vector<Elemento> caminho;
+    bool passo = false;
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        const Elemento& e = laco.elementos[static_cast<size_t>(ordem[i])];
+        const Elemento& seguinte = laco.elementos[static_cast<size_t>(ordem[(i + 1) % ordem.size()])];
+        caminho.push_back(e);
+        Elemento fim, inicio, ponte;
+        obterPontoDoElemento(2, e, fim);
+        obterPontoDoElemento(1, seguinte, inicio);
+        if (calcularDistanciaEntrePontos(fim, inicio) <= juntas || criarRetaPorDoisPontos(fim, inicio, ponte) != 0)
+            continue;
+        ponte.tipo = tipoReta;
+        ponte.layer = e.layer;
+        caminho.push_back(std::move(ponte));
+        passo = true;
+    }
+    if (!passo) return;
+    const int32_t m = static_cast<int32_t>(caminho.size());
+    for (int32_t k = 0; k < m; ++k) {
+        caminho[static_cast<size_t>(k)].linhaOrigem = k == 0 ? m - 1 : k - 1;
+        caminho[static_cast<size_t>(k)].marca = k + 1 == m ? 0 : k + 1;
+    }
+    laco.elementos = std::move(caminho);
+    laco.elementosAtivos = m;
+}
 
 constexpr double ausente = 999999;
 constexpr CodigoMensagem mensagemSemPerfil{9};  // "Not defined profile."
@@ -747,6 +813,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // other outline, so that it never cuts into a neighbour.
     FolgaEntrePecas folga(material, o.marcacao ? 0 : std::fabs(o.deslocamento));
     const bool medirPercursos = comFolga && o.deslocamento != 0;
+    const auto comPontasSoltas = [&d](int32_t n) {
+        return existePerfil(n) && temPontasSoltas(d.tabelaPerfis[em(n)]);
+    };
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
@@ -780,6 +849,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 apagar(argumentos, posicao);
                 continue;
             }
+            for (Perfil& l : lacos) fecharPassos(l);
             // The source's area orders the loops of a split path only: a
             // path of one loop (nearly every part) needs no measure of it.
             if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfilEmEscala(copia));
@@ -787,9 +857,19 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
             if (medirPercursos) {
-                folga.entrarPerfil(n);
+                // A profile of pieces whose ends miss each other is measured
+                // against its own pieces as drawn too: where the bridging of
+                // a miss brings its path nearer one of them than half the
+                // kerf, it is left out as one the kerf leaves no path round.
+                const bool soltas = comPontasSoltas(n);
+                folga.entrarPerfil(soltas ? 0 : n);
                 for (const Perfil& l : lacos)
                     if ((c.vizinho = folga.vizinhoPerto(l.elementos, emUso(l), false)) != 0) break;
+                if (c.vizinho == n) {
+                    avisos.naoCortados.acrescentar(c.nome, MotivoNaoCortado::semPercurso);
+                    apagar(argumentos, posicao);
+                    continue;
+                }
             }
         }
         for (const Perfil& l : lacos) esperando.guardar(l);
@@ -818,7 +898,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             esperando.soltarAntesDe(c.primeiroLaco + c.lacos);
             continue;
         }
-        folga.entrarPerfil(c.numero);
+        // The leads of a profile of pieces whose ends miss keep half the
+        // kerf from those pieces too.
+        folga.entrarPerfil(medirPercursos && comPontasSoltas(c.numero) ? 0 : c.numero);
         const int32_t i = c.posicao + inseridos;
         lacos.clear();
         for (size_t k = 0; k < c.lacos; ++k) lacos.push_back(esperando.perfil(c.primeiroLaco + k));
