@@ -261,11 +261,7 @@ void deslocarSlots(std::vector<RegistroElementoPRF3>& r, double d, int32_t slots
             int32_t k = i + 1;
             while (k < n - 1 && slot(r[static_cast<size_t>(k)], inferior).tipo == registroPonto) ++k;
             ElementoArquivo b = slot(r[static_cast<size_t>(k)], inferior);
-            // Without an offset here (the kerf path came made) lines that
-            // meet are left as they are: their crossing, for lines nearly in
-            // line, moves with the last digit of their directions.
-            const bool juntas = d == 0 && std::hypot(e.fim[0] - b.ini[0], e.fim[1] - b.ini[1]) <= 1e-6;
-            if (b.tipo == registroReta && !juntas) unir(e, b);
+            if (b.tipo == registroReta) unir(e, b);
         }
         bool recolhido = false;
         if (i > 0) recolherRetaInvertida(r, i - 1, slots);

@@ -70,13 +70,60 @@ bool temPontasSoltas(const Perfil& p) {
     return false;
 }
 
+// Whether every kerf path of `lacos` keeps half the kerf from the pieces of
+// profile n, within the last digit the program writes (a thousandth).
+bool longeDasPecas(int32_t n, const std::vector<Perfil>& lacos, double meioKerf) {
+    constexpr double ultimoDigito = 1e-3;
+    const int32_t proprio[] = {n};
+    // The measure allows half a thousandth of its own.
+    FolgaEntrePecas pecas(proprio, meioKerf - ultimoDigito / 2);
+    for (const Perfil& l : lacos)
+        if (pecas.vizinhoPerto(l.elementos, emUso(l), false) != 0) return false;
+    return true;
+}
+
+// The element that bridges a step of a kerf path from `de` to `ate`: where
+// both lie half the kerf (`raio`) from one drawn end of the source (the
+// offset left a corner round that end open), the arc about it, which keeps
+// that distance; otherwise the line between them.
+Elemento ponteDoPasso(const Elemento& de, const Elemento& ate, double raio, const std::vector<Elemento>& pontas) {
+    Elemento ponte;
+    const double dx = ate.x - de.x, dy = ate.y - de.y, corda = std::hypot(dx, dy);
+    if (raio > 0 && corda < 2 * raio) {
+        constexpr double perto = 5e-4;
+        const double h = std::sqrt(raio * raio - corda * corda / 4), mx = (de.x + ate.x) / 2, my = (de.y + ate.y) / 2;
+        for (const double lado : {1.0, -1.0}) {
+            const double cx = mx - lado * h * dy / corda, cy = my + lado * h * dx / corda;
+            const bool naPonta = std::any_of(pontas.begin(), pontas.end(), [&](const Elemento& q) {
+                return std::hypot(q.x - cx, q.y - cy) <= perto;
+            });
+            if (!naPonta) continue;
+            const double giro = (de.x - cx) * (ate.y - cy) - (de.y - cy) * (ate.x - cx);
+            ponte.tipo = tipoCirculo;
+            ponte.x = cx;
+            ponte.y = cy;
+            ponte.raio = giro > 0 ? raio : -raio;
+            ponte.inicio = std::atan2(de.y - cy, de.x - cx);
+            ponte.fim = std::atan2(ate.y - cy, ate.x - cx);
+            normalizarAngulosArco(ponte);
+            ponte.layer = de.layer;
+            calcularCaixaElemento(ponte);
+            return ponte;
+        }
+    }
+    if (criarRetaPorDoisPontos(de, ate, ponte) != 0) return Elemento{};
+    ponte.tipo = tipoReta;
+    calcularCaixaElemento(ponte);
+    return ponte;
+}
+
 // A kerf path whose elements do not all meet end to end (the offset of
-// pieces whose ends miss each other can leave such steps) gets a line across
-// each step, in the path's order, so that the path measured is the one the
-// machine runs: the contour writer would otherwise join the two at their
-// carriers' crossing, which for sides nearly in line lies far off, through
-// the part.
-void fecharPassos(Perfil& laco) {
+// pieces whose ends miss each other can leave such steps) gets an element
+// across each step (ponteDoPasso), in the path's order, so that the path
+// measured is the one the machine runs: the contour writer would otherwise
+// join the two at their carriers' crossing, which for sides nearly in line
+// lies far off, through the part.
+void fecharPassos(Perfil& laco, const Perfil& fonte, double raio) {
     const int32_t n = emUso(laco);
     if (n < 2) return;
     std::vector<int32_t> ordem;
@@ -92,17 +139,25 @@ void fecharPassos(Perfil& laco) {
     if (laco.elementos[static_cast<size_t>(ordem.back())].marca != ordem.front()) return;
     constexpr double juntas = 1e-6;
     std::vector<Elemento> caminho;
+    std::vector<Elemento> pontas;
     bool passo = false;
     for (size_t i = 0; i < ordem.size(); ++i) {
         const Elemento& e = laco.elementos[static_cast<size_t>(ordem[i])];
         const Elemento& seguinte = laco.elementos[static_cast<size_t>(ordem[(i + 1) % ordem.size()])];
         caminho.push_back(e);
-        Elemento fim, inicio, ponte;
+        Elemento fim, inicio;
         obterPontoDoElemento(2, e, fim);
         obterPontoDoElemento(1, seguinte, inicio);
-        if (calcularDistanciaEntrePontos(fim, inicio) <= juntas || criarRetaPorDoisPontos(fim, inicio, ponte) != 0)
-            continue;
-        ponte.tipo = tipoReta;
+        if (calcularDistanciaEntrePontos(fim, inicio) <= juntas) continue;
+        if (pontas.empty())
+            for (int32_t k = 0; k < emUso(fonte); ++k)
+                for (const int32_t qual : {1, 2}) {
+                    Elemento q;
+                    obterPontoDoElemento(qual, fonte.elementos[static_cast<size_t>(k)], q);
+                    pontas.push_back(q);
+                }
+        Elemento ponte = ponteDoPasso(fim, inicio, raio, pontas);
+        if (ponte.tipo == 0) continue;
         ponte.layer = e.layer;
         caminho.push_back(std::move(ponte));
         passo = true;
@@ -849,7 +904,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 apagar(argumentos, posicao);
                 continue;
             }
-            for (Perfil& l : lacos) fecharPassos(l);
+            const bool soltas = comPontasSoltas(n);
+            if (soltas)
+                for (Perfil& l : lacos) fecharPassos(l, copia, std::fabs(o.deslocamento));
             // The source's area orders the loops of a split path only: a
             // path of one loop (nearly every part) needs no measure of it.
             if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfilEmEscala(copia));
@@ -857,15 +914,15 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 for (Perfil& l : lacos)
                     inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
             if (medirPercursos) {
+                folga.entrarPerfil(n);
+                for (const Perfil& l : lacos)
+                    if ((c.vizinho = folga.vizinhoPerto(l.elementos, emUso(l), false)) != 0) break;
                 // A profile of pieces whose ends miss each other is measured
                 // against its own pieces as drawn too: where the bridging of
                 // a miss brings its path nearer one of them than half the
-                // kerf, it is left out as one the kerf leaves no path round.
-                const bool soltas = comPontasSoltas(n);
-                folga.entrarPerfil(soltas ? 0 : n);
-                for (const Perfil& l : lacos)
-                    if ((c.vizinho = folga.vizinhoPerto(l.elementos, emUso(l), false)) != 0) break;
-                if (c.vizinho == n) {
+                // kerf (within the program's last digit), it is left out as
+                // one the kerf leaves no path round.
+                if (c.vizinho == 0 && soltas && !longeDasPecas(n, lacos, std::fabs(o.deslocamento))) {
                     avisos.naoCortados.acrescentar(c.nome, MotivoNaoCortado::semPercurso);
                     apagar(argumentos, posicao);
                     continue;
