@@ -83,21 +83,28 @@ bool longeDasPecas(int32_t n, const std::vector<Perfil>& lacos, double meioKerf)
 }
 
 // The element that bridges a step of a kerf path from `de` to `ate`: where
-// both lie half the kerf (`raio`) from one drawn end of the source (the
-// offset left a corner round that end open), the arc about it, which keeps
-// that distance; otherwise the line between them.
+// both lie half the kerf (`raio`) from a point by a drawn end of the source
+// (the offset left a corner round that end open), the arc about that point,
+// which keeps that distance, the point nearer a drawn end of the two taken;
+// otherwise the line between them. Either is measured with the path.
 Elemento ponteDoPasso(const Elemento& de, const Elemento& ate, double raio, const std::vector<Elemento>& pontas) {
     Elemento ponte;
     const double dx = ate.x - de.x, dy = ate.y - de.y, corda = std::hypot(dx, dy);
     if (raio > 0 && corda < 2 * raio) {
-        constexpr double perto = 5e-4;
         const double h = std::sqrt(raio * raio - corda * corda / 4), mx = (de.x + ate.x) / 2, my = (de.y + ate.y) / 2;
+        double melhor = raio / 2, cx = 0, cy = 0;
+        bool achado = false;
         for (const double lado : {1.0, -1.0}) {
-            const double cx = mx - lado * h * dy / corda, cy = my + lado * h * dx / corda;
-            const bool naPonta = std::any_of(pontas.begin(), pontas.end(), [&](const Elemento& q) {
-                return std::hypot(q.x - cx, q.y - cy) <= perto;
-            });
-            if (!naPonta) continue;
+            const double px = mx - lado * h * dy / corda, py = my + lado * h * dx / corda;
+            for (const Elemento& q : pontas)
+                if (const double dq = std::hypot(q.x - px, q.y - py); dq <= melhor) {
+                    melhor = dq;
+                    cx = px;
+                    cy = py;
+                    achado = true;
+                }
+        }
+        if (achado) {
             const double giro = (de.x - cx) * (ate.y - cy) - (de.y - cy) * (ate.x - cx);
             ponte.tipo = tipoCirculo;
             ponte.x = cx;
