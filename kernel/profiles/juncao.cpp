@@ -250,3 +250,23 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
 int32_t calcularJuncaoPerfil(double t, const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2) {
     return calcularIntersecaoConcordancia(t, a, b, p1, p2, !umCirculo(a, b));
 }
+
+double folgaPontasPerfil() { return std::max(2 * std::fabs(toleranciaGeometrica), 1e-6); }
+
+bool juncaoGuardaPontas(const Elemento& a, const Elemento& b, const Elemento& p) {
+    const double folga = folgaPontasPerfil();
+    Elemento ate = a, desde = b, fimA, inicioB;
+    obterPontoDoElemento(2, a, fimA);
+    obterPontoDoElemento(1, b, inicioB);
+    ajustarLimiteDoElemento(2, ate, p, ate.tipo == tipoCirculo);
+    ajustarLimiteDoElemento(1, desde, p, desde.tipo == tipoCirculo);
+    const auto sobre = [folga](const Elemento& q, const Elemento& e) {
+        double distancia = 0;
+        return testarPontoNoElemento(folga, q, e, distancia) && std::fabs(distancia) <= folga;
+    };
+    Elemento fimAte, inicioDesde;
+    obterPontoDoElemento(2, ate, fimAte);
+    obterPontoDoElemento(1, desde, inicioDesde);
+    return calcularDistanciaEntrePontos(fimAte, inicioDesde) <= folga && (sobre(fimA, ate) || sobre(fimA, desde)) &&
+           (sobre(inicioB, ate) || sobre(inicioB, desde));
+}

@@ -33,3 +33,17 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
 // tolerance), which keep their own joining (5: the second continues the
 // first). Whoever marks a junction for that statement asks the same.
 int32_t calcularJuncaoPerfil(double t, const Elemento& a, const Elemento& b, Elemento& p1, Elemento& p2);
+
+// The most by which a profile may pass by an end of the pieces it is made of:
+// twice the geometric tolerance (a millionth at the least: with no tolerance
+// the rounding of the ends would count as misses). Ends that miss each other by more are kept
+// where they lie, the profile bridging the miss (the offset draws the bridge
+// as a line), so that a path kept clear of the profile is as clear of every
+// piece as drawn; within it, ends are made to meet.
+double folgaPontasPerfil();
+// Whether joining b after a at `p` (a's end and b's start moved there along
+// their carriers) keeps both drawn ends on the profile within
+// folgaPontasPerfil(): each end lies on one of the joined pieces. A join that
+// cuts a tail off either piece, or one that leaves the pieces stepping
+// across the miss, does not.
+bool juncaoGuardaPontas(const Elemento& a, const Elemento& b, const Elemento& p);

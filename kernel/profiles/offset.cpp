@@ -20,6 +20,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/montagem_perfis.h"
 #include "kernel/profiles/emprestimo_linha.h"
+#include "kernel/profiles/juncao.h"
 #include "kernel/profiles/limpeza.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/perto_do_raio.h"
@@ -2655,6 +2656,141 @@ std::string textoArcoCanto(double s) {
     return std::string("C0, r") + raio;
 }
 
+// The turn sense where `primeiro` meets `segundo` at `p`, or 0 where one
+// of them, a bridge `ponte` long, runs back along the other so nearly that
+// its far end stands off the other's carrier by no more than the least miss:
+// the sense the probes give there is the rounding's, or that of a spike too
+// thin for the offset to tell its sides apart.
+double sentidoSemVolta(const Elemento& p, const Elemento& primeiro, const Elemento& segundo, double ponte) {
+    const double giro = std::remainder(
+        calcularAnguloTangenteNoPonto(segundo, p) - calcularAnguloTangenteNoPonto(primeiro, p), doisPiSistema);
+    if (std::cos(giro) < 0 && std::fabs(std::sin(giro)) * ponte <= folgaPontasPerfil()) return 0;
+    return obterSentidoElementosNoPonto(p, primeiro, segundo);
+}
+
+// The elements that join a to b where their ends miss each other by more
+// than the least miss (pieces of a drawing joined within the joining
+// tolerance), a and b cut where they lie side by side: the source keeps
+// every drawn piece on it or behind it from the offset's side (`lado`, the
+// sign of the distance), so that the parallel, clear of the source, is as
+// clear of the pieces as drawn.
+//  - Ends that miss one another ahead: both run on to their carriers'
+//    crossing where it lies near both ends, else each runs on along its
+//    carrier to the foot of the point halfway between them (as long as that
+//    does not shorten it) and a bridge steps across what is left.
+//  - Pieces that overlap (b starts behind a's end, a ends beyond b's start)
+//    lie side by side, and a bridge from a's end back to b's start would make
+//    a Z whose middle stroke the parallel cannot tell from its sides. Where
+//    b's start stands on the offset's side of a and a's end behind b, a is
+//    cut back to the foot of b's start and a bridge steps out to it; the
+//    other way round, b is cut back to the foot of a's end.
+//  - Pieces that cross near their ends, each stub on the offset's side of
+//    the other, become a staircase: a cut back to the foot of b's start, a
+//    step out to it, b's stub to the crossing, a's stub from it, a step back
+//    to the foot of a's end on b, and b on from there. With both stubs
+//    behind the other piece, the two meet at the crossing.
+// Anything else gets one bridge from a's end to b's start.
+std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
+    const double f = folgaPontasPerfil();
+    std::vector<Elemento> entre;
+    const auto ponte = [&](const Elemento& de, const Elemento& ate) {
+        Elemento r;
+        if (!(distancia(de, ate) > f) || criarRetaPorDoisPontos(de, ate, r) != 0) return;
+        r.tipo = tipoReta;
+        r.layer = a.layer;
+        r.definirZ(a.zFim());
+        r.definirZFim(b.z());
+        entre.push_back(std::move(r));
+    };
+    // A cut keeps a piece's way and some length, and makes it no longer.
+    const auto cortada = [f](const Elemento& antes, const Elemento& depois) {
+        return comprimento(depois) > f && comprimento(depois) < comprimento(antes) + f;
+    };
+    const Elemento fimA = pontoDo(2, a), inicioB = pontoDo(1, b);
+    // a and b cut (or run on) to the crossing of their carriers nearer a's
+    // end, where `aceita` takes both: false, and nothing changed, without.
+    const auto aoCruzamento = [&](auto&& aceita) {
+        const Intersecao x = cruzamentos(a, b, f);
+        if (x.n <= 0) return false;
+        const Elemento& cruzamento = x.n > 1 && distancia(x.x2, fimA) < distancia(x.x1, fimA) ? x.x2 : x.x1;
+        if (distancia(cruzamento, fimA) > comprimento(a) || distancia(cruzamento, inicioB) > comprimento(b)) return false;
+        Elemento ca = a, cb = b;
+        ajustarFim(ca, cruzamento);
+        ajustarInicio(cb, cruzamento);
+        if (!aceita(ca, cb, cruzamento)) return false;
+        a = ca;
+        b = cb;
+        return true;
+    };
+    const double ta = calcularAnguloTangenteNoPonto(a, fimA), tb = calcularAnguloTangenteNoPonto(b, inicioB);
+    const double dx = inicioB.x - fimA.x, dy = inicioB.y - fimA.y;
+    const bool sobrepostas = dx * std::cos(ta) + dy * std::sin(ta) < 0 || dx * std::cos(tb) + dy * std::sin(tb) < 0;
+    if (!sobrepostas) {
+        const auto alongada = [f](const Elemento& antes, const Elemento& depois) {
+            return comprimento(depois) > comprimento(antes) - f &&
+                   comprimento(depois) < comprimento(antes) + distanciaCanto + f;
+        };
+        // Where the carriers cross near both ends, both run on to meet there.
+        if (aoCruzamento([&](const Elemento& ca, const Elemento& cb, const Elemento& cruzamento) {
+                return distancia(cruzamento, fimA) <= distanciaCanto && distancia(cruzamento, inicioB) <= distanciaCanto &&
+                       alongada(a, ca) && alongada(b, cb);
+            }))
+            return entre;
+        const Elemento meio = ponto((fimA.x + inicioB.x) / 2, (fimA.y + inicioB.y) / 2);
+        Elemento c = a;
+        ajustarFim(c, meio);
+        if (alongada(a, c)) a = c;
+        c = b;
+        ajustarInicio(c, meio);
+        if (alongada(b, c)) b = c;
+        ponte(pontoDo(2, a), pontoDo(1, b));
+        return entre;
+    }
+    double ladoInicio = 0, ladoFim = 0;
+    testarPontoNoElemento(f, inicioB, a, ladoInicio, true);
+    testarPontoNoElemento(f, fimA, b, ladoFim, true);
+    ladoInicio *= lado;
+    ladoFim *= lado;
+    Elemento cortadaA = a, cortadaB = b;
+    ajustarFim(cortadaA, inicioB);
+    ajustarInicio(cortadaB, fimA);
+    if (lado != 0 && ladoInicio >= -f && ladoFim <= f && cortada(a, cortadaA)) {
+        a = cortadaA;
+        ponte(pontoDo(2, a), inicioB);
+        return entre;
+    }
+    if (lado != 0 && ladoFim >= -f && ladoInicio <= f && cortada(b, cortadaB)) {
+        b = cortadaB;
+        ponte(fimA, pontoDo(1, b));
+        return entre;
+    }
+    // Pieces that cross with both stubs behind the other piece meet where
+    // they cross.
+    if (lado != 0 && ladoInicio < -f && ladoFim < -f &&
+        aoCruzamento([&](const Elemento& ca, const Elemento& cb, const Elemento&) { return cortada(a, ca) && cortada(b, cb); }))
+        return entre;
+    if (lado != 0 && ladoInicio > f && ladoFim > f && cortada(a, cortadaA) && cortada(b, cortadaB)) {
+        Elemento cabeca = b, cauda = a;
+        if (aoCruzamento([&](const Elemento& ca, const Elemento& cb, const Elemento&) {
+                cabeca = b;
+                cauda = a;
+                ajustarFim(cabeca, pontoDo(2, ca));
+                ajustarInicio(cauda, pontoDo(1, cb));
+                return cortada(b, cabeca) && cortada(a, cauda);
+            })) {
+            a = cortadaA;
+            b = cortadaB;
+            ponte(pontoDo(2, a), inicioB);
+            entre.push_back(std::move(cabeca));
+            entre.push_back(std::move(cauda));
+            ponte(fimA, pontoDo(1, b));
+            return entre;
+        }
+    }
+    ponte(fimA, inicioB);
+    return entre;
+}
+
 // The corner arcs on a list the caller hands over: its elements move into
 // the result instead of being copied.
 Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, ReservaElementos& reserva) {
@@ -2671,30 +2807,26 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
     // adjusted in place and then moved over.
     Elemento primeiro;
     if (fechado && n > 1) primeiro = el[0];
+    bool pontePrimeiro = false;
     for (int32_t i = 0; i < n; ++i) {
         saida.push_back(std::move(el[static_cast<size_t>(i)]));
         const size_t indiceE = saida.size() - 1;
         const bool temSeguinte = i + 1 < n || fechado;
         Elemento& seguinte = i + 1 < n ? el[static_cast<size_t>(i + 1)] : primeiro;
         if (temSeguinte && !(n == 1)) {
-            const Elemento e = pontoDo(2, saida[indiceE]);
-            if (distancia(e, xyDo(1, seguinte)) < distanciaCanto) {
-                // The corner turns as the tangents there turn (points 0.01
-                // along decide only between parallel tangents): on a small
-                // outline, points 0.01 along two arcs of a few hundredths'
-                // radius can turn the other way, and the round of a corner
-                // the parallels leave open would be missing.
-                const double sentido = obterSentidoTangentesNoPonto(e, saida[indiceE], seguinte, true);
+            // The corner arc where element `k` of the output meets `depois`
+            // at `e`, and the two made to meet there.
+            const auto canto = [&](size_t k, Elemento& depois, const Elemento& e, double sentido) {
                 if (sentido == s && s != 0) {
                     Elemento c;
                     c.tipo = tipoCirculo;
                     c.x = e.x;
                     c.y = e.y;
                     c.raio = s * raioArcoCanto;
-                    c.inicio = calcularAnguloTangenteNoPonto(saida[indiceE], e) - s * meioPiSistema;
-                    c.fim = calcularAnguloTangenteNoPonto(seguinte, e) - s * meioPiSistema;
-                    c.definirZ(saida[indiceE].z());
-                    c.definirZFim(saida[indiceE].z());
+                    c.inicio = calcularAnguloTangenteNoPonto(saida[k], e) - s * meioPiSistema;
+                    c.fim = calcularAnguloTangenteNoPonto(depois, e) - s * meioPiSistema;
+                    c.definirZ(saida[k].z());
+                    c.definirZFim(saida[k].z());
                     normalizarAngulosArco(c);
                     const double varredura = std::fabs(c.fim - c.inicio);
                     if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {
@@ -2703,11 +2835,79 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
                         saida.push_back(std::move(c));
                     }
                 }
-                ajustarFim(saida[indiceE], e);
-                ajustarInicio(seguinte, e);
+                ajustarFim(saida[k], e);
+                ajustarInicio(depois, e);
+            };
+            const Elemento e = pontoDo(2, saida[indiceE]);
+            const Elemento inicio = pontoDo(1, seguinte);
+            const double folga = distancia(e, inicio);
+            if (folga < distanciaCanto && elementoDeContorno(saida[indiceE]) && elementoDeContorno(seguinte) &&
+                folga > folgaPontasPerfil()) {
+                // Ends that miss each other (pieces of a drawing joined
+                // within the joining tolerance) are bridged by a line from
+                // one to the other, each piece kept as it lies: made to meet
+                // on their carriers instead, the source stepped across the
+                // miss and the parallel came nearer the piece beyond the step
+                // than the offset distance, by up to the miss.
+                std::vector<Elemento> entre = pecasEntre(saida[indiceE], seguinte, s);
+                // The closing joint works on a copy of the first element:
+                // where the joint cuts or lengthens it, the first element
+                // takes the new start.
+                if (i + 1 >= n) pontePrimeiro = true;
+                const Elemento de = pontoDo(2, saida[indiceE]), ate = pontoDo(1, seguinte);
+                if (entre.size() == 1) {
+                    // A bridge back along one of the pieces (within the least
+                    // miss) would make a spike of no width: its tip turns
+                    // against its base. Where the tip turns away from the
+                    // offset's side, the stub lies beyond the outline from
+                    // the parallel, which keeps clear of it without it: the
+                    // pieces meet at the base.
+                    Elemento& ponte = entre[0];
+                    const double comprimentoPonte = distancia(de, ate);
+                    double antes = sentidoSemVolta(de, saida[indiceE], ponte, comprimentoPonte);
+                    double depois = sentidoSemVolta(ate, ponte, seguinte, comprimentoPonte);
+                    const bool pontaNoFim = antes == 0, pontaNoInicio = depois == 0;
+                    if (pontaNoFim && pontaNoInicio) {
+                        canto(indiceE, seguinte, de, obterSentidoElementosNoPonto(de, saida[indiceE], seguinte));
+                        continue;
+                    }
+                    if (pontaNoFim) antes = -depois;
+                    if (pontaNoInicio) depois = -antes;
+                    if (pontaNoFim && antes != s) {
+                        canto(indiceE, seguinte, ate, depois);
+                        continue;
+                    }
+                    if (pontaNoInicio && depois != s) {
+                        canto(indiceE, seguinte, de, antes);
+                        continue;
+                    }
+                    canto(indiceE, ponte, de, antes);
+                    saida.push_back(std::move(ponte));
+                    canto(saida.size() - 1, seguinte, ate, depois);
+                    continue;
+                }
+                size_t anterior = indiceE;
+                for (Elemento& x : entre) {
+                    const Elemento p = pontoDo(1, x);
+                    canto(anterior, x, p, obterSentidoElementosNoPonto(p, saida[anterior], x));
+                    saida.push_back(std::move(x));
+                    anterior = saida.size() - 1;
+                }
+                // The last joint at the end of what comes before, as any
+                // joint: the next piece starts at its foot.
+                const Elemento fim = pontoDo(2, saida[anterior]);
+                canto(anterior, seguinte, fim, obterSentidoElementosNoPonto(fim, saida[anterior], seguinte));
+                continue;
             }
+            // A plain corner turns as the tangents there turn (points 0.01
+            // along decide only between parallel tangents): on a small
+            // outline, points 0.01 along two arcs of a few hundredths'
+            // radius can turn the other way, and the round of a corner the
+            // parallels leave open would be missing.
+            if (folga < distanciaCanto) canto(indiceE, seguinte, e, obterSentidoTangentesNoPonto(e, saida[indiceE], seguinte, true));
         }
     }
+    if (pontePrimeiro) ajustarInicio(saida[0], pontoDo(1, primeiro));
     reserva.devolver(el);
     return perfilComElementos(std::move(saida));
 }

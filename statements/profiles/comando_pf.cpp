@@ -310,7 +310,16 @@ void ListaElementos::juntar(Elemento& a, Elemento& b, int32_t argumento) {
             segundo = calcularDistanciaEntrePontos(s2, fimA) < calcularDistanciaEntrePontos(s1, fimA);
         }
         if (segunda_) segundo = !segundo;
-        trimarNoPonto(a, b, segundo ? s2 : s1, argumento);
+        const Elemento& p = segundo ? s2 : s1;
+        // Pieces whose ends miss each other are kept as drawn where their
+        // join would cut a tail off either or step across the miss: the
+        // profile bridges the miss, so that the path kept clear of it is
+        // clear of both pieces.
+        if ((codigo == 1 || codigo == 2) && !juncaoGuardaPontas(a, b, p)) {
+            limparOpcoes();
+            return;
+        }
+        trimarNoPonto(a, b, p, argumento);
     } else {
         int32_t mascara = 0;
         double t = tol;

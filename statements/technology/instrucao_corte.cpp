@@ -15,6 +15,7 @@
 
 #include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
+#include "kernel/nucleo/nucleo_construcoes.h"
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -32,6 +33,7 @@
 #include "kernel/profiles/offset.h"
 #include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/juncao.h"
 #include "kernel/profiles/niveis_contornos.h"
 #include "kernel/profiles/perfil_compacto.h"
 #include "kernel/profiles/perfis.h"
@@ -50,6 +52,132 @@
 #include "texts/texto.h"
 
 namespace {
+
+// Whether some element of the profile ends away from the start of the one
+// after it (pieces whose ends miss each other, kept as drawn).
+bool temPontasSoltas(const Perfil& p) {
+    const int32_t n = emUso(p);
+    const double folga = folgaPontasPerfil();
+    for (int32_t k = 0; k < n; ++k) {
+        const Elemento& e = p.elementos[static_cast<size_t>(k)];
+        const int32_t seguinte = e.marca;
+        if (seguinte < 0 || seguinte >= n) continue;
+        double xf = 0, yf = 0, xi = 0, yi = 0;
+        obterCoordenadasDoElemento(2, e, xf, yf);
+        obterCoordenadasDoElemento(1, p.elementos[static_cast<size_t>(seguinte)], xi, yi);
+        if (std::hypot(xf - xi, yf - yi) > folga) return true;
+    }
+    return false;
+}
+
+// Whether every kerf path of `lacos` keeps half the kerf from the pieces of
+// profile n, within the last digit the program writes (a thousandth).
+bool longeDasPecas(int32_t n, const std::vector<Perfil>& lacos, double meioKerf) {
+    constexpr double ultimoDigito = 1e-3;
+    const int32_t proprio[] = {n};
+    // The measure allows half a thousandth of its own.
+    FolgaEntrePecas pecas(proprio, meioKerf - ultimoDigito / 2);
+    for (const Perfil& l : lacos)
+        if (pecas.vizinhoPerto(l.elementos, emUso(l), false) != 0) return false;
+    return true;
+}
+
+// The element that bridges a step of a kerf path from `de` to `ate`: where
+// both lie half the kerf (`raio`) from a point by a drawn end of the source
+// (the offset left a corner round that end open), the arc about that point,
+// which keeps that distance, the point nearer a drawn end of the two taken;
+// otherwise the line between them. Either is measured with the path.
+Elemento ponteDoPasso(const Elemento& de, const Elemento& ate, double raio, const std::vector<Elemento>& pontas) {
+    Elemento ponte;
+    const double dx = ate.x - de.x, dy = ate.y - de.y, corda = std::hypot(dx, dy);
+    if (raio > 0 && corda < 2 * raio) {
+        const double h = std::sqrt(raio * raio - corda * corda / 4), mx = (de.x + ate.x) / 2, my = (de.y + ate.y) / 2;
+        double melhor = raio / 2, cx = 0, cy = 0;
+        bool achado = false;
+        for (const double lado : {1.0, -1.0}) {
+            const double px = mx - lado * h * dy / corda, py = my + lado * h * dx / corda;
+            for (const Elemento& q : pontas)
+                if (const double dq = std::hypot(q.x - px, q.y - py); dq <= melhor) {
+                    melhor = dq;
+                    cx = px;
+                    cy = py;
+                    achado = true;
+                }
+        }
+        if (achado) {
+            const double giro = (de.x - cx) * (ate.y - cy) - (de.y - cy) * (ate.x - cx);
+            ponte.tipo = tipoCirculo;
+            ponte.x = cx;
+            ponte.y = cy;
+            ponte.raio = giro > 0 ? raio : -raio;
+            ponte.inicio = std::atan2(de.y - cy, de.x - cx);
+            ponte.fim = std::atan2(ate.y - cy, ate.x - cx);
+            normalizarAngulosArco(ponte);
+            ponte.layer = de.layer;
+            calcularCaixaElemento(ponte);
+            return ponte;
+        }
+    }
+    if (criarRetaPorDoisPontos(de, ate, ponte) != 0) return Elemento{};
+    ponte.tipo = tipoReta;
+    calcularCaixaElemento(ponte);
+    return ponte;
+}
+
+// A kerf path whose elements do not all meet end to end (the offset of
+// pieces whose ends miss each other can leave such steps) gets an element
+// across each step (ponteDoPasso), in the path's order, so that the path
+// measured is the one the machine runs: the contour writer would otherwise
+// join the two at their carriers' crossing, which for sides nearly in line
+// lies far off, through the part.
+void fecharPassos(Perfil& laco, const Perfil& fonte, double raio) {
+    const int32_t n = emUso(laco);
+    if (n < 2) return;
+    std::vector<int32_t> ordem;
+    ordem.reserve(static_cast<size_t>(n));
+    std::vector<bool> visto(static_cast<size_t>(n), false);
+    for (int32_t k = 0; ordem.size() < static_cast<size_t>(n); k = laco.elementos[static_cast<size_t>(k)].marca) {
+        if (k < 0 || k >= n || visto[static_cast<size_t>(k)]) return;
+        const Elemento& e = laco.elementos[static_cast<size_t>(k)];
+        if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.nome == "aux") return;
+        visto[static_cast<size_t>(k)] = true;
+        ordem.push_back(k);
+    }
+    if (laco.elementos[static_cast<size_t>(ordem.back())].marca != ordem.front()) return;
+    constexpr double juntas = 1e-6;
+    std::vector<Elemento> caminho;
+    std::vector<Elemento> pontas;
+    bool passo = false;
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        const Elemento& e = laco.elementos[static_cast<size_t>(ordem[i])];
+        const Elemento& seguinte = laco.elementos[static_cast<size_t>(ordem[(i + 1) % ordem.size()])];
+        caminho.push_back(e);
+        Elemento fim, inicio;
+        obterPontoDoElemento(2, e, fim);
+        obterPontoDoElemento(1, seguinte, inicio);
+        if (calcularDistanciaEntrePontos(fim, inicio) <= juntas) continue;
+        if (pontas.empty())
+            for (int32_t k = 0; k < emUso(fonte); ++k)
+                for (const int32_t qual : {1, 2}) {
+                    Elemento q;
+                    obterPontoDoElemento(qual, fonte.elementos[static_cast<size_t>(k)], q);
+                    pontas.push_back(q);
+                }
+        Elemento ponte = ponteDoPasso(fim, inicio, raio, pontas);
+        if (ponte.tipo == 0) continue;
+        ponte.layer = e.layer;
+        caminho.push_back(std::move(ponte));
+        passo = true;
+    }
+    if (!passo) return;
+    const int32_t m = static_cast<int32_t>(caminho.size());
+    for (int32_t k = 0; k < m; ++k) {
+        caminho[static_cast<size_t>(k)].linhaOrigem = k == 0 ? m - 1 : k - 1;
+        caminho[static_cast<size_t>(k)].marca = k + 1 == m ? 0 : k + 1;
+    }
+    laco.elementos = std::move(caminho);
+    laco.elementosAtivos = m;
+}
 
 constexpr double ausente = 999999;
 constexpr CodigoMensagem mensagemSemPerfil{9};  // "Not defined profile."
@@ -747,6 +875,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // other outline, so that it never cuts into a neighbour.
     FolgaEntrePecas folga(material, o.marcacao ? 0 : std::fabs(o.deslocamento));
     const bool medirPercursos = comFolga && o.deslocamento != 0;
+    const auto comPontasSoltas = [&d](int32_t n) {
+        return existePerfil(n) && temPontasSoltas(d.tabelaPerfis[em(n)]);
+    };
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
@@ -780,6 +911,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 apagar(argumentos, posicao);
                 continue;
             }
+            const bool soltas = comPontasSoltas(n);
+            if (soltas)
+                for (Perfil& l : lacos) fecharPassos(l, copia, std::fabs(o.deslocamento));
             // The source's area orders the loops of a split path only: a
             // path of one loop (nearly every part) needs no measure of it.
             if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfilEmEscala(copia));
@@ -790,6 +924,16 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 folga.entrarPerfil(n);
                 for (const Perfil& l : lacos)
                     if ((c.vizinho = folga.vizinhoPerto(l.elementos, emUso(l), false)) != 0) break;
+                // A profile of pieces whose ends miss each other is measured
+                // against its own pieces as drawn too: where the bridging of
+                // a miss brings its path nearer one of them than half the
+                // kerf (within the program's last digit), it is left out as
+                // one the kerf leaves no path round.
+                if (c.vizinho == 0 && soltas && !longeDasPecas(n, lacos, std::fabs(o.deslocamento))) {
+                    avisos.naoCortados.acrescentar(c.nome, MotivoNaoCortado::semPercurso);
+                    apagar(argumentos, posicao);
+                    continue;
+                }
             }
         }
         for (const Perfil& l : lacos) esperando.guardar(l);
@@ -818,7 +962,9 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             esperando.soltarAntesDe(c.primeiroLaco + c.lacos);
             continue;
         }
-        folga.entrarPerfil(c.numero);
+        // The leads of a profile of pieces whose ends miss keep half the
+        // kerf from those pieces too.
+        folga.entrarPerfil(medirPercursos && comPontasSoltas(c.numero) ? 0 : c.numero);
         const int32_t i = c.posicao + inseridos;
         lacos.clear();
         for (size_t k = 0; k < c.lacos; ++k) lacos.push_back(esperando.perfil(c.primeiroLaco + k));

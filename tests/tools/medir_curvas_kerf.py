@@ -2,7 +2,7 @@
 """Cuts seeded drawings of curvy outlines side by side with fine kerfs and
 measures every ISO move against the true drawn curves.
 
-usage: medir_curvas_kerf.py KVC-RUN [SEED] [CASES] [gaps]
+usage: medir_curvas_kerf.py KVC-RUN [SEED] [CASES] [gaps | gaps-named]
 
 Each case is two or three closed outlines in a row, each a neighbour of the
 one before at a gap a little above the kerf (1.05 to 1.6 kerfs, measured
@@ -26,6 +26,9 @@ imported and cut (`DXF, "NAME.dxf", NDT, GPF`, a tool of the kerf,
     (ezdxf's own spline evaluation, the ellipse's equation) within 2e-6.
 
 Exit status 0 when every case holds; failures are printed with counts.
+With "gaps-named" the gaps cases are drawn and an outline left out and
+named is no failure: only a move too near, or an outline not cut without a
+word, is.
 """
 import bisect
 import math
@@ -383,7 +386,8 @@ def main():
     ferramenta = sys.argv[1]
     semente = int(sys.argv[2]) if len(sys.argv) > 2 else 20261217
     casos = int(sys.argv[3]) if len(sys.argv) > 3 else 24
-    if len(sys.argv) > 4 and sys.argv[4] == 'gaps':
+    nomeados = len(sys.argv) > 4 and sys.argv[4] == 'gaps-named'
+    if len(sys.argv) > 4 and sys.argv[4] in ('gaps', 'gaps-named'):
         global COM_FOLGAS
         COM_FOLGAS = True
         FORMAS.append(retalhos)
@@ -393,6 +397,12 @@ def main():
     with tempfile.TemporaryDirectory() as pasta:
         for i in range(casos):
             caso(g, ferramenta, pasta, i, falhas, conta)
+    if nomeados:
+        # Outlines left out and named are a refusal the user reads; only a
+        # move too near, or an outline gone without a word, fails.
+        nomeou = {f.split(':')[0] for f in falhas if 'left out' in f or 'no ISO program' in f}
+        falhas = [f for f in falhas if 'cutting move' in f or
+                  (f.endswith('contours') and f.split(':')[0] not in nomeou)]
     print(f'{casos} cases,', ' '.join(f'{k}={v}' for k, v in conta.items()))
     for f in falhas[:40]:
         print('FAIL', f)
