@@ -3300,8 +3300,30 @@ Cruzamentos elementosCruzados() {
     std::vector<size_t> lacoDe(elementos.size(), semLaco);
     std::unordered_map<size_t, std::vector<size_t>> membrosDoLaco;
     std::unordered_map<size_t, std::vector<size_t>> lacosDoOutline;
+    // Whether every end of the outline meets another of its ends exactly:
+    // the even-odd test a loop is weighed by counts a ray through a miss
+    // between two pieces (an imported drawing's pieces joined within the
+    // joining tolerance) wrongly, and a neighbour well clear of it would be
+    // taken as overlapping it.
+    const auto fechaExato = [&](const std::vector<size_t>& indices) {
+        for (const size_t i : indices) {
+            const Elemento& e = *elementos[i];
+            if (circuloCompleto(e)) continue;
+            for (const int32_t qual : {1, 2}) {
+                const Elemento p = pontoDe(qual, e);
+                bool achou = false;
+                outlines.pontasPerto(p.x, p.y, [&](size_t m, int32_t q) {
+                    if (achou || (m == i && q == qual)) return;
+                    if (distanciaPontos(p, pontoDe(q, *elementos[m])) <= toleranciaGeometrica) achou = true;
+                });
+                if (!achou) return false;
+            }
+        }
+        return true;
+    };
     for (const auto& [r, indices] : membros) {
         if (!outlines.fino(r) && !outlines.cantoDeMuitas(r)) {
+            if (!fechaExato(indices)) continue;
             for (const size_t i : indices) lacoDe[i] = r;
             membrosDoLaco[r] = indices;
             continue;

@@ -27,7 +27,8 @@ imported and cut (`DXF, "NAME.dxf", NDT, GPF`, a tool of the kerf,
 
 Exit status 0 when every case holds; failures are printed with counts.
 With "gaps-named" the gaps cases are drawn and an outline left out and
-named is no failure: only a move too near, or an outline not cut without a
+named is no failure, unless it is named as crossing another (the outlines
+lie more than a kerf apart): only that, a move too near, or an outline not cut without a
 word, is.
 """
 import bisect
@@ -339,6 +340,35 @@ FORMAS = [poli, spline_fechada, elipse, arte]
 COM_FOLGAS = False
 
 
+# The cases whose outlines, as placed, cross one another (judged here).
+CRUZADOS = set()
+
+
+def dentro_poligono(p, pts):
+    """Even-odd test of p against the closed polygon of pts."""
+    dentro = False
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        if (a[1] > p[1]) != (b[1] > p[1]):
+            x = a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1])
+            if x > p[0]:
+                dentro = not dentro
+    return dentro
+
+
+def contornos_cruzam(contornos, deslocamentos):
+    """Whether any two outlines as placed have corners both inside and
+    outside each other (the tool's own points, misses left closed)."""
+    poligonos = [[(p[0] + dx, p[1]) for p in c.pontos if p] for c, dx in zip(contornos, deslocamentos)]
+    for a in range(len(poligonos)):
+        for b in range(len(poligonos)):
+            if a == b:
+                continue
+            lados = {dentro_poligono(p, poligonos[b]) for p in poligonos[a][::2]}
+            if len(lados) == 2:
+                return True
+    return False
+
+
 def caso(g, ferramenta, pasta, i, falhas, conta):
     import ezdxf
     kerf = round(g.choice([0.01, 0.02, 0.04, 0.04, 0.06, 0.1]) * g.uniform(0.9, 1.1), 4)
@@ -358,6 +388,10 @@ def caso(g, ferramenta, pasta, i, falhas, conta):
     doc.saveas(os.path.join(pasta, 'caso.dxf'))
     descricao = (f'case {i} (kerf {kerf}, ' + ', '.join(c.tipo for c in contornos) +
                  f', gaps {", ".join(f"{x:.4f}" for x in lacunas)})')
+    if COM_FOLGAS and contornos_cruzam(contornos, deslocamentos):
+        # The placement reached a neighbour across the one before it: these
+        # outlines do cross, and naming them so is true.
+        CRUZADOS.add(descricao)
     cortes = fv.cortar_e_contar(ferramenta, pasta, kerf, n, descricao, falhas, conta)
     if cortes is None:
         return
@@ -399,9 +433,13 @@ def main():
             caso(g, ferramenta, pasta, i, falhas, conta)
     if nomeados:
         # Outlines left out and named are a refusal the user reads; only a
-        # move too near, or an outline gone without a word, fails.
+        # move too near, an outline gone without a word, or a reason that is
+        # false fails: the outlines of a case are placed more than a kerf (and
+        # more than the joining tolerance) apart, and where a placement
+        # reached across a neighbour, they are judged here as crossing.
         nomeou = {f.split(':')[0] for f in falhas if 'left out' in f or 'no ISO program' in f}
         falhas = [f for f in falhas if 'cutting move' in f or
+                  ('crosses or overlaps' in f and f.split(':')[0] not in CRUZADOS) or
                   (f.endswith('contours') and f.split(':')[0] not in nomeou)]
     print(f'{casos} cases,', ' '.join(f'{k}={v}' for k, v in conta.items()))
     for f in falhas[:40]:
