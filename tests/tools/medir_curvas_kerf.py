@@ -344,17 +344,6 @@ COM_FOLGAS = False
 CRUZADOS = set()
 
 
-def dentro_poligono(p, pts):
-    """Even-odd test of p against the closed polygon of pts."""
-    dentro = False
-    for a, b in zip(pts, pts[1:] + pts[:1]):
-        if (a[1] > p[1]) != (b[1] > p[1]):
-            x = a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1])
-            if x > p[0]:
-                dentro = not dentro
-    return dentro
-
-
 def contornos_cruzam(contornos, deslocamentos):
     """Whether any two outlines as placed have corners both inside and
     outside each other (the tool's own points, misses left closed)."""
@@ -363,7 +352,7 @@ def contornos_cruzam(contornos, deslocamentos):
         for b in range(len(poligonos)):
             if a == b:
                 continue
-            lados = {dentro_poligono(p, poligonos[b]) for p in poligonos[a][::2]}
+            lados = {fv.dentro_poligono(poligonos[b], p[0], p[1]) for p in poligonos[a][::2]}
             if len(lados) == 2:
                 return True
     return False

@@ -178,11 +178,7 @@ def dentro(contorno, x, y):
         else:
             pontos += [(q[1] + q[3] * math.cos(q[4] + (q[5] - q[4]) * k / 32),
                         q[2] + q[3] * math.sin(q[4] + (q[5] - q[4]) * k / 32)) for k in range(32)]
-    impar = False
-    for (x0, y0), (x1, y1) in zip(pontos, pontos[1:] + pontos[:1]):
-        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
-            impar = not impar
-    return impar
+    return fv.dentro_poligono(pontos, x, y)
 
 
 def afastar(fixo, movel, lacuna, dx, dy, lo, hi):

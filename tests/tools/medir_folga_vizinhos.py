@@ -66,6 +66,15 @@ def ponto_peca(p, x, y):
     return min(math.hypot(x - a, y - b) for a, b in pontas(p))
 
 
+def dentro_poligono(pontos, x, y):
+    """Even-odd test of (x, y) against the closed polygon of `pontos`."""
+    impar = False
+    for (x0, y0), (x1, y1) in zip(pontos, pontos[1:] + pontos[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            impar = not impar
+    return impar
+
+
 def lado(ax, ay, bx, by, cx, cy):
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
 
