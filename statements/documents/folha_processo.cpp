@@ -2,12 +2,14 @@
 // statement writers and the process-sheet files.
 #include "statements/documents/folha_processo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
 #include "language/parametros.h"
 #include "language/variaveis.h"
+#include "model/documento.h"
 #include "platform/arquivos.h"
 #include "texts/erros.h"
 #include "texts/texto.h"
@@ -183,8 +185,27 @@ std::string comporInstrucaoProcesso(const ItemProcesso& item, bool paraPrograma)
     return s;
 }
 
+namespace {
+
+// Whether program line `n` holds an item statement (its first word PROC).
+bool linhaDeItem(int32_t n) {
+    const Programa& programa = documentoAtual.programa;
+    if (n < 1 || n > programa.ultimaLinha || static_cast<size_t>(n) >= programa.linhas.size()) return false;
+    const std::string& texto = programa.linhas[static_cast<size_t>(n)].texto;
+    return maiusculas(aparar(texto.substr(0, texto.find(',')))) == palavraChave(kw::PROC);
+}
+
+}  // namespace
+
 void escreverProcessoNoPrograma() {
-    const std::vector<ItemProcesso> copia = itensProcesso;
+    std::vector<ItemProcesso> copia = itensProcesso;
+    std::vector<int32_t> tomadas;
+    for (ItemProcesso& item : copia) {
+        const bool propria = item.linhaPrograma != 0 && linhaDeItem(item.linhaPrograma) &&
+                             std::find(tomadas.begin(), tomadas.end(), item.linhaPrograma) == tomadas.end();
+        if (propria) tomadas.push_back(item.linhaPrograma);
+        else item.linhaPrograma = 0;
+    }
     // Every item without a program line comes back from its own statement,
     // so it leaves the sheet first: the sheet ends with one item a statement.
     std::vector<ItemProcesso> mantidos;
@@ -192,6 +213,15 @@ void escreverProcessoNoPrograma() {
         for (const ItemProcesso& item : copia)
             if (item.linhaPrograma != 0) mantidos.push_back(item);
     itensProcesso = std::move(mantidos);
+    // The statements of items no longer on the sheet go first, from the
+    // last line up; a removed line keeps its number, so the others stand.
+    std::vector<int32_t> largadas;
+    for (const int32_t n : estadoFolhaProcesso.linhasAoAbrir)
+        if (std::find(tomadas.begin(), tomadas.end(), n) == tomadas.end() && linhaDeItem(n)) largadas.push_back(n);
+    std::sort(largadas.begin(), largadas.end());
+    largadas.erase(std::unique(largadas.begin(), largadas.end()), largadas.end());
+    if (servicosVariaveis::substituirLinhaDoPrograma)
+        for (auto n = largadas.rbegin(); n != largadas.rend(); ++n) servicosVariaveis::substituirLinhaDoPrograma(*n, "");
     for (const ItemProcesso& item : copia) {
         const std::string instrucao = comporInstrucaoProcesso(item, true);
         if (item.linhaPrograma != 0) {
@@ -201,6 +231,7 @@ void escreverProcessoNoPrograma() {
             executarLinha(instrucao, ModoLinha::gravar);
         }
     }
+    estadoFolhaProcesso.linhasAoAbrir = tomadas;
 }
 
 bool lerArquivoFolhaProcesso(const std::string& caminho) {

@@ -51,6 +51,9 @@ extern std::vector<ItemProcesso> itensApagados;
 struct EstadoFolhaProcesso {
     bool processoModificado = false;
     int32_t paginaProcesso = 0;
+    // The program lines the sheet's items stood on when the window opened:
+    // storing the sheet removes those whose items are no longer on it.
+    std::vector<int32_t> linhasAoAbrir;
 };
 extern EstadoFolhaProcesso estadoFolhaProcesso;
 
@@ -74,7 +77,12 @@ std::string comporInstrucaoProcesso(const ItemProcesso& item, bool paraPrograma)
 // replaced by its statement; every other item's statement is executed in store
 // mode, which appends it to the program and adds the item again with its line.
 // When the first item has no program line the sheet is emptied first, so that
-// every item comes back once, from its own statement.
+// every item comes back once, from its own statement. A line of
+// `linhasAoAbrir` that no item holds any more (its item deleted, or the
+// sheet replaced) leaves the program, so that the next run does not bring
+// the item back. A line counts as an item's only while it holds an item
+// statement and no earlier item claims it: an item restored from another
+// program's sheet is appended, never written over a line of this one.
 void escreverProcessoNoPrograma();
 
 // Replaces the sheet by the items of a process-sheet file: each of its lines is

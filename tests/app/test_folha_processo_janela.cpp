@@ -25,7 +25,12 @@
 #include "texts/listas.h"
 #include "windows/app/calculator/calculadora.h"
 #include "windows/app/printing/folha_processo_janela.h"
+#include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
+#include "windows/editor/editor_programa.h"
+#include "windows/editor/arquivos_sistema.h"
+#include "platform/arquivos.h"
+#include "texts/ini_sistema.h"
 #include "drawing/caneta.h"
 
 #include "esboco_guardado.h"
@@ -358,6 +363,84 @@ TEST_F(FolhaProcessoJanela, APrintedPictureKeepsAllFourSidesOfItsFrame) {
     for (const int e : {baixo, esq, dir}) EXPECT_NEAR(e, cima, 1) << cima << " " << baixo << " " << esq << " " << dir;
 }
 
+// A frame round the whole A4 page (0, 0)-(210, 297) with its label, and a
+// picture with the drawing's axes up to the right: printed to a PDF and
+// rastered at 72 points an inch, as a viewer shows a page at 60 to 100 dpi,
+// every side of the border is inked along its length inside the page, with
+// white between it and the page's edge, and the label stands inside it.
+TEST_F(FolhaProcessoJanela, APrintedPageKeepsItsFramesInsideThePaperAt72Dpi) {
+    JanelaPrincipal& j = iniciar(escreverPrograma(
+        "borda.kvc", "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\n"
+                     "PROC, RET, PG0, COLOR0, X0, Y0, X210, Y297, H5, \"Border\"\r\n"
+                     "PROC, IMG, PG0, COLOR0, X110, Y10, X210, Y80, H4, \"Part\", X0, Y10, X60, Y30, A0, B0\r\n"));
+    const fs::path pasta = fs::path(pasta_.caminho()) / "borda";
+    fs::create_directories(pasta);
+    const std::string pdf = (pasta / "folha.pdf").string();
+    abrirFolha(j, [&] {
+        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+        escolher(folha().menuArquivo(), "r4");
+        escolher(folha().menuArquivo(), "r5");
+    });
+    ASSERT_TRUE(fs::exists(pdf));
+    if (const char* copia = std::getenv("ORVANE_CAPTURAS"))
+        fs::copy_file(pdf, fs::path(copia) / "lista_borda.pdf", fs::copy_options::overwrite_existing);
+    const std::string pgm = (pasta / "pagina.pgm").string();
+    const std::string comando =
+        "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pgmraw -r72 -sOutputFile='" + pgm + "' '" + pdf + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    int largura = 0, altura = 0;
+    std::vector<unsigned char> p;
+    ASSERT_TRUE(lerPgmFolha(pgm, largura, altura, p));
+    const auto tinta = [&](int x, int y) {
+        return p[static_cast<size_t>(y) * static_cast<size_t>(largura) + static_cast<size_t>(x)] < 160;
+    };
+    // The border's sides: the outermost columns and rows with ink along
+    // most of the page.
+    const auto coluna = [&](int x) {
+        int n = 0;
+        for (int y = 0; y < altura; ++y) n += tinta(x, y);
+        return n;
+    };
+    const auto linha = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < largura; ++x) n += tinta(x, y);
+        return n;
+    };
+    int esquerda = -1, direita = -1, topo = -1, base = -1;
+    for (int x = 0; x < largura && esquerda < 0; ++x)
+        if (coluna(x) > altura / 2) esquerda = x;
+    for (int x = largura - 1; x >= 0 && direita < 0; --x)
+        if (coluna(x) > altura / 2) direita = x;
+    for (int y = 0; y < altura && topo < 0; ++y)
+        if (linha(y) > largura / 2) topo = y;
+    for (int y = altura - 1; y >= 0 && base < 0; --y)
+        if (linha(y) > largura / 2) base = y;
+    ASSERT_GE(esquerda, 0);
+    ASSERT_GT(direita, esquerda);
+    ASSERT_GE(topo, 0);
+    ASSERT_GT(base, topo);
+    EXPECT_GT(esquerda, 0);
+    EXPECT_LT(direita, largura - 1);
+    EXPECT_GT(topo, 0);
+    EXPECT_LT(base, altura - 1);
+    // The border's right side runs whole past the picture standing on it.
+    int direitaInteira = 0;
+    for (int y = topo; y <= base; ++y) direitaInteira += tinta(direita, y) || tinta(direita - 1, y);
+    EXPECT_GE(direitaInteira, base - topo - 1);
+    // Nothing is inked outside the border, so nothing runs off the paper.
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x)
+            if (x < esquerda || x > direita || y < topo || y > base) ASSERT_FALSE(tinta(x, y)) << x << "," << y;
+    // The page keeps the A4 proportions: the border is 210 by 297.
+    EXPECT_NEAR(static_cast<double>(direita - esquerda) / (base - topo), 210.0 / 297.0, 0.01);
+    // The picture's frame, 100 mm of the border's 210 across, shows its top
+    // and bottom sides at this resolution too (a hairline would drop out).
+    const double pxMm = (direita - esquerda) / 210.0;
+    int lados = 0;
+    for (int y = topo + 2; y < topo + static_cast<int>(90 * pxMm); ++y) lados += linha(y) > 80 * pxMm;
+    EXPECT_GE(lados, 2);
+}
+
 // Print Job List sends the sheet to the default printer without a
 // question, as the print window does; the dialog asks only where the
 // system names no default printer (its Cancel prints nothing).
@@ -466,6 +549,7 @@ TEST_F(FolhaProcessoJanela, TheWindowIsCaptionedWithTheProgramsNameOutsideItsMod
 // leaves both modes; the grid step is rounded (halves to even), 0 taken as 1.
 TEST_F(FolhaProcessoJanela, NewDeleteRestoreAndTheGridStep) {
     JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    const std::string programaAntes = editorPrograma().rtb.texto();
     std::vector<double> passos;
     abrirFolha(j, [&] {
         JanelaFolhaProcesso& f = folha();
@@ -542,10 +626,13 @@ TEST_F(FolhaProcessoJanela, NewDeleteRestoreAndTheGridStep) {
         ASSERT_EQ(itensProcesso.size(), 1u);
         EXPECT_EQ(itensProcesso[0].titulo, "Heading");
         EXPECT_TRUE(corPertoDe(pagina(), px(10), px(25), vermelho));
+        // The sheet changed: Exit asks, and No leaves the program alone.
+        roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
         escolher(f.menuArquivo(), "r5");
     });
     EXPECT_EQ(passos, (std::vector<double>{2, 1, 7, 7}));
-    EXPECT_TRUE(caixasMostradas().empty());
+    EXPECT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_EQ(editorPrograma().rtb.texto(), programaAntes);
 }
 
 // Modify mode on the 5 mm grid: a click without a drag inside an item at
@@ -637,7 +724,7 @@ TEST_F(FolhaProcessoJanela, APictureTakesItsWindowFromTheSketch) {
         arrastarNaPagina(60, 45);
         visivelDepois = f.janela.visivel();
         EXPECT_TRUE(estadoFolhaProcesso.processoModificado);
-        roteiro::acrescentar({"caixa", plataforma::respostaCancelar, "", nullptr});
+        roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
         escolher(f.menuArquivo(), "r5");
     });
     EXPECT_TRUE(escondida);
@@ -722,38 +809,91 @@ TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
     EXPECT_TRUE(itensProcesso.empty());
 }
 
-// A first use on a new installation: no plan is kept yet, so no plan file
-// is asked for; the window opens on a new plan whose page names the program
-// and shows its drawing, and its print is that page, not a blank one.
-TEST_F(FolhaProcessoJanela, AFirstUseStartsANewPlanThatPrintsItsPage) {
+// An empty sheet offers a sheet file from the plans' folder first, whether
+// or not the folder holds one. Cancelled, the window shows the empty sheet
+// (a white page) and closes without a question; a file chosen there fills
+// the sheet, and as nothing changed since, Exit asks nothing either.
+TEST_F(FolhaProcessoJanela, AnEmptySheetOffersASheetFileFirstAndStaysEmptyWithoutOne) {
     JanelaPrincipal& j = iniciar(escreverPrograma("primeira.kvc"));
+    ASSERT_TRUE(itensProcesso.empty());
+    const std::string programa = editorPrograma().rtb.texto();
+    bool branca = false;
+    roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
     abrirFolha(j, [&] {
-        EXPECT_FALSE(itensProcesso.empty());
-        capturar("folha_nova.png");
-        roteiro::acrescentar({"impressora", plataforma::respostaOk, "", nullptr});
-        escolher(folha().menuArquivo(), "r4");
+        EXPECT_TRUE(itensProcesso.empty());
+        plataforma::SuperficieRaster& s = pagina();
+        branca = true;
+        for (int y = 0; y < s.altura(); y += 3)
+            for (int x = 0; x < s.largura(); x += 3) branca = branca && s.corPixel(x, y) == branco;
+        capturar("folha_vazia.png");
         escolher(folha().menuArquivo(), "r5");
     });
-    for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "arquivoTipo") << r.titulo;
+    EXPECT_TRUE(branca);
+    EXPECT_TRUE(itensProcesso.empty());
     EXPECT_TRUE(caixasMostradas().empty());
-    ASSERT_EQ(plataforma::documentosImpressos().size(), 1u);
-    const plataforma::DocumentoImpresso& doc = plataforma::documentosImpressos()[0];
-    ASSERT_FALSE(doc.paginas.empty());
-    ASSERT_GT(doc.larguraMm, 0);
-    const double pxMm = doc.larguraPixels / doc.larguraMm;
-    using T = plataforma::SuperficieGravacao::Tipo;
-    bool titulo = false;
-    int dentro = 0;  // strokes of the drawing, well inside every frame's edge
-    const auto noMeio = [pxMm](int x, int y) {
-        return x > 15 * pxMm && x < 195 * pxMm && y > 30 * pxMm && y < 155 * pxMm;
-    };
-    for (const auto& p : doc.paginas[0]) {
-        if (p.tipo == T::texto && p.texto.find("primeira") != std::string::npos) titulo = true;
-        if (p.tipo == T::linha && noMeio(p.x1, p.y1) && noMeio(p.x2, p.y2)) ++dentro;
-        if (p.tipo == T::poligono && !p.pontos.empty() && noMeio(p.pontos[0].first, p.pontos[0].second)) ++dentro;
-    }
-    EXPECT_TRUE(titulo);
-    EXPECT_GT(dentro, 0);
+    EXPECT_EQ(editorPrograma().rtb.texto(), programa);
+
+    const std::string arquivo = plataforma::juntarCaminho(diretoriosSistema[5], "modelo.kpc");
+    escreverArquivo(arquivo, "PROC, TIT, PG0, COLOR0, X10, Y10, H5, \"Order\"\r\n"
+                             "PROC, RET, PG0, COLOR0, X10, Y30, X100, Y80\r\n");
+    roteiro::acrescentar({"arquivoTipo", plataforma::respostaOk, arquivo, nullptr});
+    abrirFolha(j, [&] {
+        ASSERT_EQ(itensProcesso.size(), 2u);
+        EXPECT_EQ(itensProcesso[0].titulo, "Order");
+        EXPECT_TRUE(corPertoDe(pagina(), px(50), px(30), preto));
+        escolher(folha().menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(caixasMostradas().empty());
+    std::vector<std::string> dialogos;
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "arquivoTipo") dialogos.push_back(r.titulo + "|" + r.texto);
+    EXPECT_EQ(dialogos, (std::vector<std::string>(2, obterMensagemGeral(1599) + "|open")));
+}
+
+// Items created, deleted or restored are changes of the sheet: Exit asks
+// whether to store it. Cancel keeps the window open with the changes; Yes
+// writes the new item's statement into the program and takes the deleted
+// item's statement out of it, so that a run of the program rebuilds the
+// sheet as it was left. No leaves the program as it is.
+TEST_F(FolhaProcessoJanela, ClosingAsksToStoreItemsCreatedOrDeletedAndCancelKeepsTheWindow) {
+    JanelaPrincipal& j = iniciar(escreverPrograma("folha.kvc", programaFolha));
+    bool abertaAposCancelar = false;
+    abrirFolha(j, [&] {
+        JanelaFolhaProcesso& f = folha();
+        escolher(f.menuEditar(), "r3");
+        arrastarNaPagina(125, 125);  // the rectangle "Box"
+        escolher(f.menuEditar(), "r3");
+        roteiro::acrescentar({"texto", plataforma::respostaOk, "", [] { janelaDeTexto().rtb.definirTexto("Note"); }});
+        escolher(f.menuNovo(), "r1");
+        roteiro::acrescentar({"caixa", plataforma::respostaCancelar, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+        abertaAposCancelar = f.janela.aberta();
+        roteiro::acrescentar({"caixa", plataforma::respostaSim, "", nullptr});
+        escolher(f.menuArquivo(), "r5");
+    });
+    EXPECT_TRUE(abertaAposCancelar);
+    ASSERT_EQ(caixasMostradas().size(), 2u);
+    const std::string texto = editorPrograma().rtb.texto();
+    EXPECT_EQ(texto.find("\"Box\""), std::string::npos) << texto;
+    EXPECT_NE(texto.find("PROC, TXT, PG0, COLOR0, X0, Y0, X20, Y20, H5, \"Note\""), std::string::npos) << texto;
+    std::string arquivo;
+    ASSERT_TRUE(plataforma::lerArquivoTexto(arquivosSessao().nomePROG, arquivo));
+    EXPECT_EQ(arquivo.find("\"Box\""), std::string::npos) << arquivo;
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    std::vector<std::string> titulos;
+    for (const ItemProcesso& item : itensProcesso) titulos.push_back(item.titulo);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Heading", "Done", "Part", "Last page", "Note"}));
+
+    // Restore brings "Box" back onto the sheet: a change, which No leaves
+    // out of the program.
+    roteiro::limpar();
+    abrirFolha(j, [&] {
+        escolher(folha().menuEditar(), "r4");
+        roteiro::acrescentar({"caixa", plataforma::respostaNao, "", nullptr});
+        escolher(folha().menuArquivo(), "r5");
+    });
+    EXPECT_EQ(caixasMostradas().size(), 1u);
+    EXPECT_EQ(editorPrograma().rtb.texto(), texto);
 }
 
 // Hovering in modify mode names the part of the frame under the pointer

@@ -52,6 +52,7 @@
 #include "statements/output/linhas_iso.h"
 #include "statements/technology/arquivos_trabalho.h"
 #include "statements/technology/estado_cl.h"
+#include "texts/marcas_mensagem.h"
 #include "texts/erros.h"
 #include "wiring/inicializacao.h"
 #include "wiring/nova_sessao.h"
@@ -615,11 +616,12 @@ TEST_F(JanelaTeste, PostProcessingKeysRunWithPaintReleasedAndRedraw) {
     habilitarComandosSaidaNC(true);
     roteiro::limpar();
     roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
-    // The job list on an empty sheet of a new installation, where no sheet
-    // file is kept yet, shows the window on a new sheet, closed by its Exit.
+    // The job list on an empty sheet offers a sheet file first; cancelled,
+    // the window shows the empty sheet, closed by its Exit.
     const int lista = j.itemMenuDaLinha("TEC", 18);
     ASSERT_GT(lista, 0);
     bool pintadoNaFolha = true;
+    roteiro::acrescentar({"arquivoTipo", plataforma::respostaCancelar, "", nullptr});
     roteiro::acrescentar({"processo", 0, "", [&] {
                               pintadoNaFolha = vista.valor(pintar);
                               JanelaFolhaProcesso& f = janelaFolhaProcesso();
@@ -1601,7 +1603,8 @@ TEST_F(JanelaTeste, DrawingProgramExportWritesThePickedProfilesOnly) {
 
 // The DXF export's options: only the profiles named and the elements named
 // go into the file, which an independent reader (ezdxf) checks entity by
-// entity; the file dialog proposes OUTPUT.DXF in the drawings' folder.
+// entity; the file dialog proposes OUTPUT.DXF in the drawings' folder, and
+// the status bar names the file and what it holds.
 TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     JanelaPrincipal& j = iniciar(escreverPrograma(
         "desenho.kvc", "P1 = X0, Y0\r\nPF1, PFRET, B40, H20, P1\r\nP2 = X100, Y0\r\nPF2, PFRET, B10, H10, P2\r\n"
@@ -1623,6 +1626,8 @@ TEST_F(JanelaTeste, ExchangeExportDialogWritesWhatItsOptionsSay) {
     for (const auto& registro : roteiro::registros())
         if (registro.tipo == "arquivo") propostos.push_back(registro.texto);
     EXPECT_EQ(propostos, std::vector<std::string>{plataforma::juntarCaminho(pastaDesenhos(), "OUTPUT.DXF")});
+    // The status bar says what was written and where.
+    EXPECT_EQ(j.janela.textoStatus(1), preencherMarcas(obterMensagemGeral(3840), {saida, "4", "0", "1"}));
     const std::string esperadas = pasta_ / "escolhido.entidades";
     escreverArquivo(esperadas, "LINE 100 0 110 0\nLINE 110 0 110 10\nLINE 110 10 100 10\nLINE 100 10 100 0\n"
                                "CIRCLE 70 70 5\n");

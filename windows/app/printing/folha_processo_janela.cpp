@@ -47,6 +47,26 @@ constexpr int32_t corBranca = 0xFFFFFF;
 // The page's short side, millimetres: it spans the picture's width in
 // portrait and its height in landscape.
 constexpr double ladoCurtoPagina = 210;
+// The page's long side as printed (A4).
+constexpr double ladoLongoPagina = 297;
+
+// Every item of the sheet moved by `d` millimetres right and down while it
+// lives; the sheet comes back as it was when it goes.
+class ItensDeslocados {
+public:
+    explicit ItensDeslocados(double d) : originais_(itensProcesso) {
+        for (ItemProcesso& item : itensProcesso) {
+            item.x1 += d, item.x2 += d;
+            item.y1 += d, item.y2 += d;
+        }
+    }
+    ~ItensDeslocados() { itensProcesso = std::move(originais_); }
+    ItensDeslocados(const ItensDeslocados&) = delete;
+    ItensDeslocados& operator=(const ItensDeslocados&) = delete;
+
+private:
+    std::vector<ItemProcesso> originais_;
+};
 
 std::unique_ptr<JanelaFolhaProcesso>& instancia() {
     static std::unique_ptr<JanelaFolhaProcesso> janela;
@@ -286,6 +306,11 @@ void JanelaFolhaProcesso::setarJanela0() {
 
 namespace {
 
+// The width of the items' pen in pixels of the surface: one on the screen;
+// on paper two of the printer page's pixels (a quarter of a millimetre), a
+// line that a viewer showing the page at 60 to 100 dpi still draws.
+int32_t larguraCanetaItens = 1;
+
 // What every item drawer does first: the whole surface, the item's pen.
 void prepararCanetaItem(const ItemProcesso& item) {
     if (!contextoDesenho().superficie) return;
@@ -294,9 +319,18 @@ void prepararCanetaItem(const ItemProcesso& item) {
     contextoDesenho().corCaneta = item.cor;
     contextoDesenho().estiloCaneta = 0;
     contextoDesenho().modoCaneta = plataforma::modoCopiar;
-    contextoDesenho().larguraCaneta = 1;
+    contextoDesenho().larguraCaneta = larguraCanetaItens;
     aplicarCaneta();
 }
+
+// The items drawn with the printed page's pen while it lives.
+class CanetaDeImpressao {
+public:
+    CanetaDeImpressao() { larguraCanetaItens = 2; }
+    ~CanetaDeImpressao() { larguraCanetaItens = 1; }
+    CanetaDeImpressao(const CanetaDeImpressao&) = delete;
+    CanetaDeImpressao& operator=(const CanetaDeImpressao&) = delete;
+};
 
 struct Cantos {
     int32_t L, T, R, B;
@@ -375,8 +409,12 @@ void JanelaFolhaProcesso::mostrarImagem(int32_t n) {
         v.centroY = static_cast<float>(y);
         v.centroZ = 0;
         prepararVista();
-        pintarFundo(c.L + 2, c.T + 2, c.R - 1, c.B - 1, ModoFundo::recortarRetangulo);
-        contextoDesenho().superficie->preencherForma(c.L + 2, c.T + 2, c.R - 1, c.B - 1, false, corBranca);
+        // The inside of the frame, clear of its pen (one pixel on the
+        // screen, the printed pen's width on paper): the picture's ground
+        // never paints over a side, its own or another frame's along it.
+        const int32_t a = larguraCanetaItens;
+        pintarFundo(c.L + 1 + a, c.T + 1 + a, c.R - a, c.B - a, ModoFundo::recortarRetangulo);
+        contextoDesenho().superficie->preencherForma(c.L + 1 + a, c.T + 1 + a, c.R - a, c.B - a, false, corBranca);
         desenharTudo();
         if (botoesExibicao.detalhes) desenharDetalhes();
         v.anguloA = anguloA;
@@ -453,7 +491,19 @@ void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& i
     contextoDesenho().estiloCaneta = 0;
     aplicarCaneta();
     prepararVista();
-    escala = escalaDaSuperficie(*contextoDesenho().superficie);
+    // The whole A4 page goes inside the printable area with a margin of two
+    // pen widths on every side: a frame along the page's edge (a border at
+    // 0 and 210 mm) is then inked inside the paper by more than its width,
+    // where a line on the area's very edge would be half cut off and vanish
+    // in a viewer showing the page at 60 to 100 dpi. The items are drawn
+    // shifted by the margin and put back afterwards, however the print ends.
+    const plataforma::Superficie& folha = *contextoDesenho().superficie;
+    const CanetaDeImpressao caneta;
+    const double margem = 2.0 * larguraCanetaItens;
+    const bool retrato = paginaRetrato();
+    const double ladoX = retrato ? ladoCurtoPagina : ladoLongoPagina, ladoY = retrato ? ladoLongoPagina : ladoCurtoPagina;
+    escala = std::max(1e-6, std::min((folha.largura() - 2 * margem) / ladoX, (folha.altura() - 2 * margem) / ladoY));
+    const ItensDeslocados deslocados(margem / escala);
     int32_t ultima = 0;
     for (const ItemProcesso& item : itensProcesso) ultima = std::max(ultima, item.pagina);
     for (int32_t p = 0; p <= ultima; ++p) {
@@ -520,6 +570,7 @@ void JanelaFolhaProcesso::arquivo_Click(const std::string& tag) {
         // A new, empty sheet. Its items are not lost: they go onto the
         // deleted-item stack, the first one on top, so that Restore brings
         // them back in their order. The page shown becomes 0, blank.
+        if (!itensProcesso.empty()) estadoFolhaProcesso.processoModificado = true;
         for (int32_t n = static_cast<int32_t>(itensProcesso.size()); n >= 1; --n) apagarItemProcesso(n);
         definirPagina(0);
         itemSobCursor_ = 0;
@@ -573,6 +624,7 @@ void JanelaFolhaProcesso::editar_Click(const std::string& tag) {
         plataforma::definirCursor(cursorDoEsboco());
         janela.definirTitulo(legenda);
     } else if (tag == "r4") {
+        if (!itensApagados.empty()) estadoFolhaProcesso.processoModificado = true;
         restaurarItemProcesso();
         modoModificar_ = modoApagar_ = false;
         janela.definirTitulo(obterMensagemGeral(0));
@@ -611,9 +663,11 @@ void JanelaFolhaProcesso::novo_Click(const std::string& tag) {
         novo.altura = lerNumeroInicial(t.txtAltura);
         novo.cor = static_cast<int32_t>(t.corTexto);
         modoModificar_ = true;
+        estadoFolhaProcesso.processoModificado = true;
         mostrarFolhaProcesso();
     } else if (novo.tipo == tipoItemProcesso::retangulo) {
         modoModificar_ = true;
+        estadoFolhaProcesso.processoModificado = true;
         mostrarFolhaProcesso();
     } else {
         itensProcesso.pop_back();
@@ -623,7 +677,8 @@ void JanelaFolhaProcesso::novo_Click(const std::string& tag) {
 }
 
 void JanelaFolhaProcesso::sair() {
-    salvarProcessoNoPrograma();
+    // Cancel keeps the window and the sheet's changes.
+    if (!salvarProcessoNoPrograma()) return;
     janela.fechar();
 }
 
@@ -703,6 +758,7 @@ void JanelaFolhaProcesso::pressionar(int botao, double x, double y) {
     }
     if (modoApagar_) {
         apagarItemProcesso(itemSobCursor_);
+        estadoFolhaProcesso.processoModificado = true;
         itemPressionado_ = 0;
         mostrarFolhaProcesso();
         return;
@@ -880,60 +936,6 @@ void destruirJanelaFolhaProcesso() {
     }
 }
 
-namespace {
-
-// Whether the plans' folder holds a plan file the Open dialog could offer.
-bool existemFolhasProcesso() {
-    std::error_code erro;
-    const std::filesystem::path pasta(plataforma::caminhoNativo(diretoriosSistema[5]));
-    for (std::filesystem::directory_iterator i(pasta, erro), fim; !erro && i != fim; i.increment(erro)) {
-        std::string extensao = i->path().extension().string();
-        for (char& c : extensao) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (extensao == ".kpc" && i->is_regular_file(erro)) return true;
-    }
-    return false;
-}
-
-// A new plan's first page: the program's name as its title and a picture of
-// the drawing as the sketch shows it, so that the first print of a new
-// installation is a page of the job, never a blank one. The user moves,
-// edits or deletes them and saves the plan under a name of his own.
-void iniciarFolhaNova() {
-    ItemProcesso titulo;
-    titulo.tipo = tipoItemProcesso::titulo;
-    titulo.x1 = 10;
-    titulo.y1 = 10;
-    titulo.x2 = titulo.y2 = 5;
-    titulo.altura = 6;
-    const std::string programa = arquivosSessao().nomePROG;
-    const size_t barra = programa.find_last_of("/\\");
-    titulo.titulo = barra == std::string::npos ? programa : programa.substr(barra + 1);
-    itensProcesso.push_back(titulo);
-
-    ItemProcesso imagem;
-    imagem.tipo = tipoItemProcesso::imagem;
-    imagem.x1 = 10;
-    imagem.y1 = 25;
-    imagem.x2 = 200;
-    imagem.y2 = 160;
-    imagem.altura = 4;
-    const Vista& v = vistas[0];
-    const double meiaAltura = v.altura / 2.0;
-    const double meiaLargura = v.alturaPixels > 0 ? meiaAltura * v.larguraPixels / v.alturaPixels : meiaAltura;
-    double cx = 0, cy = 0, z = 0;
-    rotacionarParaVista(v.centroX, v.centroY, v.centroZ, cx, cy, z);
-    imagem.xJanela1 = cx - meiaLargura;
-    imagem.xJanela2 = cx + meiaLargura;
-    imagem.yJanela1 = cy - meiaAltura;
-    imagem.yJanela2 = cy + meiaAltura;
-    imagem.rotacaoVista = v.anguloA;
-    imagem.inclinacaoVista = v.anguloB;
-    itensProcesso.push_back(imagem);
-    estadoFolhaProcesso.paginaProcesso = 0;
-}
-
-}  // namespace
-
 int32_t showProcesso() {
     JanelaFolhaProcesso& f = janelaFolhaProcesso();
     cursorDoEsboco() = plataforma::cursorAtual();
@@ -944,27 +946,31 @@ int32_t showProcesso() {
         p->atualizar();
     }
     contextoDesenho().imprimindo = false;
-    // A plan is offered from the folder where plans are kept; where there is
-    // none yet (a new installation), or none was opened, a new plan starts.
-    if (itensProcesso.empty()) {
-        if (existemFolhasProcesso()) abrirFolhaProcesso();
-        if (itensProcesso.empty()) iniciarFolhaNova();
-    }
+    // An empty sheet: a plan file is offered first; without one the sheet
+    // stays empty, for the user to fill.
+    if (itensProcesso.empty()) abrirFolhaProcesso();
     estadoFolhaProcesso.processoModificado = false;
+    estadoFolhaProcesso.linhasAoAbrir.clear();
+    for (const ItemProcesso& item : itensProcesso)
+        if (item.linhaPrograma != 0) estadoFolhaProcesso.linhasAoAbrir.push_back(item.linhaPrograma);
     f.mostrarFolhaProcesso();
     f.janela.mostrarModal("processo");
     plataforma::definirCursor(cursorDoEsboco());
     return 0;
 }
 
-void salvarProcessoNoPrograma() {
-    if (!estadoFolhaProcesso.processoModificado) return;
+bool salvarProcessoNoPrograma() {
+    if (!estadoFolhaProcesso.processoModificado) return true;
     const std::string texto =
         obterMensagemEditor(1) + "\n\"" + arquivosSessao().nomePROG + "\"\n" + obterMensagemEditor(2);
     const int resposta = plataforma::mostrarCaixa(texto, plataforma::Botoes::simNaoCancelar,
                                                   plataforma::Icone::pergunta, obterMensagemGeral(0));
-    if (resposta != plataforma::respostaSim) return;
-    escreverProcessoNoPrograma();
+    if (resposta == plataforma::respostaSim) {
+        escreverProcessoNoPrograma();
+        estadoFolhaProcesso.processoModificado = false;
+        return true;
+    }
+    return resposta == plataforma::respostaNao;
 }
 
 int32_t abrirFolhaProcesso() {

@@ -43,7 +43,7 @@ public:
     void configurarPicProcesso();
     // The editing grid while a mode is on, and the Edit menu's checks.
     void mostrarConfig();
-    // Offers to store the sheet, then hides the window.
+    // Offers to store a changed sheet, then hides the window (Cancel keeps it).
     void sair();
 
     // The menus by their tags ("r" and the row's number).
@@ -109,8 +109,9 @@ void destruirJanelaFolhaProcesso();
 int32_t showProcesso();
 
 // Asks (Yes, No, Cancel) whether to store a changed sheet in the program and
-// on Yes writes it there; nothing when the sheet did not change.
-void salvarProcessoNoPrograma();
+// on Yes writes it there; nothing when the sheet did not change. False on
+// Cancel (the window stays open).
+bool salvarProcessoNoPrograma();
 // The Open dialog of sheet files in the DB folder; the chosen file replaces
 // the sheet. 1 when the chosen file does not exist, else 0.
 int32_t abrirFolhaProcesso();
