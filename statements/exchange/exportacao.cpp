@@ -359,8 +359,38 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido) {
     return saida;
 }
 
-CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto) {
+std::string arquivoDaExportacao(std::string arquivo) {
     if (plataforma::posicaoExtensao(arquivo) == std::string::npos) arquivo += ".DXF";
+    return arquivo;
+}
+
+ContagemDXF contarEntidadesDXF(const std::string& texto) {
+    ContagemDXF contagem;
+    // The text is pairs of lines, a group code and its value; an entity is
+    // the value of a group code 0.
+    bool codigo = true, codigoZero = false;
+    size_t inicio = 0;
+    while (inicio < texto.size()) {
+        size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
+        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+        linha = apararVista(linha);
+        if (codigo) {
+            codigoZero = linha == "0";
+        } else if (codigoZero) {
+            if (linha == "LINE") ++contagem.linhas;
+            else if (linha == "ARC") ++contagem.arcos;
+            else if (linha == "CIRCLE") ++contagem.circulos;
+        }
+        codigo = !codigo;
+        inicio = fim + 1;
+    }
+    return contagem;
+}
+
+CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto) {
+    arquivo = arquivoDaExportacao(std::move(arquivo));
     const std::string caminho = plataforma::caminhoNativo(arquivo);
     if (plataforma::existeArquivo(caminho) &&
         plataforma::interacao().pergunta(obterMensagemGeral(mensagemSobrescrever), plataforma::Botoes::simNao, tituloSistema,

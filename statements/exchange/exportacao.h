@@ -30,6 +30,15 @@ std::string textoExportacaoDXF(const PedidoExportacaoDXF& pedido);
 // 2202) leaves the old file whole. Result 0 when written; 7 when the answer
 // was No (nothing changed; the window asks for another name); 2202 on failure.
 CodigoMensagem gravarExportacao(std::string arquivo, const std::string& texto);
+// The file an export chosen as `arquivo` is written to (".DXF" appended to a
+// name without ".").
+std::string arquivoDaExportacao(std::string arquivo);
+
+// What a DXF text of the export holds, entity by entity.
+struct ContagemDXF {
+    int64_t linhas = 0, arcos = 0, circulos = 0;
+};
+ContagemDXF contarEntidadesDXF(const std::string& texto);
 
 // The export commands with the file already chosen: CADIN fails with message
 // 61 when the current layer has no visible profile with elements; both save

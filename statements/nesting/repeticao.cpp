@@ -26,6 +26,7 @@
 #include "kernel/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/estado_cl.h"
+#include "texts/marcas_mensagem.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
@@ -559,13 +560,8 @@ std::string contarCopiasDasPecas(const std::vector<Objeto>& modelo) {
         vistas.push_back(u);
         const int32_t pedidas = d.tabelaPecas[static_cast<size_t>(u)].quantidade;
         if (pedidas <= 0) continue;
-        std::string linhaPeca = obterMensagemGeral(msgCopiasColocadas);
-        const auto trocar = [&linhaPeca](const std::string& marca, const std::string& valor) {
-            const size_t i = linhaPeca.find(marca);
-            if (i != std::string::npos) linhaPeca.replace(i, marca.size(), valor);
-        };
-        trocar("%1", std::to_string(naChapa[static_cast<size_t>(u)]));
-        trocar("%2", std::to_string(pedidas));
+        const std::string linhaPeca = preencherMarcas(
+            obterMensagemGeral(msgCopiasColocadas), {std::to_string(naChapa[static_cast<size_t>(u)]), std::to_string(pedidas)});
         if (!texto.empty()) texto += "\n";
         texto += aparar(d.tabelaPecas[static_cast<size_t>(u)].nome) + ": " + linhaPeca;
     }

@@ -2,14 +2,18 @@
 // real window: the whole program saved first under the name the user gives,
 // the program file cut back at its separator and run again; nothing changes
 // without a separator, after a cancelled save or with a copy that would be
-// the program itself.
+// the program itself. The save dialog's title says why it asks; the status
+// bar says what was deleted and where the whole program is kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/janela_teste.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
+#include "texts/listas.h"
+#include "texts/marcas_mensagem.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 
@@ -76,6 +80,16 @@ TEST_F(ApagarAposSeparador, TheProgramIsSavedWholeThenCutBackAtItsSeparator) {
         EXPECT_EQ(arquivosSessao().nomePROG, programa);
         EXPECT_EQ(editorPrograma().Caption, "Orvane - " + programa);
         if (c.chave == "r12") EXPECT_EQ(documentoAtual.numeroLayerAtual, 0);
+        // The save dialog says why it asks, and the status bar what was
+        // done and where the whole program is kept.
+        const bool cortando = c.chave == "r13";
+        const std::string motivo = preencherMarcas(obterMensagemGeral(cortando ? 3841 : 3842),
+                                                   {std::filesystem::path(programa).filename().string()});
+        for (const auto& r : roteiro::registros())
+            if (r.tipo == "arquivo") EXPECT_NE(r.titulo.find(motivo), std::string::npos) << r.titulo;
+        if (c.copia == 1)
+            EXPECT_EQ(j.janela.textoStatus(1),
+                      preencherMarcas(obterMensagemGeral(cortando ? 3843 : 3844), {programa, copia}));
         encerrarJanela();
     }
 }

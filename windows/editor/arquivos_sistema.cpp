@@ -90,6 +90,8 @@ void ArquivosSessao::mostrarForma(const std::string& tipo, PedidoArquivo pedido)
     // keeps the last one, and before any the system's name it was loaded
     // with. The folder the lists show is in the folder box.
     if (!tituloDialogo_.empty()) Caption = tituloDialogo_;
+    if (!motivo.empty() && pedido != PedidoArquivo::pasta) Caption = tituloDialogo_ + motivo;
+    motivo.clear();
 
     aceito = false;
     if (!plataforma::roteiro::ativo()) {

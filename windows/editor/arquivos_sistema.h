@@ -38,6 +38,9 @@ public:
     // it was cancelled.
     bool aceito = false;
     std::string Caption;
+    // Why the next request is made, said in its title after what it asks
+    // ("Save: " and the reason); the request takes it and empties it.
+    std::string motivo;
     std::string filtro;           // the file filter text
     std::vector<std::string> itensFiltro;  // the entries of the filter list
     std::string pastaAtual;       // the folder list's folder (no "\" at its end)

@@ -7,7 +7,10 @@
 
 #include "model/documento.h"
 #include "platform/arquivos.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
+#include "texts/marcas_mensagem.h"
+#include "windows/app/main/anuncio_comando.h"
 #include "windows/editor/arquivos_sistema.h"
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
@@ -34,15 +37,31 @@ bool mesmoArquivo(const std::string& a, const std::string& b) {
     return pa.lexically_normal() == pb.lexically_normal();
 }
 
-// Keeps lines 1 to n - 1 of the program in its file and runs it again.
-bool cortarPrograma(int32_t n) {
+constexpr CodigoMensagem mensagemCopiaComCortes{3841}, mensagemCopiaComAplicacoes{3842};
+constexpr CodigoMensagem mensagemCortesApagados{3843}, mensagemAplicacoesApagadas{3844};
+
+std::string nomeSemPasta(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of("/\\");
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+// Keeps lines 1 to n - 1 of the program in its file and runs it again. The
+// save dialog says why it asks (a copy of the whole program first), and the
+// status bar what was done.
+bool cortarPrograma(int32_t n, SecaoApagada secao) {
     // A program that may not be written is never cut: its copy could be made
     // but the program itself would keep every line.
     if (recusarSomenteLeitura()) return false;
     ArquivosSessao& arquivos = arquivosSessao();
     EditorPrograma& editor = editorPrograma();
     const std::string nome = arquivos.nomePROG;
-    if (!editor.SalvarArquivo(ModoSalvar::pedirNome)) return false;
+    const bool cortes = secao == SecaoApagada::cortes;
+    arquivos.motivo = preencherMarcas(obterMensagemGeral(cortes ? mensagemCopiaComCortes : mensagemCopiaComAplicacoes),
+                                      {nomeSemPasta(nome)});
+    const bool copiado = editor.SalvarArquivo(ModoSalvar::pedirNome);
+    arquivos.motivo.clear();
+    if (!copiado) return false;
+    const std::string copia = arquivos.nomePROG;
     // The copy must be another file: the program's own name would leave the
     // deleted lines nowhere.
     if (mesmoArquivo(arquivos.nomePROG, nome)) return false;
@@ -61,6 +80,8 @@ bool cortarPrograma(int32_t n) {
         return false;
     }
     executarPrograma(0, true);
+    anunciarNoStatus(preencherMarcas(
+        obterMensagemGeral(cortes ? mensagemCortesApagados : mensagemAplicacoesApagadas), {nome, copia}));
     return true;
 }
 
@@ -68,7 +89,7 @@ bool cortarPrograma(int32_t n) {
 
 bool apagarLinhasAposSeparador(SecaoApagada secao) {
     const int32_t n = linhaDoSeparador(secao == SecaoApagada::cortes ? "'===" : "'---");
-    const bool apagadas = n > 0 && cortarPrograma(n);
+    const bool apagadas = n > 0 && cortarPrograma(n, secao);
     if (secao == SecaoApagada::aplicacoes) {
         definirLayerAtual(0);
         redesenhar();

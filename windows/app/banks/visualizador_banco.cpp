@@ -42,6 +42,7 @@
 #include "platform/widgets/superficie.h"
 #include "platform/widgets/teclado.h"
 #include "statements/technology/estado_cl.h"
+#include "texts/marcas_mensagem.h"
 #include "texts/erros.h"
 #include "texts/ini_sistema.h"
 #include "texts/listas.h"
@@ -56,6 +57,7 @@ constexpr CodigoMensagem mensagemNomeExistente{831};
 constexpr CodigoMensagem mensagemParametrosChapa{833};
 constexpr CodigoMensagem mensagemArquivoNaoApagado{718, 1};
 constexpr CodigoMensagem mensagemTotalColocado{2204};
+constexpr CodigoMensagem mensagemColocando{3845};
 constexpr int32_t nenhum = 999999;
 constexpr int32_t corBotao = 0xF0F0F0;  // the system's button face
 constexpr int32_t corBranca = 0xFFFFFF;
@@ -462,7 +464,13 @@ void VisualizadorBanco::executarOK() {
         JanelaBanco& j = janela();
         j.ocultar();
         habilitarTecladoEncaixe(true);
+        // With the bank hidden, the status bar says what the sketch waits for
+        // and how to come back.
+        const std::string aviso = preencherMarcas(obterMensagemGeral(mensagemColocando), {nomeEscolhido});
+        if (janelaPrincipalExiste()) janelaPrincipal().janela.definirTextoStatus(1, aviso);
         selecionarPecaNesting(estado, selecionado, slot);
+        if (janelaPrincipalExiste() && janelaPrincipal().janela.textoStatus(1) == aviso)
+            janelaPrincipal().janela.definirTextoStatus(1, "");
         if (k < angulosEntradas_.size()) angulosEntradas_[k] = estadoAplicacao.anguloAplicacao;
         habilitarTecladoEncaixe(false);
         j.reexibir();

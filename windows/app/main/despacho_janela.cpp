@@ -1,6 +1,7 @@
 // The main window's one dispatch: a click on a tool bar's button or a menu
 // item chosen reaches its command; the group bars opened and closed beside
 // the group bar, and laid out again when the window changes size.
+#include "windows/app/main/anuncio_comando.h"
 #include "windows/app/main/janela_principal.h"
 
 #include <cmath>
@@ -139,6 +140,7 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
     plataforma::BarraFerramentas& barra = tb(grupo);
     const int botao = barra.indice(chave);
     const std::string dica = barra.dica(botao);
+    anuncioDoComando().clear();
     if (grupo != 20) {
         barra.definirVisivel(false);
         janela.definirTextoStatus(1, dica);
@@ -248,6 +250,8 @@ bool JanelaPrincipal::executarFuncaoDoBotao(int32_t grupo, const std::string& ch
         if (botao) barra.definirValor(botao, false);
     }
     for (int painel = 1; painel <= 3; ++painel) janela.definirTextoStatus(painel, "");
+    if (!anuncioDoComando().empty()) janela.definirTextoStatus(1, anuncioDoComando());
+    anuncioDoComando().clear();
     return soltar;
 }
 

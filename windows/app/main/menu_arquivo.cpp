@@ -1,5 +1,6 @@
 // The main window's File menu and exit, its recent programs, and the
 // drawing-exchange menu (imports and exports of drawings).
+#include "windows/app/main/anuncio_comando.h"
 #include "windows/app/main/janela_principal.h"
 
 #include <cctype>
@@ -14,6 +15,7 @@
 #include "statements/exchange/conversao_dwg.h"
 #include "statements/exchange/exportacao.h"
 #include "statements/settings/tabela_maquinas.h"
+#include "texts/marcas_mensagem.h"
 #include "texts/erros.h"
 #include "texts/listas.h"
 #include "texts/mensagens_editor.h"
@@ -53,6 +55,7 @@ namespace {
 
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemArquivoInexistente{744};
+constexpr CodigoMensagem mensagemDXFGravado{3840};
 
 }  // namespace
 
@@ -268,8 +271,17 @@ bool JanelaPrincipal::trocarDesenho(int32_t numero) {
         pedido.todosPerfis = marcada(r, 2);
         pedido.elementos = aparar(r[3]);
         pedido.todosElementos = marcada(r, 4);
-        while (exportarDXF(arquivo, pedido) == 7)
+        const std::string texto = textoExportacaoDXF(pedido);
+        CodigoMensagem resultado = 0;
+        while ((resultado = gravarExportacao(arquivo, texto)) == 7)
             if (!escolherArquivoExportacao("OUTPUT.DXF", arquivo)) return true;
+        // What was written, and where: the export has no window of its own.
+        if (resultado == 0) {
+            const ContagemDXF c = contarEntidadesDXF(texto);
+            anunciarNoStatus(preencherMarcas(obterMensagemGeral(mensagemDXFGravado),
+                                                         {arquivoDaExportacao(arquivo), std::to_string(c.linhas),
+                                                          std::to_string(c.arcos), std::to_string(c.circulos)}));
+        }
         return true;
     }
     if (numero == 5) {
