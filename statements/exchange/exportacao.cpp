@@ -369,13 +369,8 @@ ContagemDXF contarEntidadesDXF(const std::string& texto) {
     // The text is pairs of lines, a group code and its value; an entity is
     // the value of a group code 0.
     bool codigo = true, codigoZero = false;
-    size_t inicio = 0;
-    while (inicio < texto.size()) {
-        size_t fim = texto.find('\n', inicio);
-        if (fim == std::string::npos) fim = texto.size();
-        std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
-        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
-        linha = apararVista(linha);
+    for (const std::string& bruta : plataforma::separarLinhas(texto)) {
+        const std::string linha = aparar(bruta);
         if (codigo) {
             codigoZero = linha == "0";
         } else if (codigoZero) {
@@ -384,7 +379,6 @@ ContagemDXF contarEntidadesDXF(const std::string& texto) {
             else if (linha == "CIRCLE") ++contagem.circulos;
         }
         codigo = !codigo;
-        inicio = fim + 1;
     }
     return contagem;
 }

@@ -113,6 +113,19 @@ protected:
         barra.clicar(botao);
         EXPECT_FALSE(folha().janela.aberta());
     }
+    // The sheet printed by Print Job List to the PDF file `nome` of a new
+    // folder `pasta` of the test's, the window then closed by Exit.
+    std::string imprimirEmPdf(JanelaPrincipal& j, const std::string& pasta, const std::string& nome) {
+        const fs::path destino = fs::path(pasta_.caminho()) / pasta;
+        fs::create_directories(destino);
+        const std::string pdf = (destino / nome).string();
+        abrirFolha(j, [&] {
+            roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
+            escolher(folha().menuArquivo(), "r4");
+            escolher(folha().menuArquivo(), "r5");
+        });
+        return pdf;
+    }
     // The window as shown, for a person to look at, when a folder is named.
     static void capturar(const std::string& nome) {
         if (const char* pasta = std::getenv("ORVANE_CAPTURAS"))
@@ -373,18 +386,11 @@ TEST_F(FolhaProcessoJanela, APrintedPageKeepsItsFramesInsideThePaperAt72Dpi) {
         "borda.kvc", "P1, X10, Y20\r\nP2, X50, Y20\r\nL1, P1, P2\r\n"
                      "PROC, RET, PG0, COLOR0, X0, Y0, X210, Y297, H5, \"Border\"\r\n"
                      "PROC, IMG, PG0, COLOR0, X110, Y10, X210, Y80, H4, \"Part\", X0, Y10, X60, Y30, A0, B0\r\n"));
-    const fs::path pasta = fs::path(pasta_.caminho()) / "borda";
-    fs::create_directories(pasta);
-    const std::string pdf = (pasta / "folha.pdf").string();
-    abrirFolha(j, [&] {
-        roteiro::acrescentar({"impressora", plataforma::respostaOk, pdf, nullptr});
-        escolher(folha().menuArquivo(), "r4");
-        escolher(folha().menuArquivo(), "r5");
-    });
+    const std::string pdf = imprimirEmPdf(j, "borda", "folha.pdf");
     ASSERT_TRUE(fs::exists(pdf));
     if (const char* copia = std::getenv("ORVANE_CAPTURAS"))
         fs::copy_file(pdf, fs::path(copia) / "lista_borda.pdf", fs::copy_options::overwrite_existing);
-    const std::string pgm = (pasta / "pagina.pgm").string();
+    const std::string pgm = (fs::path(pdf).parent_path() / "pagina.pgm").string();
     const std::string comando =
         "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pgmraw -r72 -sOutputFile='" + pgm + "' '" + pdf + "'";
     ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
