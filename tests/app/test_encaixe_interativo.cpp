@@ -30,6 +30,8 @@
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/banks/janela_banco.h"
 #include "texts/listas.h"
+#include "texts/marcas_mensagem.h"
+#include "texts/listas.h"
 #include "windows/app/dialogs/dialogos_valores.h"
 #include "kernel/geometry/formatacao.h"
 #include "windows/app/banks/teclado_encaixe.h"
@@ -319,11 +321,18 @@ TEST_F(EncaixeTeste, NestingBankEntryIsPlacedAtEachPointAndViewerKeysReachTheSke
                               visualizadorBanco().janela().teclaCelula(0, 0, 'I');
                           }});
     passoTeclasDesde(150, 100, {13});
-    passoTeclas({27});
+    // While the bank is hidden the status bar says what the sketch waits
+    // for and how to come back.
+    std::string statusAoColocar;
+    roteiro::acrescentar({"selecao", 0, "", [this, &statusAoColocar] {
+                              statusAoColocar = janela_->janela.textoStatus(1);
+                              janela_->janela.superficie().simularTecla(27, 0);
+                          }});
     passoTeclas({27});
     roteiro::acrescentar({"visualizador", 0, "", [] { visualizadorBanco().janela().clicarBotao("esc"); }});
     clicar(14, "r4");
     EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(statusAoColocar, preencherMarcas(obterMensagemGeral(3845), {"PRT1"})) << statusAoColocar;
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     // The placement, then the separator the nesting edit's part making stores.
     const Programa& p = documentoAtual.programa;
