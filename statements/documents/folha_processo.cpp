@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "kernel/geometry/formatacao.h"
 #include "language/interpretador.h"
@@ -199,13 +200,10 @@ bool linhaDeItem(int32_t n) {
 
 void escreverProcessoNoPrograma() {
     std::vector<ItemProcesso> copia = itensProcesso;
-    std::vector<int32_t> tomadas;
-    for (ItemProcesso& item : copia) {
-        const bool propria = item.linhaPrograma != 0 && linhaDeItem(item.linhaPrograma) &&
-                             std::find(tomadas.begin(), tomadas.end(), item.linhaPrograma) == tomadas.end();
-        if (propria) tomadas.push_back(item.linhaPrograma);
-        else item.linhaPrograma = 0;
-    }
+    std::unordered_set<int32_t> tomadas;
+    for (ItemProcesso& item : copia)
+        if (item.linhaPrograma == 0 || !linhaDeItem(item.linhaPrograma) || !tomadas.insert(item.linhaPrograma).second)
+            item.linhaPrograma = 0;
     // Every item without a program line comes back from its own statement,
     // so it leaves the sheet first: the sheet ends with one item a statement.
     std::vector<ItemProcesso> mantidos;
@@ -217,7 +215,7 @@ void escreverProcessoNoPrograma() {
     // last line up; a removed line keeps its number, so the others stand.
     std::vector<int32_t> largadas;
     for (const int32_t n : estadoFolhaProcesso.linhasAoAbrir)
-        if (std::find(tomadas.begin(), tomadas.end(), n) == tomadas.end() && linhaDeItem(n)) largadas.push_back(n);
+        if (!tomadas.count(n) && linhaDeItem(n)) largadas.push_back(n);
     std::sort(largadas.begin(), largadas.end());
     largadas.erase(std::unique(largadas.begin(), largadas.end()), largadas.end());
     if (servicosVariaveis::substituirLinhaDoPrograma)
@@ -231,7 +229,7 @@ void escreverProcessoNoPrograma() {
             executarLinha(instrucao, ModoLinha::gravar);
         }
     }
-    estadoFolhaProcesso.linhasAoAbrir = tomadas;
+    estadoFolhaProcesso.linhasAoAbrir.assign(tomadas.begin(), tomadas.end());
 }
 
 bool lerArquivoFolhaProcesso(const std::string& caminho) {

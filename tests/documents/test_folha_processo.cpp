@@ -191,4 +191,34 @@ TEST_F(FolhaProcesso, ASheetFromAFileIsRebuiltFromItsNewStatements) {
     EXPECT_EQ(itensProcesso[1].linhaPrograma, 3);
 }
 
+// Storing the sheet takes out of the program the statements of the items
+// that stood on it when the window opened and are gone (deleted); an item
+// whose line holds no item statement (one restored from another program's
+// sheet) or a line an earlier item claims is appended, never written over
+// that line.
+TEST_F(FolhaProcesso, StoringDropsTheStatementsOfItemsGoneAndNeverWritesOverAnotherLine) {
+    escreverPrograma("P1 = X0, Y0\r\nPROC, TIT, X1, Y1, \"a\"\r\nPROC, TIT, X2, Y2, \"b\"\r\n"
+                     "PROC, TIT, X3, Y3, \"c\"\r\n");
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    ASSERT_EQ(titulos(), (std::vector<std::string>{"a", "b", "c"}));
+    estadoFolhaProcesso.linhasAoAbrir = {2, 3, 4};
+    apagarItemProcesso(2);
+    ItemProcesso estranho = itensProcesso[0];
+    estranho.titulo = "x";
+    estranho.linhaPrograma = 1;
+    ItemProcesso dobro = itensProcesso[0];
+    dobro.titulo = "y";
+    itensProcesso.push_back(estranho);
+    itensProcesso.push_back(dobro);
+    escreverProcessoNoPrograma();
+    EXPECT_EQ(lerPrograma(),
+              "P1 = X0, Y0\r\n"
+              "PROC, TIT, PG0, COLOR0, X1, Y1, H0, \"a\"\r\n"
+              "PROC, TIT, PG0, COLOR0, X3, Y3, H0, \"c\"\r\n"
+              "PROC, TIT, PG0, COLOR0, X1, Y1, H0, \"x\"\r\n"
+              "PROC, TIT, PG0, COLOR0, X1, Y1, H0, \"y\"\r\n");
+    ASSERT_EQ(executarPrograma(-1, false), 0);
+    EXPECT_EQ(titulos(), (std::vector<std::string>{"a", "c", "x", "y"}));
+}
+
 }  // namespace
