@@ -817,7 +817,7 @@ TEST_F(FolhaProcessoJanela, SavesAndOpensSheetFiles) {
 
 // An empty sheet offers a sheet file from the plans' folder first, whether
 // or not the folder holds one. Cancelled, the window shows the empty sheet
-// (a white page) and closes without a question; a file chosen there fills
+// (a white page), prints nothing and closes without a question; a file chosen there fills
 // the sheet, and as nothing changed since, Exit asks nothing either.
 TEST_F(FolhaProcessoJanela, AnEmptySheetOffersASheetFileFirstAndStaysEmptyWithoutOne) {
     JanelaPrincipal& j = iniciar(escreverPrograma("primeira.kvc"));
@@ -832,9 +832,13 @@ TEST_F(FolhaProcessoJanela, AnEmptySheetOffersASheetFileFirstAndStaysEmptyWithou
         for (int y = 0; y < s.altura(); y += 3)
             for (int x = 0; x < s.largura(); x += 3) branca = branca && s.corPixel(x, y) == branco;
         capturar("folha_vazia.png");
+        // Printing an empty sheet prints nothing: no printer is asked for.
+        escolher(folha().menuArquivo(), "r4");
         escolher(folha().menuArquivo(), "r5");
     });
     EXPECT_TRUE(branca);
+    EXPECT_TRUE(plataforma::documentosImpressos().empty());
+    for (const auto& r : roteiro::registros()) EXPECT_NE(r.tipo, "impressora");
     EXPECT_TRUE(itensProcesso.empty());
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_EQ(editorPrograma().rtb.texto(), programa);

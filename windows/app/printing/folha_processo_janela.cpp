@@ -524,6 +524,9 @@ void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& i
 // only where the system names none): every page is drawn and the document
 // sent.
 void JanelaFolhaProcesso::imprimirProcesso() {
+    // An empty sheet prints nothing: no printer is asked for and no blank
+    // page is sent.
+    if (itensProcesso.empty()) return;
     auto impressora = plataforma::impressoraDesenhoParaImprimir(nomeDocumentoImpressao());
     if (impressora) {
         imprimirFolhaProcesso(*impressora);
