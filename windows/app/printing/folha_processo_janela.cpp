@@ -3,10 +3,7 @@
 #include "windows/app/printing/folha_processo_janela.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "kernel/geometry/formatacao.h"
 #include "language/funcoes_formula.h"
