@@ -405,12 +405,14 @@ bool existePerfilExportavel() {
     return false;
 }
 
-CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& objetos) {
+CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& objetos, int64_t* registros) {
     if (!existePerfilExportavel()) {
         reportarErro(mensagemPerfilInexistente, "", "", "", true);
         return mensagemPerfilInexistente;
     }
-    return gravarExportacao(arquivo, textoCADIN(objetos));
+    const std::string texto = textoCADIN(objetos);
+    if (registros) *registros = static_cast<int64_t>(std::count(texto.begin(), texto.end(), '\n'));
+    return gravarExportacao(arquivo, texto);
 }
 
 CodigoMensagem exportarDXF(const std::string& arquivo, const PedidoExportacaoDXF& pedido) {

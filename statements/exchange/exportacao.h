@@ -43,7 +43,8 @@ ContagemDXF contarEntidadesDXF(const std::string& texto);
 // The export commands with the file already chosen: CADIN fails with message
 // 61 when the current layer has no visible profile with elements; both save
 // through gravarExportacao and return its result (or the failure code).
-CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& objetos);
+// `registros`, when given, takes the number of records written.
+CodigoMensagem exportarCADIN(const std::string& arquivo, const std::string& objetos, int64_t* registros = nullptr);
 // True when the current layer has a visible profile with elements (what the
 // CADIN export needs before it asks for anything).
 bool existePerfilExportavel();

@@ -1598,6 +1598,8 @@ TEST_F(JanelaTeste, DrawingProgramExportWritesThePickedProfilesOnly) {
     EXPECT_TRUE(caixasMostradas().empty());
     EXPECT_EQ(lerArquivo(cadin),
               "351,100,0,110,0,0,0;\r\n351,110,0,110,10,0,0;\r\n351,110,10,100,10,0,0;\r\n351,100,10,100,0,0,0;\r\n");
+    // The status bar names the file and its records.
+    EXPECT_EQ(j.janela.textoStatus(1), preencherMarcas(obterMensagemGeral(3846), {cadin, "4"}));
     zerarSelecaoEVistas();
 }
 

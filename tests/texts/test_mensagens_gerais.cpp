@@ -72,17 +72,17 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // placement (3780) and the caption of the list of picked elements (3781),
     // and the platform's thirteen texts (why a program, a zip package or the
     // manual failed, the version's build word: 3820-3832) with the print
-    // window's bold and italic boxes (3833, 3834), six of what a command
+    // window's bold and italic boxes (3833, 3834), seven of what a command
     // did or asks for (the DXF written, the copy saved before cuts or
-    // applications are deleted and what was deleted, a part being placed:
-    // 3840-3845),
+    // applications are deleted and what was deleted, a part being placed,
+    // the drawing-program file written: 3840-3846),
     // and one of a delete confirmed with nothing picked (3860), one of any
     // other pick list confirmed with nothing picked (3865), and six of the
     // modify tools' refusals (3866-3871).
-    ASSERT_EQ(numMensagensGerais(), 616);
-    ASSERT_EQ(numerosIngles.size(), 616u);
+    ASSERT_EQ(numMensagensGerais(), 617);
+    ASSERT_EQ(numerosIngles.size(), 617u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
-                numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) && numerosIngles.count(3845) &&
+                numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) && numerosIngles.count(3846) &&
                 numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(3871) &&
                 numerosIngles.count(2212));
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
@@ -98,7 +98,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 615 : 616) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 616 : 617) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

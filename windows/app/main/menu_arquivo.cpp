@@ -55,7 +55,7 @@ namespace {
 
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemArquivoInexistente{744};
-constexpr CodigoMensagem mensagemDXFGravado{3840};
+constexpr CodigoMensagem mensagemDXFGravado{3840}, mensagemCADINGravado{3846};
 
 }  // namespace
 
@@ -311,7 +311,12 @@ void JanelaPrincipal::exportarDesenhoCADIN(bool escolhidos) {
     for (;;) {
         std::string arquivo;
         if (!escolherArquivoExportacao("OUTPUT.TXT", arquivo)) return;
-        if (exportarCADIN(arquivo, objetos) != 7) return;
+        int64_t registros = 0;
+        const CodigoMensagem resultado = exportarCADIN(arquivo, objetos, &registros);
+        if (resultado == 0)
+            anunciarNoStatus(preencherMarcas(obterMensagemGeral(mensagemCADINGravado),
+                                             {arquivoDaExportacao(arquivo), std::to_string(registros)}));
+        if (resultado != 7) return;
     }
 }
 
