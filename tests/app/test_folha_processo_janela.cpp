@@ -388,6 +388,8 @@ TEST_F(FolhaProcessoJanela, APrintedPageKeepsItsFramesInsideThePaperAt72Dpi) {
                      "PROC, IMG, PG0, COLOR0, X110, Y10, X210, Y80, H4, \"Part\", X0, Y10, X60, Y30, A0, B0\r\n"));
     const std::string pdf = imprimirEmPdf(j, "borda", "folha.pdf");
     ASSERT_TRUE(fs::exists(pdf));
+    // The window keeps its own page's scale for the pointer.
+    EXPECT_NEAR(folha().escala, pagina().largura() / 210.0, 1e-9);
     if (const char* copia = std::getenv("ORVANE_CAPTURAS"))
         fs::copy_file(pdf, fs::path(copia) / "lista_borda.pdf", fs::copy_options::overwrite_existing);
     const std::string pgm = (fs::path(pdf).parent_path() / "pagina.pgm").string();

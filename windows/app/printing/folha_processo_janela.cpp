@@ -477,6 +477,13 @@ void JanelaFolhaProcesso::mostrarConfig() {
 // ---------------------------------------------------------------- printing
 
 void JanelaFolhaProcesso::imprimirFolhaProcesso(plataforma::ImpressoraDesenho& impressora) {
+    // The page picture's scale comes back however the print ends: the
+    // pointer's tests on the page read it.
+    struct EscalaGuardada {
+        double& escala;
+        const double antes = escala;
+        ~EscalaGuardada() { escala = antes; }
+    } const escalaDaTela{escala};
     const PaginaEmUso naPagina(impressora.pagina(), true);
     ampliarJanela(0, 0, impressora.pagina().largura(), impressora.pagina().altura());
     contextoDesenho().previaImpressao = true;
