@@ -97,6 +97,22 @@ def rodeado(cortes, pecas, folga):
     return True
 
 
+def cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta):
+    """Writes the entities with a lone square far off (so that the cut has
+    something to write), imports and cuts them: the contours and the boxes,
+    or None (counted) where no ISO program was written."""
+    sozinho = lc.retangulo(200, 200, 10, 10)
+    lc.escrever_dxf(os.path.join(pasta, 'caso.dxf'), entidades + lc.entidades_laco(sozinho, random.Random(0)))
+    _, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
+    conta['casos'] += 1
+    cortes = fv.pecas_iso(iso) if os.path.exists(iso) else []
+    if not cortes:
+        conta['sem_iso'] += 1
+        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]}')
+        return None
+    return cortes, caixas, sozinho
+
+
 def nomeados_na_importacao(caixas):
     return len(re.findall(r'(?:^|\n)[LC]\d+, \d+: ', caixas))
 
@@ -140,18 +156,12 @@ def medir_tocando(ferramenta, pasta, g, i, falhas, conta):
     modo, placa, furo = caso_tocando(g)
     ang, dx, dy = g.uniform(0, VOLTA), g.uniform(-50, 50), g.uniform(-50, 50)
     placa, furo = lc.girar(placa, ang, dx, dy), lc.girar(furo, ang, dx, dy)
-    sozinho = lc.retangulo(200, 200, 10, 10)
     kerf = g.choice([0.2, 0.5, 1.0])
-    lc.escrever_dxf(os.path.join(pasta, 'caso.dxf'),
-                    desenhar(g, [placa, furo]) + lc.entidades_laco(sozinho, random.Random(0)))
-    _, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
     descricao = f'touching {i} ({modo}, kerf {kerf})'
-    conta['casos'] += 1
-    cortes = fv.pecas_iso(iso) if os.path.exists(iso) else []
-    if not cortes:
-        conta['sem_iso'] += 1
-        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]}')
+    feito = cortar_desenho(ferramenta, pasta, desenhar(g, [placa, furo]), kerf, descricao, falhas, conta)
+    if feito is None:
         return
+    cortes, caixas, sozinho = feito
     contornos = [placa, furo, sozinho]
     pecas = [fv.pecas_de(c) for c in contornos]
     medir_cortes(cortes, pecas, contornos, kerf, descricao, falhas, conta)
@@ -219,19 +229,13 @@ def medir_perto(ferramenta, pasta, g, i, falhas, conta):
     placa = lc.girar(placa, ang, dx, dy)
     quadrado = [mover(p) for p in quadrado]
     linhas = [tuple(mover(p) for p in (l if g.random() < 0.5 else l[::-1])) for l in linhas]
-    entidades_linhas = [lc.linha(p, q) for p, q in linhas]
-    sozinho = lc.retangulo(200, 200, 10, 10)
-    entidades = desenhar(g, [placa]) + entidades_linhas
+    entidades = desenhar(g, [placa]) + [lc.linha(p, q) for p, q in linhas]
     g.shuffle(entidades)
-    lc.escrever_dxf(os.path.join(pasta, 'caso.dxf'), entidades + lc.entidades_laco(sozinho, random.Random(0)))
-    _, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
     descricao = f'near {i} ({forma} {folga:.4f} {onde}, gap {lacuna:.3f}, kerf {kerf})'
-    conta['casos'] += 1
-    cortes = fv.pecas_iso(iso) if os.path.exists(iso) else []
-    if not cortes:
-        conta['sem_iso'] += 1
-        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]}')
+    feito = cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta)
+    if feito is None:
         return
+    cortes, caixas, sozinho = feito
     pecas_placa = fv.pecas_de(placa)
     # The spur is a loose line (a mark), which a path may cross.
     pecas_linhas = [('L', p[0], p[1], q[0], q[1]) for p, q in linhas[:4]]
