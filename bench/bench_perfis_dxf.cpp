@@ -196,13 +196,19 @@ std::string diagonaisComQuadradosSoltos(int32_t n) {
     return t;
 }
 
+// The cut stores its copies of the outlines left out as profiles of its
+// own, so the parts are counted by the cut's records: one contour each.
 void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
+    const ambiente_bench::ImportacaoDXF importacao("diagonais_soltos", diagonaisComQuadradosSoltos(n), true,
+                                                   "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
-    medirImportacao(estado, "diagonais_soltos", diagonaisComQuadradosSoltos(n), true, n, n,
-                    "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
+    if (resultado != 0) estado.SkipWithError("the program failed");
     if (documentoAtual.contornosDeixados.size() != static_cast<size_t>(n))
         estado.SkipWithError("not every square was kept as an outline left out");
+    estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_DiagonaisCortadasJuntoDeQuadradosSoltos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
