@@ -151,6 +151,67 @@ void BM_PlacaComFurosCortada(benchmark::State& estado) {
 }
 BENCHMARK(BM_PlacaComFurosCortada)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// n long diagonal parts side by side, whose boxes all overlap, and between
+// each two a small square of LINEs whose ends stop 0.02 short of the next
+// side: the import leaves every line out (its ends do not meet) and keeps
+// each square as an outline left out, which the cut keeps its paths clear
+// of. Coordinates to 4 decimals. Every part is a profile, and every part is
+// cut: the squares lie farther than half the kerf from every path.
+std::string diagonaisComQuadradosSoltos(int32_t n) {
+    const auto quatro = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.4f", v);
+        return std::string(b);
+    };
+    const double comprimento = 3.0 * n, meio = comprimento / 2, falta = 0.02;
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 3.0 * k;
+        par(t, 0, "LWPOLYLINE");
+        par(t, 8, "0");
+        par(t, 90, "4");
+        par(t, 70, "1");
+        for (const auto& [px, py] : {std::pair{x, 0.0}, {x + 1, 0.0}, {x + 1 + comprimento, comprimento}, {x + comprimento, comprimento}}) {
+            par(t, 10, quatro(px));
+            par(t, 20, quatro(py));
+        }
+        const double qx = x + 1.8 + meio, qy = meio;
+        const double cantos[4][2] = {{qx, qy}, {qx + 0.4, qy}, {qx + 0.4, qy + 0.4}, {qx, qy + 0.4}};
+        for (int32_t j = 0; j < 4; ++j) {
+            const double* a = cantos[j];
+            const double* b = cantos[(j + 1) % 4];
+            const double dx = (b[0] - a[0]) / 0.4, dy = (b[1] - a[1]) / 0.4;
+            par(t, 0, "LINE");
+            par(t, 8, "0");
+            par(t, 10, quatro(a[0]));
+            par(t, 20, quatro(a[1]));
+            par(t, 11, quatro(b[0] - falta * dx));
+            par(t, 21, quatro(b[1] - falta * dy));
+        }
+    }
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+// The cut stores its copies of the outlines left out as profiles of its
+// own, so the parts are counted by the cut's records: one contour each.
+void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const ambiente_bench::ImportacaoDXF importacao("diagonais_soltos", diagonaisComQuadradosSoltos(n), true,
+                                                   "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    if (documentoAtual.contornosDeixados.size() != static_cast<size_t>(n))
+        estado.SkipWithError("not every square was kept as an outline left out");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_DiagonaisCortadasJuntoDeQuadradosSoltos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // n outlines of 250 short sides each (a wavy oval some 190 by 120, as a
 // spline flattened by a CAD program), each round a circle, on a grid.
 std::string desenhoAchatado(int32_t n) {

@@ -97,13 +97,16 @@ void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std
     n = static_cast<int32_t>(cruzamentos.size());
 }
 
-bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas, const CantosDoContorno* cantosB) {
+bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas, const CantosDoContorno* cantosB,
+                                double folgaCaixa) {
     if (recalcularCaixas) {
         calcularCaixaPerfil(a);
         calcularCaixaPerfil(b);
     }
     if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
-    if (!parcial && !(a.xMin >= b.xMin && a.yMin >= b.yMin && a.xMax <= b.xMax && a.yMax <= b.yMax)) return false;
+    const double t = folgaCaixa;
+    if (!parcial && !(a.xMin >= b.xMin - t && a.yMin >= b.yMin - t && a.xMax <= b.xMax + t && a.yMax <= b.yMax + t))
+        return false;
     const int32_t na = emUso(a), nb = emUso(b);
     const int32_t sinalB = static_cast<int32_t>(sinal(calcularAreaSemEncadear(b)));
     if (nb == 0 || na == 0 || sinalB == 0) return false;

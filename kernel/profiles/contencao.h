@@ -28,8 +28,11 @@ void calcularIntersecoesPerfis(const Perfil& a, const Perfil& b, int32_t& n, std
 // `parcial` at least partly inside. `recalcularCaixas` refreshes both boxes
 // first. `cantosB`, b's corners prepared closed (prepararCantosDoContorno(b,
 // 1)), spares making them again when many profiles are tested against one b.
+// `folgaCaixa`: how far a's box may reach past b's and a still be asked
+// point by point (a side drawn on b's side whose box the arithmetic puts a
+// hair beyond it, -1.7e-18 for 0, lies on it as the points are judged).
 bool testarPerfilDentroDePerfil(Perfil& a, Perfil& b, bool parcial, bool recalcularCaixas,
-                                const CantosDoContorno* cantosB = nullptr);
+                                const CantosDoContorno* cantosB = nullptr, double folgaCaixa = 0);
 // Whether the point lies inside the profile, by the sum of the angles its
 // outline (arcs sampled every 10 degrees) sweeps round it. The stored box is
 // used as it is, and a point on the box edge is outside.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -1111,6 +1112,8 @@ private:
                                                          pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)])) <=
                                              toleranciaLigacao_)
             documentoAtual.contornosDeixados.push_back({nomeado, nomes, copiarGeometriaPerfil(p)});
+        else if (p.elementosAtivos > 0 && cadeiasAbertas_)
+            cadeiasAbertas_->push_back({nomeado, nomes, copiarGeometriaPerfil(p)});
         limparPerfilN();
         removerNoArvore(nome);
     }
@@ -1704,6 +1707,9 @@ public:
     // Where a batch of an imported drawing names the chains it leaves out,
     // and the elements that lines crossed before the clean-up.
     std::vector<std::string>* deixadosImportacao_ = nullptr;
+    // Where it keeps the chains it leaves out open (their ends apart), which
+    // may still close round material together (`fecharCadeiasDeixadas`).
+    std::vector<ContornoDeixado>* cadeiasAbertas_ = nullptr;
     const Cruzamentos* cruzados_ = nullptr;
     // The lists chained one after the other once the list given is through,
     // each by itself: a chain goes on only to the names of its own list.
@@ -3836,7 +3842,209 @@ void anotarCruzamentosRestantes(Cruzamentos& c) {
 
 namespace {
 std::vector<std::string> deixadosUltimaImportacao;
+
+// How far apart the ends of open chains left out by an import may lie and
+// still close an outline together: a few times the joining tolerance, so
+// that a square whose LINEs miss by a hair more than that tolerance (each
+// left out as a chain whose ends do not meet) still reads as the square.
+constexpr double vezesLigacaoDeixadas = 4;
+
+// The grid cell of a point, cells `lado` wide; none for a point too far off
+// for its cell's number.
+std::optional<std::pair<int64_t, int64_t>> celulaDe(const Elemento& e, double lado) {
+    const double x = std::floor(e.x / lado), y = std::floor(e.y / lado);
+    if (!(std::fabs(x) < 1e15 && std::fabs(y) < 1e15)) return std::nullopt;
+    return std::pair{static_cast<int64_t>(x), static_cast<int64_t>(y)};
 }
+
+struct HashCelula {
+    size_t operator()(const std::pair<int64_t, int64_t>& c) const {
+        return std::hash<uint64_t>()(static_cast<uint64_t>(c.first) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(c.second));
+    }
+};
+
+// The left-out chains split at every corner of theirs where the end of a
+// left-out chain lies (within `alcance`): a chain that ran on past a fork
+// (a loop with a spur, taken spur first) leaves its loop a chain of its own,
+// which can then close. Each piece keeps the names of its whole chain.
+std::vector<ContornoDeixado> partirNasBifurcacoes(const std::vector<ContornoDeixado>& cadeias, double alcance) {
+    std::unordered_map<std::pair<int64_t, int64_t>, std::vector<std::pair<size_t, size_t>>, HashCelula> cantos;
+    for (size_t k = 0; k < cadeias.size(); ++k) {
+        const Perfil& p = cadeias[k].perfil;
+        for (size_t i = 1; i < static_cast<size_t>(p.elementosAtivos); ++i)
+            if (const auto c = celulaDe(pontoDe(1, p.elementos[i]), alcance)) cantos[*c].emplace_back(k, i);
+    }
+    std::vector<std::vector<size_t>> cortes(cadeias.size());
+    bool algum = false;
+    for (const ContornoDeixado& cadeia : cadeias) {
+        const Perfil& p = cadeia.perfil;
+        for (const Elemento& ponta : {pontoDe(1, p.elementos[0]), pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)])}) {
+            const auto c = celulaDe(ponta, alcance);
+            if (!c) continue;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto vizinha = cantos.find({c->first + dx, c->second + dy});
+                    // A cell crowded with corners (a star of lines) splits
+                    // nothing: such a corner is a fork whatever the split.
+                    if (vizinha == cantos.end() || vizinha->second.size() > 64) continue;
+                    for (const auto& [k, i] : vizinha->second)
+                        if (distanciaPontos(ponta, pontoDe(1, cadeias[k].perfil.elementos[i])) <= alcance) {
+                            cortes[k].push_back(i);
+                            algum = true;
+                        }
+                }
+        }
+    }
+    if (!algum) return cadeias;
+    std::vector<ContornoDeixado> pedacos;
+    for (size_t k = 0; k < cadeias.size(); ++k) {
+        std::vector<size_t>& limites = cortes[k];
+        const Perfil& p = cadeias[k].perfil;
+        limites.push_back(0);
+        limites.push_back(static_cast<size_t>(p.elementosAtivos));
+        std::sort(limites.begin(), limites.end());
+        limites.erase(std::unique(limites.begin(), limites.end()), limites.end());
+        for (size_t j = 0; j + 1 < limites.size(); ++j) {
+            ContornoDeixado pedaco{cadeias[k].nome, cadeias[k].elementos, Perfil{}};
+            pedaco.perfil.elementos.assign(p.elementos.begin() + static_cast<std::ptrdiff_t>(limites[j]),
+                                           p.elementos.begin() + static_cast<std::ptrdiff_t>(limites[j + 1]));
+            pedaco.perfil.elementosAtivos = static_cast<int32_t>(limites[j + 1] - limites[j]);
+            pedacos.push_back(std::move(pedaco));
+        }
+    }
+    return pedacos;
+}
+
+// The open chains an import left out that close round an area end to end
+// (a plate split at a fork where a hole touches its corner, a square of
+// lines missing each other by a little more than the joining tolerance)
+// are material the user drew: each such ring joins the closed outlines left
+// out, which the cuts keep clear of and whose holes are left out with them.
+// Ends within `alcance` of each other (and so on from end to end) make one
+// corner. A chain with an end at a corner of no other end (a spur, a loose
+// line) closes nothing and is taken away, and with it its other end, until
+// every corner left holds two ends or more; a ring is then a walk through
+// corners of exactly two ends each back to where it started (a corner of
+// three ends or more, as a centre mark's crossing, stops it). The ends are
+// filed in a grid of cells of that size, so that the grouping and the walks
+// cost about the number of chains.
+void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alcance) {
+    if (todas.empty() || !(alcance > 0)) return;
+    const std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
+    const size_t n = abertas.size();
+    std::vector<Elemento> pontas(2 * n);
+    for (size_t k = 0; k < n; ++k) {
+        const Perfil& p = abertas[k].perfil;
+        pontas[2 * k] = pontoDe(1, p.elementos[0]);
+        pontas[2 * k + 1] = pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)]);
+    }
+    // The corner of each end: ends joined where they lie within reach.
+    std::vector<size_t> canto(pontas.size());
+    for (size_t i = 0; i < canto.size(); ++i) canto[i] = i;
+    const auto raiz = [&canto](size_t i) {
+        while (canto[i] != i) i = canto[i] = canto[canto[i]];
+        return i;
+    };
+    std::unordered_map<std::pair<int64_t, int64_t>, std::vector<size_t>, HashCelula> grade;
+    // A corner of more ends than a drawing's corner ever has (a star of
+    // lines) is a fork however it is grouped: its cell's ends are not
+    // paired one by one.
+    constexpr size_t muitas = 16;
+    std::vector<bool> cheio(pontas.size());
+    for (size_t i = 0; i < pontas.size(); ++i)
+        if (const auto c = celulaDe(pontas[i], alcance))
+            grade[*c].push_back(i);
+        else
+            cheio[i] = true;
+    for (const auto& [c, lista] : grade)
+        for (size_t i : lista)
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto vizinha = grade.find({c.first + dx, c.second + dy});
+                    if (vizinha == grade.end()) continue;
+                    if (vizinha->second.size() > muitas || lista.size() > muitas) {
+                        cheio[i] = true;
+                        continue;
+                    }
+                    for (size_t j : vizinha->second)
+                        if (j != i && distanciaPontos(pontas[i], pontas[j]) <= alcance) canto[raiz(i)] = raiz(j);
+                }
+    std::vector<size_t> ends(pontas.size(), 0);  // ends at each corner (by its root)
+    for (size_t i = 0; i < pontas.size(); ++i) {
+        canto[i] = raiz(i);
+        ++ends[canto[i]];
+    }
+    for (size_t i = 0; i < pontas.size(); ++i)
+        if (cheio[i]) ends[canto[i]] = muitas;
+    // The chains at each corner, for the pruning and the walks.
+    std::vector<std::vector<size_t>> noCanto(pontas.size());
+    for (size_t i = 0; i < pontas.size(); ++i) noCanto[canto[i]].push_back(i);
+    std::vector<bool> viva(n, true);
+    std::vector<size_t> soltos;
+    for (size_t i = 0; i < pontas.size(); ++i)
+        if (canto[i] == i && ends[i] == 1) soltos.push_back(i);
+    while (!soltos.empty()) {
+        const size_t v = soltos.back();
+        soltos.pop_back();
+        if (ends[v] != 1) continue;
+        for (size_t i : noCanto[v]) {
+            if (!viva[i / 2]) continue;
+            viva[i / 2] = false;
+            for (size_t ponta : {i, i ^ 1})
+                if (ends[canto[ponta]] < muitas && --ends[canto[ponta]] == 1) soltos.push_back(canto[ponta]);
+            break;
+        }
+    }
+    // The other living end at a corner of exactly two.
+    const auto outraPonta = [&](size_t i) -> std::optional<size_t> {
+        if (ends[canto[i]] != 2) return std::nullopt;
+        for (size_t j : noCanto[canto[i]])
+            if (j != i && viva[j / 2]) return j;
+        return std::nullopt;
+    };
+    // Each chain is walked once: from its end on, to the chain whose end
+    // shares the corner, until the walk comes back to the first chain's
+    // start (a ring) or stops.
+    std::vector<bool> andada(n);
+    for (size_t k = 0; k < n; ++k) {
+        if (andada[k] || !viva[k]) continue;
+        andada[k] = true;
+        std::vector<std::pair<size_t, bool>> anel{{k, false}};  // chain, walked backwards
+        size_t saida = 2 * k + 1;
+        bool fechou = false;
+        for (;;) {
+            const std::optional<size_t> entrada = outraPonta(saida);
+            if (!entrada) break;
+            if (*entrada == 2 * k) {
+                fechou = true;
+                break;
+            }
+            const size_t proxima = *entrada / 2;
+            if (andada[proxima]) break;
+            andada[proxima] = true;
+            anel.emplace_back(proxima, *entrada % 2 == 1);
+            saida = *entrada ^ 1;
+        }
+        if (!fechou) continue;
+        ContornoDeixado contorno{abertas[k].nome, {}, Perfil{}};
+        Perfil& p = contorno.perfil;
+        p.elementos.clear();
+        for (const auto& [c, inverso] : anel) {
+            const Perfil& cadeia = abertas[c].perfil;
+            const std::vector<std::string>& nomes = abertas[c].elementos;
+            contorno.elementos.insert(contorno.elementos.end(), nomes.begin(), nomes.end());
+            const size_t m = static_cast<size_t>(cadeia.elementosAtivos);
+            for (size_t i = 0; i < m; ++i) {
+                Elemento e = cadeia.elementos[inverso ? m - 1 - i : i];
+                if (inverso) inverterElemento(e);
+                p.elementos.push_back(std::move(e));
+            }
+        }
+        p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
+        if (calcularAreaPerfilEmEscala(p) != 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
+    }
+}
+}  // namespace
 
 const std::vector<std::string>& contornosDeixadosNaImportacao() { return deixadosUltimaImportacao; }
 
@@ -3863,6 +4071,7 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     anotarCruzamentosRestantes(cruzados);
     const std::string lista = semSeparados(listarElementosSelecionaveis());
     std::vector<std::string> deixados;
+    std::vector<ContornoDeixado> abertas;
     // An outline whose pieces are all shorter than the joining tolerance is
     // merged away whole by the clean-up: it is named all the same, by the
     // elements it was drawn of.
@@ -3882,6 +4091,7 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
     if (!lista.empty() || !cruzados.faces.empty()) {
         Definicao definicao(ModoDefinicaoPerfil::listaImportada, lista, janela);
         definicao.deixadosImportacao_ = &deixados;
+        definicao.cadeiasAbertas_ = &abertas;
         definicao.cruzados_ = &cruzados;
         for (const std::vector<std::string>& face : cruzados.faces) {
             std::string nomes;
@@ -3895,6 +4105,7 @@ int32_t encadearGeometriaImportada(JanelaDefinicaoPerfil& janela) {
         definicao.executar();
         ultimoErro = erroAntes;
         estadoErroTecnologia.erroTecnologia = erroTecnologiaAntes;
+        fecharCadeiasDeixadas(abertas, vezesLigacaoDeixadas * toleranciaSistema);
     }
     deixadosUltimaImportacao = deixados;
     if (deixados.empty()) return 0;

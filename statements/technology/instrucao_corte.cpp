@@ -1153,7 +1153,10 @@ LugarNaChapa::LugarNaChapa()
       cantosChapa_(comChapa_ ? prepararCantosDoContorno(estadoCorte.contornosChapa[1], 1) : CantosDoContorno{}) {}
 
 std::optional<MotivoNaoCortado> LugarNaChapa::motivo(Perfil& perfil) {
-    if (!comChapa_ || testarPerfilDentroDePerfil(perfil, estadoCorte.contornosChapa[1], false, true, &cantosChapa_))
+    // On the sheet within the geometric tolerance: a part drawn on the
+    // sheet's edge is on the sheet, whatever its box's last digit says.
+    if (!comChapa_ ||
+        testarPerfilDentroDePerfil(perfil, estadoCorte.contornosChapa[1], false, true, &cantosChapa_, toleranciaGeometrica))
         return std::nullopt;
     // The margin outline's corners only once a profile lies off the sheet.
     Perfil& margem = estadoCorte.contornosChapa[0];
@@ -1298,7 +1301,13 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
         // missing.
         if (argumentosPerfil(argumentos).empty() && procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_P)) == 0 &&
             procurar(argumentos, obterPalavraTecnologia(kwt::CORTE_CONJ)) == 0) {
-            mostrarErroTecnologia(mensagemSemPerfil, linha.texto, "");
+            // Where it left profiles out (every part off the sheet or in
+            // its margin), the box names each with its reason: the failure
+            // alone would leave the user guessing what became of them.
+            mostrarErroTecnologia(mensagemSemPerfil, linha.texto,
+                                  avisos.naoCortados.vazia()
+                                      ? std::string()
+                                      : obterMensagemCorte(CodigoMensagem{353}) + "\n" + avisos.naoCortados.texto());
             return 1;
         }
     }

@@ -377,7 +377,10 @@ TEST_F(Esvaziamento, RefusalsNameTheirProfile) {
         {"POCK1 = PF3, OFF21", "Emptying impossible.\nPOCK1 = PF3, OFF21\nPF3"},
         {"POCK1 = PF5, PF4", ilhas + "POCK1 = PF5, PF4\nPF4, PF5"},
         {"POCK1 = PF6, -PF4", ilhas + "POCK1 = PF6, -PF4\n-PF4, PF6"},
-        {"POCK1 = PF4, ALL", ilhas + "POCK1 = PF4, ALL\nPF4, PF5"},
+        // ALL takes every profile on the sheet, PF1 and PF2 on its edges
+        // too (PF2's box reaches -3.6e-15 below it, within the geometric
+        // tolerance), and the first overlapping pair is theirs.
+        {"POCK1 = PF4, ALL", ilhas + "POCK1 = PF4, ALL\nPF1, PF2"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.linha);
