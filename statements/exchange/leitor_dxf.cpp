@@ -159,7 +159,7 @@ struct Par {
 
 // The next line from `pos`: up to a line feed, without a carriage return just
 // before it; the rest of the text when no line feed follows.
-inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
+[[gnu::always_inline]] inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
     const size_t inicio = pos;
     const char* const base = texto.data();
     const char* const fimTexto = base + texto.size();
