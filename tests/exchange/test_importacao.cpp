@@ -171,19 +171,27 @@ TEST_F(Importacao, ABigFileWithMixedLineEndsGivesEachMoveOnce) {
 TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
     const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\nG3 X100. Y50. I80. J50.\n");
     {
-        // The road of the import command and of a typed line; the program
-        // file may hold earlier tests' lines before the import's.
-        const std::string programaSessao = plataforma::caminhoNativo(arquivosSessao().nomePROG);
+        // The road of the import command and of a typed line. The program
+        // may hold earlier tests' lines: the import's are those from the
+        // comment naming the file, which it writes first.
         ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", ModoLinha::gravar), 0);
         const int32_t linhas = documentoAtual.numLinhas, circulos = documentoAtual.numCirculos;
         ASSERT_EQ(linhas, 2);
         ASSERT_EQ(circulos, 1);
+        const Programa& guardado = documentoAtual.programa;
         std::string texto;
-        ASSERT_TRUE(plataforma::lerArquivoTexto(programaSessao, texto)) << programaSessao;
-        // From the comment naming the file, which the import writes first.
-        const size_t inicio = texto.rfind("'" + arquivo);
-        ASSERT_NE(inicio, std::string::npos) << texto;
-        texto.erase(0, inicio);
+        bool depoisDoComentario = false;
+        for (int32_t i = 1; i <= guardado.ultimaLinha; ++i) {
+            const std::string linha = guardado.linhas[static_cast<size_t>(i)].texto;
+            depoisDoComentario = depoisDoComentario || linha == "'" + arquivo;
+            if (depoisDoComentario) texto += linha + "\r\n";
+        }
+        ASSERT_TRUE(depoisDoComentario);
+        // The program file holds the lines, and no import statement.
+        std::string escrito;
+        ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(arquivosSessao().nomePROG), escrito));
+        EXPECT_NE(escrito.find("L2 = X100, Y0, X100, Y 50"), std::string::npos) << escrito;
+        EXPECT_EQ(escrito.find("ISOPF"), std::string::npos) << escrito;
         const std::string programa = gravar("importado.kvc", texto);
         for (const char* linha : {"L1 = X0, Y0, X100, Y 0", "L2 = X100, Y0, X100, Y 50"})
             EXPECT_NE(texto.find(linha), std::string::npos) << linha << "\n" << texto;
