@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -232,6 +233,7 @@ struct Execucao {
 
     // The work after the last statement of a line that ran to its end.
     void encerrarLinha(CodigoMensagem resultado) {
+        const bool substituida = std::exchange(interpretador.linhaSubstituida, false);
         if (modoGravacao() || interpretador.executandoEXEC[1]) apagarElementosDaLinha(0);
         // What the line stored, a failing one too, reaches the observers (the
         // tree, the drawing) once, before the window refreshes; a whole redraw
@@ -245,7 +247,7 @@ struct Execucao {
                 // A program in inches states its unit before its first line.
                 if (!interpretador.unidadeRegistrada && parametrosSistema.fatorUnidade == 25.4)
                     publicarLinhaGravada(palavraChave(kw::SIST) + ", " + palavraChave(kw::DES_POL));
-                publicarLinhaGravada(interpretador.linhaEmExecucao.texto);
+                if (!substituida) publicarLinhaGravada(interpretador.linhaEmExecucao.texto);
                 if (redesenharAposLinha) {
                     const int32_t layer = documentoAtual.numeroLayerAtual;
                     if (layer >= 0 && layer < 32) documentoAtual.layersVisiveis |= 1 << layer;
@@ -281,6 +283,7 @@ struct Execucao {
     }
 
     CodigoMensagem executar() {
+        interpretador.linhaSubstituida = false;
         verificarInterrupcao();
         if (linha.empty()) {
             fim = Fim::imediato;

@@ -57,6 +57,10 @@ struct EstadoInterpretador {
     // PFUNI, before the union it rewrites itself into; cleared when any line ends: the union numbers
     // its result after the last profile in use instead of at the first free number.
     bool numerarAposUltimo = false;
+    // A statement that stored, in store mode, the lines it stands for (the ISO import's lines and
+    // arcs) sets it: the line that ran it is then not stored as well, or every rerun would make
+    // its geometry once more. Cleared when any line ends.
+    bool linhaSubstituida = false;
 };
 
 extern EstadoInterpretador interpretador;

@@ -637,6 +637,18 @@ double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& toler
     return areaSomada(soma, 1e-9 * soma.largura() * soma.largura());
 }
 
+bool perfilFechadoSemArea(const Perfil& perfil, bool fechado, const Tolerancias& tolerancias) {
+    const size_t n = std::min(static_cast<size_t>(std::max(perfil.elementosAtivos, 0)), perfil.elementos.size());
+    if (n == 0 || (n == 1 && perfil.elementos[0].tipo == tipoPonto)) return false;
+    if (!fechado) {
+        Elemento inicio, fim;
+        obterPontoDoElemento(1, perfil.elementos[0], inicio);
+        obterPontoDoElemento(2, perfil.elementos[n - 1], fim);
+        if (!(std::hypot(inicio.x - fim.x, inicio.y - fim.y) <= tolerancias.sistema)) return false;
+    }
+    return calcularAreaPerfilEmEscala(perfil, tolerancias) == 0;
+}
+
 double calcularAreaSemEncadear(const Perfil& perfil, const Tolerancias& tolerancias) {
     const int32_t n = emUso(perfil);
     int32_t primeiro = -1, ultimo = -1;

@@ -82,6 +82,10 @@ double calcularAreaExataPerfil(const Perfil& perfil, const Tolerancias& toleranc
 // the gaps of an outline closed within the chaining distance weigh as
 // little far off (a round hole's kerf path 1e7 away) as near the origin.
 double calcularAreaPerfilEmEscala(const Perfil& perfil, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
+// Whether a profile is closed (`fechado`: its statement says so; or its
+// ends meet within the system tolerance) round no area at all: no cut can
+// go round it. A point alone closes nothing.
+bool perfilFechadoSemArea(const Perfil& perfil, bool fechado, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);
 // An element's kind, geometry, box, links and marks, without its texts
 // (name, construction code) and heights: what the measures read, written
 // over `c`'s without the block a long name takes.

@@ -347,5 +347,18 @@ CodigoMensagem converterISOemGeometria(LinhaPrograma& linha) {
         if (valor != 0 && valor != valorAusente && linha.token(k).texto.find('"') == std::string::npos)
             incremental = true;
     }
-    return importarISO(arquivo, incremental);
+    // Outside a run the lines and arcs read become program lines: they are
+    // the drawing's record, and the line that imported them is not stored
+    // as well (a rerun would draw the file's geometry twice, and once more
+    // at every run). Only a line that is this statement alone gives way.
+    // (compared without blanks: the statement's text is the line's as the
+    // tokenizer writes it again, ", " for ",")
+    const auto semBrancos = [](std::string t) {
+        t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == ' ' || c == '\t'; }), t.end());
+        return t;
+    };
+    const bool linhaInteira = semBrancos(interpretador.linhaEmExecucao.texto) == semBrancos(linha.texto);
+    const CodigoMensagem resultado = importarISO(arquivo, incremental);
+    if (resultado == 0 && linhaInteira && !linhaCorrente.executandoPrograma) interpretador.linhaSubstituida = true;
+    return resultado;
 }

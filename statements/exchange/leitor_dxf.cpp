@@ -58,6 +58,7 @@ constexpr CodigoMensagem mensagemAnotacoesNaoLidas{2203, 1};
 constexpr CodigoMensagem mensagemDiametro{855};  // the diameter sign
 constexpr CodigoMensagem mensagemEntidadesCorrigidas{2203, 2};
 constexpr CodigoMensagem mensagemSplinesRecusadas{2203, 9};
+constexpr CodigoMensagem mensagemSecoesDanificadas{2211, 3};
 // The reasons a spline cannot be read, by their order in DefeitoSpline.
 constexpr int32_t mensagemDefeitoSpline = 2210;
 constexpr int32_t ultimoCodigo = 1071;  // highest group code of the format
@@ -140,23 +141,25 @@ inline int32_t codigoDoGrupo(std::string_view texto) {
     return static_cast<int32_t>(std::lround(codigo));
 }
 
-// Where a pair starts in the file's text, and its number (its code line is
-// line 2 * par, counted from 0).
+// Where a pair starts in the file's text, and the number of its code line
+// (counted from 0). A damaged section skipped line by line may leave the
+// pairs after it on odd lines.
 struct Posicao {
     size_t byte = 0;
-    size_t par = 0;
+    size_t linha = 0;
 };
 
-// One pair of the file: the group code and the value line, a view into the text.
+// One pair of the file: the group code and the value line, a view into the
+// text; `linha` is its code line.
 struct Par {
     int32_t codigo = 0;
     std::string_view valor;
-    size_t indice = 0;
+    size_t linha = 0;
 };
 
 // The next line from `pos`: up to a line feed, without a carriage return just
 // before it; the rest of the text when no line feed follows.
-inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
+[[gnu::always_inline]] inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
     const size_t inicio = pos;
     const char* const base = texto.data();
     const char* const fimTexto = base + texto.size();
@@ -192,15 +195,16 @@ inline std::string_view proximaLinha(std::string_view texto, size_t& pos) {
     return {base + inicio, fim - inicio};
 }
 
-// Walks the pairs of a text already checked, from a position up to the last
-// pair of the read.
+// Walks the pairs of a text already checked, from a position up to the
+// line after the end-of-file pair.
 class Cursor {
 public:
-    Cursor(std::string_view texto, Posicao inicio, size_t pares) : texto_(texto), pos_(inicio), pares_(pares) {}
+    Cursor(std::string_view texto, Posicao inicio, size_t fim) : texto_(texto), pos_(inicio), fim_(fim) {}
 
     bool proximo(Par& par) {
-        if (pos_.par >= pares_) return false;
-        par.indice = pos_.par++;
+        if (pos_.linha >= fim_) return false;
+        par.linha = pos_.linha;
+        pos_.linha += 2;
         par.codigo = codigoDoGrupo(proximaLinha(texto_, pos_.byte));
         par.valor = proximaLinha(texto_, pos_.byte);
         return true;
@@ -210,7 +214,7 @@ public:
 private:
     std::string_view texto_;
     Posicao pos_;
-    size_t pares_;
+    size_t fim_;
 };
 
 // An affine map of space, p' = L p + t: an insert placing its block, the
@@ -297,8 +301,8 @@ struct Plano {
 struct Bloco {
     std::string_view nome;
     double xBase = 0, yBase = 0, zBase = 0;
-    Posicao primeiroPar;   // the pair after the BLOCK header pair
-    size_t ultimoPar = 0;  // the ENDBLK pair
+    Posicao primeiroPar;    // the pair after the BLOCK header pair
+    size_t linhaFim = 0;    // the code line of the ENDBLK pair
 };
 
 // An element read, kept until the whole file proved sound: the fields the
@@ -319,40 +323,85 @@ public:
     plataforma::BytesArquivo bytes;
     std::string_view texto;
 
-    // First pass: every group code up to the end-of-file pair, the sections
-    // each closed, and where the blocks and the entities begin.
+    // First pass: every group code up to the end-of-file pair, and where the
+    // blocks and the entities begin. A section other than the blocks and the
+    // entities (the header, the tables, the objects) is never read: one
+    // damaged there (a pair out of order, a line missing or added) or left
+    // open is skipped to its end, found line by line, and named; it never
+    // costs the drawing. A section left open ends where the next one starts.
     void verificar() {
         std::string_view t = texto;
         size_t pos = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a UTF-8 byte-order mark
         inicio_ = {pos, 0};
-        size_t par = 0;
+        size_t linha = 0;  // the code line about to be read
         bool secaoAberta = false, fimPrimeiraSecao = false;
+        // The section open: its SECTION value line, its name (the pair after
+        // that one), and whether damage in it may be skipped.
         size_t linhaSecao = 0;
-        for (;; ++par) {
-            if (2 * static_cast<int64_t>(par) > limiteLinhasDXF)
-                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(2 * par)};
+        bool esperaNome = false, saltavel = false;
+        std::string_view nomeSecao;
+        size_t posValorAnterior = 0;  // the value line before the code line about to be read
+        auto fecharSecao = [&] {
+            secaoAberta = false;
+            fimPrimeiraSecao = true;
+        };
+        for (;;) {
+            if (static_cast<int64_t>(linha) > limiteLinhasDXF)
+                throw FalhaDXF{mensagemConteudoInvalido, std::to_string(linha)};
             // The text ends before the end-of-file pair: empty, or cut
             // short, inside a section (named) or between pairs.
             if (secaoAberta && pos >= t.size()) falhar(linhaSecao, "ENDSEC");
-            if (pos >= t.size()) falhar(par == 0 ? 0 : 2 * par - 1, "EOF");
+            if (pos >= t.size()) falhar(linha == 0 ? 0 : linha - 1, "EOF");
+            const size_t posCodigo = pos;
             const std::string_view linhaCodigo = proximaLinha(t, pos);
+            const int32_t codigo = codigoDoGrupo(linhaCodigo);
+            if (codigo < 0 && secaoAberta && esperaNome) {
+                // Not even the section's name reads: it is no section to read.
+                esperaNome = false;
+                nomeSecao = {};
+                saltavel = true;
+            }
+            if (codigo < 0 && (!secaoAberta || saltavel)) {
+                // A pair out of step, in such a section or between sections:
+                // the next end or start of a section is looked for line by
+                // line from the value line before (where a lost line leaves
+                // that pair's group code).
+                const size_t primeira = secaoAberta ? linhaSecao + 1 : 0;
+                const bool antes = linha > primeira;
+                if (secaoAberta) danificada(nomeSecao, linhaSecao, linha);
+                else danificada({}, linha, linha);
+                saltarAoFimDaSecao(antes ? posValorAnterior : posCodigo, antes ? linha - 1 : linha,
+                                   secaoAberta ? linhaSecao : linha, secaoAberta ? "ENDSEC" : "", pos, linha);
+                continue;
+            }
             if (pos >= t.size()) {
                 // A last line alone: a group code without its value, or a blank.
-                if (!apararVista(linhaCodigo).empty()) falhar(2 * par, "");
-                falhar(secaoAberta ? linhaSecao : 2 * par, secaoAberta ? "ENDSEC" : "EOF");
+                if (!apararVista(linhaCodigo).empty()) falhar(linha, "");
+                falhar(secaoAberta ? linhaSecao : linha, secaoAberta ? "ENDSEC" : "EOF");
             }
-            const int32_t codigo = codigoDoGrupo(linhaCodigo);
-            if (codigo < 0) falhar(2 * par, "");
+            if (codigo < 0) falhar(linha, "");
+            posValorAnterior = pos;
             const std::string_view valor = proximaLinha(t, pos);
             // Trimmed only where a keyword is looked for: most values are numbers.
-            const bool procura = codigo == 0 || !temEntidades_ || (fimPrimeiraSecao && !temBlocos_);
+            const bool procura = codigo == 0 || esperaNome || !temEntidades_ || (fimPrimeiraSecao && !temBlocos_);
             const std::string_view aparado = procura ? apararVista(valor) : std::string_view();
+            if (esperaNome) {
+                esperaNome = false;
+                nomeSecao = codigo == 2 ? aparado : std::string_view();
+                saltavel = nomeSecao != "ENTITIES" && nomeSecao != "BLOCKS";
+            }
             if (codigo == 0) {
-                if (valor == "EOF") break;
+                if (valor == "EOF") {
+                    if (secaoAberta) danificada(nomeSecao, linhaSecao, linha);
+                    break;
+                }
                 if (aparado == "SECTION") {
-                    if (secaoAberta) falhar(linhaSecao, "ENDSEC");
-                    secaoAberta = true;
-                    linhaSecao = 2 * par + 1;
+                    if (secaoAberta) {
+                        danificada(nomeSecao, linhaSecao, linha);
+                        fecharSecao();
+                    }
+                    secaoAberta = esperaNome = true;
+                    linhaSecao = linha + 1;
                 } else if (aparado == "ENDSEC") {
                     secaoAberta = false;
                 }
@@ -360,16 +409,48 @@ public:
             }
             if (fimPrimeiraSecao && !temBlocos_ && aparado == "BLOCKS") {
                 temBlocos_ = true;
-                blocos_ = {pos, par + 1};
+                blocos_ = {pos, linha + 2};
             }
             if (!temEntidades_ && aparado == "ENTITIES") {
                 temEntidades_ = true;
-                entidades_ = {pos, par + 1};
+                entidades_ = {pos, linha + 2};
+            }
+            linha += 2;
+        }
+        fimLinhas_ = linha + 2;
+        // Lines after the end-of-file pair are not read.
+    }
+
+    // From line `linha` (at byte `de`) on, the first two lines that make a
+    // pair ending a section: group code 0 and the value ENDSEC, SECTION or
+    // EOF. `pos` and `linhaPar` become that pair's code line, so that the
+    // walk reads it in step again. A text that ends first was cut short or
+    // is no drawing: it fails at `linhaFalha`, expecting `esperado`.
+    void saltarAoFimDaSecao(size_t de, size_t linha, size_t linhaFalha, std::string_view esperado, size_t& pos,
+                            size_t& linhaPar) const {
+        const std::string_view t = texto;
+        size_t p = de;
+        for (;; ++linha) {
+            if (p >= t.size() || static_cast<int64_t>(linha) > limiteLinhasDXF) falhar(linhaFalha, esperado);
+            const size_t inicio = p;
+            const std::string_view codigo = proximaLinha(t, p);
+            if (codigoDoGrupo(codigo) != 0 || p >= t.size()) continue;
+            size_t q = p;
+            const std::string_view valor = proximaLinha(t, q);
+            const std::string_view aparado = apararVista(valor);
+            if (aparado == "ENDSEC" || aparado == "SECTION" || valor == "EOF") {
+                pos = inicio;
+                linhaPar = linha;
+                return;
             }
         }
-        if (secaoAberta) falhar(linhaSecao, "ENDSEC");
-        pares_ = par + 1;
-        // Lines after the end-of-file pair are not read.
+    }
+
+    // A section damaged or left open, by its name and the line where that
+    // shows; each section once.
+    void danificada(std::string_view nome, size_t linhaSecao, size_t linha) {
+        if (!secoesDanificadas_.empty() && secoesDanificadas_.back().secao == linhaSecao) return;
+        secoesDanificadas_.push_back({std::string(nome.substr(0, 40)), linhaSecao, linha});
     }
 
     // The blocks' names are views into the text: they go with it.
@@ -382,14 +463,15 @@ public:
 
     void lerBlocos() {
         if (!temBlocos_) return;
-        Cursor c(texto, blocos_, pares_);
+        Cursor c(texto, blocos_, fimLinhas_);
         Par par;
         while (c.proximo(par)) {
             const std::string_view v = apararVista(par.valor);
-            if (v == "ENDSEC") return;
+            // A section left open ends where the next one starts.
+            if (v == "ENDSEC" || (par.codigo == 0 && (v == "SECTION" || par.valor == "EOF"))) return;
             if (v != "BLOCK") continue;
             Bloco bloco;
-            const size_t linhaBloco = 2 * par.indice + 1;
+            const size_t linhaBloco = par.linha + 1;
             bloco.primeiroPar = c.posicao();
             Par q;
             bool tem;
@@ -401,7 +483,7 @@ public:
             }
             while (tem && q.valor != "ENDBLK") tem = c.proximo(q);
             if (!tem) falhar(linhaBloco, "ENDBLK");
-            bloco.ultimoPar = q.indice;
+            bloco.linhaFim = q.linha;
             indiceBlocos_.emplace(bloco.nome, listaBlocos_.size());  // the first block of a name wins
             listaBlocos_.push_back(bloco);
         }
@@ -409,7 +491,7 @@ public:
 
     void lerEntidades() {
         if (!temEntidades_) return;
-        Cursor c(texto, entidades_, pares_);
+        Cursor c(texto, entidades_, fimLinhas_);
         Par par;
         bool tem = proximo(c, par);
         while (tem) {
@@ -417,11 +499,13 @@ public:
                 tem = proximo(c, par);
                 continue;
             }
-            if (par.valor == "ENDSEC") return;
+            // A section left open (named by the check) ends where the next
+            // one starts, or at the end-of-file pair.
+            if (par.valor == "ENDSEC" || par.valor == "EOF" || apararVista(par.valor) == "SECTION") return;
             tem = lerEntidade(c, par);
         }
         // The section never ended: the file was cut short.
-        falhar(2 * entidades_.par - 1, "ENDSEC");
+        falhar(entidades_.linha - 1, "ENDSEC");
     }
 
     void guardarTudo(bool semTemporarios) {
@@ -493,6 +577,17 @@ public:
                     r += "\n" + obterMensagemGeral(mensagemOcorrencia[k]) + ": " + std::to_string(contagem_[k]) +
                          ", " + std::to_string(primeiraLinha_[k] + 1);
         }
+        if (!secoesDanificadas_.empty()) {
+            // One line: each section by its name (or its line when it has
+            // none) and the line where the damage shows.
+            if (!r.empty()) r += "\n";
+            r += obterMensagemGeral(mensagemSecoesDanificadas);
+            for (size_t i = 0; i < secoesDanificadas_.size(); ++i) {
+                const SecaoDanificada& s = secoesDanificadas_[i];
+                r += (i == 0 ? " " : "; ") + (s.nome.empty() ? std::to_string(s.secao + 1) : s.nome) + ", " +
+                     std::to_string(s.linha + 1);
+            }
+        }
         if (!splinesRecusadas_.empty()) {
             // Each spline once, however many inserts placed its block; the
             // first hundred by their line, the rest counted.
@@ -514,7 +609,14 @@ private:
     bool expandindo_, semAnotacoes_, interativo_;
     Posicao inicio_, blocos_, entidades_;
     bool temBlocos_ = false, temEntidades_ = false;
-    size_t pares_ = 0;  // pairs up to and with the end-of-file pair
+    size_t fimLinhas_ = 0;  // the line after the end-of-file pair
+    // The sections skipped as damaged or left open: name, SECTION line, the
+    // line where it shows.
+    struct SecaoDanificada {
+        std::string nome;
+        size_t secao, linha;
+    };
+    std::vector<SecaoDanificada> secoesDanificadas_;
     std::vector<Bloco> listaBlocos_;
     std::unordered_map<std::string_view, size_t> indiceBlocos_;
     // The inserts being expanded, each as the whole map from its block's
@@ -566,7 +668,7 @@ private:
 
     double numero(const Par& par) const {
         double x = 0;
-        if (!numeroEstrito(par.valor, x) || std::fabs(x) > limiteValorDXF) falhar(2 * par.indice + 1, "");
+        if (!numeroEstrito(par.valor, x) || std::fabs(x) > limiteValorDXF) falhar(par.linha + 1, "");
         return x;
     }
     double comprimento(const Par& par) const { return numero(par) * parametrosSistema.fatorUnidade; }
@@ -586,7 +688,7 @@ private:
     bool lerEntidade(Cursor& c, Par& par) {
         if (++conversoes_ > limiteEntidadesDXF) throw FalhaDXF{mensagemConteudoInvalido, std::to_string(conversoes_)};
         plano_ = cadeia_.empty() ? Plano{} : Plano(cadeia_.back(), 0);
-        linhaEntidade_ = 2 * par.indice + 1;
+        linhaEntidade_ = par.linha + 1;
         const std::string_view nome = par.valor;
         if (nome == "LINE") return lerLinha(c, par);
         if (nome == "INSERT") return lerInsercao(c, par);
@@ -1085,10 +1187,20 @@ private:
         }
         // The sweep counter-clockwise from the start angle to the end angle,
         // both taken round as often as they are given; equal angles draw
-        // a whole circle.
-        double varredura = completo ? 0 : std::fmod(w(51) - w(50), doisPiSistema);
-        if (varredura < 0) varredura += doisPiSistema;
-        if (!(varredura > 0)) varredura = doisPiSistema;
+        // a whole circle. Angles a whole number of turns apart, to within the
+        // tolerance along the arc (180 to 540 degrees, whose difference in
+        // radians is a turn give or take a rounding), draw it too, never the
+        // sliver the rounding leaves over a turn.
+        double varredura = doisPiSistema;
+        if (!completo) {
+            const double bruta = w(51) - w(50);
+            const double voltas = std::round(bruta / doisPiSistema);
+            if (!(voltas != 0 && std::fabs(bruta - voltas * doisPiSistema) * e.raio <= toleranciaGeometrica)) {
+                varredura = std::fmod(bruta, doisPiSistema);
+                if (varredura < 0) varredura += doisPiSistema;
+                if (!(varredura > 0)) varredura = doisPiSistema;
+            }
+        }
         definirVarredura(e, completo ? 0 : w(50), completo ? doisPiSistema : w(51), varredura);
         // Its centre and angles are in its own plane: seen from below (its
         // normal pointing down) that plane is the drawing's mirrored in x.
@@ -1330,7 +1442,7 @@ private:
                     // A count that is no number, or beyond the pairs of the
                     // file, is a damaged file.
                     const double n = numero(par);
-                    if (n < 0 || n > static_cast<double>(pares_)) falhar(2 * par.indice + 1, std::to_string(par.codigo));
+                    if (n < 0 || n > static_cast<double>(fimLinhas_ / 2)) falhar(par.linha + 1, std::to_string(par.codigo));
                     break;
                 }
                 case 40: d.nos.push_back(valor(par)); break;
@@ -1460,10 +1572,10 @@ private:
     // The entities of a block, read under the mappings of the inserts that
     // place it.
     void expandirBloco(const Bloco& dados) {
-        Cursor r(texto, dados.primeiroPar, pares_);
+        Cursor r(texto, dados.primeiroPar, fimLinhas_);
         Par q;
         bool mais = proximo(r, q);
-        while (mais && q.indice < dados.ultimoPar) {
+        while (mais && q.linha < dados.linhaFim) {
             if (q.codigo != 0) {
                 mais = proximo(r, q);
                 continue;

@@ -568,9 +568,19 @@ std::string contarCopiasDasPecas(const std::vector<Objeto>& modelo) {
     return texto;
 }
 
+// The placement's own number as written (NEST n, APL n): one no table
+// holds is refused, never held at the largest number it would round to.
+bool numeroDaColocacaoCabe(const LinhaPrograma& linha) {
+    const Token& t = linha.token(1);
+    if (t.valor == valorAusente || std::fabs(t.valor) <= limiteElementos) return true;
+    reportarErro(erroForaDosLimites, linha.texto, aparar(t.texto), "", true);
+    return false;
+}
+
 }  // namespace
 
 int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
+    if (!numeroDaColocacaoCabe(linha)) return 1;
     PedidoRepeticao r;
     r.nestapl = ehPalavraChave(linha.token(1), kw::NESTAPL);
     r.nest = ehPalavraChave(linha.token(1), kw::NEST);
@@ -608,6 +618,7 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
 }
 
 CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
+    if (!numeroDaColocacaoCabe(linha)) return 1;
     Documento& d = documentoAtual;
     // 1. Quantities are counted up in a working copy.
     std::vector<int32_t> colocadas;

@@ -979,7 +979,7 @@ bool executarEscritor(EscritorISO& escritor) {
     if (!escritor.formatador().palavraSemLugar().empty()) {
         // A word cut to its kept digits (a bare "T", X23456 for X123456)
         // would send the machine somewhere else: no such program is written.
-        reportarErro(valorSemLugarNaPalavra, caminhoArquivoTrabalho("\\EDM.ISO"),
+        reportarErro(valorSemLugarNaPalavra, caminhoArquivoTrabalho("EDM.ISO"),
                      escritor.formatador().palavraSemLugar(), "", true);
         return false;
     }

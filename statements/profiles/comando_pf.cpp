@@ -36,6 +36,7 @@
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 #include "texts/erros.h"
+#include "texts/listas.h"
 #include "texts/texto.h"
 #include "texts/codigo_mensagem.h"
 
@@ -46,6 +47,8 @@ constexpr CodigoMensagem mensagemTangenciaImpossivel{27};
 constexpr CodigoMensagem mensagemOffsetImpossivel{40};
 constexpr CodigoMensagem mensagemSentidoInverso{49};
 constexpr CodigoMensagem mensagemPerfilNaoDefinido{50};
+constexpr CodigoMensagem mensagemPerfilImpossivel{65};
+constexpr CodigoMensagem mensagemSobreSiMesmo{2209, 3};
 constexpr CodigoMensagem mensagemErroSintaxe{113};
 constexpr double toleranciaMesmoElemento = 0.001;
 
@@ -75,13 +78,24 @@ void tornarCirculoInteiro(Elemento& e) {
 // apart as written, and the two halves of a circle whose ends miss by a
 // rounding would otherwise become a sliver instead of the circle. Two arcs
 // that make a whole turn become the whole circle, as a circle is kept.
+// The turn an arc covers from its start, in its own direction: a
+// counter-clockwise arc whose end angle is written below its start (the
+// second half of a circle written from 180 to 0 degrees) runs on through
+// angle 0, and a clockwise one the other way.
+double varreduraNoSentido(const Elemento& e) {
+    double v = e.fim - e.inicio;
+    if (e.raio > 0 && v < 0) v += doisPiSistema;
+    if (e.raio < 0 && v > 0) v -= doisPiSistema;
+    return v;
+}
+
 void unirNoMesmoSuporte(const Elemento& a, Elemento& b) {
     if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) {
         b.inicio = a.inicio;
         return;
     }
     const double volta = doisPiSistema;
-    const double alvo = a.fim + (b.fim - b.inicio);
+    const double alvo = a.inicio + varreduraNoSentido(a) + varreduraNoSentido(b);
     const double fim = b.fim + std::round((alvo - b.fim) / volta) * volta;
     b.inicio = a.inicio;
     b.fim = std::clamp(fim, a.inicio - volta, a.inicio + volta);
@@ -539,6 +553,13 @@ CodigoMensagem ListaElementos::executar() {
     Perfil perfil;
     perfil.elementos = lista_;
     perfil.elementosAtivos = static_cast<int32_t>(lista_.size());
+    // A profile closed round no area (one line closed, a line and its way
+    // back) is no outline a cut can go round: refused whichever road wrote
+    // the statement, typed or picked, and nothing is stored.
+    if (perfilFechadoSemArea(perfil, fechado_)) {
+        reportarErro(mensagemPerfilImpossivel, linha_.texto, obterMensagemGeral(mensagemSobreSiMesmo), "", true);
+        return 1;
+    }
     const int32_t guardado = guardarPerfil(numero_, perfil, "");
     if (guardado == 0 && numero_ >= 1 && estadoErroTecnologia.erroTecnologia != 0) return 1;
 

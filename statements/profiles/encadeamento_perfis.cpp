@@ -156,14 +156,6 @@ bool semComprimento(const Perfil& p, double tolerancia) {
     return !(total > tolerancia);
 }
 
-// Whether a profile's ends meet round no area at all.
-bool fechadoSemArea(const Perfil& p) {
-    if (p.elementosAtivos < 1) return false;
-    const Elemento inicio = pontoDe(1, p.elementos[0]);
-    const Elemento fim = pontoDe(2, p.elementos[static_cast<size_t>(p.elementosAtivos - 1)]);
-    return distanciaPontos(inicio, fim) <= toleranciaSistema && calcularAreaPerfilEmEscala(p) == 0;
-}
-
 // Whether two elements of a profile share a stretch: the outline runs back
 // (or on again) over itself there, and encloses nothing along it. The
 // elements are swept by their boxes, so that a long chain is tested in time
@@ -877,14 +869,34 @@ private:
         // nothing along them: it is no outline to cut, and is not stored;
         // the user is told why.
         if (modo_ != ModoDefinicaoPerfil::listaImportada) {
-            if (executarTexto(linhaPerfil_, ModoLinha::executar) != 0) return;
+            // A selection's chain closed round no area, which the statement
+            // refuses, is one more the selection leaves, named in its one
+            // box; any other refusal shows its own box.
+            const bool selecao = modo_ == ModoDefinicaoPerfil::selecionadosPrimeiro;
+            CodigoMensagem resultado = 0;
+            {
+                std::optional<SuspensaoCaixasDeErro> semCaixas;
+                if (selecao) semCaixas.emplace();
+                resultado = executarTexto(linhaPerfil_, ModoLinha::executar);
+            }
+            if (resultado != 0 && selecao) {
+                const RegistroErro erro = ultimoErro;
+                if (erro.numeroErro == erroPerfilImpossivel) {
+                    for (const std::string& nome : nomesDaLinhaPerfil()) deixados_.push_back(nome);
+                    limparPerfilN();
+                    removerNoArvore(palavraChave(kw::ELEM_PF) + std::to_string(n_));
+                } else {
+                    reportarErro(erro.numeroErro, erro.textoErro1, erro.textoErro2, "", true);
+                }
+            }
+            if (resultado != 0) return;
             // Nor is a profile picked along which nothing is cut (a point
             // alone, elements of no length), nor one that closes round no
             // area (a selection's such chain is among those it leaves).
             const bool escolhas = modo_ != ModoDefinicaoPerfil::selecionadosPrimeiro;
             CodigoMensagem porque = 0;
             if (escolhas && semComprimento(perfilN(), 0.001)) porque = mensagemSemComprimento;
-            else if (correSobreSiMesmo(perfilN(), 0.001) || (escolhas && fechadoSemArea(perfilN())))
+            else if (correSobreSiMesmo(perfilN(), 0.001) || (escolhas && perfilFechadoSemArea(perfilN(), false)))
                 porque = mensagemSobreSiMesmo;
             if (porque != 0) {
                 limparPerfilN();
@@ -921,6 +933,18 @@ private:
             // it was taken (an element it meets the wrong way round): the
             // fork is what the user must mend.
             if (bifurcou_) return deixarCadeiaImportada(obterMensagemGeral(mensagemBifurca));
+            // A chain closed round no area, which the statement refuses, is
+            // named by what makes it so: its own crossing (a bow tie's
+            // halves cancel), running back over itself, or two pieces that
+            // close nothing.
+            if (ultimoErro.numeroErro == erroPerfilImpossivel) {
+                const std::vector<std::string> nomes = elementosDaLinha();
+                const bool cruzaSe = cruzados_ && std::any_of(nomes.begin(), nomes.end(), [&](const std::string& n) {
+                                         return cruzados_->proprios.count(n) > 0;
+                                     });
+                return deixarCadeiaImportada(obterMensagemGeral(
+                    cruzaSe ? mensagemCruzaSe : (contagem() > 2 ? mensagemSobreSiMesmo : mensagemPontasSoltas)));
+            }
             std::string razao = obterMensagemGeral(ultimoErro.numeroErro);
             if (!ultimoErro.textoErro2.empty()) razao += " (" + ultimoErro.textoErro2.substr(0, 60) + ")";
             deixarCadeiaImportada(razao);

@@ -34,7 +34,7 @@ CodigoMensagem executarESPIRAL(LinhaPrograma& linha) {
     Elemento centro;
     // A keyword written without a value (an empty dialog row) gives nothing,
     // rather than the absent-value marker as a measure.
-    lerMedidasForma(linha, 3, {
+    const CodigoMensagem lidos = lerMedidasForma(linha, 3, {
         {kw::PFESC_RI, absolutoEm(raioInicial)},
         {kw::PFESC_RF, absolutoEm(raioFinal)},
         {kw::PFESC_AI, anguloEm(anguloInicial)},
@@ -47,6 +47,7 @@ CodigoMensagem executarESPIRAL(LinhaPrograma& linha) {
              return 0;
          }},
     });
+    if (lidos != 0) return lidos;
     if (raioInicial == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(3).texto);
     if (raioFinal == 0) return falhar(mensagemRaioNulo, linha.texto, linha.token(4).texto);
     if (!temCentro) return falhar(mensagemPontoInexistente, linha.texto, linha.token(8).texto);

@@ -31,9 +31,9 @@ CodigoMensagem lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoA
                            std::function<bool(Token&, kw::Celula)> validar = validarPelaCelula(false),
                            bool comItensVazios = false);
 // Reads the measures of a curve shape from token `primeiro` on with the table
-// `campos`: a word written without a value (an empty dialog row) gives nothing,
-// except the point P; words the table does not name are passed over; nothing
-// is validated. 0, or the failure code of a reader.
+// `campos`: a word of the table written without a value (an empty dialog
+// row) gives nothing, except the point P; a word the table does not name
+// fails with message 113; nothing is validated. 0, or the failure code.
 CodigoMensagem lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos);
 // Readers of one argument: its value, its absolute value, its degrees as
 // radians, or the point it references (message 86 with the token's text when

@@ -53,11 +53,15 @@ CodigoMensagem lerArgumentosForma(LinhaPrograma& linha, const std::vector<CampoA
 CodigoMensagem lerMedidasForma(LinhaPrograma& linha, int32_t primeiro, const std::vector<CampoArgumento>& campos) {
     RegrasArgumentos regras;
     regras.primeiro = primeiro;
-    regras.antes = [](Token& t) -> std::optional<int32_t> {
-        if (t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) return 0;
+    regras.antes = [&campos](Token& t) -> std::optional<int32_t> {
+        if (t.texto.empty() && t.nome.empty()) return 0;
+        const bool daTabela = std::any_of(campos.begin(), campos.end(),
+                                          [&t](const CampoArgumento& c) { return ehPalavraChave(t, c.celula); });
+        if (daTabela && t.valor == valorAusente && !ehPalavraChave(t, kw::ELEM_P)) return 0;
         return std::nullopt;
     };
-    regras.desconhecido = [](const Token&) { return 0; };
+    // A word the shape does not know is refused, as every shape refuses it.
+    regras.desconhecido = [&linha](const Token& t) { return falhar(mensagemErroSintaxe, linha.texto, t.texto); };
     return lerArgumentos(linha, campos, regras);
 }
 

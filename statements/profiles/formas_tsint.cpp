@@ -34,7 +34,7 @@ CodigoMensagem executarTSINT(LinhaPrograma& linha) {
         };
     };
     // A keyword without a value (an empty dialog row) gives nothing.
-    lerMedidasForma(linha, 2, {
+    const CodigoMensagem lidos = lerMedidasForma(linha, 3, {
         {kw::PFESC_RI, absolutoEm(r1)},
         {kw::PFESC_RF, absolutoEm(r2)},
         {kw::PFESC_AI, radianosEm(a1)},
@@ -46,6 +46,7 @@ CodigoMensagem executarTSINT(LinhaPrograma& linha) {
              return 0;
          }},
     });
+    if (lidos != 0) return lidos;
     // Without a sweep or an increment the step count divides by zero.
     const double passosLidos = std::fabs(a2 - a1) / std::fabs(incremento);
     if (a2 == a1 || incremento == 0 || !(passosLidos <= passosMaximo) || !std::isfinite(r1) || !std::isfinite(r2))

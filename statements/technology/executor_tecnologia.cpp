@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "kernel/geometry/elementos.h"
 #include "kernel/geometry/formatacao.h"
 #include "vocabulary/celulas_palavras.h"
 #include "language/despacho.h"
@@ -316,6 +317,12 @@ CodigoMensagem executarInstrucaoTecnologia(LinhaPrograma& linha, ArgumentosCL& a
     if (primeira == obterPalavraTecnologia(kwt::CPF)) return gerarGeometriaPerfilCatalogado(argumentos);
     if (primeira == palavraChave(kw::ISOPF)) return instrucaoNaoDisponivel(linha);
     if (ehInstrucaoCorte(primeira)) {
+        // The cut's own number as written: one no table holds is refused,
+        // never taken as the number it would round to.
+        if (const double numero = argumentos.valores[1]; numero != ausente && !(std::fabs(numero) <= limiteElementos)) {
+            reportarErro(CodigoMensagem{2}, linha.texto, argumentos.textos[1], "", true);
+            return 1;
+        }
         const int32_t r = executarInstrucaoCorte(linha, argumentos);
         if (r >= 0) return r;
     }

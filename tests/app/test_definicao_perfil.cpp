@@ -456,6 +456,27 @@ TEST_F(DefinicaoPerfilTeste, PicksAndSelectionsStoreTheirProfiles) {
     }
 }
 
+// One line picked and closed with the menu's closing entry closes round no
+// area: the profile statement refuses it with "Profile impossible." in a
+// box, and nothing is stored.
+TEST_F(DefinicaoPerfilTeste, OneLineClosedFromTheMenuIsRefusedWithABox) {
+    const std::string impossivel = obterMensagemGeral(65);
+    ASSERT_FALSE(impossivel.empty());
+    for (const char* programa : {"L1 = X0, Y0, X20, Y0\r\n"}) {
+        SCOPED_TRACE(programa);
+        JanelaPrincipal& j = iniciar(escreverPrograma("definir.kvc", comPontos(programa)));
+        ajustarVistaDeTeste(10, 10);
+        const std::vector<std::string> novas = executarComando(j, "r1", {clique(5, 0), esc(), menu(8), esc()});
+        EXPECT_TRUE(novas.empty()) << (novas.empty() ? "" : novas[0]);
+        EXPECT_FALSE(existePerfil(1));
+        const std::vector<std::string> caixas = JanelaTeste::caixasMostradas();
+        EXPECT_TRUE(std::any_of(caixas.begin(), caixas.end(),
+                                [&](const std::string& c) { return c.find(impossivel) != std::string::npos; }));
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // The profile's elements, each by its ends, are the path `pontos` walks
 // from its first point to its last, corner by corner.
 void esperarCaminho(const Perfil& p, const std::vector<std::array<double, 2>>& pontos, const std::string& linha) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "windows/app/calculator/calculadora.h"
+#include "windows/app/sketch/comando_hachura.h"
 #include "windows/app/sketch/comandos_macro.h"
 #include "windows/app/sketch/dialogos_perfis.h"
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -42,6 +43,8 @@
 #include "platform/arquivos.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "vocabulary/celulas_palavras.h"
+#include "vocabulary/palavras_chave.h"
 #include "drawing/transformacoes.h"
 #include "wiring/inicializacao.h"
 #include "support/codigos_teste.h"
@@ -206,6 +209,26 @@ TEST_F(DialogoParametrosTeste, TypedValuesBecomeTheStoredStatementAndTheDrawnSet
 }
 
 // ESC leaves the program, the sets and the message boxes as they were.
+// The islands of a hatching or of an inverted profile, given as a list of
+// profiles: each becomes an island reference once, whatever case it was
+// typed in; one typed as an island already stays as it was.
+TEST_F(DialogoParametrosTeste, ProfilesListedAsIslandsBecomeIslandsOnce) {
+    const std::string pf = palavraChave(kw::ELEM_PF), pfi = palavraChave(kw::DEP_PFI);
+    ASSERT_EQ(pfi.rfind(pf, 0), 0u);
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {pf + "2, " + pf + "3", pfi + "2, " + pfi + "3"},
+        {pfi + "3", pfi + "3"},
+        {pfi + "3, " + pf + "4", pfi + "3, " + pfi + "4"},
+        {maiusculas(pf) == pf ? "pf5,  " + pfi + "6" : pf + "5,  " + pfi + "6", pfi + "5,  " + pfi + "6"},
+        {" " + pf + "-7", " " + pfi + "-7"},
+    };
+    for (const auto& [de, para] : casos) {
+        std::string texto = de;
+        trocarPFporPFI(texto);
+        EXPECT_EQ(texto, para) << de;
+    }
+}
+
 TEST_F(DialogoParametrosTeste, CancelStoresNothingAndSaysNothing) {
     const int32_t linhasAntes = documentoAtual.programa.ultimaLinha;
     passo({{1, "5"}, {3, "10"}}, false);

@@ -1207,7 +1207,9 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
         std::string arquivo;
         std::string instrucao;
     };
-    const Caso casos[] = {{1, dxf, "DXF, \"" + dxf + "\", " + palavraChave(kw::NCT)}, {6, iso, "ISOPF \"" + iso + "\""}};
+    // The ISO import stores the lines it read after the comment naming the
+    // file, and not its own statement as well (a rerun would draw them twice).
+    const Caso casos[] = {{1, dxf, "DXF, \"" + dxf + "\", " + palavraChave(kw::NCT)}, {6, iso, "'" + iso}};
     for (const Caso& caso : casos) {
         roteiro::limpar();
         roteiro::acrescentar({"arquivo", plataforma::respostaOk, caso.arquivo, nullptr});
@@ -1223,6 +1225,7 @@ TEST_F(JanelaTeste, ExchangeMenuImportsStoreTheirStatement) {
         EXPECT_TRUE(guardada) << caso.instrucao;
         EXPECT_NE(lerArquivo(plataforma::caminhoNativo(untitled())).find(caso.instrucao), std::string::npos);
     }
+    EXPECT_EQ(lerArquivo(plataforma::caminhoNativo(untitled())).find("ISOPF"), std::string::npos);
     // The DXF line from (0, 0) to (30, 40), and the ISO moves' two lines.
     EXPECT_EQ(documentoAtual.numLinhas, 3);
 }
@@ -1439,8 +1442,9 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     const std::string dxf = pasta_ / "traco.dxf";
     escreverArquivo(dxf, "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n30\r\n21\r\n"
                          "40\r\n0\r\nCIRCLE\r\n8\r\n0\r\n10\r\n5\r\n20\r\n6\r\n40\r\n2\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    // An arc from (5, 0) whose centre is 10 on: at (15, 0) when incremental.
     const std::string iso = pasta_ / "contorno.iso";
-    escreverArquivo(iso, "G1 X0. Y0.\r\nX100.\r\nY50.\r\n");
+    escreverArquivo(iso, "G1 X5. Y0.\r\nG3 X25. Y0. I10. J0.\r\n");
     const auto passoPainel = [](std::vector<int> linhas, bool ok) {
         roteiro::acrescentar({"parametros", 0, "", [linhas, ok] {
                                   for (int r : linhas) painelParametros().clicar(r);
@@ -1458,7 +1462,10 @@ TEST_F(JanelaTeste, ExchangeImportDialogsStoreWhatTheirOptionsSay) {
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, iso, nullptr});
     passoPainel({1}, true);  // Incremental circle center
     j.janela.escolherMenu(j.itemMenuDaLinha("DXF2", 6));
-    EXPECT_EQ(ultima(), "ISOPF \"" + iso + "\",Incre-1");
+    // The arc it read is stored, about the incremental centre.
+    ASSERT_EQ(documentoAtual.numCirculos, 2);
+    EXPECT_NEAR(documentoAtual.tabelaCirculos[2].x, 15, 1e-9);
+    EXPECT_EQ(ultima().rfind("A2", 0), 0u) << ultima();
     // Cancelled options: nothing stored.
     const int32_t antes = documentoAtual.programa.ultimaLinha;
     roteiro::acrescentar({"arquivo", plataforma::respostaOk, dxf, nullptr});

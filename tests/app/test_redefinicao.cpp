@@ -437,11 +437,13 @@ TEST_F(RedefinicaoTeste, AStatementTypedAfterARefusalKeepsOneComment) {
     };
     const Caso casos[] = {
         {"a shape", "PF1, CIR, D20, X5, Y5", "PF1, CIR, D20, X5, Y5 ' my comment"},
-        {"a chain again", "PF1, PFC, L2, TO, L1", "PF1, PFC, L2, TO, L1 ' my comment"},
+        {"a chain again", "PF1, PFC, L2, TO, L3, L1", "PF1, PFC, L2, TO, L3, L1 ' my comment"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaPrincipal& j = abrir("L1 = X0, Y0, X90, Y0\r\nL2 = X90, Y0, X0, Y0\r\nPF1, PFC, L1, TO, L2 ' my comment\r\n");
+        // A triangle: a profile closed round no area is no profile.
+        JanelaPrincipal& j = abrir("L1 = X0, Y0, X90, Y0\r\nL2 = X90, Y0, X0, Y60\r\nL3 = X0, Y60, X0, Y0\r\n"
+                                   "PF1, PFC, L1, TO, L3 ' my comment\r\n");
         roteiro::limpar();
         responderComoUsuario();
         std::vector<std::string> oferecidos;
@@ -455,8 +457,8 @@ TEST_F(RedefinicaoTeste, AStatementTypedAfterARefusalKeepsOneComment) {
         EXPECT_EQ(oferecidos, std::vector<std::string>{"Bzz"});
         EXPECT_EQ(caixasMostradas().size(), 1u);
         const std::vector<std::string> arquivo = linhasDoArquivo();
-        ASSERT_EQ(arquivo.size(), 3u);
-        EXPECT_EQ(arquivo[2], c.linha);
+        ASSERT_EQ(arquivo.size(), 4u);
+        EXPECT_EQ(arquivo[3], c.linha);
         flagsLivres();
         encerrarJanela();
     }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "statements/exchange/cotas.h"
+#include "platform/interacao.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -289,9 +291,6 @@ TEST_F(LeituraDXF, HostileFilesFailClearlyAndStoreNothing) {
         {"blank lines only", "\n\n\n", 2203},
         {"cut inside the header", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n", 2203},
         {"cut between sections", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n", 2203},
-        {"section without its end",
-         dxf({"0", "SECTION", "2", "HEADER", "0", "SECTION", "2", "ENTITIES", "0", "POINT", "10", "1", "20", "1",
-              "0", "ENDSEC", "0", "EOF"}), 2203},
         {"block inserting itself",
          dxf({"0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "A",
               "0", "POINT", "0", "INSERT", "2", "A", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
@@ -842,6 +841,160 @@ TEST_F(LeituraDXFReparos, DamagedFileNamesTheLine) {
     plataforma::roteiro::responderCaixa(1);
     EXPECT_EQ(ler(""), 2203);
     EXPECT_EQ(ultimoErro.textoErro2, "1:  (EOF)");
+}
+
+// A damaged header or table section (a pair with its code and value
+// swapped, a line lost, added or swapped with the next, a section left
+// open, a code 9 where the 0 of ENDSEC belongs) never costs the drawing:
+// every damaged form of a whole file reads the same elements as the clean
+// one, and one box names what was skipped. Damage in the entities
+// themselves still refuses the file.
+TEST_F(LeituraDXFReparos, DamagedHeaderOrTablesNeverCostTheEntities) {
+    const std::vector<std::string> cabecalho = {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "9",
+                                                "$INSUNITS", "70", "4", "9", "$EXTMIN", "10", "0.0", "20", "0.0",
+                                                "30", "0.0", "9", "$DWGCODEPAGE", "3", "ANSI_1252", "0", "ENDSEC"};
+    const std::vector<std::string> tabelas = {"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "1",
+                                              "0", "LAYER", "2", "0", "70", "0", "62", "7", "6", "CONTINUOUS",
+                                              "0", "ENDTAB", "0", "ENDSEC"};
+    const std::vector<std::string> blocos = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "10", "0", "20",
+                                             "0", "0", "LINE", "10", "1", "20", "1", "11", "2", "21", "2", "0",
+                                             "ENDBLK", "0", "ENDSEC"};
+    const std::vector<std::string> corpo = {"0", "LINE", "10", "0", "20", "0", "11", "10", "21", "5",
+                                            "0", "CIRCLE", "10", "3", "20", "4", "40", "2",
+                                            "0", "ARC", "10", "0", "20", "0", "40", "5", "50", "0", "51", "90",
+                                            "0", "INSERT", "2", "B", "10", "100", "20", "0"};
+    auto arquivo = [&](const std::vector<std::string>& h, const std::vector<std::string>& t) {
+        std::vector<std::string> linhas = h;
+        linhas.insert(linhas.end(), t.begin(), t.end());
+        linhas.insert(linhas.end(), blocos.begin(), blocos.end());
+        const std::vector<std::string> e = entidades(corpo);
+        linhas.insert(linhas.end(), e.begin(), e.end());
+        return linhas;
+    };
+    // What a read stored, compared as values.
+    auto lido = [&](const std::vector<std::string>& linhas) {
+        documentoAtual = Documento{};
+        plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, {}, {}});
+        const CodigoMensagem r = ler(dxf(linhas));
+        std::vector<std::array<double, 6>> v;
+        for (const auto& e : retas()) v.push_back({2, e.x, e.y, e.raio, e.inicio, e.fim});
+        for (const auto& e : circulos()) v.push_back({3, e.x, e.y, e.raio, e.inicio, e.fim});
+        return std::make_pair(r, v);
+    };
+    const auto limpo = lido(arquivo(cabecalho, tabelas));
+    ASSERT_EQ(limpo.first, 0);
+    ASSERT_EQ(limpo.second.size(), 4u);
+    EXPECT_TRUE(caixas().empty());
+
+    struct Variante {
+        std::string nome;
+        std::vector<std::string> linhas;
+    };
+    std::vector<Variante> variantes;
+    // Every line of the header and of the tables after the section's name,
+    // lost, written twice or swapped with the next.
+    for (int qual = 0; qual < 2; ++qual) {
+        const std::vector<std::string>& secao = qual == 0 ? cabecalho : tabelas;
+        for (size_t i = 4; i < secao.size(); ++i) {
+            std::vector<std::string> perdida = secao, dobrada = secao, trocada = secao;
+            perdida.erase(perdida.begin() + static_cast<ptrdiff_t>(i));
+            dobrada.insert(dobrada.begin() + static_cast<ptrdiff_t>(i), secao[i]);
+            if (i + 1 < secao.size()) std::swap(trocada[i], trocada[i + 1]);
+            const std::string onde = std::string(qual == 0 ? "header" : "tables") + " line " + std::to_string(i + 1);
+            for (auto& [nome, s] : {std::pair{"lost ", perdida}, std::pair{"twice ", dobrada}, std::pair{"swapped ", trocada}}) {
+                if (s == secao) continue;
+                variantes.push_back({nome + onde, qual == 0 ? arquivo(s, tabelas) : arquivo(cabecalho, s)});
+            }
+        }
+    }
+    // The plug-in's header: code 9 where the 0 of ENDSEC belongs.
+    std::vector<std::string> nove = cabecalho;
+    nove[nove.size() - 2] = "9";
+    variantes.push_back({"code 9 before ENDSEC", arquivo(nove, tabelas)});
+    // Sections left open: the header, the tables, both.
+    const std::vector<std::string> cabecalhoAberto(cabecalho.begin(), cabecalho.end() - 2);
+    const std::vector<std::string> tabelasAbertas(tabelas.begin(), tabelas.end() - 2);
+    variantes.push_back({"header left open", arquivo(cabecalhoAberto, tabelas)});
+    variantes.push_back({"tables left open", arquivo(cabecalho, tabelasAbertas)});
+    variantes.push_back({"both left open", arquivo(cabecalhoAberto, tabelasAbertas)});
+    // A stray line between two sections.
+    std::vector<std::string> solta = cabecalho;
+    solta.push_back("garbage");
+    variantes.push_back({"stray line after the header", arquivo(solta, tabelas)});
+
+    int lidas = 0;
+    for (const Variante& v : variantes) {
+        SCOPED_TRACE(v.nome);
+        const auto r = lido(v.linhas);
+        ASSERT_EQ(r.first, 0) << ultimoErro.textoErro2;
+        EXPECT_EQ(r.second, limpo.second);
+        const auto vistas = caixas();
+        // One box names what was skipped (a swapped pair of two equal
+        // values, or an added line the pairs absorb, may leave nothing damaged).
+        ASSERT_LE(vistas.size(), 1u);
+        if (!vistas.empty()) {
+            EXPECT_NE(vistas[0].find(mensagem(2211.3f)), std::string::npos) << vistas[0];
+            EXPECT_EQ(std::count(vistas[0].begin(), vistas[0].end(), '\n'), 2) << vistas[0];
+            ++lidas;
+        }
+    }
+    EXPECT_GT(lidas, static_cast<int>(variantes.size()) / 2);
+
+    // The section left open is named with the line where the next one starts.
+    const std::vector<std::string> linhas = arquivo(cabecalhoAberto, tabelas);
+    lido(linhas);
+    const auto vistas = caixas();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_NE(vistas[0].find(mensagem(2211.3f) + " HEADER, " + std::to_string(cabecalhoAberto.size() + 1)),
+              std::string::npos)
+        << vistas[0];
+
+    // The entities left open before the end-of-file pair, or before another
+    // section, are read whole; damage inside them refuses the file.
+    std::vector<std::string> semFim = arquivo(cabecalho, tabelas);
+    semFim.erase(semFim.end() - 4, semFim.end() - 2);
+    EXPECT_EQ(lido(semFim), limpo);
+    std::vector<std::string> objetos = semFim;
+    objetos.insert(objetos.end() - 2, {"0", "SECTION", "2", "OBJECTS", "0", "DICTIONARY", "0", "ENDSEC"});
+    EXPECT_EQ(lido(objetos), limpo);
+    std::vector<std::string> danificada = arquivo(cabecalho, tabelas);
+    danificada.insert(danificada.end() - 6, "garbage");
+    EXPECT_EQ(lido(danificada).first, 2203);
+    limparErro("");
+    plataforma::roteiro::limpar();
+}
+
+// An ARC whose end angle lies a whole number of turns from its start, from
+// any start angle, is the whole circle (not the sliver the rounding of the
+// angles in radians leaves over a turn); within the tolerance along the arc
+// too. Ordinary sweeps, over a turn or not, stay as they are.
+TEST_F(LeituraDXF, ArcOfWholeTurnsFromAnyStartIsTheCircle) {
+    const double pi = 3.14159265358979;
+    int casos = 0;
+    for (int a0 = -720; a0 <= 720; a0 += 15)
+        for (double varredura : {360.0, 360.0 + 1e-12, 360.0 - 1e-12, 720.0, -360.0, 30.0, 390.0, 359.0, 5.0}) {
+            SCOPED_TRACE(std::to_string(a0) + " + " + num(varredura));
+            documentoAtual = Documento{};
+            const double r = 6;
+            const std::string texto = dxf(entidades({"0", "ARC", "10", "50", "20", "50", "40", num(r), "50",
+                                                     std::to_string(a0), "51", num(a0 + varredura)}));
+            ASSERT_EQ(ler(texto), 0);
+            ASSERT_EQ(circulos().size(), 1u);
+            const Elemento c = circulos()[0];
+            // The sweep it was meant to have, by this test's own reckoning.
+            double esperada = std::fmod(varredura, 360.0);
+            if (esperada < 0) esperada += 360;
+            const bool inteiro = esperada * pi / 180 * r < 1e-6 || (360 - esperada) * pi / 180 * r < 1e-6;
+            const double medida = std::fabs(c.fim - c.inicio) * 180 / pi;
+            if (inteiro) {
+                EXPECT_NEAR(medida, 360, 1e-9);
+            } else {
+                EXPECT_NEAR(medida, esperada, 1e-6);
+                EXPECT_PONTO(inicio(c), 50 + r * std::cos(a0 * pi / 180), 50 + r * std::sin(a0 * pi / 180));
+            }
+            ++casos;
+        }
+    EXPECT_EQ(casos, 97 * 9);
 }
 
 // Ellipses and elliptic arcs, also one whose end parameter lies below its

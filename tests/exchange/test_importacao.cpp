@@ -26,6 +26,7 @@
 #include "kernel/geometry/servicos_geometria.h"
 #include "language/servicos_janelas.h"
 #include "wiring/nova_sessao.h"
+#include "wiring/sem_janelas.h"
 #include "statements/exchange/perfil_dxf.h"
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "texts/listas.h"
@@ -164,18 +165,57 @@ TEST_F(Importacao, ABigFileWithMixedLineEndsGivesEachMoveOnce) {
     EXPECT_EQ(documentoAtual.tabelaLinhas[static_cast<size_t>(movimentos)].layer, 1);
 }
 
+// A stored import writes the lines and arcs it read, each once, and not
+// its own line as well: a rerun of the program (F5) then draws the file's
+// geometry once, as the import did, and the program does not grow.
 TEST_F(Importacao, StoredImportWritesTheProgramFileOnce) {
-    const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\n");
-    ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", ModoLinha::gravarComando), 0);
-    std::string texto;
-    ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(arquivosSessao().nomePROG), texto))
-        << arquivosSessao().nomePROG;
-    for (const char* linha : {"ISOPF", "L1 = X0, Y0, X100, Y 0", "L2 = X100, Y0, X100, Y 50"})
-        EXPECT_NE(texto.find(linha), std::string::npos) << linha << "\n" << texto;
-    // The generated lines come first, each once, then the import's own line.
-    EXPECT_LT(texto.find("L1 = X0"), texto.find("L2 = X100"));
-    EXPECT_LT(texto.find("L2 = X100"), texto.find("ISOPF"));
-    EXPECT_EQ(texto.find("L2 = X100"), texto.rfind("L2 = X100"));
+    const std::string arquivo = gravar("peca.iso", "G1 X0. Y0.\nX100.\nY50.\nG3 X100. Y50. I80. J50.\n");
+    {
+        // The road of the import command and of a typed line. The program
+        // may hold earlier tests' lines: the import's are those from the
+        // comment naming the file, which it writes first.
+        ASSERT_EQ(executarLinha("ISOPF \"" + arquivo + "\"", ModoLinha::gravar), 0);
+        const int32_t linhas = documentoAtual.numLinhas, circulos = documentoAtual.numCirculos;
+        ASSERT_EQ(linhas, 2);
+        ASSERT_EQ(circulos, 1);
+        const Programa& guardado = documentoAtual.programa;
+        std::string texto;
+        bool depoisDoComentario = false;
+        for (int32_t i = 1; i <= guardado.ultimaLinha; ++i) {
+            const std::string linha = guardado.linhas[static_cast<size_t>(i)].texto;
+            depoisDoComentario = depoisDoComentario || linha == "'" + arquivo;
+            if (depoisDoComentario) texto += linha + "\r\n";
+        }
+        ASSERT_TRUE(depoisDoComentario);
+        // The program file holds the lines, and no import statement.
+        std::string escrito;
+        ASSERT_TRUE(plataforma::lerArquivoTexto(plataforma::caminhoNativo(arquivosSessao().nomePROG), escrito));
+        EXPECT_NE(escrito.find("L2 = X100, Y0, X100, Y 50"), std::string::npos) << escrito;
+        EXPECT_EQ(escrito.find("ISOPF"), std::string::npos) << escrito;
+        const std::string programa = gravar("importado.kvc", texto);
+        for (const char* linha : {"L1 = X0, Y0, X100, Y 0", "L2 = X100, Y0, X100, Y 50"})
+            EXPECT_NE(texto.find(linha), std::string::npos) << linha << "\n" << texto;
+        EXPECT_EQ(texto.find("ISOPF"), std::string::npos) << texto;
+        EXPECT_LT(texto.find("L1 = X0"), texto.find("L2 = X100"));
+        EXPECT_EQ(texto.find("L2 = X100"), texto.rfind("L2 = X100"));
+        // Run again, twice: the same elements, and the same program.
+        for (int vez = 0; vez < 2; ++vez) {
+            ASSERT_EQ(executarProgramaSemJanelas(programa), 0);
+            EXPECT_EQ(documentoAtual.numLinhas, linhas);
+            EXPECT_EQ(documentoAtual.numCirculos, circulos);
+            std::string depois;
+            ASSERT_TRUE(plataforma::lerArquivoTexto(programa, depois));
+            EXPECT_EQ(depois, texto);
+        }
+    }
+    // In a program line of its own the statement draws the file at every
+    // run and stores nothing.
+    const std::string programa = gravar("com_iso.kvc", "ISOPF \"" + arquivo + "\"\r\n");
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_EQ(executarProgramaSemJanelas(programa), 0);
+        EXPECT_EQ(documentoAtual.numLinhas, 2);
+        EXPECT_EQ(documentoAtual.numCirculos, 1);
+    }
 }
 
 // A read-only program refuses the import whole: one message, before any

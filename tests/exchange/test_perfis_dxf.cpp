@@ -228,6 +228,30 @@ TEST_F(PerfisDeDesenho, ACircleOfTwoHalfArcsGoesRoundOnce) {
     EXPECT_NEAR(areaDosElementos(*perfis()[0]), M_PI * 400, 0.01);
 }
 
+// A circle drawn as two to four ARC entities of equal sweep, from starts
+// every 45 degrees, listed in order or backwards: one profile, the whole
+// circle (its area by the elements' own arcs), never an empty one.
+TEST_F(PerfisDeDesenho, EverySplitOfACircleIntoArcsIsTheCircle) {
+    const double r = 6;
+    for (const int pecas : {2, 3, 4})
+        for (int a0 = 0; a0 < 360; a0 += 45)
+            for (const bool invertido : {false, true}) {
+                SCOPED_TRACE(std::to_string(pecas) + " from " + std::to_string(a0) + (invertido ? " backwards" : ""));
+                documentoAtual = Documento{};
+                std::string t = "0\nSECTION\n2\nENTITIES\n";
+                for (int k = 0; k < pecas; ++k) {
+                    const int i = invertido ? pecas - 1 - k : k;
+                    t += "0\nARC\n8\n0\n10\n50\n20\n50\n40\n" + numero(r) + "\n50\n" + numero(a0 + 360.0 * i / pecas) +
+                         "\n51\n" + numero(a0 + 360.0 * (i + 1) / pecas) + "\n";
+                }
+                importar(t + "0\nENDSEC\n0\nEOF\n");
+                ASSERT_EQ(perfis().size(), 1u);
+                EXPECT_NEAR(std::fabs(areaDosElementos(*perfis()[0])), M_PI * r * r, 1e-6 * M_PI * r * r);
+                // (as the system measures it, its arcs sampled by chords: within 1 %)
+                EXPECT_NEAR(std::fabs(calcularAreaPerfilEmEscala(*perfis()[0])), M_PI * r * r, 1e-2 * M_PI * r * r);
+            }
+}
+
 // A circle drawn whole stays one profile of its area whatever ends on it:
 // a stroke that ends on it where its angles begin (angle 0) is named alone,
 // as one ending anywhere else on it is, and so is the inner stroke of a

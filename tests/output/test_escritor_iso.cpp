@@ -392,6 +392,8 @@ TEST_F(EscritorISOTeste, AWordItsMaskCannotHoldKeepsTheOldProgram) {
         EXPECT_EQ(caixas(), antes + 1);
         EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{51, 1}));
         EXPECT_EQ(ultimoErro.textoErro2, c.palavra);
+        // The program named is the file's own path, as the system writes it.
+        EXPECT_EQ(ultimoErro.textoErro1, caminho("EDM.ISO"));
     }
 }
 

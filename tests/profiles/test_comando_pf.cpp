@@ -277,6 +277,76 @@ TEST_F(ComandoPF, ArcsOfOneCircleMakeTheWholeCircleWhereverSplitAndHoweverRun) {
     EXPECT_EQ(falhas, 0) << "of " << casos << " profiles";
 }
 
+// Every split of a circle into equal arcs (two halves, three thirds, four
+// quarters) from starts every 45 degrees, written as circle statements
+// either way round, listed with and without the closing word: each profile
+// is the whole circle (area pi r^2 by the record's own arcs, the sign of
+// its turn) or is refused with a message; never an empty profile.
+TEST_F(ComandoPF, EqualSplitsOfACircleWithOrWithoutTheClosingWordMakeTheCircle) {
+    const double r = 6, area = piSistema * r * r;
+    int32_t arco = 30, numero = 30, casos = 0, feitos = 0;
+    for (const int32_t pecas : {2, 3, 4})
+        for (double a0 = -180; a0 < 360; a0 += 45)
+            for (const bool horario : {false, true})
+                for (const bool fechado : {false, true}) {
+                    std::string linha = "PF" + std::to_string(numero) + (fechado ? ", PFC" : "");
+                    for (int32_t i = 0; i < pecas; ++i) {
+                        // The angles as a user writes them, within a turn:
+                        // the second half of a circle from 0 is A180, A0.
+                        auto umaVolta = [](double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); };
+                        const double s = umaVolta(a0 + 360.0 * i / pecas), e = umaVolta(a0 + 360.0 * (i + 1) / pecas);
+                        char def[120];
+                        if (horario) std::snprintf(def, sizeof def, "C%d = X50, Y50, R%g, A%.10g, A%.10g", arco, -r, -s, -e);
+                        else std::snprintf(def, sizeof def, "C%d = X50, Y50, R%g, A%.10g, A%.10g", arco, r, s, e);
+                        ASSERT_EQ(executar(def), 0) << def;
+                        linha += ", C" + std::to_string(arco++);
+                    }
+                    SCOPED_TRACE(linha);
+                    ++casos;
+                    for (int i = 0; i < 3; ++i) responderCaixa(1);
+                    limparErro("");
+                    const CodigoMensagem resultado = executar(linha);
+                    if (resultado != 0) {
+                        EXPECT_NE(ultimoErro.numeroErro, 0);
+                        EXPECT_FALSE(existePerfil(numero));
+                    } else {
+                        ASSERT_TRUE(existePerfil(numero));
+                        EXPECT_NEAR(areaDoRegistro(perfil(numero)), horario ? -area : area, 1e-6 * area);
+                        // And as the system measures it for the cut and the
+                        // offset (a lone arc of a whole turn measured nothing).
+                        // (its arcs sampled by chords there: within 1 %)
+                        EXPECT_NEAR(std::fabs(calcularAreaPerfilEmEscala(perfil(numero))), area, 1e-2 * area);
+                        ++feitos;
+                    }
+                    ++numero;
+                }
+    // The pieces of a circle drawn whole make it; none is refused.
+    EXPECT_EQ(feitos, casos);
+}
+
+// A profile closed round no area (one line with the closing word, a line
+// and its way back) is refused with "Profile impossible." and nothing is
+// stored, however it is written; open profiles and closed ones with an area
+// are stored as before.
+TEST_F(ComandoPF, ClosedProfileWithNoAreaIsRefused) {
+    ASSERT_EQ(executar("L20 = X0, Y-10, X10, Y-10"), 0);
+    ASSERT_EQ(executar("L21 = X10, Y-10, X0, Y-10"), 0);
+    for (const char* instrucao : {"PF9, PFC, L1", "PF9, PFC, -L1", "PF9, PFC, L20, L21", "PF9, L20, L21"}) {
+        SCOPED_TRACE(instrucao);
+        for (int i = 0; i < 3; ++i) responderCaixa(1);
+        limparErro("");
+        EXPECT_NE(executar(instrucao), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, CodigoMensagem{65});
+        EXPECT_FALSE(existePerfil(9));
+    }
+    for (const char* instrucao : {"PF9, L1", "PF9, L1, L2", "PF9, PFC, L1, L2, L3, L4"}) {
+        SCOPED_TRACE(instrucao);
+        limparErro("");
+        EXPECT_EQ(executar(instrucao), 0);
+        EXPECT_TRUE(existePerfil(9));
+    }
+}
+
 TEST_F(ComandoPF, MirroredCopyRunsTheMirrorStatement) {
     ASSERT_EQ(executar("PF2, PFC, L1, L2, L3, L4"), 0);
     ASSERT_EQ(executar("PF5, PF2, ESP"), 0);

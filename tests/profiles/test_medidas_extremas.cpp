@@ -147,4 +147,20 @@ TEST_F(MedidasExtremas, APFLineOfUnknownWordsNamesTheWord) {
     }
 }
 
+// A word no shape knows, after a shape's measures, is refused with 113
+// naming it (the curve shapes whose dialog writes empty rows as bare words
+// among them), and nothing is stored.
+TEST_F(MedidasExtremas, AnUnknownWordInAnyShapeIsASyntaxError) {
+    for (const char* forma : formas)
+        for (const char* palavra : {"XYZ", "Qnan", "IAinf"}) {
+            // The ellipse and the shapes through points read their words
+            // their own way.
+            const std::string f = forma;
+            if (f.find("ELIP") != std::string::npos || f.find(", P1, P2, P3, P4") != std::string::npos) continue;
+            prepararDesenho();
+            const std::string instrucao = std::string(forma) + ", " + palavra;
+            conferirFalhaForma({instrucao.c_str(), 113, palavra});
+        }
+}
+
 }  // namespace

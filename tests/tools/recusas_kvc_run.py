@@ -83,6 +83,14 @@ CASOS = [
     # A tolerance without a value: the marker of no value would become the
     # tolerance of every later geometric test.
     ("SYS, TOL", 113, "Syntax error.\\nSYS, TOL\\n\\nTOL"),
+    # The number of a placement no table holds: refused as written, never
+    # held at the largest number it would round to.
+    ("NEST2147483648, P1, P1, PF1", 2, "\\n\\nNEST2147483648"),
+    ("NEST1e300, P1, P1, PF1", 2, "\\n\\nNEST1e300"),
+    ("REPGEO2147483648, P1, P1, PF1", 2, "\\n\\nREPGEO2147483648"),
+    ("NEST-2147483649, P1, P1, PF1", 2),
+    ("CUT1e300 = ALL, OFF1", 2, "\\n\\nCUT1e300"),
+    ("CUT2147483648 = PF1, OFF1", 2),
     # A bank statement that names no bank file loads nothing and says so.
     ('BANPF = "b.txt"', 610, "Profile data bank not found.\\nb.txt\\n\\nbank files are .kgf or .blk"),
 ]

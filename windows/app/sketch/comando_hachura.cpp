@@ -1,6 +1,7 @@
 // The hatching dialog command.
 #include "windows/app/sketch/comando_hachura.h"
 
+#include <cctype>
 #include <vector>
 
 #include "windows/app/dialogs/dialogo_parametros.h"
@@ -12,8 +13,25 @@
 void trocarPFporPFI(std::string& texto) {
     const std::string& pf = palavraChave(kw::ELEM_PF);
     const std::string& pfi = palavraChave(kw::DEP_PFI);
-    if (pf.empty()) return;
-    for (size_t i = texto.find(pf); i != std::string::npos; i = texto.find(pf, i + 1)) texto.replace(i, pf.size(), pfi);
+    if (pf.empty() || pfi.empty()) return;
+    auto comeca = [&texto](size_t i, const std::string& palavra) {
+        if (texto.size() - i < palavra.size()) return false;
+        for (size_t k = 0; k < palavra.size(); ++k)
+            if (std::toupper(static_cast<unsigned char>(texto[i + k])) != std::toupper(static_cast<unsigned char>(palavra[k])))
+                return false;
+        return true;
+    };
+    // Item by item of the list: a profile reference (the keyword, then no
+    // letter) becomes an island's; one written as an island already stays.
+    for (size_t i = 0; i < texto.size();) {
+        while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+        if (!comeca(i, pfi) && comeca(i, pf) &&
+            (i + pf.size() == texto.size() || !std::isalpha(static_cast<unsigned char>(texto[i + pf.size()]))))
+            texto.replace(i, pf.size(), pfi);
+        const size_t virgula = texto.find(',', i);
+        if (virgula == std::string::npos) break;
+        i = virgula + 1;
+    }
 }
 
 void montarComandoHACH(EstadoJanela& estado) {

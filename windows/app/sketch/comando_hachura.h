@@ -9,7 +9,7 @@
 // marked picks are emptied in every case.
 void montarComandoHACH(EstadoJanela& estado);
 
-// Every profile keyword of `texto` becomes the inverted-profile keyword,
-// from left to right, the search going on one character after each
-// replacement ("PF2, PF3" becomes "PFI2, PFI3").
+// Each item of the list `texto` that names a profile becomes the island
+// reference ("PF2, pf3" becomes "PFI2, PFI3"); an item written as an island
+// already stays as it is ("PFI3" never becomes "PFII3").
 void trocarPFporPFI(std::string& texto);

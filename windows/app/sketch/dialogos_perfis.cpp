@@ -27,6 +27,7 @@
 #include "windows/app/main/selecao_janela.h"
 #include "windows/app/banks/visualizador_banco.h"
 #include "windows/app/sketch/comando_alivio.h"
+#include "windows/app/sketch/comando_hachura.h"
 #include "windows/app/sketch/comandos_perfis.h"
 #include "windows/app/sketch/teste_areas.h"
 #include "windows/app/technology/dialogos_tecnologia.h"
@@ -73,14 +74,6 @@ int32_t primeiroPerfil(const std::string& lista) {
     if (t.compare(0, pf.size(), pf) != 0) return 0;
     const double n = lerNumeroInicial(t.substr(pf.size()));
     return n >= 1 && n < 1e9 ? static_cast<int32_t>(n) : 0;
-}
-
-// Every "PF" of `texto` turned into the island word "PFI", left to right.
-std::string trocarPFporPFI(std::string texto) {
-    const std::string pf = kwd(kw::ELEM_PF), pfi = kwd(kw::DEP_PFI);
-    for (size_t p = texto.find(pf); p != std::string::npos; p = texto.find(pf, p + 1))
-        texto.replace(p, pf.size(), pfi);
-    return texto;
 }
 
 // A word of a stored line that its dialog does not show, kept to be
@@ -495,7 +488,11 @@ void pedirParametrosPFPFI(EstadoJanela& estado, const std::string& chave) {
     if (chave == "r11") linha += ", " + kwd(kw::BCA);
     else if (chave == "r12") linha += ", " + kwd(kw::BCP);
     linha += ", " + r[1];
-    if (!r[2].empty()) linha += ", " + trocarPFporPFI(r[2]);
+    if (!r[2].empty()) {
+        std::string ilhas = r[2];
+        trocarPFporPFI(ilhas);
+        linha += ", " + ilhas;
+    }
     executarLinha(linha, modoGravar);
 }
 
