@@ -1221,6 +1221,7 @@ FolgaEntrePecas::FolgaEntrePecas(std::span<const int32_t> perfis, double folga) 
         inicioPecas_.push_back(caixasPecas_.size());
     }
     indice_.indexar(caixas);
+    indicePecas_.indexar(caixasPecas_);
 }
 
 FolgaEntrePecas::~FolgaEntrePecas() { folgaAtiva() = anterior_; }
@@ -1247,6 +1248,28 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
         else if (!caixaDoTraco(e, caixa))
             continue;
         const CaixaIndice busca = alargada(caixa, folga_);
+        // The outlines (their places in perfis_) with a piece nearer than
+        // the clearance, found through the pieces near the trace.
+        size_t perto = perfis_.size();
+        bool varios = false;
+        indicePecas_.consultar(busca, [&](int32_t j) {
+            if (varios) return;
+            const size_t peca = static_cast<size_t>(j);
+            const size_t k = static_cast<size_t>(std::upper_bound(inicioPecas_.begin(), inicioPecas_.end(), peca) -
+                                                 inicioPecas_.begin()) - 1;
+            if (k >= perfis_.size() || k == perto || perfis_[k] == proprio_) return;
+            Traco outra;
+            if (!seEncontram(caixasPecas_[peca], busca) ||
+                !pecaDoTraco(tabela[static_cast<size_t>(perfis_[k])].elementos[peca - inicioPecas_[k]], outra) ||
+                !(distanciaEntreTracos(traco, outra) < folga_ - toleranciaFolga / 2))
+                return;
+            if (perto == perfis_.size()) perto = k;
+            else varios = true;
+        });
+        if (perto == perfis_.size()) continue;
+        if (!varios) return perfis_[perto];
+        // Several outlines come that near: the first of them in the order
+        // the outlines' own index answers is named.
         int32_t achado = 0;
         indice_.consultar(busca, [&](int32_t k) {
             const int32_t numero = perfis_[static_cast<size_t>(k)];

@@ -102,6 +102,10 @@ private:
     // indexed profile's boxes start, then their end.
     std::vector<CaixaIndice> caixasPecas_;
     std::vector<size_t> inicioPecas_;
+    // The same element boxes filed together, so that a trace is measured
+    // against the pieces near it rather than against every piece of every
+    // outline whose box holds it (nested outlines' boxes all do).
+    IndiceCaixas indicePecas_;
     double folga_ = 0;
     int32_t proprio_ = 0;
     FolgaEntrePecas* anterior_ = nullptr;

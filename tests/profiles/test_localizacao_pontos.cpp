@@ -159,3 +159,58 @@ TEST_F(AmbientePerfis, OutlineOfLinesAndArcsLocatesPoints) {
     }
     EXPECT_EQ(LocalizacaoDePontos().localizar(0, 0), -1);
 }
+
+// The containment memory of a statement gives the answers the test gives
+// without it, for outlines far apart and near, one loop or several, open,
+// crossing, with arcs, asked twice, and after one is stored again in its
+// lifetime.
+TEST_F(AmbientePerfis, ContainmentMemoryAnswersAsTheTestWithout) {
+    std::vector<Perfil> perfis;
+    for (const double r : {20.0, 30.0, 40.0, 21.5}) perfis.push_back(anelOndulado(0, 0, r, 200, 0.8, r > 35));
+    perfis.push_back(anelOndulado(0.4, 0, 20, 150, 0.8, false));  // crosses the ring of 20
+    Perfil placa = anelOndulado(0, 0, 50, 300, 0.5, false);
+    juntarElementosPerfis(placa, anelOndulado(0, 0, 45, 250, 0.5, true));
+    perfis.push_back(placa);  // a plate of two loops round the rings
+    perfis.push_back(perfilDe({arco(0, 0, 25.5, 0, 360)}));  // a circle between rings
+    perfis.push_back(perfilDe({arco(0, 0, 10, 0, 180), reta(-10, 0, 10, 0)}));
+    std::vector<Elemento> u;  // an open chain of many sides round the centre
+    for (int32_t k = 0; k < 120; ++k) {
+        const double a0 = 0.05 * k, a1 = 0.05 * (k + 1);
+        u.push_back(reta(35 * std::cos(a0), 35 * std::sin(a0), 35 * std::cos(a1), 35 * std::sin(a1)));
+    }
+    perfis.push_back(perfilDe(u));
+    perfis.push_back(anelOndulado(80, 0, 20, 200, 0.8, false));  // beside, boxes apart
+    perfis.push_back(anelOndulado(45, 0, 20, 200, 0.8, false));  // across the rings
+    const int32_t n = static_cast<int32_t>(perfis.size());
+    for (int32_t i = 0; i < n; ++i) {
+        Perfil p = perfis[static_cast<size_t>(i)];
+        ASSERT_EQ(guardarPerfil(i + 1, p, ""), i + 1);
+    }
+    std::vector<std::vector<bool>> sem(static_cast<size_t>(n), std::vector<bool>(static_cast<size_t>(n)));
+    int32_t contidos = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        for (int32_t j = 1; j <= n; ++j) {
+            sem[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)] = testarPoligonoDentroDePoligono(i, j);
+            contidos += testarPoligonoDentroDePoligono(i, j);
+        }
+    EXPECT_GT(contidos, 5);
+    EXPECT_TRUE(sem[0][1] && sem[0][2] && sem[1][2] && !sem[1][0] && !sem[4][0] && !sem[0][4]);
+    {
+        const MemoriaContencao memoria;
+        for (int vez = 0; vez < 2; ++vez)
+            for (int32_t i = 1; i <= n; ++i)
+                for (int32_t j = 1; j <= n; ++j)
+                    EXPECT_EQ(testarPoligonoDentroDePoligono(i, j), sem[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)])
+                        << i << " in " << j << " (time " << vez << ")";
+        // Stored again as another shape while the memory lives: asked
+        // afresh.
+        Perfil maior = anelOndulado(0, 0, 60, 200, 0.8, false);
+        ASSERT_EQ(guardarPerfil(1, maior, ""), 1);
+        EXPECT_FALSE(testarPoligonoDentroDePoligono(1, 2));
+        EXPECT_TRUE(testarPoligonoDentroDePoligono(2, 1));
+        Perfil primeiro = perfis[0];
+        ASSERT_EQ(guardarPerfil(1, primeiro, ""), 1);
+        EXPECT_TRUE(testarPoligonoDentroDePoligono(1, 2));
+        EXPECT_FALSE(testarPoligonoDentroDePoligono(2, 1));
+    }
+}
