@@ -1221,7 +1221,21 @@ FolgaEntrePecas::FolgaEntrePecas(std::span<const int32_t> perfis, double folga) 
         inicioPecas_.push_back(caixasPecas_.size());
     }
     indice_.indexar(caixas);
-    indicePecas_.indexar(caixasPecas_);
+    std::vector<TrechoExato> trechos;
+    for (size_t k = 0; k < perfis_.size(); ++k) {
+        const Perfil& p = tabela[static_cast<size_t>(perfis_[k])];
+        for (size_t j = inicioPecas_[k]; j < inicioPecas_[k + 1]; ++j) {
+            if (!(caixasPecas_[j].xMin <= caixasPecas_[j].xMax)) continue;
+            const TrechoExato t = trechoExatoDoElemento(p.elementos[j - inicioPecas_[k]]);
+            if (t.tipo == 0) {
+                todasFiadas_ = false;  // the traces are measured by the boxes alone, below
+                continue;
+            }
+            trechos.push_back(t);
+            pecaFiada_.push_back(j);
+        }
+    }
+    pertoPecas_.indexar(trechos, folga_);
 }
 
 FolgaEntrePecas::~FolgaEntrePecas() { folgaAtiva() = anterior_; }
@@ -1252,9 +1266,7 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
         // the clearance, found through the pieces near the trace.
         size_t perto = perfis_.size();
         bool varios = false;
-        indicePecas_.consultar(busca, [&](int32_t j) {
-            if (varios) return;
-            const size_t peca = static_cast<size_t>(j);
+        const auto pesar = [&](size_t peca) {
             const size_t k = static_cast<size_t>(std::upper_bound(inicioPecas_.begin(), inicioPecas_.end(), peca) -
                                                  inicioPecas_.begin()) - 1;
             if (k >= perfis_.size() || k == perto || perfis_[k] == proprio_) return;
@@ -1265,7 +1277,21 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
                 return;
             if (perto == perfis_.size()) perto = k;
             else varios = true;
-        });
+        };
+        const TrechoExato aqui = trechoExatoDoElemento(e);
+        if (aqui.tipo != 0 && todasFiadas_) {
+            // Every piece that comes within the clearance of the trace runs
+            // near it; a little more reach covers the rounding of two
+            // readings of one arc.
+            pertoPecas_.pertoDoTrecho(aqui, folga_ * 1.001 + toleranciaFolga, [&](size_t f) {
+                pesar(pecaFiada_[f]);
+                return varios;
+            });
+        } else {
+            // A trace or a piece the near index cannot file: the boxes.
+            for (size_t k = 0; k < perfis_.size() && !varios; ++k)
+                for (size_t j = inicioPecas_[k]; j < inicioPecas_[k + 1] && !varios; ++j) pesar(j);
+        }
         if (perto == perfis_.size()) continue;
         if (!varios) return perfis_[perto];
         // Several outlines come that near: the first of them in the order

@@ -168,6 +168,12 @@ public:
         std::unique_ptr<LocalizacaoNoPoligono> indice;
         bool umLaco = false;
         bool naGrade = false;
+        // The profile's own ray index, for points near the polygon, with
+        // the mark of the profile it was built over.
+        std::unique_ptr<IndiceRaio> raio;
+        const void* perfilDados = nullptr;
+        int32_t perfilN = -1;
+        double perfilCaixa[4] = {0, 0, 0, 0};
         std::vector<uint64_t> celulas;  // sorted, each once
     };
 
@@ -195,6 +201,24 @@ public:
     }
 
     void esquecer(int32_t numero) { registros_.erase(numero); }
+
+    // The ray index of the profile (built when first asked, again when the
+    // profile is not the one it was built over).
+    IndiceRaio* raio(Registro& r, const Perfil* perfil) {
+        if (!perfil) return nullptr;
+        const int32_t n = emUso(*perfil);
+        if (!r.raio || r.perfilDados != perfil->elementos.data() || r.perfilN != n || r.perfilCaixa[0] != perfil->xMin ||
+            r.perfilCaixa[1] != perfil->yMin || r.perfilCaixa[2] != perfil->xMax || r.perfilCaixa[3] != perfil->yMax) {
+            r.raio = std::make_unique<IndiceRaio>(*perfil);
+            r.perfilDados = perfil->elementos.data();
+            r.perfilN = n;
+            r.perfilCaixa[0] = perfil->xMin;
+            r.perfilCaixa[1] = perfil->yMin;
+            r.perfilCaixa[2] = perfil->xMax;
+            r.perfilCaixa[3] = perfil->yMax;
+        }
+        return r.raio.get();
+    }
 
     const LocalizacaoNoPoligono& indice(Registro& r, const PoligonoPerfil& q) {
         if (!r.indice) r.indice = std::make_unique<LocalizacaoNoPoligono>(q);
@@ -401,8 +425,17 @@ bool poligonoDentroDePoligono(int32_t p, int32_t q, const PoligonoPerfil& a, con
     const Perfil* perfilQ = perfilDe(q);
     int32_t noContorno = 0;
     // 1 inside, -1 outside, 0 on the outline, 2 the bound reached.
-    const auto decidir = [&noContorno](const PoligonoPerfil& poligono, const LocalizacaoNoPoligono* indice,
-                                       const Perfil* perfil, double x, double y) {
+    // The profiles' ray indexes, made when a point first comes near.
+    IndiceRaio* raioP = nullptr;
+    IndiceRaio* raioQ = nullptr;
+    const auto raioDe = [&](const Perfil* perfil) -> IndiceRaio* {
+        if (!memoria || !perfil) return nullptr;
+        IndiceRaio*& r = perfil == perfilP ? raioP : raioQ;
+        if (!r) r = memoria->raio(perfil == perfilP ? *ra : *rb, perfil);
+        return r;
+    };
+    const auto decidir = [&noContorno, &raioDe](const PoligonoPerfil& poligono, const LocalizacaoNoPoligono* indice,
+                                                const Perfil* perfil, double x, double y) {
         const int32_t lugar = indice ? indice->localizar(x, y) : localizarPontoNoPoligono(poligono, x, y);
         if (lugar == 0) return ++noContorno == pontosNoContorno ? 2 : 0;
         if (!perfil) return lugar;
@@ -414,7 +447,7 @@ bool poligonoDentroDePoligono(int32_t p, int32_t q, const PoligonoPerfil& a, con
         ponto.x = x;
         ponto.y = y;
         bool sobre = false;
-        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfil, sobre);
+        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfil, sobre, raioDe(perfil));
         if (sobre) return ++noContorno == pontosNoContorno ? 2 : 0;
         return dentro ? 1 : -1;
     };
