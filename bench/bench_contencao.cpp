@@ -89,18 +89,25 @@ BENCHMARK(BM_MapaTopograficoCortado)
     ->Args({4, 2000})->Args({40, 2000})->Args({5, 500})->Args({50, 500})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// n nested contours of m points, grown in n and in m apart.
-void BM_ContornosAninhadosCortados(benchmark::State& estado) {
-    const auto n = static_cast<int32_t>(estado.range(0)), m = static_cast<int32_t>(estado.range(1));
+// n nested contours of m points 2 apart, grown in n and in m apart.
+void cortarAninhados(benchmark::State& estado, int32_t n, int32_t m) {
     std::string t;
     inicio(t);
     for (int32_t k = 0; k < n; ++k) anel(t, 0, 0, 5 + 2 * k, m, 0.5, k);
     fim(t);
     importarECortar(estado, "aninhados", t, n);
 }
-BENCHMARK(BM_ContornosAninhadosCortados)
-    ->Args({10, 100})->Args({100, 100})->Args({10, 1000})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ContornosAninhadosCortados(benchmark::State& estado) {
+    cortarAninhados(estado, static_cast<int32_t>(estado.range(0)), static_cast<int32_t>(estado.range(1)));
+}
+BENCHMARK(BM_ContornosAninhadosCortados)->Args({10, 100})->Args({100, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same grown in m: (m, n).
+void BM_ContornosDeMPontosCortados(benchmark::State& estado) {
+    cortarAninhados(estado, static_cast<int32_t>(estado.range(1)), static_cast<int32_t>(estado.range(0)));
+}
+BENCHMARK(BM_ContornosDeMPontosCortados)->Args({100, 10})->Args({1000, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // n holes of m points in a grid inside an outer outline of 4,096 sides
 // (range 2 0: a rectangle plate of four sides instead).

@@ -110,7 +110,9 @@ private:
     // long diagonal parts).
     IndicePerto pertoPecas_;
     std::vector<size_t> pecaFiada_;
+    bool fiadas_ = false;      // the near index made (when first needed)
     bool todasFiadas_ = true;  // every piece with a box is filed there
+    void fiarPecas();
     double folga_ = 0;
     int32_t proprio_ = 0;
     FolgaEntrePecas* anterior_ = nullptr;

@@ -3,12 +3,16 @@
 // profiles give (arcs, several loops, segments that do not chain, gaps a
 // hair wide, points on and beside the outline); the form of lines and arcs
 // against circles and polygons measured independently.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <tuple>
 
 #include "apoio_perfis.h"
+#include "kernel/nucleo/distancia_trechos.h"
+#include "kernel/profiles/geometria_entrada.h"
 #include "kernel/profiles/localizacao_pontos.h"
 #include "kernel/profiles/poligonos.h"
 
@@ -213,4 +217,55 @@ TEST_F(AmbientePerfis, ContainmentMemoryAnswersAsTheTestWithout) {
         EXPECT_TRUE(testarPoligonoDentroDePoligono(1, 2));
         EXPECT_FALSE(testarPoligonoDentroDePoligono(2, 1));
     }
+}
+
+// The clearance of a trace from the other outlines names an outline that
+// truly comes nearer than the clearance (measured here over every piece of
+// every outline), and only such a one; none where none does: nested wobbly
+// rings and long diagonal slots, whose boxes all overlap.
+TEST_F(AmbientePerfis, ClearanceNamesOnlyOutlinesThatComeNear) {
+    std::vector<Perfil> perfis;
+    for (int32_t k = 0; k < 8; ++k) perfis.push_back(anelOndulado(0, 0, 10 + 3 * k, 150, 1.2, k % 2 == 1));
+    for (int32_t k = 0; k < 8; ++k) {
+        const double c = -40 + 10 * k, d = 0.3;
+        perfis.push_back(poligonoFechado({{60 + d, 60 - c - d}, {140 + d, 140 - c - d}, {140 - d, 140 - c + d}, {60 - d, 60 - c + d}}));
+    }
+    std::vector<int32_t> numeros;
+    for (size_t i = 0; i < perfis.size(); ++i) {
+        Perfil p = perfis[i];
+        ASSERT_EQ(guardarPerfil(static_cast<int32_t>(i) + 1, p, ""), static_cast<int32_t>(i) + 1);
+        numeros.push_back(static_cast<int32_t>(i) + 1);
+    }
+    int32_t nomeados = 0, livres = 0;
+    for (const double folga : {0.8, 1.6, 4.0}) {
+        FolgaEntrePecas medida(numeros, folga);
+        for (const int32_t n : numeros) {
+            medida.entrarPerfil(n);
+            const Perfil& p = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
+            for (int32_t i = 0; i < p.elementosAtivos; ++i) {
+                const std::vector<Elemento> traco{p.elementos[static_cast<size_t>(i)]};
+                const int32_t achado = medida.vizinhoPerto(traco, 1, false);
+                // Every outline within the clearance of this piece.
+                std::vector<int32_t> perto;
+                for (const int32_t m : numeros) {
+                    if (m == n) continue;
+                    const Perfil& q = documentoAtual.tabelaPerfis[static_cast<size_t>(m)];
+                    double menor = std::numeric_limits<double>::infinity();
+                    for (int32_t j = 0; j < q.elementosAtivos; ++j)
+                        menor = std::min(menor, calcularDistanciaEntreTrechos(traco[0], q.elementos[static_cast<size_t>(j)]));
+                    if (menor < folga - 0.0005) perto.push_back(m);
+                }
+                if (perto.empty()) {
+                    ++livres;
+                    EXPECT_EQ(achado, 0) << n << " piece " << i << " clearance " << folga;
+                } else {
+                    ++nomeados;
+                    EXPECT_NE(std::find(perto.begin(), perto.end(), achado), perto.end())
+                        << n << " piece " << i << " clearance " << folga << " named " << achado;
+                }
+            }
+        }
+    }
+    EXPECT_GT(nomeados, 100);
+    EXPECT_GT(livres, 100);
 }
