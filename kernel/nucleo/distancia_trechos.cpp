@@ -21,7 +21,9 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 using P2 = PontoTrecho;
 using Trecho = TrechoExato;
 
-Trecho lerTrecho(const Elemento& e, const Tolerancias& tolerancias) {
+}  // namespace
+
+TrechoExato trechoExatoDoElemento(const Elemento& e, const Tolerancias& tolerancias) {
     Trecho t;
     if (e.tipo == tipoPonto) {
         t.tipo = 1;
@@ -46,6 +48,8 @@ Trecho lerTrecho(const Elemento& e, const Tolerancias& tolerancias) {
         if (!std::isfinite(v)) t.tipo = 0;
     return t;
 }
+
+namespace {
 
 double dist(P2 p, P2 q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
@@ -174,5 +178,5 @@ double distanciaPontoTrechoExato(const TrechoExato& t, double x, double y) {
 }
 
 double calcularDistanciaEntreTrechos(const Elemento& a, const Elemento& b, const Tolerancias& tolerancias) {
-    return distanciaEntreTrechosExatos(lerTrecho(a, tolerancias), lerTrecho(b, tolerancias));
+    return distanciaEntreTrechosExatos(trechoExatoDoElemento(a, tolerancias), trechoExatoDoElemento(b, tolerancias));
 }

@@ -27,3 +27,6 @@ struct TrechoExato {
 };
 double distanciaEntreTrechosExatos(const TrechoExato& s, const TrechoExato& t);
 double distanciaPontoTrechoExato(const TrechoExato& t, double x, double y);
+// The piece an element is, as calcularDistanciaEntreTrechos reads it (kind 0
+// for any other kind, or a value that is not finite).
+TrechoExato trechoExatoDoElemento(const Elemento& e, const Tolerancias& tolerancias TOLERANCIAS_EM_VIGOR);

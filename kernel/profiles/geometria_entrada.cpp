@@ -1223,6 +1223,27 @@ FolgaEntrePecas::FolgaEntrePecas(std::span<const int32_t> perfis, double folga) 
     indice_.indexar(caixas);
 }
 
+void FolgaEntrePecas::fiarPecas() {
+    if (fiadas_) return;
+    fiadas_ = true;
+    const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
+    std::vector<TrechoExato> trechos;
+    for (size_t k = 0; k < perfis_.size(); ++k) {
+        const Perfil& p = tabela[static_cast<size_t>(perfis_[k])];
+        for (size_t j = inicioPecas_[k]; j < inicioPecas_[k + 1]; ++j) {
+            if (!(caixasPecas_[j].xMin <= caixasPecas_[j].xMax)) continue;
+            const TrechoExato t = trechoExatoDoElemento(p.elementos[j - inicioPecas_[k]]);
+            if (t.tipo == 0) {
+                todasFiadas_ = false;  // the traces are measured by the boxes alone
+                continue;
+            }
+            trechos.push_back(t);
+            pecaFiada_.push_back(j);
+        }
+    }
+    pertoPecas_.indexar(trechos, folga_);
+}
+
 FolgaEntrePecas::~FolgaEntrePecas() { folgaAtiva() = anterior_; }
 
 bool FolgaEntrePecas::leadsLivres(const std::vector<Elemento>& lista) {
@@ -1247,21 +1268,77 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
         else if (!caixaDoTraco(e, caixa))
             continue;
         const CaixaIndice busca = alargada(caixa, folga_);
+        // The pieces of the outlines whose boxes meet the trace's, outline
+        // by outline in the order of their index, the first that comes
+        // nearer than the clearance naming its outline. Where that reads
+        // more than a few thousand pieces (outlines nested round the trace,
+        // long diagonal parts), the pieces that run near the trace answer
+        // instead.
+        constexpr size_t pecasPelasCaixas = 4096;
         int32_t achado = 0;
-        indice_.consultar(busca, [&](int32_t k) {
-            const int32_t numero = perfis_[static_cast<size_t>(k)];
-            if (achado != 0 || numero == proprio_) return;
-            const Perfil& p = tabela[static_cast<size_t>(numero)];
-            const size_t inicio = inicioPecas_[static_cast<size_t>(k)];
-            for (size_t j = inicio; j < inicioPecas_[static_cast<size_t>(k) + 1]; ++j) {
-                Traco peca;
-                if (!seEncontram(caixasPecas_[j], busca) || !pecaDoTraco(p.elementos[j - inicio], peca)) continue;
-                if (distanciaEntreTracos(traco, peca) < folga_ - toleranciaFolga / 2) {
-                    achado = numero;
-                    return;
+        size_t lidas = 0;
+        bool muitas = false;
+        const auto porCaixas = [&]() {
+            indice_.consultar(busca, [&](int32_t k) {
+                const int32_t numero = perfis_[static_cast<size_t>(k)];
+                if (achado != 0 || numero == proprio_) return;
+                const Perfil& p = tabela[static_cast<size_t>(numero)];
+                const size_t inicio = inicioPecas_[static_cast<size_t>(k)], fim = inicioPecas_[static_cast<size_t>(k) + 1];
+                for (size_t j = inicio; j < fim; ++j) {
+                    Traco peca;
+                    if (!seEncontram(caixasPecas_[j], busca) || !pecaDoTraco(p.elementos[j - inicio], peca)) continue;
+                    if (distanciaEntreTracos(traco, peca) < folga_ - toleranciaFolga / 2) {
+                        achado = numero;
+                        return;
+                    }
                 }
-            }
+            });
+        };
+        // The pieces the boxes would read, counted first (a count of the
+        // outlines the index answers, not a reading of their pieces).
+        indice_.consultar(busca, [&](int32_t k) {
+            if (perfis_[static_cast<size_t>(k)] != proprio_)
+                lidas += inicioPecas_[static_cast<size_t>(k) + 1] - inicioPecas_[static_cast<size_t>(k)];
         });
+        muitas = lidas > pecasPelasCaixas;
+        if (!muitas) porCaixas();
+        if (!muitas) {
+            if (achado != 0) return achado;
+            continue;
+        }
+        fiarPecas();
+        const TrechoExato aqui = trechoExatoDoElemento(e);
+        if (aqui.tipo == 0 || !todasFiadas_) {
+            porCaixas();
+            if (achado != 0) return achado;
+            continue;
+        }
+        // The outlines (their places in perfis_) with a piece nearer than
+        // the clearance, found through the pieces near the trace.
+        size_t perto = perfis_.size();
+        bool varios = false;
+        // Every piece that comes within the clearance of the trace runs
+        // near it; a little more reach covers the rounding of two readings
+        // of one arc.
+        pertoPecas_.pertoDoTrecho(aqui, folga_ * 1.001 + toleranciaFolga, [&](size_t f) {
+            const size_t peca = pecaFiada_[f];
+            const size_t k = static_cast<size_t>(std::upper_bound(inicioPecas_.begin(), inicioPecas_.end(), peca) -
+                                                 inicioPecas_.begin()) - 1;
+            if (k >= perfis_.size() || k == perto || perfis_[k] == proprio_) return false;
+            Traco outra;
+            if (!seEncontram(caixasPecas_[peca], busca) ||
+                !pecaDoTraco(tabela[static_cast<size_t>(perfis_[k])].elementos[peca - inicioPecas_[k]], outra) ||
+                !(distanciaEntreTracos(traco, outra) < folga_ - toleranciaFolga / 2))
+                return false;
+            if (perto == perfis_.size()) perto = k;
+            else varios = true;
+            return varios;
+        });
+        if (perto == perfis_.size()) continue;
+        if (!varios) return perfis_[perto];
+        // Several outlines come that near: the first of them in the order
+        // of the outlines' own index is named, as the boxes name it.
+        porCaixas();
         if (achado != 0) return achado;
     }
     return 0;

@@ -10,6 +10,7 @@
 
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/indice_perto.h"
 #include "model/elemento.h"
 #include "model/perfil.h"
 
@@ -102,6 +103,16 @@ private:
     // indexed profile's boxes start, then their end.
     std::vector<CaixaIndice> caixasPecas_;
     std::vector<size_t> inicioPecas_;
+    // The measured pieces filed by where they run (each filed piece's place
+    // among the element boxes above), so that a trace is measured against
+    // the pieces near it rather than against every piece of every outline
+    // whose box holds it (nested outlines' boxes all do, and so do those of
+    // long diagonal parts).
+    IndicePerto pertoPecas_;
+    std::vector<size_t> pecaFiada_;
+    bool fiadas_ = false;      // the near index made (when first needed)
+    bool todasFiadas_ = true;  // every piece with a box is filed there
+    void fiarPecas();
     double folga_ = 0;
     int32_t proprio_ = 0;
     FolgaEntrePecas* anterior_ = nullptr;

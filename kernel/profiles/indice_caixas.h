@@ -34,23 +34,35 @@ public:
     // then the cells row by row, each cell's boxes in increasing order.
     template <class Visitar>
     void consultar(const CaixaIndice& caixa, Visitar visitar) {
+        consultarAte(caixa, [&](int32_t k) {
+            visitar(k);
+            return false;
+        });
+    }
+
+    // The same question for a caller that needs one answer only: the visit
+    // stops at the first box for which `visitar(k)` returns true, and so
+    // does the call, returning true; false when every box was visited.
+    template <class Visitar>
+    bool consultarAte(const CaixaIndice& caixa, Visitar visitar) {
         if (++carimbo_ == 0) {
             // The stamp wrapped round: no box may look seen already.
             std::fill(visto_.begin(), visto_.end(), 0u);
             carimbo_ = 1;
         }
         auto ver = [&](int32_t k) {
-            if (visto_[static_cast<size_t>(k)] == carimbo_) return;
+            if (visto_[static_cast<size_t>(k)] == carimbo_) return false;
             visto_[static_cast<size_t>(k)] = carimbo_;
-            visitar(k);
+            return static_cast<bool>(visitar(k));
         };
-        for (int32_t k : grandes_) ver(k);
+        for (int32_t k : grandes_)
+            if (ver(k)) return true;
         int64_t cx0, cy0, cx1, cy1;
         if (!celulas(caixa, cx0, cy0, cx1, cy1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > limiteCelulas) {
             // A query wider than the grid's budget visits every box.
             for (int32_t k = 0; k < static_cast<int32_t>(visto_.size()); ++k)
-                if (valida_[static_cast<size_t>(k)]) ver(k);
-            return;
+                if (valida_[static_cast<size_t>(k)] && ver(k)) return true;
+            return false;
         }
         if (densa_) {
             // Cells outside the occupied block hold nothing.
@@ -58,16 +70,19 @@ public:
             for (int64_t cy = std::max(cy0, int64_t{0}); cy <= std::min(cy1, linhas_ - 1); ++cy)
                 for (int64_t cx = x0; cx <= x1; ++cx) {
                     const size_t c = static_cast<size_t>(cy * colunas_ + cx);
-                    for (uint32_t j = inicios_[c]; j < inicios_[c + 1]; ++j) ver(itens_[j]);
+                    for (uint32_t j = inicios_[c]; j < inicios_[c + 1]; ++j)
+                        if (ver(itens_[j])) return true;
                 }
-            return;
+            return false;
         }
         for (int64_t cy = cy0; cy <= cy1; ++cy)
             for (int64_t cx = cx0; cx <= cx1; ++cx) {
                 const Celula* c = achar(chave(cx, cy));
                 if (c == nullptr) continue;
-                for (uint32_t j = c->inicio; j < c->inicio + c->contagem; ++j) ver(itens_[j]);
+                for (uint32_t j = c->inicio; j < c->inicio + c->contagem; ++j)
+                    if (ver(itens_[j])) return true;
             }
+        return false;
     }
 
     // How many cells a question about `caixa` reads; -1 when it would read

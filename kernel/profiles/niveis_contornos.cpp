@@ -118,6 +118,7 @@ size_t MemoriaNiveisContornos::bytesGuardados() {
 
 void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     const int32_t total = contagem(numeros, n);
+    const MemoriaContencao memoriaContencao;
     const Documento& d = documentoAtual;
     // The polygon test answers "not inside" for two polygons whose boxes do
     // not overlap, so only the pairs the box grid proposes are tested: a cut

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model/angulos.h"
@@ -13,6 +17,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/localizacao_pontos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 
@@ -82,23 +87,6 @@ Elemento pontoLigado(double x, double y, int32_t indice, int32_t laco) {
     return p;
 }
 
-// The signed angle at (x, y) from a to b, in -pi to pi.
-double anguloEm(double x, double y, double ax, double ay, double bx, double by) {
-    const double ux = ax - x, uy = ay - y, vx = bx - x, vy = by - y;
-    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
-}
-
-bool noSegmento(double x, double y, double ax, double ay, double bx, double by, double tol) {
-    if (x < std::min(ax, bx) - tol || x > std::max(ax, bx) + tol || y < std::min(ay, by) - tol ||
-        y > std::max(ay, by) + tol)
-        return false;
-    const double dx = bx - ax, dy = by - ay;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(ax + t * dx - x, ay + t * dy - y) <= tol;
-}
-
 }  // namespace
 
 double calcularPassoAngular(double raio, double h) {
@@ -126,47 +114,13 @@ void calcularPoligonoPerfil(int32_t numero) {
     if (numero < 0 || static_cast<size_t>(numero) >= d.tabelaPerfis.size()) return;
     if (d.tabelaPoligonosPerfis.size() < d.tabelaPerfis.size()) d.tabelaPoligonosPerfis.resize(d.tabelaPerfis.size());
     montarPoligono(d.tabelaPerfis[static_cast<size_t>(numero)], d.tabelaPoligonosPerfis[static_cast<size_t>(numero)]);
+    esquecerPoligonoNaContencao(numero);
 }
 
 int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
-    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
-    if (n < 2) return -1;
-    const double tol = toleranciaGeometrica;
-    // Beyond the box (when the polygon has one) nothing can hold the point.
-    if (q.xMin <= q.xMax && (x < q.xMin - tol || x > q.xMax + tol || y < q.yMin - tol || y > q.yMax + tol))
-        return -1;
-    // The path the angle sum follows: each segment, and after the last one
-    // the step back to point 0. The jumps between segments are not part of
-    // the sum. The winding number of the path closed through the jumps is
-    // counted by crossings; the angles of the jumps that are not zero
-    // (between the loops of a profile) are taken off again.
-    int64_t voltas = 0;
-    double saltos = 0;
-    auto aresta = [&](double ax, double ay, double bx, double by) {
-        if (ay <= y) {
-            if (by > y && (bx - ax) * (y - ay) - (x - ax) * (by - ay) > 0) ++voltas;
-        } else if (by <= y && (bx - ax) * (y - ay) - (x - ax) * (by - ay) < 0) {
-            --voltas;
-        }
-    };
-    const auto& p = q.pontos;
-    for (int32_t i = 0; i < n; i += 2) {
-        const double ax = p[static_cast<size_t>(i)][0], ay = p[static_cast<size_t>(i)][1];
-        const double bx = p[static_cast<size_t>(i) + 1][0], by = p[static_cast<size_t>(i) + 1][1];
-        // A segment wholly above or below the point neither touches it nor
-        // crosses its horizontal: most segments end here.
-        if (!(y < std::min(ay, by) - tol || y > std::max(ay, by) + tol)) {
-            if (noSegmento(x, y, ax, ay, bx, by, tol)) return 0;
-            aresta(ax, ay, bx, by);
-        }
-        const size_t seguinte = i + 2 < n ? static_cast<size_t>(i) + 2 : 0;
-        const double cx = p[seguinte][0], cy = p[seguinte][1];
-        if (cx == bx && cy == by) continue;
-        aresta(bx, by, cx, cy);
-        if (seguinte != 0) saltos += anguloEm(x, y, bx, by, cx, cy);
-    }
-    const double soma = 2 * piSistema * static_cast<double>(voltas) - saltos;
-    return std::fabs(soma) > piSistema ? 1 : -1;
+    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size()));
+    const double caixa[4] = {q.xMin, q.yMin, q.xMax, q.yMax};
+    return localizacao::localizarNosSegmentos(q.pontos.data(), n, caixa, toleranciaGeometrica, x, y);
 }
 
 namespace {
@@ -186,18 +140,259 @@ double distanciaAoContorno(const PoligonoPerfil& q, double x, double y) {
     return menor;
 }
 
-}  // namespace
+// The containment questions of one statement. A polygon asked about is
+// given a record once: its point location index, whether it is one closed
+// loop, and the cells of a grid its segments pass through (so that two
+// polygons whose segments come near each other are known without pairing
+// their segments); each pair's answer is kept. A polygon that changes (the
+// table rebuilds it, or its points are replaced) is known by its mark and
+// gets a fresh record.
+//
+// Two outlines whose segments all lie farther apart than the near distance
+// (twice the chord height, where the answer starts asking the profile
+// itself) and that are each one closed loop (their steps between segments
+// short against it) are decided by one point each: the angle sum of a
+// closed loop is the same all along an outline that never comes near it,
+// so every point of the one lies on the same side of the other. The others
+// are weighed point by point, each point located through the index.
+class MemoriaDeContencao {
+public:
+    // The record of polygon `numero` of the table as it is now.
+    struct Registro {
+        uint32_t id = 0;
+        // The mark of the polygon the record was made from.
+        const void* dados = nullptr;
+        int32_t n = 0;
+        double caixa[4] = {0, 0, 0, 0};
+        std::array<double, 2> primeiro{}, ultimo{};
+        std::unique_ptr<LocalizacaoNoPoligono> indice;
+        bool umLaco = false;
+        bool naGrade = false;
+        // The profile's own ray index, for points near the polygon, with
+        // the mark of the profile it was built over.
+        std::unique_ptr<IndiceRaio> raio;
+        const void* perfilDados = nullptr;
+        int32_t perfilN = -1;
+        double perfilCaixa[4] = {0, 0, 0, 0};
+        std::vector<uint64_t> celulas;  // sorted, each once
+    };
 
-bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
+    Registro& registro(int32_t numero, const PoligonoPerfil& q) {
+        const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size()));
+        Registro& r = registros_[numero];
+        const bool igual = r.id != 0 && r.dados == q.pontos.data() && r.n == n && r.caixa[0] == q.xMin &&
+                           r.caixa[1] == q.yMin && r.caixa[2] == q.xMax && r.caixa[3] == q.yMax &&
+                           (n == 0 || (r.primeiro == q.pontos[0] && r.ultimo == q.pontos[static_cast<size_t>(n) - 1]));
+        if (igual) return r;
+        r = Registro{};
+        r.id = proximoId_++;
+        r.dados = q.pontos.data();
+        r.n = n;
+        r.caixa[0] = q.xMin;
+        r.caixa[1] = q.yMin;
+        r.caixa[2] = q.xMax;
+        r.caixa[3] = q.yMax;
+        if (n > 0) {
+            r.primeiro = q.pontos[0];
+            r.ultimo = q.pontos[static_cast<size_t>(n) - 1];
+        }
+        r.umLaco = umLaco(q, n & ~1);
+        return r;
+    }
+
+    void esquecer(int32_t numero) { registros_.erase(numero); }
+
+    // The ray index of the profile (built when first asked, again when the
+    // profile is not the one it was built over).
+    IndiceRaio* raio(Registro& r, const Perfil* perfil) {
+        if (!perfil) return nullptr;
+        const int32_t n = emUso(*perfil);
+        if (!r.raio || r.perfilDados != perfil->elementos.data() || r.perfilN != n || r.perfilCaixa[0] != perfil->xMin ||
+            r.perfilCaixa[1] != perfil->yMin || r.perfilCaixa[2] != perfil->xMax || r.perfilCaixa[3] != perfil->yMax) {
+            r.raio = std::make_unique<IndiceRaio>(*perfil);
+            r.perfilDados = perfil->elementos.data();
+            r.perfilN = n;
+            r.perfilCaixa[0] = perfil->xMin;
+            r.perfilCaixa[1] = perfil->yMin;
+            r.perfilCaixa[2] = perfil->xMax;
+            r.perfilCaixa[3] = perfil->yMax;
+        }
+        return r.raio.get();
+    }
+
+    const LocalizacaoNoPoligono& indice(Registro& r, const PoligonoPerfil& q) {
+        if (!r.indice) r.indice = std::make_unique<LocalizacaoNoPoligono>(q);
+        return *r.indice;
+    }
+
+    // Whether some segment of a comes within the near distance of one of b.
+    bool perto(Registro& ra, const PoligonoPerfil& a, Registro& rb, const PoligonoPerfil& b) {
+        arquivar(ra, a);
+        arquivar(rb, b);
+        if (!vizinhos_.contains(par(ra.id, rb.id))) return false;
+        const Registro& menor = ra.celulas.size() <= rb.celulas.size() ? ra : rb;
+        const Registro& outro = &menor == &ra ? rb : ra;
+        const PoligonoPerfil& pm = &menor == &ra ? a : b;
+        const PoligonoPerfil& po = &menor == &ra ? b : a;
+        for (const uint64_t c : menor.celulas) {
+            const auto achada = grade_.find(c);
+            if (achada == grade_.end()) continue;
+            const auto& lista = achada->second.entradas;
+            if (std::find(achada->second.ids.begin(), achada->second.ids.end(), outro.id) == achada->second.ids.end())
+                continue;
+            for (const auto& [idM, sm] : lista) {
+                if (idM != menor.id) continue;
+                for (const auto& [idO, so] : lista)
+                    if (idO == outro.id && distanciaEntreSegmentos(pm, sm, po, so) <= distanciaPerto()) return true;
+            }
+        }
+        return false;
+    }
+
+    bool* resposta(uint32_t a, uint32_t b) {
+        const auto achada = pares_.find((static_cast<uint64_t>(a) << 32) | b);
+        return achada == pares_.end() ? nullptr : &achada->second;
+    }
+    void guardar(uint32_t a, uint32_t b, bool dentro) { pares_[(static_cast<uint64_t>(a) << 32) | b] = dentro; }
+
+    // The near distance: a point nearer a polygon than twice the chord
+    // height is asked of the profile itself, so only outlines farther apart
+    // than that are decided by one point.
+    static double distanciaPerto() { return 2 * alturaCordaPoligono * 1.001 + 2 * toleranciaGeometrica; }
+
+private:
+    // Whether the segment list is one closed loop for the angle sum: every
+    // step between segments, the closing one too, shorter than a quarter of
+    // the near distance, and the steps together too short to turn the sum
+    // by a quarter turn seen from farther than the near distance.
+    static bool umLaco(const PoligonoPerfil& q, int32_t n) {
+        if (n < 2) return false;
+        const double limite = distanciaPerto() / 4;
+        double soma = 0;
+        for (int32_t i = 0; i < n; i += 2) {
+            const auto& b = q.pontos[static_cast<size_t>(i) + 1];
+            const auto& c = q.pontos[static_cast<size_t>(i + 2 < n ? i + 2 : 0)];
+            const double l = std::hypot(c[0] - b[0], c[1] - b[1]);
+            if (!(l < limite)) return false;
+            if (i + 2 < n) soma += l;
+        }
+        return soma / (0.75 * distanciaPerto()) < piSistema / 4;
+    }
+
+    static double distanciaEntreSegmentos(const PoligonoPerfil& a, uint32_t i, const PoligonoPerfil& b, uint32_t j) {
+        const auto& p1 = a.pontos[2 * static_cast<size_t>(i)];
+        const auto& p2 = a.pontos[2 * static_cast<size_t>(i) + 1];
+        const auto& q1 = b.pontos[2 * static_cast<size_t>(j)];
+        const auto& q2 = b.pontos[2 * static_cast<size_t>(j) + 1];
+        const auto lado = [](const std::array<double, 2>& o, const std::array<double, 2>& u,
+                             const std::array<double, 2>& v) {
+            return (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0]);
+        };
+        const double d1 = lado(p1, p2, q1), d2 = lado(p1, p2, q2), d3 = lado(q1, q2, p1), d4 = lado(q1, q2, p2);
+        if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+        const auto aoSegmento = [](const std::array<double, 2>& p, const std::array<double, 2>& u,
+                                   const std::array<double, 2>& v) {
+            const double dx = v[0] - u[0], dy = v[1] - u[1], c2 = dx * dx + dy * dy;
+            const double t = c2 > 0 ? std::clamp(((p[0] - u[0]) * dx + (p[1] - u[1]) * dy) / c2, 0.0, 1.0) : 0.0;
+            return std::hypot(p[0] - u[0] - t * dx, p[1] - u[1] - t * dy);
+        };
+        return std::min({aoSegmento(p1, q1, q2), aoSegmento(p2, q1, q2), aoSegmento(q1, p1, p2), aoSegmento(q2, p1, p2)});
+    }
+
+    // Files the polygon's segments in the cells they pass through, each
+    // grown by half the near distance: two segments within it share a cell.
+    // A long segment is filed piece by piece, so that a long diagonal takes
+    // the cells along it, not those of its box.
+    void arquivar(Registro& r, const PoligonoPerfil& q) {
+        if (r.naGrade) return;
+        r.naGrade = true;
+        const double lado = 2 * distanciaPerto(), meia = distanciaPerto() / 2;
+        const auto chaveCelula = [](int64_t i, int64_t j) {
+            return (static_cast<uint64_t>(static_cast<uint32_t>(i)) << 32) | static_cast<uint32_t>(j);
+        };
+        const int32_t n = r.n & ~1;
+        for (int32_t i = 0; i + 1 < n; i += 2) {
+            const auto& u = q.pontos[static_cast<size_t>(i)];
+            const auto& v = q.pontos[static_cast<size_t>(i) + 1];
+            const double comprimento = std::hypot(v[0] - u[0], v[1] - u[1]);
+            if (!std::isfinite(comprimento)) continue;
+            const int64_t pedacos = std::clamp<int64_t>(static_cast<int64_t>(comprimento / lado) + 1, 1, 1 << 20);
+            for (int64_t k = 0; k < pedacos; ++k) {
+                const double t0 = static_cast<double>(k) / static_cast<double>(pedacos);
+                const double t1 = static_cast<double>(k + 1) / static_cast<double>(pedacos);
+                const double x0 = u[0] + t0 * (v[0] - u[0]), y0 = u[1] + t0 * (v[1] - u[1]);
+                const double x1 = u[0] + t1 * (v[0] - u[0]), y1 = u[1] + t1 * (v[1] - u[1]);
+                const auto ix0 = static_cast<int64_t>(std::floor((std::min(x0, x1) - meia) / lado));
+                const auto ix1 = static_cast<int64_t>(std::floor((std::max(x0, x1) + meia) / lado));
+                const auto iy0 = static_cast<int64_t>(std::floor((std::min(y0, y1) - meia) / lado));
+                const auto iy1 = static_cast<int64_t>(std::floor((std::max(y0, y1) + meia) / lado));
+                for (int64_t cx = ix0; cx <= ix1; ++cx)
+                    for (int64_t cy = iy0; cy <= iy1; ++cy) {
+                        const uint64_t c = chaveCelula(cx, cy);
+                        Celula& celula = grade_[c];
+                        const std::pair<uint32_t, uint32_t> entrada{r.id, static_cast<uint32_t>(i / 2)};
+                        if (celula.entradas.empty() || celula.entradas.back() != entrada) celula.entradas.push_back(entrada);
+                        // Each polygon that shares a cell with it is its
+                        // neighbour, whichever was filed first.
+                        if (std::find(celula.ids.begin(), celula.ids.end(), r.id) == celula.ids.end()) {
+                            for (const uint32_t outro : celula.ids) vizinhos_.insert(par(outro, r.id));
+                            celula.ids.push_back(r.id);
+                        }
+                        r.celulas.push_back(c);
+                    }
+            }
+        }
+        std::sort(r.celulas.begin(), r.celulas.end());
+        r.celulas.erase(std::unique(r.celulas.begin(), r.celulas.end()), r.celulas.end());
+    }
+
+    std::unordered_map<int32_t, Registro> registros_;
+    uint32_t proximoId_ = 1;
+    static uint64_t par(uint32_t a, uint32_t b) {
+        return (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+    }
+    // A cell of the grid: the polygons with a segment in it, and each
+    // such segment (polygon, segment).
+    struct Celula {
+        std::vector<uint32_t> ids;
+        std::vector<std::pair<uint32_t, uint32_t>> entradas;
+    };
+    std::unordered_map<uint64_t, Celula> grade_;
+    // The pairs of polygons that share a cell.
+    std::unordered_set<uint64_t> vizinhos_;
+    std::unordered_map<uint64_t, bool> pares_;
+};
+
+thread_local int32_t memoriasContencao = 0;  // MemoriaContencao alive on the thread
+thread_local std::unique_ptr<MemoriaDeContencao> memoriaContencao;
+
+// Whether polygon a (profile p) lies inside polygon b (profile q), the
+// boxes known to overlap; `memoria` (with the records of both) when the
+// polygons are located through their indexes.
+bool poligonoDentroDePoligono(int32_t p, int32_t q, const PoligonoPerfil& a, const PoligonoPerfil& b, int32_t na,
+                              int32_t nb, MemoriaDeContencao* memoria, MemoriaDeContencao::Registro* ra,
+                              MemoriaDeContencao::Registro* rb) {
     const Documento& d = documentoAtual;
-    const int64_t tamanho = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
-    if (p < 0 || q < 0 || p >= tamanho || q >= tamanho) return false;
-    const PoligonoPerfil& a = d.tabelaPoligonosPerfis[static_cast<size_t>(p)];
-    const PoligonoPerfil& b = d.tabelaPoligonosPerfis[static_cast<size_t>(q)];
-    const int32_t na = std::min<int32_t>(a.numPontos, static_cast<int32_t>(a.pontos.size()));
-    const int32_t nb = std::min<int32_t>(b.numPontos, static_cast<int32_t>(b.pontos.size()));
-    if (na < 1 || nb < 2) return false;
-    if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
+    const LocalizacaoNoPoligono* indiceA = nullptr;
+    const LocalizacaoNoPoligono* indiceB = nullptr;
+    if (memoria) {
+        indiceA = &memoria->indice(*ra, a);
+        indiceB = &memoria->indice(*rb, b);
+        // Two single loops whose segments never come near each other: one
+        // point of each decides (see MemoriaDeContencao).
+        if (ra->umLaco && rb->umLaco && !memoria->perto(*ra, a, *rb, b)) {
+            const int32_t lugarA = indiceB->localizar(a.pontos[0][0], a.pontos[0][1]);
+            if (lugarA < 0) return false;
+            if (lugarA > 0) {
+                const double x = b.pontos[0][0], y = b.pontos[0][1];
+                const int32_t lugarB = indiceA->localizar(x, y);
+                if (lugarB < 0) return true;
+                if (lugarB > 0 && x > a.xMin && x < a.xMax && y > a.yMin && y < a.yMax) return false;
+            }
+            // A point on the other's outline cannot happen this far apart;
+            // should rounding say so, the points decide one by one.
+        }
+    }
     // The outline as a whole decides, never one of its points: p lies inside
     // q when none of its points lies outside q and one lies inside, and no
     // point of q lies inside p. Two outlines that overlap by a sliver (a
@@ -230,29 +425,43 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     const Perfil* perfilQ = perfilDe(q);
     int32_t noContorno = 0;
     // 1 inside, -1 outside, 0 on the outline, 2 the bound reached.
-    const auto decidir = [&noContorno](const PoligonoPerfil& poligono, const Perfil* perfil, double x, double y) {
-        const int32_t lugar = localizarPontoNoPoligono(poligono, x, y);
+    // The profiles' ray indexes, made when a point first comes near.
+    IndiceRaio* raioP = nullptr;
+    IndiceRaio* raioQ = nullptr;
+    const auto raioDe = [&](const Perfil* perfil) -> IndiceRaio* {
+        if (!memoria || !perfil) return nullptr;
+        IndiceRaio*& r = perfil == perfilP ? raioP : raioQ;
+        if (!r) r = memoria->raio(perfil == perfilP ? *ra : *rb, perfil);
+        return r;
+    };
+    const auto decidir = [&noContorno, &raioDe](const PoligonoPerfil& poligono, const LocalizacaoNoPoligono* indice,
+                                                const Perfil* perfil, double x, double y) {
+        const int32_t lugar = indice ? indice->localizar(x, y) : localizarPontoNoPoligono(poligono, x, y);
         if (lugar == 0) return ++noContorno == pontosNoContorno ? 2 : 0;
-        if (!perfil || distanciaAoContorno(poligono, x, y) > 2 * alturaCordaPoligono) return lugar;
+        if (!perfil) return lugar;
+        const double limite = 2 * alturaCordaPoligono;
+        if ((indice ? indice->distanciaAoContorno(x, y, limite) : distanciaAoContorno(poligono, x, y)) > limite)
+            return lugar;
         Elemento ponto;
         ponto.tipo = tipoPonto;
         ponto.x = x;
         ponto.y = y;
         bool sobre = false;
-        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfil, sobre);
+        const bool dentro = testarPontoNoPerfilPorRaio(ponto, *perfil, sobre, raioDe(perfil));
         if (sobre) return ++noContorno == pontosNoContorno ? 2 : 0;
         return dentro ? 1 : -1;
     };
     bool algumDentro = false;
     for (int32_t i = 0; i < na; ++i) {
-        const int32_t lugar = decidir(b, perfilQ, a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
+        const int32_t lugar =
+            decidir(b, indiceB, perfilQ, a.pontos[static_cast<size_t>(i)][0], a.pontos[static_cast<size_t>(i)][1]);
         if (lugar == 2 || lugar < 0) return false;
         algumDentro = algumDentro || lugar > 0;
     }
     for (int32_t i = 0; !algumDentro && i + 1 < na; i += 2) {
         const auto& u = a.pontos[static_cast<size_t>(i)];
         const auto& v = a.pontos[static_cast<size_t>(i) + 1];
-        const int32_t lugar = decidir(b, perfilQ, (u[0] + v[0]) / 2, (u[1] + v[1]) / 2);
+        const int32_t lugar = decidir(b, indiceB, perfilQ, (u[0] + v[0]) / 2, (u[1] + v[1]) / 2);
         if (lugar == 2 || lugar < 0) return false;
         algumDentro = lugar > 0;
     }
@@ -262,9 +471,51 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     for (int32_t i = 0; i < nb; ++i) {
         const double x = b.pontos[static_cast<size_t>(i)][0], y = b.pontos[static_cast<size_t>(i)][1];
         if (x <= a.xMin || x >= a.xMax || y <= a.yMin || y >= a.yMax) continue;
-        if (decidir(a, perfilP, x, y) == 1) return false;
+        if (decidir(a, indiceA, perfilP, x, y) == 1) return false;
     }
     return true;
+}
+
+// Polygons this small are weighed point by point by the walk: filing them
+// costs more than it saves.
+constexpr int32_t pontosSemIndice = 64;
+
+}  // namespace
+
+MemoriaContencao::MemoriaContencao() {
+    if (memoriasContencao++ == 0) memoriaContencao = std::make_unique<MemoriaDeContencao>();
+}
+
+MemoriaContencao::~MemoriaContencao() {
+    if (--memoriasContencao == 0) memoriaContencao.reset();
+}
+
+void esquecerPoligonoNaContencao(int32_t numero) {
+    if (memoriaContencao) memoriaContencao->esquecer(numero);
+}
+
+bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
+    const Documento& d = documentoAtual;
+    const int64_t tamanho = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
+    if (p < 0 || q < 0 || p >= tamanho || q >= tamanho) return false;
+    const PoligonoPerfil& a = d.tabelaPoligonosPerfis[static_cast<size_t>(p)];
+    const PoligonoPerfil& b = d.tabelaPoligonosPerfis[static_cast<size_t>(q)];
+    const int32_t na = std::min<int32_t>(a.numPontos, static_cast<int32_t>(a.pontos.size()));
+    const int32_t nb = std::min<int32_t>(b.numPontos, static_cast<int32_t>(b.pontos.size()));
+    if (na < 1 || nb < 2) return false;
+    if (!(a.xMax > b.xMin && a.xMin < b.xMax && a.yMax > b.yMin && a.yMin < b.yMax)) return false;
+    // Within a statement that keeps its containment memory, large polygons
+    // are located through their indexes and each pair is answered once.
+    MemoriaDeContencao* memoria = memoriaContencao.get();
+    if (memoria && na + nb <= 2 * pontosSemIndice) memoria = nullptr;
+    MemoriaDeContencao::Registro* ra = memoria ? &memoria->registro(p, a) : nullptr;
+    MemoriaDeContencao::Registro* rb = memoria ? &memoria->registro(q, b) : nullptr;
+    if (memoria) {
+        if (const bool* r = memoria->resposta(ra->id, rb->id)) return *r;
+    }
+    const bool dentro = poligonoDentroDePoligono(p, q, a, b, na, nb, memoria, ra, rb);
+    if (memoria) memoria->guardar(ra->id, rb->id, dentro);
+    return dentro;
 }
 
 void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {

@@ -27,6 +27,8 @@ void montarPoligono(const Perfil& perfil, PoligonoPerfil& poligono);
 // Where the point lies against the polygon read as the closed path of its
 // segments: 1 inside (the angle the path sweeps round the point is above pi
 // in magnitude), -1 outside, 0 on a segment (within toleranciaGeometrica).
+// It walks every segment; to ask many points of one polygon, build its
+// LocalizacaoNoPoligono (kernel/profiles/localizacao_pontos.h) once.
 int32_t localizarPontoNoPoligono(const PoligonoPerfil& poligono, double x, double y);
 
 // Whether the polygon of profile p lies inside the polygon of profile q,
@@ -38,6 +40,26 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& poligono, double x, doubl
 // its profile itself. Two outlines that overlap, however little, hold
 // neither the other. False for numbers outside the table.
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q);
+
+// While one lives on this thread, testarPoligonoDentroDePoligono keeps what
+// it learns of the polygons it is asked about (each one's point location
+// index, whether it is one closed loop, the grid cells its segments pass
+// through) and each pair's answer, so that a statement that asks which
+// outline holds which from several places decides each pair once, and two
+// outlines that never come near each other are decided by one point each.
+// A polygon rebuilt by calcularPoligonoPerfil, or whose points are replaced,
+// is taken afresh. When the last one ends the memory is given back. The
+// answers are those of the test without it.
+class MemoriaContencao {
+public:
+    MemoriaContencao();
+    ~MemoriaContencao();
+    MemoriaContencao(const MemoriaContencao&) = delete;
+    MemoriaContencao& operator=(const MemoriaContencao&) = delete;
+};
+// Forgets what the containment memory holds of polygon `numero` (its
+// polygon rebuilt).
+void esquecerPoligonoNaContencao(int32_t numero);
 
 // The segment list of `perfil` as linked point elements (loop number 0).
 void discretizarPerfil(const Perfil& perfil, Perfil& resultado);

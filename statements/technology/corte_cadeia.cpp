@@ -653,6 +653,8 @@ public:
 private:
     IndiceCaixas indice_;
     std::vector<int32_t> numeros_, semCaixa_;
+    // Each profile asked about many times is located through its index.
+    MemoriaContencao memoriaContencao_;
 };
 
 std::string nomeNaCadeia(int32_t n) { return palavraChave(kw::ELEM_PF) + std::to_string(n); }

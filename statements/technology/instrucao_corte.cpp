@@ -1092,6 +1092,7 @@ std::string juntarNomesPerfis(const std::vector<std::string>& nomes) {
 std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const std::vector<int32_t>& deixados) {
     std::vector<bool> furos(candidatos.size());
     if (deixados.empty()) return furos;
+    const MemoriaContencao memoriaContencao;
     const auto contem = [](const CaixaIndice& b, const CaixaIndice& c) {
         return b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax;
     };
@@ -1129,6 +1130,7 @@ void contornosEnvolventes(const std::vector<int32_t>& numeros, std::vector<int32
                           std::vector<int32_t>& quantos) {
     dono.assign(numeros.size(), 0);
     quantos.assign(numeros.size(), 0);
+    const MemoriaContencao memoriaContencao;
     const std::vector<CaixaIndice> caixas = caixasDosPoligonos(numeros);
     IndiceCaixas indice(caixas);
     for (size_t i = 0; i < numeros.size(); ++i) {
@@ -1255,6 +1257,10 @@ int32_t executarInstrucaoCorte(LinhaPrograma& linha, ArgumentosCL& argumentos) {
     // ends), so it never adds to the copies' peak.
     std::optional<MemoriaNiveisContornos> memoriaNiveis;
     memoriaNiveis.emplace();
+    // Which outline holds which is asked by the levels, the holes'
+    // directions, the outlines round each hole and the cut order: each pair
+    // is decided once for the statement.
+    const MemoriaContencao memoriaContencao;
     const bool marcacao = w == obterPalavraTecnologia(kwt::MARCA);
     const bool bolsao = w == obterPalavraTecnologia(kwt::ESVA);
     bool mudou = false;

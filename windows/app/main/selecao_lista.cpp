@@ -338,6 +338,7 @@ void completarPecasInteiras(std::string& lista) {
         if (p.elementosAtivos >= 1 && !folha(n)) contornos.push_back(n);
     // Each picked contour climbs to the outermost one around it; a profile
     // is never visited twice, so two identical outlines end the climb.
+    const MemoriaContencao memoriaContencao;
     for (int32_t& item : itens) {
         std::vector<bool> visitado(contornos.size(), false);
         const auto proprio = std::lower_bound(contornos.begin(), contornos.end(), item);

@@ -1,0 +1,137 @@
+// The near index: pieces cut into stretches, the stretches filed in a box
+// grid (see indice_perto.h).
+#include "kernel/profiles/indice_perto.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/angulos.h"
+
+namespace {
+
+// More stretches than this make a piece's stretches longer instead: a line
+// a million times the median piece is filed by 4,096 boxes, not a million.
+constexpr double maximoEstiramentos = 4096;
+
+double comprimento(const TrechoExato& t) {
+    if (t.tipo == 2) return std::hypot(t.b.x - t.a.x, t.b.y - t.a.y);
+    if (t.tipo == 3) return t.r * std::min(std::fabs(t.varre), doisPiSistema);
+    return 0;
+}
+
+// A margin for the rounding of the stretches' ends, so that no point of the
+// piece falls outside the boxes that file it.
+double folga(double x, double y) { return 1e-12 * (1 + std::fabs(x) + std::fabs(y)); }
+
+void acrescentar(std::vector<CaixaIndice>& caixas, double xa, double ya, double xb, double yb, double margem) {
+    const double m = margem + std::max(folga(xa, ya), folga(xb, yb));
+    caixas.push_back({std::min(xa, xb) - m, std::min(ya, yb) - m, std::max(xa, xb) + m, std::max(ya, yb) + m});
+}
+
+}  // namespace
+
+void IndicePerto::esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas) {
+    if (t.tipo == 1) {
+        acrescentar(caixas, t.a.x, t.a.y, t.a.x, t.a.y, margem);
+        return;
+    }
+    const double l = comprimento(t);
+    double partes = std::min(std::ceil(l / passo), maximoEstiramentos);
+    if (!(partes >= 1)) partes = 1;
+    if (t.tipo == 2) {
+        const auto m = static_cast<int32_t>(partes);
+        for (int32_t i = 0; i < m; ++i) {
+            const double u0 = static_cast<double>(i) / m, u1 = static_cast<double>(i + 1) / m;
+            acrescentar(caixas, t.a.x + (t.b.x - t.a.x) * u0, t.a.y + (t.b.y - t.a.y) * u0,
+                        i + 1 == m ? t.b.x : t.a.x + (t.b.x - t.a.x) * u1,
+                        i + 1 == m ? t.b.y : t.a.y + (t.b.y - t.a.y) * u1, margem);
+        }
+        return;
+    }
+    if (t.tipo != 3) return;
+    // An arc in stretches of at most a quarter turn: each lies within its
+    // rise (r (1 - cos(half its sweep))) of its chord.
+    const double varre = std::clamp(t.varre, -doisPiSistema, doisPiSistema);
+    partes = std::max(partes, std::ceil(std::fabs(varre) / (piSistema / 2)));
+    const auto m = static_cast<int32_t>(partes);
+    const double passoAngulo = varre / m;
+    const double flecha = t.r * (1 - std::cos(passoAngulo / 2)) + folga(t.r, 0);
+    double xa = t.c.x + t.r * std::cos(t.de), ya = t.c.y + t.r * std::sin(t.de);
+    for (int32_t i = 0; i < m; ++i) {
+        const double angulo = t.de + passoAngulo * (i + 1);
+        const double xb = t.c.x + t.r * std::cos(angulo), yb = t.c.y + t.r * std::sin(angulo);
+        acrescentar(caixas, xa, ya, xb, yb, margem + flecha + folga(t.c.x, t.c.y));
+        xa = xb;
+        ya = yb;
+    }
+}
+
+void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcance) {
+    trechos_ = trechos;
+    if (!(alcance >= 0) || !std::isfinite(alcance)) alcance = 0;
+    std::vector<double> comprimentos;
+    comprimentos.reserve(trechos.size());
+    for (const TrechoExato& t : trechos) {
+        const double l = comprimento(t);
+        if (l > 0 && std::isfinite(l)) comprimentos.push_back(l);
+    }
+    double mediana = 0, total = 0;
+    for (double l : comprimentos) total += l;
+    if (!comprimentos.empty()) {
+        auto meio = comprimentos.begin() + static_cast<std::ptrdiff_t>(comprimentos.size() / 2);
+        std::nth_element(comprimentos.begin(), meio, comprimentos.end());
+        mediana = *meio;
+    }
+    // The cell: a quarter of the median piece, narrowed where the pieces lie
+    // dense (parallel lines close together, nested rings) to about eight
+    // pieces across a cell, measured as the length filed per area occupied;
+    // never so narrow that the stretches outnumber the pieces 64 times, nor
+    // narrower than four times the reach.
+    passo_ = mediana / 4;
+    if (passo_ > 0 && std::isfinite(passo_) && std::isfinite(total)) {
+        std::vector<int64_t> ocupadas;
+        for (const TrechoExato& t : trechos) {
+            caixas_.clear();
+            esticar(t, passo_, 0, caixas_);
+            for (const CaixaIndice& c : caixas_) {
+                const double cx = std::floor((c.xMin + c.xMax) / (2 * passo_)),
+                             cy = std::floor((c.yMin + c.yMax) / (2 * passo_));
+                if (std::fabs(cx) < 1e9 && std::fabs(cy) < 1e9)
+                    ocupadas.push_back(static_cast<int64_t>(cx) * 4000000000LL + static_cast<int64_t>(cy));
+            }
+        }
+        std::sort(ocupadas.begin(), ocupadas.end());
+        const double area = static_cast<double>(std::unique(ocupadas.begin(), ocupadas.end()) - ocupadas.begin()) *
+                            passo_ * passo_;
+        const double piso = total / (64.0 * static_cast<double>(comprimentos.size()));
+        if (area > 0) passo_ = std::clamp(8 * area / total, std::min(piso, passo_), passo_);
+    }
+    passo_ = std::max(passo_, 4 * alcance);
+    if (!(passo_ > 0) || !std::isfinite(passo_)) passo_ = 1;
+
+    caixas_.clear();
+    donos_.clear();
+    sempre_.clear();
+    for (size_t k = 0; k < trechos.size(); ++k) {
+        const size_t antes = caixas_.size();
+        esticar(trechos[k], passo_, 0, caixas_);
+        const bool finitas = std::all_of(caixas_.begin() + static_cast<std::ptrdiff_t>(antes), caixas_.end(),
+                                         [](const CaixaIndice& c) {
+                                             return std::isfinite(c.xMin) && std::isfinite(c.yMin) &&
+                                                    std::isfinite(c.xMax) && std::isfinite(c.yMax);
+                                         });
+        if (caixas_.size() == antes || !finitas) {
+            // Asked every time, as a walk over the list would.
+            caixas_.resize(antes);
+            sempre_.push_back(static_cast<int32_t>(k));
+        }
+        donos_.resize(caixas_.size(), static_cast<int32_t>(k));
+    }
+    grade_.indexar(caixas_);
+    visto_.assign(trechos.size(), 0u);
+    carimbo_ = 0;
+}
+
+void IndicePerto::liberar() {
+    *this = IndicePerto();
+}

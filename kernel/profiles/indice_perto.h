@@ -1,0 +1,105 @@
+// What lies near a point or a piece: lines and arcs filed by where they
+// actually run, not by their boxes. Each piece is cut into stretches a few
+// cells long (the cell side follows the drawing: an eighth of the median
+// piece, never less than four times the reach the questions ask about) and
+// each stretch's box is filed in a box grid, so a long diagonal line or a
+// large arc is found only by the questions asked near its own run. A
+// question about a point within a reach costs the stretches filed in the few
+// cells about it; about a piece, those along its own run. The box grid of
+// kernel/profiles/indice_caixas.h does the filing: the near index adds the
+// stretches and answers each piece once.
+//
+// The answers are candidates: every piece that comes within the reach is
+// visited, and pieces that pass a little farther may be too; the caller
+// measures what it needs (`distanciaPontoTrechoExato`,
+// `distanciaEntreTrechosExatos`, kernel/nucleo/distancia_trechos.h), or asks
+// `dentroDoAlcance`, which does.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "kernel/nucleo/distancia_trechos.h"
+#include "kernel/profiles/indice_caixas.h"
+
+class IndicePerto {
+public:
+    // Files the pieces (their positions in the list are the answers) for
+    // questions whose reach is about `alcance` (a larger reach is answered
+    // too, at more cells a question). A piece of kind 0 (not finite) is
+    // visited by every question.
+    void indexar(const std::vector<TrechoExato>& trechos, double alcance);
+    // Gives back all the memory held (the index is then empty).
+    void liberar();
+
+    size_t tamanho() const { return trechos_.size(); }
+    const TrechoExato& trecho(size_t k) const { return trechos_[k]; }
+
+    // Calls `visitar(k)` once for every piece k that may come within
+    // `alcance` of the point (x, y), in no promised order, stopping at the
+    // first for which it returns true. True when it stopped.
+    template <class Visitar>
+    bool perto(double x, double y, double alcance, Visitar visitar) {
+        return pertoDeCaixas(1, [&](size_t) { return caixaDoPonto(x, y, alcance); }, visitar);
+    }
+
+    // The same about a piece: every filed piece that may come within
+    // `alcance` of any point of `t`.
+    template <class Visitar>
+    bool pertoDoTrecho(const TrechoExato& t, double alcance, Visitar visitar) {
+        trechosDaPergunta_.clear();
+        esticar(t, passo_, alcance, trechosDaPergunta_);
+        return pertoDeCaixas(trechosDaPergunta_.size(),
+                             [&](size_t i) { return trechosDaPergunta_[i]; }, visitar);
+    }
+
+    // The pieces that truly come within `alcance` of the point, measured
+    // exactly, each once, in no promised order; `visitar` as in `perto`.
+    template <class Visitar>
+    bool dentroDoAlcance(double x, double y, double alcance, Visitar visitar) {
+        return perto(x, y, alcance, [&](size_t k) {
+            return distanciaPontoTrechoExato(trechos_[k], x, y) <= alcance && visitar(k);
+        });
+    }
+
+    // The side of the cells (after indexar): a stretch is at most about
+    // this long.
+    double passo() const { return passo_; }
+
+private:
+    CaixaIndice caixaDoPonto(double x, double y, double alcance) const {
+        return {x - alcance, y - alcance, x + alcance, y + alcance};
+    }
+    // The boxes of the stretches of t no longer than `passo`, each grown by
+    // `margem`, appended to `caixas`; none when t is of kind 0.
+    static void esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas);
+
+    template <class Caixa, class Visitar>
+    bool pertoDeCaixas(size_t quantas, Caixa caixa, Visitar visitar) {
+        if (++carimbo_ == 0) {
+            std::fill(visto_.begin(), visto_.end(), 0u);
+            carimbo_ = 1;
+        }
+        const auto ver = [&](size_t k) {
+            if (visto_[k] == carimbo_) return false;
+            visto_[k] = carimbo_;
+            return static_cast<bool>(visitar(k));
+        };
+        for (int32_t k : sempre_)
+            if (ver(static_cast<size_t>(k))) return true;
+        for (size_t i = 0; i < quantas; ++i)
+            if (grade_.consultarAte(caixa(i), [&](int32_t s) { return ver(static_cast<size_t>(donos_[static_cast<size_t>(s)])); }))
+                return true;
+        return false;
+    }
+
+    std::vector<TrechoExato> trechos_;
+    IndiceCaixas grade_;
+    std::vector<CaixaIndice> caixas_;          // the stretches' boxes, as filed
+    std::vector<int32_t> donos_;               // each stretch's piece
+    std::vector<int32_t> sempre_;              // pieces no cell can hold
+    std::vector<uint32_t> visto_;
+    std::vector<CaixaIndice> trechosDaPergunta_;
+    uint32_t carimbo_ = 0;
+    double passo_ = 1;
+};

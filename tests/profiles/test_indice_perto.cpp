@@ -1,0 +1,164 @@
+// The near index must answer every piece that comes within the reach of a
+// point or of a piece, measured here by plain walks over the list, for lines
+// and arcs of every direction and sweep, at every scale; and a question
+// about a point beside long diagonal lines must read only those near it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "kernel/nucleo/distancia_trechos.h"
+#include "kernel/profiles/indice_perto.h"
+
+namespace {
+
+TrechoExato segmentoPerto(double xa, double ya, double xb, double yb) {
+    TrechoExato t;
+    t.tipo = 2;
+    t.a = {xa, ya};
+    t.b = {xb, yb};
+    return t;
+}
+
+TrechoExato arcoPerto(double cx, double cy, double r, double de, double varre) {
+    TrechoExato t;
+    t.tipo = 3;
+    t.c = {cx, cy};
+    t.r = r;
+    t.de = de;
+    t.varre = varre;
+    t.a = {cx + r * std::cos(de), cy + r * std::sin(de)};
+    t.b = {cx + r * std::cos(de + varre), cy + r * std::sin(de + varre)};
+    return t;
+}
+
+// Pieces of a drawing at scale `escala`: short and long lines in every
+// direction (some through one point), arcs of small and whole sweeps both
+// ways, a point, and a piece that is not finite.
+std::vector<TrechoExato> desenhoPerto(std::mt19937& g, double escala) {
+    std::uniform_real_distribution<double> lugar(-50 * escala, 50 * escala), u(0, 1);
+    std::vector<TrechoExato> v;
+    for (int k = 0; k < 300; ++k) {
+        const double x = lugar(g), y = lugar(g), a = u(g) * 6.283185307179586;
+        const double l = (k % 10 == 0 ? 80 : 2) * escala * u(g);
+        v.push_back(segmentoPerto(x, y, x + l * std::cos(a), y + l * std::sin(a)));
+    }
+    for (int k = 0; k < 40; ++k) {
+        const double a = k * 0.0785;  // a star through (1, 1) scaled
+        v.push_back(segmentoPerto(escala - 30 * escala * std::cos(a), escala - 30 * escala * std::sin(a),
+                             escala + 30 * escala * std::cos(a), escala + 30 * escala * std::sin(a)));
+    }
+    for (int k = 0; k < 150; ++k) {
+        const double r = (k % 7 == 0 ? 40 : 3) * escala * u(g) + 1e-3 * escala;
+        const double varre = (k % 2 ? 1 : -1) * (k % 5 == 0 ? 6.283185307179586 : 6.3 * u(g));
+        v.push_back(arcoPerto(lugar(g), lugar(g), r, (u(g) - 0.5) * 20, varre));
+    }
+    TrechoExato ponto;
+    ponto.tipo = 1;
+    ponto.a = {escala, 2 * escala};
+    v.push_back(ponto);
+    v.push_back(segmentoPerto(0, 0, std::numeric_limits<double>::quiet_NaN(), 1));
+    v.back().tipo = 0;
+    return v;
+}
+
+}  // namespace
+
+// Every piece within the reach of a point is visited (once), at scales from
+// 0.05 to 10 and reaches from 0 to a few cells; the exact filter keeps just
+// those.
+TEST(IndicePerto, AnswersEveryPieceWithinTheReachOfAPoint) {
+    for (double escala : {0.05, 1.0, 10.0}) {
+        std::mt19937 g(11);
+        const std::vector<TrechoExato> pecas = desenhoPerto(g, escala);
+        IndicePerto indice;
+        indice.indexar(pecas, 0.01 * escala);
+        std::uniform_real_distribution<double> lugar(-60 * escala, 60 * escala);
+        for (double alcance : {0.0, 0.01 * escala, 0.5 * escala, 7 * escala}) {
+            for (int q = 0; q < 400; ++q) {
+                // Half the questions at ends of pieces, where answers are.
+                double x = lugar(g), y = lugar(g);
+                if (q % 2 == 0) {
+                    const TrechoExato& t = pecas[static_cast<size_t>(q) % (pecas.size() - 1)];
+                    x = t.b.x + (q % 4 == 0 ? alcance * 0.7 : 0);
+                    y = t.b.y;
+                }
+                std::multiset<size_t> visitadas;
+                indice.perto(x, y, alcance, [&](size_t k) {
+                    visitadas.insert(k);
+                    return false;
+                });
+                std::set<size_t> exatas;
+                indice.dentroDoAlcance(x, y, alcance, [&](size_t k) {
+                    exatas.insert(k);
+                    return false;
+                });
+                for (size_t k = 0; k < pecas.size(); ++k) {
+                    const bool perto = distanciaPontoTrechoExato(pecas[k], x, y) <= alcance;
+                    if (perto) EXPECT_EQ(visitadas.count(k), 1u) << "scale " << escala << " piece " << k;
+                    EXPECT_EQ(exatas.count(k) == 1, perto) << "scale " << escala << " piece " << k;
+                }
+                EXPECT_EQ(visitadas.count(pecas.size() - 1), 1u) << "a piece no cell holds is always asked";
+            }
+        }
+    }
+}
+
+// Every piece within the reach of a piece is visited; a visit that answers
+// true ends the question at once.
+TEST(IndicePerto, AnswersEveryPieceWithinTheReachOfAPieceAndStopsWhenAsked) {
+    for (double escala : {0.05, 1.0, 10.0}) {
+        std::mt19937 g(5);
+        const std::vector<TrechoExato> pecas = desenhoPerto(g, escala);
+        IndicePerto indice;
+        indice.indexar(pecas, 0.01 * escala);
+        for (double alcance : {0.0, 0.01 * escala, 2 * escala}) {
+            for (size_t i = 0; i + 1 < pecas.size(); i += 3) {
+                std::set<size_t> visitadas;
+                indice.pertoDoTrecho(pecas[i], alcance, [&](size_t k) {
+                    visitadas.insert(k);
+                    return false;
+                });
+                for (size_t k = 0; k + 1 < pecas.size(); ++k)
+                    if (distanciaEntreTrechosExatos(pecas[i], pecas[k]) <= alcance)
+                        EXPECT_EQ(visitadas.count(k), 1u) << "scale " << escala << " pieces " << i << ", " << k;
+                int vistas = 0;
+                EXPECT_TRUE(indice.pertoDoTrecho(pecas[i], alcance, [&](size_t) { return ++vistas == 1; }));
+                EXPECT_EQ(vistas, 1);
+            }
+        }
+    }
+}
+
+// Parallel 45-degree lines 0.25 apart, as an exploded hatching is drawn: a
+// question at the end of one reads a few lines however many there are,
+// where their boxes all overlap; coordinates of 2e8 file and answer too.
+TEST(IndicePerto, ReadsOnlyWhatRunsNearAmongLongDiagonalLines) {
+    for (double origem : {0.0, 2e8}) {
+        std::vector<TrechoExato> linhas;
+        const int n = 2000;
+        for (int k = 0; k < n; ++k) {
+            const double d = 0.25 * k * std::sqrt(0.5);
+            linhas.push_back(segmentoPerto(origem + d, origem - d, origem + d + 300, origem - d + 300));
+        }
+        IndicePerto indice;
+        indice.indexar(linhas, 0.01);
+        size_t maiorLeitura = 0;
+        for (int k = 0; k < n; k += 97) {
+            size_t lidas = 0;
+            bool achou = false;
+            const TrechoExato& t = linhas[static_cast<size_t>(k)];
+            indice.perto(t.a.x, t.a.y, 0.01, [&](size_t j) {
+                ++lidas;
+                achou = achou || j == static_cast<size_t>(k);
+                return false;
+            });
+            EXPECT_TRUE(achou);
+            maiorLeitura = std::max(maiorLeitura, lidas);
+        }
+        EXPECT_LT(maiorLeitura, 60u) << "a question read lines far from it";
+    }
+}
