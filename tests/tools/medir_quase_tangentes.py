@@ -81,12 +81,10 @@ def arcos_de_circulo(cx, cy, raio, n, desvio, sorteio):
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
+    lidos = mb.argumentos(__doc__)
+    if lidos is None:
         return 2
-    ferramenta = sys.argv[1]
-    falhas = []
-    conta = {'sem_iso': 0, 'deixados': 0, 'centro': 0, 'perto': 0}
+    ferramenta, falhas, conta = lidos
     casos = 0
     sorteio = random.Random(20261218)
     with tempfile.TemporaryDirectory() as pasta:
@@ -115,11 +113,7 @@ def main():
                     casos += 1
                     mb.medir(ferramenta, pasta, contornos, kerf, f'circles of {n} arcs width {w} kerf {kerf}',
                              falhas, conta)
-    print(f'{casos} drawings,', ' '.join(f'{k}={v}' for k, v in conta.items()))
-    for f in falhas[:40]:
-        print('FAIL', f)
-    print(f'{len(falhas)} failures')
-    return 1 if falhas else 0
+    return mb.relatar(casos, conta, falhas)
 
 
 if __name__ == '__main__':
