@@ -2060,19 +2060,32 @@ bool pontosNoSuporte(const Elemento& e, const std::vector<Xy>& pontos, double de
 // carriers that part more, a line becomes the chord from a's start to b's
 // end and an arc keeps b's circle, each only when every point lies within
 // desvioMaximoFusao of it. False, with nothing changed, when they do not
-// merge.
-bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida) {
+// merge. With `arcosExatos`, arcs merge only on one carrier: a piece that an
+// earlier merge has put on its neighbour's circle keeps only its own points,
+// which lie on that circle, and merged onto a circle that parts a little more
+// it would stray from its own source by the two merges' allowance together
+// (a circle drawn as arcs of nearly one centre came 0.0005 too near).
+bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida, bool arcosExatos = false) {
     if (!mesmoSuporte(a, b)) return false;
     // Pieces apart by more than the pieces the trimming drops had a piece
     // between them that came too close to the source: one piece over the
     // gap would run through it.
     if (!dentroDe(xyDo(2, a), xyDo(1, b), ladoSumido)) return false;
+    // Arcs that close a whole turn between them, or all but the few
+    // hundredths a sharp corner takes, stay two: an arc from a point back to
+    // itself, or nearly, is read as one of no sweep, and the loop of a round
+    // outline's parallel (three arcs of nearly one circle) would be an empty
+    // one.
+    if (b.tipo == tipoCirculo && extensaoAoLongo(a) + extensaoAoLongo(b) > piSistema &&
+        dentroDe(xyDo(1, a), xyDo(2, b), ladoSumido))
+        return false;
     const Elemento inicio = pontoDo(1, a);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
         ajustarInicio(b, inicio);
         return true;
     }
     if (corrida.quantos() > maximoPontosFusao) return false;
+    if (arcosExatos && b.tipo == tipoCirculo) return false;
     const std::vector<Xy>& pontos = corrida.pontos();
     if (pontosNoSuporte(b, pontos, b.tipo == tipoCirculo ? desvioMaximoFusao : desvioProjecao)) {
         ajustarInicio(b, inicio);
@@ -2092,8 +2105,8 @@ bool fundirEm(const Elemento& a, Elemento& b, PontosDaCorrida& corrida) {
 
 namespace {
 
-// The merge in the lists `mem` lends.
-void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
+// The merge in the lists `mem` lends (`arcosExatos` as fundirEm takes it).
+void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem, bool arcosExatos = false) {
     const size_t m = q.size();
     if (m < 2) return;
     // The pieces kept, in place: q[0, mantidos). A piece is moved down only
@@ -2120,7 +2133,7 @@ void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         if (i + 1 < m) {
             const size_t antes = corrida.pecas();
             corrida.acrescentar(q[i + 1]);
-            if (!fundirEm(q[i], q[i + 1], corrida)) {
+            if (!fundirEm(q[i], q[i + 1], corrida, arcosExatos)) {
                 manter(i);
                 if (mantidos == 1) primeira.copiarInicio(corrida, antes);
                 corrida.descartarInicio(antes);
@@ -2130,7 +2143,7 @@ void fundirPecas(std::vector<Elemento>& q, bool fechado, MemoriaOffset& mem) {
         // The closing joint: the piece that holds the first one takes over
         // the last one's start, unless nothing else is left.
         corrida.acrescentar(primeira);
-        if (mantidos == 0 || !fundirEm(q[i], q[0], corrida)) manter(i);
+        if (mantidos == 0 || !fundirEm(q[i], q[0], corrida, arcosExatos)) manter(i);
     }
     q.erase(q.begin() + static_cast<std::ptrdiff_t>(mantidos), q.end());
 }
@@ -2443,9 +2456,10 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, double d, MemoriaOffset
         pontos.limpar();
         pontos.acrescentar(q.back());
         pontos.acrescentar(q.front());
-        if (fundirEm(q.back(), q.front(), pontos)) q.pop_back();
+        if (fundirEm(q.back(), q.front(), pontos, true)) q.pop_back();
     }
-    fundirPecas(q, fechado, mem);
+    // The pieces merged once already: arcs merge again only on one carrier.
+    fundirPecas(q, fechado, mem, true);
     // 4. A line followed by its own way back (as in step 1, a list without
     // one stays as it is).
     auto deVolta = [&q](size_t i) {
@@ -2468,7 +2482,7 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, double d, MemoriaOffset
         q = std::move(nova);
     }
     // 5.
-    fundirPecas(q, fechado, mem);
+    fundirPecas(q, fechado, mem, true);
 }
 
 // The signed area enclosed by the closed loops of a chained profile, by

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -810,6 +811,95 @@ TEST_F(NiveisContornos, ClassificationOffsetsEachContourByTheDistance) {
     EXPECT_NEAR(std::fabs((externo.xMax - externo.xMin) - 100), 4, 1e-3);
     EXPECT_NEAR(std::fabs((externo.yMax - externo.yMin) - 100), 4, 1e-3);
     EXPECT_NEAR(externo.xMin + externo.xMax, 100, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// V-shaped outlines whose top is the arc of a circle across the two sides,
+// bowing in (the circle's centre above the top) or out, stored from the
+// lines and the circle as a user types them, counter-clockwise and
+// clockwise, at coordinates of four to six decimals: each offset of the one
+// is made exactly where the offset of the other is, and encloses the same
+// area, grown and shrunk by small and large distances.
+class ComandoPFVes : public AmbientePerfis {};
+
+TEST_F(ComandoPFVes, OffsetsOfAVWithAnArcTopAgreeWhicheverWayItRuns) {
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    std::mt19937 sorteio(20261220);
+    auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
+    // A number as a user types it, with four to six decimals.
+    auto texto = [&](double v) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.*f", static_cast<int>(entre(4, 7)), v);
+        return std::string(b);
+    };
+    int32_t casos = 0, falhas = 0;
+    for (int32_t caso = 0; caso < 700; ++caso) {
+        const double altura = entre(2, 40), meia = altura * entre(0.1, 1.2), inclinacao = entre(-0.3, 0.3) * meia;
+        const bool paraDentro = caso % 4 != 3;
+        // The sides from the tip at the origin to P2 and P3; the circle
+        // crosses them at fractions f2 and f3 of their length, its arc
+        // between the crossings bowing in (its centre above the chord) or
+        // out, sweeping 5 to 170 degrees.
+        const double x2 = meia + inclinacao, x3 = -meia + inclinacao;
+        const double f2 = entre(0.6, 0.9), f3 = entre(0.6, 0.9);
+        const double ax = x2 * f2, ay = altura * f2, bx = x3 * f3, by = altura * f3;
+        const double varredura = entre(5, 170) * piSistema / 180, corda = std::hypot(bx - ax, by - ay);
+        const double raio = corda / 2 / std::sin(varredura / 2), recuo = corda / 2 / std::tan(varredura / 2);
+        // From a to b the centre lies left of the chord for an arc bowing
+        // out (counter-clockwise), right of it for one bowing in.
+        const double lado = paraDentro ? -1 : 1;
+        const double cx = (ax + bx) / 2 - lado * (by - ay) / corda * recuo;
+        const double cy = (ay + by) / 2 + lado * (bx - ax) / corda * recuo;
+        // Each side must meet the circle once: its other crossing beyond
+        // the side's top (bowing in) or behind the tip (bowing out).
+        bool umaVez = true;
+        for (const auto& [px, py, f] : {std::tuple{x2, altura, f2}, std::tuple{x3, altura, f3}}) {
+            // The crossings t of the line t (px, py) with the circle: their
+            // product is (|c|² - r²) / |p|².
+            const double outra = (cx * cx + cy * cy - raio * raio) / (px * px + py * py) / f;
+            umaVez = umaVez && (paraDentro ? outra > 1.05 : outra < -0.05);
+        }
+        if (!umaVez) continue;
+        const std::vector<std::string> linhas = {
+            "P1 = X0, Y0",
+            "P2 = X" + texto(x2) + ", Y" + texto(altura),
+            "P3 = X" + texto(x3) + ", Y" + texto(altura),
+            "L1 = P1, P2",
+            "L3 = P3, P1",
+            "C2 = X" + texto(cx) + ", Y" + texto(cy) + ", R" + texto(raio)};
+        bool pronto = true;
+        for (const std::string& l : linhas) pronto = pronto && executar(l) == 0;
+        if (!pronto) continue;
+        limparErro("");
+        if (executar("PF1, PFC, L1, " + std::string(paraDentro ? "-" : "") + "C2, L3") != 0) continue;
+        if (executar("PF5, PFC, L-3, " + std::string(paraDentro ? "" : "-") + "C2, L-1") != 0) continue;
+        if (perfil(1).elementosAtivos != 3 || perfil(5).elementosAtivos != 3) continue;
+        const double area = calcularAreaPerfil(perfil(1));
+        if (std::fabs(area) < 0.01 * altura * meia) continue;
+        for (const double d : {0.0023, -0.0023, 0.5, -0.5, 0.05 * meia, -0.05 * meia}) {
+            // The sign of the distance takes each the same way, inwards or
+            // outwards, however the outline runs.
+            ++casos;
+            limparErro("");
+            const bool direto = executar("PF2, OFF" + gerador::numero(d) + ", PF1") == 0;
+            limparErro("");
+            const bool inverso = executar("PF6, OFF" + gerador::numero(-d) + ", PF5") == 0;
+            // A grown outline, and one shrunk by a hair, always exist.
+            bool iguais = direto == inverso && (direto || (d < 0 && d != -0.0023));
+            if (iguais && direto)
+                iguais = std::fabs(std::fabs(calcularAreaPerfil(perfil(2))) - std::fabs(calcularAreaPerfil(perfil(6)))) <=
+                         1e-3 * (1 + std::fabs(area));
+            if (!iguais && ++falhas <= 10)
+                ADD_FAILURE() << linhas[1] << "; " << linhas[2] << "; " << linhas[5] << (paraDentro ? " in" : " out")
+                              << ", OFF" << d << ": counter-clockwise " << (direto ? "made" : "refused")
+                              << ", clockwise " << (inverso ? "made" : "refused");
+        }
+    }
+    EXPECT_GT(casos, 1000);
+    EXPECT_EQ(falhas, 0) << "of " << casos;
 }
 
 }  // namespace

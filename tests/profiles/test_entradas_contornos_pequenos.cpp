@@ -128,8 +128,10 @@ TEST_F(EntradasContornosPequenos, EveryFieldAndVerdictIsWhatTheGridGave) {
     EXPECT_GT(semLead, 0);
     EXPECT_GT(diferentesDoContorno, casos / 2);
     // (The round hole of 3 entered with a lead of 6 once took a lead that
-    // started 3 outside it; it is now cut without one.)
-    EXPECT_EQ(resumo.valor, 0x3ea9e306be3e3a0bu) << std::hex << resumo.valor;
+    // started 3 outside it; it is now cut without one. The 10 x 10 plate of
+    // corners of radius 5, a round plate of four arcs, once had no kerf path
+    // and was left out of the contours.)
+    EXPECT_EQ(resumo.valor, 0xcfba5ab3943cd2e4u) << std::hex << resumo.valor;
 }
 
 }  // namespace

@@ -1097,6 +1097,18 @@ bool fundirEmRef(const Elemento& a, Elemento& b, const std::vector<XyRef>& ponto
     if (testarElementosDiferentes(a, b, true, 0.001)) return false;
     double ix = 0, iy = 0;
     obterCoordenadasDoElemento(1, a, ix, iy);
+    // Arcs whose sweeps add up to more than half a turn and whose outer ends
+    // lie within 0.02 close (all but) a whole turn: they stay two.
+    if (b.tipo == tipoCirculo) {
+        auto varredura = [](const Elemento& e) {
+            if (e.tipo != tipoCirculo) return 0.0;
+            double v = std::fmod((e.raio > 0 ? 1 : -1) * (e.fim - e.inicio), 2 * piSistema);
+            return v < 0 ? v + 2 * piSistema : v;
+        };
+        double fx = 0, fy = 0;
+        obterCoordenadasDoElemento(2, b, fx, fy);
+        if (varredura(a) + varredura(b) > piSistema && std::hypot(fx - ix, fy - iy) <= 0.02) return false;
+    }
     const Elemento inicio = criarPontoXYZ(ix, iy, 0);
     if (a.tipo == b.tipo && a.x == b.x && a.y == b.y && a.raio == b.raio) {
         ajustarLimiteDoElemento(1, b, inicio, b.tipo == tipoCirculo);

@@ -19,6 +19,7 @@
 #include "apoio_perfis.h"
 #include "geometria_independente.h"
 #include "kernel/nucleo/tolerancias.h"
+#include "kernel/profiles/curvas_suaves.h"
 #include "kernel/profiles/offset.h"
 
 namespace {
@@ -354,11 +355,11 @@ struct Contagem {
 // Checks one offset of `fonte` at `d` (signed, `encolhe` towards the
 // inside) against the region's bounds `ins`.
 void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, double tamanho, const std::string& nome,
-              Contagem& contagem) {
+              Contagem& contagem, bool vivos) {
     ++contagem.casos;
     const double dist = std::fabs(d);
     std::vector<Perfil> lacos;
-    const bool impossivel = calcularLacosParalelos(fonte, d, lacos, false);
+    const bool impossivel = calcularLacosParalelos(fonte, d, lacos, vivos);
     // A shrink whose region keeps a circle of 0.02 (an area above the
     // kernel's least measured area) and 3% of the distance must be made; one
     // whose distance exceeds the region's reach by 3% must be refused. A
@@ -386,7 +387,10 @@ void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, 
                 const Ponto2 q = gi::pontoEm(l.elementos[static_cast<size_t>(i)], k / 8.0);
                 const double medida = gi::distanciaAoPerfil(q, fonte);
                 const bool dentro = dentroDe(q, fonteL);
-                if (medida < dist - tol || (encolhe && medida > dist + tol) || (medida > tol && dentro != encolhe)) {
+                // A sharp corner (the kerf path's) stands farther off than
+                // the distance, grown or shrunk.
+                if (medida < dist - tol || (encolhe && !vivos && medida > dist + tol) ||
+                    (medida > tol && dentro != encolhe)) {
                     char t[160];
                     std::snprintf(t, sizeof t, " point (%.6g, %.6g) at %.6g, %s", q.x, q.y, medida,
                                   dentro ? "inside" : "outside");
@@ -429,7 +433,7 @@ void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, 
 
 // Every outline of the list at every size, start and direction, shrunk and
 // grown by distances from the least to beyond the reach: the failures.
-void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
+void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem, bool vivos) {
     int32_t cont = 0;
     for (const Contorno& base : lista) {
         // Chords from 0.1 to 500 (radii from 0.05), one per outline in turn.
@@ -447,32 +451,38 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem) {
         const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
         const double dentro[] = {minimo, 0.3 * ins.menor, 0.5 * ins.menor, 0.7 * ins.menor, 0.8 * ins.menor, 0.96 * ins.menor};
         const double alem[] = {1.05 * ins.maior, 2 * ins.maior};
-        for (size_t inicio = 0; inicio < k.cantos.size(); ++inicio)
+        // Every start of an outline of a few sides; some eight spread along
+        // a curve of many pieces.
+        const size_t passo = std::max<size_t>(1, k.cantos.size() / 8);
+        for (size_t inicio = 0; inicio < k.cantos.size(); inicio += passo)
             for (const bool inverso : {false, true}) {
                 const Perfil fonte = perfilDoContorno(k, inicio, inverso);
                 const double lado = areaDe(fonte) > 0 ? 1 : -1;  // positive distances grow it
                 char nome[160];
-                std::snprintf(nome, sizeof nome, "%s %.0f/%.0f/%.0f size %g from side %zu%s", base.tipo,
+                std::snprintf(nome, sizeof nome, "%s %.0f/%.0f/%.0f size %g from side %zu%s%s", base.tipo,
                               base.varreduras[0], base.varreduras[1],
                               base.varreduras.size() > 2 ? base.varreduras[2] : 0.0, tamanho, inicio,
-                              inverso ? " reversed" : "");
+                              inverso ? " reversed" : "", vivos ? " sharp" : "");
                 char tipo[80];
                 std::snprintf(tipo, sizeof tipo, "%s size %g", base.tipo, tamanho);
                 contagem.tipoAtual = tipo;
-                for (const double d : dentro) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem);
-                for (const double d : alem) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem);
+                for (const double d : dentro) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem, vivos);
+                for (const double d : alem) conferir(fonte, -lado * d, true, ins, tamanho, nome, contagem, vivos);
                 for (const double d : {minimo, 0.5 * ins.menor, 1.5 * ins.maior, 3 * ins.maior})
-                    conferir(fonte, lado * d, false, ins, tamanho, nome, contagem);
+                    conferir(fonte, lado * d, false, ins, tamanho, nome, contagem, vivos);
             }
     }
 }
 
 // The list checked, its failures reported (the first ones whole, then the
-// count by outline and kind).
-void conferirLista(const std::vector<Contorno>& lista, size_t minimo) {
+// count by outline and kind); with `vivos`, the offsets with sharp corners
+// as well, as a kerf path is made.
+void conferirLista(const std::vector<Contorno>& lista, size_t minimo, bool vivos = false) {
     ASSERT_GE(lista.size(), minimo);
+    for (const Contorno& k : lista) ASSERT_TRUE(simples(perfilDoContorno(k, 0, false))) << k.tipo;
     Contagem contagem;
-    conferirContornos(lista, contagem);
+    conferirContornos(lista, contagem, false);
+    if (vivos) conferirContornos(lista, contagem, true);
     for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
     for (const auto& [tipo, n] : contagem.porTipo) std::printf("  %s: %d\n", tipo.c_str(), n);
     EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
@@ -494,5 +504,159 @@ TEST_F(OffsetDoisCantos, AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePat
     conferirLista(contornosDeTresLados(), 45);
 }
 
-}  // namespace
+// Circles drawn as two to six arcs whose ends stand a little off the circle
+// and whose sweeps differ a little from equal parts, as curves fitted by
+// arcs give them: centres and ends part by 0 to a thousandth of the
+// diameter, each outline at one size of the list in turn.
+std::vector<Contorno> quaseCirculos() {
+    std::vector<Contorno> lista;
+    std::mt19937 sorteio(20261219);
+    auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
+    const std::pair<double, const char*> desvios[] = {{0.0, "circle of arcs"},      {1e-6, "near circle 1e-6"},
+                                                      {1e-5, "near circle 1e-5"},   {1e-4, "near circle 1e-4"},
+                                                      {2e-4, "near circle 2e-4"},   {5e-4, "near circle 5e-4"},
+                                                      {1e-3, "near circle 1e-3"}};
+    for (const int32_t n : {2, 3, 4, 6})
+        for (const auto& [desvio, tipo] : desvios)
+            for (int32_t vez = 0; vez < 5; ++vez) {
+                Contorno k{tipo, {}, {}};
+                const double giro = entre(0, 360), parte = 360.0 / n;
+                for (int32_t i = 0; i < n; ++i) {
+                    const double a = (giro + parte * i) * piSistema / 180, r = 0.5 + desvio * entre(-1, 1);
+                    k.cantos.push_back({r * std::cos(a), r * std::sin(a)});
+                }
+                // A sweep s over a chord c has its centre c / (2 tan(s / 2))
+                // from the chord: a change of ds moves it by about
+                // c ds / (4 sin²(s / 2)).
+                const double meia = parte * piSistema / 360, corda = std::sin(meia);
+                for (int32_t i = 0; i < n; ++i)
+                    k.varreduras.push_back(parte + desvio * entre(-1, 1) * 4 * std::sin(meia) * std::sin(meia) / corda *
+                                                       180 / piSistema);
+                lista.push_back(k);
+            }
+    return lista;
+}
 
+// The point `c` along the direction `graus` from `a`.
+Ponto2 adiante(Ponto2 a, double graus, double c) {
+    return {a.x + c * std::cos(graus * piSistema / 180), a.y + c * std::sin(graus * piSistema / 180)};
+}
+
+// Slots whose right end is an arc meeting the sides 0 to 1 degree off their
+// tangent, each end its own way (turning on, a corner; turning back, a
+// notch): a line along the bottom, the arc leaving it `fora1` degrees up and
+// meeting the top side `fora2` degrees off, the top side back, and a half
+// circle down to the start. A polyline's bulge of -0.998 is such an arc 0.057
+// degrees off at each end.
+std::vector<Contorno> quaseTangentes() {
+    std::vector<Contorno> lista;
+    const double desvios[] = {0, 1e-3, 0.01, 0.03, 0.06, 0.08, 0.11, 0.3, 1};
+    for (const double comprimento : {2.0, 0.3})
+        for (const double fora : desvios)
+            for (const auto& [s1, s2] : {std::pair{1, 1}, std::pair{-1, -1}, std::pair{1, 0}, std::pair{0, -1},
+                                         std::pair{1, -1}}) {
+                if (fora == 0 && (s1 != 1 || s2 != 1)) continue;
+                const double fora1 = s1 * fora, fora2 = s2 * fora;
+                const double varredura = 180 - fora1 - fora2, corda = 2 * 0.5 * std::sin(varredura * piSistema / 360);
+                const Ponto2 a{0, 0}, b{comprimento, 0}, c = adiante(b, fora1 + varredura / 2, corda), d{0, c.y};
+                lista.push_back({"near tangent", {a, b, c, d}, {0, varredura, 0, 180}});
+            }
+    return lista;
+}
+
+// V-shaped outlines whose top is an arc bowing in or out.
+std::vector<Contorno> vesComArco() {
+    std::vector<Contorno> lista;
+    for (const double largura : {0.5, 1.0, 2.0})
+        for (const double varredura : {-170.0, -120.0, -60.0, -20.0, -5.0, 5.0, 60.0, 150.0}) {
+            // A deep arc that runs out through the sides is no outline.
+            const Contorno k{"V with arc", {{0, 0}, {largura / 2, 1}, {-largura / 2, 1}}, {0, varredura, 0}};
+            if (simples(perfilDoContorno(k, 0, false))) lista.push_back(k);
+        }
+    return lista;
+}
+
+// The signed sweep in degrees of a line (0) or arc, from its ends and
+// centre.
+double varreduraDe(const Elemento& e) {
+    if (e.tipo != tipoCirculo) return 0;
+    const Ponto2 a = gi::pontoEm(e, 0), b = gi::pontoEm(e, 1);
+    double v = std::atan2(b.y - e.y, b.x - e.x) - std::atan2(a.y - e.y, a.x - e.x);
+    if (e.raio > 0) {
+        while (v <= 1e-12) v += 2 * piSistema;
+    } else {
+        while (v >= -1e-12) v -= 2 * piSistema;
+    }
+    return v * 180 / piSistema;
+}
+
+// Closed curves with cusps (a spindle, an S-shaped logo, a nephroid, a
+// cardioid, a deltoid) and near-cusps, fitted by arcs and lines within the
+// geometric tolerance as a drawing's splines are read, breaks at the cusps.
+std::vector<Contorno> curvasComCuspides() {
+    struct Curva {
+        const char* tipo;
+        std::function<PontoCurva(double)> ponto;
+        std::vector<double> quebras;
+    };
+    const double pi = piSistema;
+    std::vector<Curva> curvas;
+    for (const double romba : {0.0, 1e-3, 0.05}) {
+        // Cusps at (±0.5, 0) pointing out; `romba` blunts them.
+        curvas.push_back({"spindle", [romba](double t) {
+                              return PontoCurva{0.5 * std::cos(t), 0.2 * std::sin(t) * (std::sin(t) * std::sin(t) + romba)};
+                          }, {0, pi, 2 * pi}});
+        curvas.push_back({"S logo", [romba](double t) {
+                              const double x = 0.5 * std::cos(t);
+                              return PontoCurva{x, 0.15 * std::sin(t) * (std::sin(t) * std::sin(t) + romba) +
+                                                       0.12 * std::sin(2 * piSistema * x)};
+                          }, {0, pi, 2 * pi}});
+        // Cusps pointing in.
+        curvas.push_back({"nephroid", [romba](double t) {
+                              const double k = 1 - romba;
+                              return PontoCurva{(3 * std::cos(t) - k * std::cos(3 * t)) / 8,
+                                                (3 * std::sin(t) - k * std::sin(3 * t)) / 8};
+                          }, {0, pi, 2 * pi}});
+        curvas.push_back({"cardioid", [romba](double t) {
+                              const double r = 0.25 * (1 - (1 - romba) * std::cos(t));
+                              return PontoCurva{r * std::cos(t), r * std::sin(t)};
+                          }, {0, 2 * pi}});
+        curvas.push_back({"deltoid", [romba](double t) {
+                              const double k = 1 - romba;
+                              return PontoCurva{(2 * std::cos(t) + k * std::cos(2 * t)) / 6,
+                                                (2 * std::sin(t) - k * std::sin(2 * t)) / 6};
+                          }, {0, 2 * pi / 3, 4 * pi / 3, 2 * pi}});
+    }
+    std::vector<Contorno> lista;
+    for (const Curva& curva : curvas) {
+        std::vector<Elemento> pecas;
+        aproximarCurvaPorArcos(curva.ponto, curva.quebras, 4, true, toleranciaGeometrica, 0.01,
+                               [&pecas](const Elemento& e) { pecas.push_back(e); });
+        Contorno k{curva.tipo, {}, {}};
+        for (const Elemento& e : pecas) {
+            k.cantos.push_back(gi::pontoEm(e, 0));
+            k.varreduras.push_back(varreduraDe(e));
+        }
+        lista.push_back(k);
+    }
+    return lista;
+}
+
+TEST_F(OffsetDoisCantos, CirclesOfArcsOfNearlyOneCentreAreOffsetExactlyWhereThePathFits) {
+    conferirLista(quaseCirculos(), 100, true);
+}
+
+TEST_F(OffsetDoisCantos, SlotsWhoseArcMeetsItsSidesNearlyInLineAreOffsetExactlyWhereThePathFits) {
+    conferirLista(quaseTangentes(), 60, true);
+}
+
+TEST_F(OffsetDoisCantos, VsWithAnArcTopAreOffsetExactlyWhereThePathFits) { conferirLista(vesComArco(), 20, true); }
+
+// Some of these are still refused or made wrong near their cusps (an S
+// shrunk by the least distance, a cardioid and a nephroid grown past their
+// cusps, a spindle grown at its finest size): kept disabled until they pass.
+TEST_F(OffsetDoisCantos, DISABLED_CurvesWithCuspsAreOffsetExactlyWhereThePathFits) {
+    conferirLista(curvasComCuspides(), 15, true);
+}
+
+}  // namespace

@@ -205,13 +205,29 @@ def medir(ferramenta, pasta, contornos, kerf, descricao, falhas, conta):
         falhas.append(f'{descricao}: a cutting move comes {menor:.5f} from outline {onde} (kerf/2 {folga})')
 
 
-def main():
+def relatar(casos, conta, falhas):
+    """Prints the counts and the first failures; the exit status."""
+    print(f'{casos} drawings,', ' '.join(f'{k}={v}' for k, v in conta.items()))
+    for f in falhas[:40]:
+        print('FAIL', f)
+    print(f'{len(falhas)} failures')
+    return 1 if falhas else 0
+
+
+def argumentos(uso):
+    """The tool the command line names, with empty failures and counts; None
+    (the usage `uso` printed) without one."""
     if len(sys.argv) < 2:
-        print(__doc__)
+        print(uso)
+        return None
+    return sys.argv[1], [], {'sem_iso': 0, 'deixados': 0, 'centro': 0, 'perto': 0}
+
+
+def main():
+    lidos = argumentos(__doc__)
+    if lidos is None:
         return 2
-    ferramenta = sys.argv[1]
-    falhas = []
-    conta = {'sem_iso': 0, 'deixados': 0, 'centro': 0, 'perto': 0}
+    ferramenta, falhas, conta = lidos
     casos = 0
     with tempfile.TemporaryDirectory() as pasta:
         caminho = os.path.join(pasta, 'caso.dxf')
@@ -229,11 +245,7 @@ def main():
                     dxf_arcos(entidades, caminho)
                     casos += 1
                     medir(ferramenta, pasta, contornos, kerf, f'ARC chord {c} sign {sinal}', falhas, conta)
-    print(f'{casos} drawings,', ' '.join(f'{k}={v}' for k, v in conta.items()))
-    for f in falhas[:40]:
-        print('FAIL', f)
-    print(f'{len(falhas)} failures')
-    return 1 if falhas else 0
+    return relatar(casos, conta, falhas)
 
 
 if __name__ == '__main__':
