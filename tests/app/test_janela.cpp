@@ -1069,6 +1069,54 @@ TEST_F(JanelaTeste, AProgramOpenedIsShownWithNothingOfTheLastOne) {
     }
 }
 
+// A program run again keeps the view the user has now, whichever road runs
+// it: System > Reprocess, F5 on the sketch, or the editor closed by F5 on a
+// changed program (Yes to saving it). A view an earlier run kept (zoomed
+// out, then Reprocess) never comes back after the user has left it (Zoom
+// All).
+TEST_F(JanelaTeste, ARunAgainKeepsTheViewTheUserHasNow) {
+    const std::string texto = "P1, X0, Y0\r\nP2, X400, Y300\r\nL1 = P1, P2\r\n";
+    const std::string linha = "C1, X200, Y150, R20\r\n";
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaPrincipal&)> rodar;
+    };
+    const std::vector<Caso> casos = {
+        {"System > Reprocess", [](JanelaPrincipal& j) { j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 1)); }},
+        {"F5 on the sketch", [](JanelaPrincipal& j) { j.janela.superficie().simularTecla(116, 0); }},
+        {"the editor's F5", [&texto, &linha](JanelaPrincipal& j) {
+             roteiro::responderSempre("caixa", {"caixa", plataforma::respostaSim, "", nullptr});
+             roteiro::acrescentar({"editor", passoEditorFechar, "", [&texto, &linha] {
+                                       editorPrograma().rtb.definirTexto(texto + linha);
+                                       editorPrograma().modificado = true;
+                                   }});
+             j.arquivoClick("r5");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = iniciar(escreverPrograma("vista.kvc", texto));
+        roteiro::limpar();
+        responderComoUsuario();
+        // An earlier run keeps a view the user then leaves.
+        j.executarBotaoVista("r2");
+        j.executarBotaoVista("r2");
+        j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 1));
+        const Vista afastada = vistas[0];
+        j.executarBotaoVista("r4");
+        const Vista tudo = vistas[0];
+        ASSERT_GT(afastada.altura, 1.5 * tudo.altura);
+        c.rodar(j);
+        plataforma::processarEventos();
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_NEAR(vistas[0].altura, tudo.altura, 1e-9 * tudo.altura);
+        EXPECT_NEAR(vistas[0].centroX, tudo.centroX, 1e-9 * tudo.altura);
+        EXPECT_NEAR(vistas[0].centroY, tudo.centroY, 1e-9 * tudo.altura);
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // A failing program on the command line: the splash is hidden before the
 // program runs, so its error box is not covered by it.
 TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {

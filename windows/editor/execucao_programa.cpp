@@ -161,7 +161,9 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
     plataforma::definirCursor(plataforma::Cursor::lapis);
     linhaCorrente.executandoPrograma = false;
     ocultarProgresso();
-    if (manterVista) restaurarVista();
+    // Only the view this run saved comes back: a view saved by an earlier
+    // run is one the user has left since (a zoom all, a pan).
+    if (manterVista && guardarVista) restaurarVista();
     manterVista = true;
     editor.modificado = false;
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
@@ -209,7 +211,7 @@ void sincronizarEditor() {
 CodigoMensagem executarDoEditor(bool manter) {
     manterVista = manter;
     programaNaoCarregado = false;
-    const CodigoMensagem resultado = executarPrograma(0, false);
+    const CodigoMensagem resultado = executarPrograma(0, manter);
     editorPrograma().modificado = false;
     return resultado;
 }
@@ -280,7 +282,10 @@ void guardarOuRestaurarVista(bool restaurar) {
     if (arvore)
         for (const auto& [chave, marcado] : vistaGuardada.marcas) arvore->definirMarcado(arvore->localizar(chave), marcado);
     vistaGuardada.marcas.clear();
+    vistaGuardada.guardada = false;
 }
+
+CodigoMensagem reprocessarPrograma() { return executarDoEditor(true); }
 
 void restaurarVista() { guardarOuRestaurarVista(true); }
 
