@@ -49,7 +49,7 @@ namespace {
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemFerramentaNaoDefinida{19};
 constexpr CodigoMensagem mensagemChapaJaDefinida{600};
-constexpr const char* separadorCorte = "'=======";
+constexpr const char* separadorCorte = linhaSeparadoraGrupo;
 
 std::vector<std::string>& respostasTecnologia() {
     if (respostasDialogo.size() < 51) respostasDialogo.resize(51);
@@ -77,18 +77,32 @@ bool expressaoPositiva(const std::string& texto) {
     return lerNumeroInicial(copia) > 0;
 }
 
-// The selected machine, material and thickness of the cutting table: the
-// defaults of the dialogs. A selection outside the table gives empty names
-// and zeros.
+// The technology the dialogs propose: the machine and material selected in
+// the cutting table, with the thickness row of the sheet in use however it
+// was made (the sheet dialog or a typed statement): the material's row whose
+// thickness is the sheet's. Before a sheet, or where the material has no
+// row of the sheet's thickness, the row selected in the table. A selection
+// outside the table gives empty names and zeros.
 struct Tecnologia {
     std::string maquina, material;
     Espessura valores;
 };
+const Espessura* espessuraDaChapa(const Material& material) {
+    const double chapa = estadoCorte.espessuraChapa;
+    if (estadoCorte.chapaDefinida <= 0 || !(chapa > 0)) return nullptr;
+    const size_t usadas = std::min(material.espessuras.size(), static_cast<size_t>(std::max(material.espessurasEmUso, 0)));
+    for (size_t i = 0; i < usadas; ++i)
+        if (std::fabs(material.espessuras[i].espessura - chapa) <= 1e-6 * std::max(1.0, chapa)) return &material.espessuras[i];
+    return nullptr;
+}
 Tecnologia tecnologiaSelecionada() {
     Tecnologia t;
     if (const Maquina* m = maquinaSelecionada()) t.maquina = m->nome;
-    if (const Material* m = materialSelecionado()) t.material = m->nome;
-    if (const Espessura* e = espessuraSelecionada()) t.valores = *e;
+    const Material* material = materialSelecionado();
+    if (material) t.material = material->nome;
+    const Espessura* daChapa = material ? espessuraDaChapa(*material) : nullptr;
+    if (daChapa) t.valores = *daChapa;
+    else if (const Espessura* e = espessuraSelecionada()) t.valores = *e;
     return t;
 }
 
