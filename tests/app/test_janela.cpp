@@ -2065,6 +2065,32 @@ TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
     EXPECT_TRUE(caixasMostradas().empty());
 }
 
+// End ends the program also where its end statement fails (its box said
+// why): the window never comes back with the same boxes.
+TEST_F(JanelaTeste, EndEndsTheProgramAlsoWhereTheEndStatementFails) {
+    JanelaPrincipal& j = iniciar("");
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    const ManipuladorInstrucao tecnologia = manipuladorDasOutrasPalavras();
+    int fins = 0;
+    registrarOutrasPalavras([&fins](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
+        ++fins;
+        reportarErro(2202, "CLF", "", "", true);
+        return 2202;
+    });
+    bool encerrado = false;
+    try {
+        j.fimClick();
+    } catch (const plataforma::ProgramaEncerrado& fim) {
+        encerrado = true;
+        EXPECT_EQ(fim.codigo, 0);
+    }
+    registrarOutrasPalavras(tecnologia);
+    EXPECT_TRUE(encerrado) << "End went back to the window";
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(caixasMostradas().size(), 1u);
+}
+
 TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {
     const std::string pastaLeitor = pasta_ / "leitor com brancos";
     fs::create_directories(pastaLeitor);
