@@ -87,22 +87,12 @@ struct Tecnologia {
     std::string maquina, material;
     Espessura valores;
 };
-const Espessura* espessuraDaChapa(const Material& material) {
-    const double chapa = estadoCorte.espessuraChapa;
-    if (estadoCorte.chapaDefinida <= 0 || !(chapa > 0)) return nullptr;
-    const size_t usadas = std::min(material.espessuras.size(), static_cast<size_t>(std::max(material.espessurasEmUso, 0)));
-    for (size_t i = 0; i < usadas; ++i)
-        if (std::fabs(material.espessuras[i].espessura - chapa) <= 1e-6 * std::max(1.0, chapa)) return &material.espessuras[i];
-    return nullptr;
-}
 Tecnologia tecnologiaSelecionada() {
     Tecnologia t;
     if (const Maquina* m = maquinaSelecionada()) t.maquina = m->nome;
-    const Material* material = materialSelecionado();
-    if (material) t.material = material->nome;
-    const Espessura* daChapa = material ? espessuraDaChapa(*material) : nullptr;
-    if (daChapa) t.valores = *daChapa;
-    else if (const Espessura* e = espessuraSelecionada()) t.valores = *e;
+    if (const Material* m = materialSelecionado()) t.material = m->nome;
+    if (const Espessura* e = espessuraParaChapa(estadoCorte.chapaDefinida > 0 ? estadoCorte.espessuraChapa : 0))
+        t.valores = *e;
     return t;
 }
 
