@@ -1112,6 +1112,13 @@ TEST_F(JanelaTeste, ARunAgainKeepsTheViewTheUserHasNow) {
         EXPECT_NEAR(vistas[0].altura, tudo.altura, 1e-9 * tudo.altura);
         EXPECT_NEAR(vistas[0].centroX, tudo.centroX, 1e-9 * tudo.altura);
         EXPECT_NEAR(vistas[0].centroY, tudo.centroY, 1e-9 * tudo.altura);
+        // The circle the editor added is shown, its branch checked though it
+        // held nothing before the run.
+        if (documentoAtual.numCirculos > 0) {
+            const plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            EXPECT_TRUE(arvore.marcado(arvore.localizar("c")));
+            EXPECT_TRUE(arvore.marcado(arvore.localizar("C1")));
+        }
         encerrarJanela();
         limparEditorPrograma();
     }

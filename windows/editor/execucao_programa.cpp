@@ -59,9 +59,9 @@ EstadoArquivo lerEstadoArquivo() {
     return estado;
 }
 
-void percorrerArvore(plataforma::Arvore& arvore, int no, std::vector<std::pair<std::string, bool>>& marcas) {
+void percorrerArvore(plataforma::Arvore& arvore, int no, std::vector<VistaGuardada::Marca>& marcas) {
     for (int filho : arvore.filhos(no)) {
-        marcas.emplace_back(arvore.chave(filho), arvore.marcado(filho));
+        marcas.push_back({arvore.chave(filho), arvore.marcado(filho), !arvore.filhos(filho).empty()});
         percorrerArvore(arvore, filho, marcas);
     }
 }
@@ -280,7 +280,12 @@ void guardarOuRestaurarVista(bool restaurar) {
     if (!vistaGuardada.guardada) return;
     vistas[0] = vistaGuardada.vista;
     if (arvore)
-        for (const auto& [chave, marcado] : vistaGuardada.marcas) arvore->definirMarcado(arvore->localizar(chave), marcado);
+        for (const VistaGuardada::Marca& m : vistaGuardada.marcas) {
+            const int no = arvore->localizar(m.chave);
+            // An empty branch's mark hid nothing: what the run put under it shows.
+            if (!m.tinhaFilhos && no >= 0 && !arvore->filhos(no).empty()) continue;
+            arvore->definirMarcado(no, m.marcado);
+        }
     vistaGuardada.marcas.clear();
     vistaGuardada.guardada = false;
 }

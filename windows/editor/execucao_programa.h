@@ -33,8 +33,15 @@ struct VistaGuardada {
     bool guardada = false;
     Vista vista;
     // Check mark of each document-tree node, by key (a rebuilt tree gets its
-    // marks back node by node even when nodes were added or removed).
-    std::vector<std::pair<std::string, bool>> marcas;
+    // marks back node by node even when nodes were added or removed), and
+    // whether it held nodes then: a branch that held nothing (no circles
+    // yet) gets no mark back once the run has put objects under it.
+    struct Marca {
+        std::string chave;
+        bool marcado = false;
+        bool tinhaFilhos = false;
+    };
+    std::vector<Marca> marcas;
 };
 extern VistaGuardada vistaGuardada;
 
