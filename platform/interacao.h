@@ -11,7 +11,9 @@ namespace plataforma {
 // The icons and button sets of the system's boxes, and the codes of the
 // buttons a box answers with (1 OK, 2 Cancel, 6 Yes, 7 No).
 enum class Icone { nenhum = 0, critico = 16, pergunta = 32, aviso = 48, informacao = 64 };
-enum class Botoes { ok = 0, okCancelar = 1, simNaoCancelar = 3, simNao = 4, cancelarTentarContinuar = 6 };
+// `simNaoPadraoNao`: Yes and No with No the default (Enter and Space on
+// the box answer No), for a question whose Yes takes work away.
+enum class Botoes { ok = 0, okCancelar = 1, simNaoCancelar = 3, simNao = 4, cancelarTentarContinuar = 6, simNaoPadraoNao = 260 };
 
 constexpr int respostaOk = 1;
 constexpr int respostaCancelar = 2;

@@ -39,6 +39,14 @@ void carregarMensagensCortePorIdioma();
 
 std::string obterMensagemGeral(CodigoMensagem numero);
 std::string obterMensagemCorte(CodigoMensagem numero);
+// The cutting message `numero` of the language `lingua` (0 Portuguese, 1
+// Italian, 2 English, 3 Spanish) whatever the current language, trimmed;
+// "" when it has none.
+std::string obterMensagemCorteDoIdioma(int32_t lingua, CodigoMensagem numero);
+// The name of language `lingua` in that language itself ("Português",
+// "Italiano", "English", "Español"), the same in every interface; "" for
+// another number.
+std::string nomeDoIdioma(int32_t lingua);
 
 // Splits one numbered-message line: false when it holds no usable blank.
 bool separarMensagemNumerada(const std::string& linha, CodigoMensagem& numero, std::string& texto);

@@ -42,3 +42,25 @@ void carregarMensagensCortePortugues() { carregar(mensagensCortePt, gravaMsgModu
 void carregarMensagensCorteItaliano() { carregar(mensagensCorteIt, gravaMsgModulo); }
 void carregarMensagensCorteIngles() { carregar(mensagensCorteEn, gravaMsgModulo); }
 void carregarMensagensCorteEspanhol() { carregar(mensagensCorteEs, gravaMsgModulo); }
+
+std::string obterMensagemCorteDoIdioma(int32_t lingua, CodigoMensagem numero) {
+    const auto procurar = [numero](const auto& tabela) {
+        CodigoMensagem n;
+        std::string texto;
+        for (const char* linha : tabela)
+            if (separarMensagemNumerada(linha, n, texto) && n == numero) return texto;
+        return std::string();
+    };
+    switch (lingua) {
+        case 0: return procurar(mensagensCortePt);
+        case 1: return procurar(mensagensCorteIt);
+        case 2: return procurar(mensagensCorteEn);
+        case 3: return procurar(mensagensCorteEs);
+        default: return {};
+    }
+}
+
+std::string nomeDoIdioma(int32_t lingua) {
+    static const char* const nomes[] = {"Português", "Italiano", "English", "Español"};
+    return lingua >= 0 && lingua < 4 ? nomes[lingua] : "";
+}

@@ -256,3 +256,13 @@ void montarTabelaPalavrasChave() {
 }
 
 uint64_t geracaoPalavrasChave() { return geracao; }
+
+bool palavraChaveDoIdioma(const std::string& palavra, bool portugues) {
+    if (palavra.empty()) return false;
+    for (const LinhaPalavras& definicao : linhasPalavras) {
+        std::string palavras = maiusculas(portugues ? definicao.portugues : definicao.ingles);
+        while (!palavras.empty())
+            if (aparar(proximoItem(palavras)) == palavra) return true;
+    }
+    return false;
+}

@@ -24,6 +24,10 @@ extern const Token celulaPalavraChaveVazia;
 // English words for every other value.
 void montarTabelaPalavrasChave();
 
+// Whether `palavra` (upper case) is a word of the keyword table in
+// Portuguese (`portugues`) or in English, whichever language is in use.
+bool palavraChaveDoIdioma(const std::string& palavra, bool portugues);
+
 // How many times the table has been built: a look-up made from its words
 // (the statement dispatch's) is made again when this changes.
 uint64_t geracaoPalavrasChave();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "texts/ini_sistema.h"
+#include "vocabulary/palavras_chave.h"
 #include "texts/texto.h"
 
 std::array<std::string, ultimoGrupoTecnologia + 1> tabelaPalavrasTecnologia;
@@ -257,3 +258,32 @@ std::string_view vistaPalavraTecnologia(kwt::Celula c) {
 }
 
 std::string obterPalavraTecnologia(kwt::Celula c) { return std::string(vistaPalavraTecnologia(c)); }
+
+namespace {
+// Whether `palavra` is one of the words of a group's list ("_P__L_...").
+bool naLista(const char* lista, const std::string& palavra) {
+    const std::string procurada = "_" + palavra + "_";
+    return std::string_view(lista).find(procurada) != std::string_view::npos;
+}
+}  // namespace
+
+std::vector<int32_t> idiomasDaPalavra(const std::string& palavra) {
+    std::vector<int32_t> idiomas;
+    // Before the tables are built no word is known: nothing to tell.
+    if (palavra.empty() || tabelaPalavrasTecnologia[1].empty()) return idiomas;
+    // Known to the words in use: a keyword or a cutting statement's word.
+    for (const auto& linha : tabelaPalavrasChave)
+        for (const Token& celula : linha)
+            if (celula.nome == palavra) return idiomas;
+    const bool portugues = idioma == 0;
+    const char* const emUso = idioma == 1 ? gruposPalavras[0].italiano
+                              : idioma == 2 ? gruposPalavras[0].ingles
+                                            : gruposPalavras[0].portugues;
+    if (naLista(emUso, palavra)) return idiomas;
+    const GrupoPalavras& instrucoes = gruposPalavras[0];
+    if ((!portugues && palavraChaveDoIdioma(palavra, true)) || naLista(instrucoes.portugues, palavra))
+        idiomas.push_back(0);
+    if (naLista(instrucoes.italiano, palavra)) idiomas.push_back(1);
+    if ((portugues && palavraChaveDoIdioma(palavra, false)) || naLista(instrucoes.ingles, palavra)) idiomas.push_back(2);
+    return idiomas;
+}

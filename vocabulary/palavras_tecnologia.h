@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "vocabulary/celulas_tecnologia.h"
@@ -23,6 +24,12 @@ extern std::array<std::array<int32_t, ultimaPalavraTecnologia + 1>, ultimoGrupoT
 // Builds both tables in the keyword language of `idioma`: the Italian words
 // for 1, the English words for 2, the Portuguese words otherwise.
 void montarTabelaPalavrasTecnologia();
+
+// The keyword languages (0 Portuguese, 1 Italian, 2 English) whose
+// statement words hold `palavra` (upper case) while the words in use do not:
+// a line written in another language's words. Empty where the words in use
+// know it, or no language does.
+std::vector<int32_t> idiomasDaPalavra(const std::string& palavra);
 
 // The word of cell `c` without its padding; empty for a slot past its group's
 // last word and for a group or slot outside the table.

@@ -76,6 +76,11 @@ int mostrarCaixa(const std::string& texto, Botoes botoes, Icone icone,
         case Botoes::ok: caixa.setStandardButtons(QMessageBox::Ok); break;
         case Botoes::okCancelar: caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case Botoes::simNao: caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Botoes::simNaoPadraoNao:
+            caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            caixa.setDefaultButton(QMessageBox::No);
+            caixa.setEscapeButton(QMessageBox::No);
+            break;
         case Botoes::simNaoCancelar:
             caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;

@@ -1,6 +1,7 @@
 // Qt implementation of the file dialog's window.
 #include "platform/widgets/dialogo_arquivos.h"
 
+#include <QCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -104,6 +105,29 @@ std::vector<std::string> subpastas(const std::string& pasta) {
     });
     return nomes;
 }
+
+// Puts the pointer on the button the first time the window becomes active
+// while it lives.
+class PonteiroNoEsc : public QObject {
+public:
+    PonteiroNoEsc(QWidget& janela, QWidget& botao) : janela_(janela), botao_(botao) { janela_.installEventFilter(this); }
+    ~PonteiroNoEsc() override { janela_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (!posto_ && objeto == &janela_ && evento->type() == QEvent::WindowActivate) {
+            posto_ = true;
+            const QSize b = botao_.size();
+            QCursor::setPos(botao_.mapToGlobal(QPoint(std::min(35, b.width() / 2), std::min(10, b.height() / 2))));
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget& janela_;
+    QWidget& botao_;
+    bool posto_ = false;
+};
 
 }  // namespace
 
@@ -335,7 +359,13 @@ void DialogoArquivos::mostrarModal() {
         d.nome->setFocus();
         d.nome->setSelection(d.selecaoInicio, d.selecaoTamanho);
     });
+    // The pointer goes onto ESC once the window is active, where the window
+    // system has placed it, a short way in from the button's corner, and back
+    // where it stood once the window goes, however it was closed.
+    const QPoint ponteiroAnterior = QCursor::pos();
+    PonteiroNoEsc ponteiro(d.janela, *d.esc);
     d.janela.exec();
+    QCursor::setPos(ponteiroAnterior);
     d.aberto = false;
 }
 

@@ -18,6 +18,7 @@
 #include "model/documento.h"
 #include "statements/nesting/banco_perfis.h"
 #include "statements/nesting/colisoes.h"
+#include "statements/nesting/colocacao_interativa.h"
 #include "statements/nesting/repeticao.h"
 #include "statements/technology/estado_cl.h"
 #include "kernel/profiles/offset.h"
@@ -274,7 +275,7 @@ void prepararGeometriaAplicada(const std::string& texto) {
     Perfil composto;
     // The outline hanging on the cursor is the one the collision test sees:
     // each closed profile grown by the sheet's distance between parts.
-    const double margem = estadoCorte.margemColisao;
+    const double margem = distanciaEntrePecasDaChapa();
     if (analisarLinha(soObjetos, true) == 0) lerOpcoesAplicarPerfil(composto, Elemento{}, soObjetos, margem, true, true);
     if (catalogo) {
         tipoDeBanco = 0;

@@ -1,6 +1,7 @@
 // The placement statements the interactive nesting composes and runs, the
 // margin it keeps and the grid it proposes.
 #include "statements/nesting/colocacao_interativa.h"
+#include "statements/settings/tabela_maquinas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,18 @@ int32_t quantasCabem(double fim, double inicio, double passo) {
 
 }  // namespace
 
+double distanciaEntrePecasDaChapa() {
+    const double m = estadoCorte.margemColisao;
+    if (m != 0 && m != ausente) return m;
+    if (estadoCorte.chapaDefinida > 0)
+        if (const Espessura* e = espessuraParaChapa(estadoCorte.espessuraChapa))
+            if (e->distanciaPecas > 0) return e->distanciaPecas;
+    return 0;
+}
+
 double margemEncaixeInterativo(bool comReserva) {
-    double m = estadoCorte.margemColisao;
-    if (m == 0 || m == ausente) m = estadoCorte.margemPadraoChapa;
+    double m = distanciaEntrePecasDaChapa();
+    if (m == 0) m = estadoCorte.margemPadraoChapa;
     if (m == ausente) m = 0;
     if (m == 0 && comReserva) m = 1.0;
     return m;

@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <string>
 
-// The clearance the interactive nesting keeps: the sheet's collision margin,
-// else the technology's distance between parts, else (with `comReserva`) 1.
+// The distance kept between parts on the sheet: the sheet statement's own
+// (DBP), else the technology's for the sheet's thickness (however the sheet
+// was made), else 0.
+double distanciaEntrePecasDaChapa();
+// The clearance the interactive nesting keeps: the distance between parts
+// above, else the sheet's margin, else (with `comReserva`) 1.
 double margemEncaixeInterativo(bool comReserva);
 
 // The placement statement of the apply state: its word, the number (0: the

@@ -87,6 +87,47 @@ void ajustarContagem(int32_t& contagem, const std::vector<T>& lista, int32_t lid
     }
 }
 
+constexpr CodigoMensagem mensagemRotulosDeOutroIdioma{2201, 1};
+
+// The labels that open the file's lines ("Machine:"), each once.
+std::vector<std::string> rotulosDoArquivo(const std::vector<std::string>& linhas) {
+    std::vector<std::string> r;
+    for (size_t n = 2; n < linhas.size(); ++n) {
+        const size_t doisPontos = linhas[n].find(':');
+        if (doisPontos == std::string::npos) continue;
+        std::string rotulo = linhas[n].substr(0, doisPontos + 1);
+        if (std::find(r.begin(), r.end(), rotulo) == r.end()) r.push_back(std::move(rotulo));
+    }
+    return r;
+}
+
+// The language whose labels the file's lines hold where the current
+// language's do not: another language of which the file holds more labels
+// than of the current one (the languages share a few, "Offset:" or a
+// machine label). -1 when the file is of the current language (or of none).
+int32_t idiomaDosRotulos(const std::vector<std::string>& linhas, const std::array<std::string, numRotulos>& rotulos) {
+    const std::vector<std::string> doArquivo = rotulosDoArquivo(linhas);
+    const auto tem = [&doArquivo](const std::string& rotulo) {
+        return !rotulo.empty() && std::find(doArquivo.begin(), doArquivo.end(), rotulo) != doArquivo.end();
+    };
+    if (doArquivo.empty()) return -1;
+    const auto contar = [&tem](const auto& lista) { return std::count_if(lista.begin(), lista.end(), tem); };
+    const auto nossos = contar(rotulos);
+    int32_t melhor = -1;
+    std::ptrdiff_t maisRotulos = nossos;
+    for (int32_t lingua = 0; lingua < 4; ++lingua) {
+        if (lingua == idioma) continue;
+        std::array<std::string, numRotulos> deles;
+        for (size_t k = 0; k < numRotulos; ++k) deles[k] = aparar(obterMensagemCorteDoIdioma(lingua, mensagensRotulos[k]));
+        const auto n = contar(deles);
+        if (n > maisRotulos) {
+            maisRotulos = n;
+            melhor = lingua;
+        }
+    }
+    return melhor;
+}
+
 }  // namespace
 
 std::string arquivoMaquinas() { return plataforma::juntarCaminho(diretoriosSistema[5], std::string(nomeEdicao) + ".maq"); }
@@ -108,6 +149,22 @@ void lerMaquinas() {
     const std::string& cabecalho = linhas[0];
     const std::string versao =
         cabecalho.size() > 13 && cabecalho.compare(0, 13, inicioCabecalho) == 0 ? cabecalho.substr(14) : "";
+    // A file written in another language (the example file of a first
+    // start, the language changed since) is read by none of its labels, or
+    // worse by the few two languages share: it is not read, and the box
+    // names the file and the language its labels are in, once for each
+    // content of the file in a session.
+    if (versao == versaoAtual) {
+        const int32_t outra = idiomaDosRotulos(linhas, rotulos);
+        if (outra >= 0) {
+            static std::string avisado;
+            if (avisado != arquivo + '\n' + conteudo) {
+                avisado = arquivo + '\n' + conteudo;
+                reportarErro(mensagemRotulosDeOutroIdioma, arquivo, nomeDoIdioma(outra), "", true);
+            }
+            return;
+        }
+    }
     // A file cut after its header has no option line: the option stays.
     if (linhas.size() > 1) mostrarTecnologiaNoInicio = inteiroDe(linhas[1]);
 

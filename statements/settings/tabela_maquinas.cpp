@@ -1,6 +1,9 @@
 // The machine table and its defaults.
 #include "statements/settings/tabela_maquinas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/fundo_ogl.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "model/parametros_sistema.h"
@@ -30,6 +33,16 @@ Espessura* espessuraSelecionada() {
     const int32_t i = tabelaCorte.espessuraAtual;
     if (m == nullptr || i < 0 || static_cast<size_t>(i) >= m->espessuras.size()) return nullptr;
     return &m->espessuras[static_cast<size_t>(i)];
+}
+
+const Espessura* espessuraParaChapa(double espessuraChapa) {
+    if (const Material* m = materialSelecionado(); m && espessuraChapa > 0) {
+        const size_t usadas = std::min(m->espessuras.size(), static_cast<size_t>(std::max(m->espessurasEmUso, 0)));
+        for (size_t i = 0; i < usadas; ++i)
+            if (std::fabs(m->espessuras[i].espessura - espessuraChapa) <= 1e-6 * std::max(1.0, espessuraChapa))
+                return &m->espessuras[i];
+    }
+    return espessuraSelecionada();
 }
 
 int32_t mostrarTecnologiaNoInicio = 0;

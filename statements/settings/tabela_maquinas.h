@@ -66,6 +66,10 @@ extern TabelaMaquinas tabelaCorte;
 Maquina* maquinaSelecionada();
 Material* materialSelecionado();
 Espessura* espessuraSelecionada();
+// The thickness row for a sheet of thickness `espessuraChapa`: the selected
+// material's row of that thickness, however the sheet was made; where the
+// material has none (or the thickness is not above 0), the selected row.
+const Espessura* espessuraParaChapa(double espessuraChapa);
 
 // "Show at beginning": the New command asks for machine, material and
 // thickness first. Kept in the machine file; 0 or 1.

@@ -1,6 +1,7 @@
 // The cutting language's message boxes and error signal.
 #include "statements/technology/mensagens_tecnologia.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "texts/caixa_erro.h"
 #include "texts/listas.h"
 #include "texts/texto.h"
+#include "vocabulary/palavras_tecnologia.h"
 
 
 namespace {
@@ -21,6 +23,22 @@ void mostrarCaixaTecnologia(const std::string& texto) {
     plataforma::interacao().mensagem(texto, plataforma::Icone::aviso, tituloSistema);
 }
 
+// A syntax error on a line whose first word is a statement word of another
+// language only (a program written in Portuguese run in English): the box
+// names that language. Empty otherwise.
+std::string idiomaDaLinha(const std::string& linha) {
+    std::string palavra;
+    size_t i = linha.find_first_not_of(" \t");
+    while (i < linha.size() && (std::isalpha(static_cast<unsigned char>(linha[i])) || linha[i] == '_'))
+        palavra += static_cast<char>(std::toupper(static_cast<unsigned char>(linha[i++])));
+    const std::vector<int32_t> idiomas = idiomasDaPalavra(palavra);
+    const std::string mensagem = obterMensagemGeral(CodigoMensagem{113, 1});
+    if (idiomas.empty() || mensagem.empty()) return {};
+    std::string nomes;
+    for (int32_t lingua : idiomas) nomes += (nomes.empty() ? "" : ", ") + nomeDoIdioma(lingua);
+    return mensagem + " " + nomes;
+}
+
 }  // namespace
 
 void mostrarAvisoTecnologia(CodigoMensagem numero, const std::string& texto) {
@@ -28,7 +46,11 @@ void mostrarAvisoTecnologia(CodigoMensagem numero, const std::string& texto) {
 }
 
 void mostrarErroTecnologia(CodigoMensagem numero, const std::string& texto1, const std::string& texto2) {
-    if (liberarCaixaDeErro()) mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2);
+    if (liberarCaixaDeErro()) {
+        const std::string idiomaDasPalavras = numero == 1 ? idiomaDaLinha(texto1) : std::string();
+        mostrarCaixaTecnologia(cabecalho(numero) + "\n" + texto1 + "\n" + texto2 +
+                               (idiomaDasPalavras.empty() ? "" : "\n" + idiomaDasPalavras));
+    }
     estadoErroTecnologia.erroTecnologia = 1;
     estadoErroTecnologia.subCodigoErroTecnologia = 1;
     ++errosReportados;

@@ -418,45 +418,49 @@ TEST_F(CensoEscolhasTeste, DefineProfileStoresNoProfileThatRunsBackOverItself) {
 }
 
 // A pick on the empty middle of a square, where the coordinate origin lies
-// and the axes cross. The absolute origin is no object the drawing shows:
-// the pick finds nothing. As the first pick it ends the definition with
-// nothing stored and nothing said. After a side it adds nothing either: one
-// pick on a side of the square runs the automatic continuation round it and
-// back to the start, which closes and stores the profile with the closing
-// keyword before the pick on nothing comes; that pick, the first of the
-// next profile, changes nothing and no menu is asked. Where an origin of the program is
-// drawn there (its ring and mark), the pick takes it, and after every way
-// a pick request ends (Esc then End, OK) a profile of that one point is
-// refused as no outline: none is stored, and a box says it is impossible.
-TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
+// and the axes cross: nothing else lies there, so the pick takes the origin
+// as a point, the absolute zero as well as an origin the program defines
+// there. As the first pick, after every way a pick request ends (Esc then
+// End, OK), the chain of that one point is refused as no outline: nothing is
+// stored, and a box says it is impossible. After a side it is the first pick
+// of the next profile: one pick on a side of the square runs the automatic
+// continuation round it and back to the start, which closes and stores the
+// profile with the closing keyword before the pick on the origin comes; the
+// profile of the origin alone is refused in turn.
+TEST_F(CensoEscolhasTeste, APickOnTheOriginInDefineProfileStoresNoProfileOfOnePoint) {
     const char* const quadrado =
         "P1 = X-20, Y-20\r\nP2 = X20, Y-20\r\nP3 = X20, Y20\r\nP4 = X-20, Y20\r\n"
         "L1 = P1, P2\r\nL2 = P2, P3\r\nL3 = P3, P4\r\nL4 = P4, P1\r\n";
     struct Caso {
         const char* nome;
-        bool origemDesenhada;
+        bool origemDefinida;
         std::function<void(JanelaPrincipal&)> escolhas;
         bool fechaSozinho = false;
     };
-    // What the program held when the pick on nothing came.
-    std::vector<std::string> aoClicarNoNada;
+    // What the program held when the pick on the origin came.
+    std::vector<std::string> aoClicarNaOrigem;
     const std::vector<Caso> casos = {
-        {"the first pick", false, [](JanelaPrincipal& j) { passoCliqueNoEsboco(j, 0, 0); }},
-        {"a pick after a side that closes the square by itself", false,
-         [&aoClicarNoNada](JanelaPrincipal& j) {
-             passoCliqueNoEsboco(j, 5, -20);
-             roteiro::acrescentar({"selecao", 0, "", [&j, &aoClicarNoNada] {
-                                       aoClicarNoNada = textosDoPrograma();
-                                       clicarNoEsboco(j, 0, 0);
-                                   }});
-         },
-         true},
-        {"a drawn origin, then Esc", true,
+        {"the first pick, then OK", false, [](JanelaPrincipal& j) { passoCliqueNoEsboco(j, 0, 0); }},
+        {"the first pick, then Esc", false,
          [](JanelaPrincipal& j) {
              passoCliqueNoEsboco(j, 0, 0);
              passoEsc(j);
          }},
-        {"a drawn origin, then OK", true,
+        {"a pick after a side that closes the square by itself", false,
+         [&aoClicarNaOrigem](JanelaPrincipal& j) {
+             passoCliqueNoEsboco(j, 5, -20);
+             roteiro::acrescentar({"selecao", 0, "", [&j, &aoClicarNaOrigem] {
+                                       aoClicarNaOrigem = textosDoPrograma();
+                                       clicarNoEsboco(j, 0, 0);
+                                   }});
+         },
+         true},
+        {"a defined origin, then Esc", true,
+         [](JanelaPrincipal& j) {
+             passoCliqueNoEsboco(j, 0, 0);
+             passoEsc(j);
+         }},
+        {"a defined origin, then OK", true,
          [](JanelaPrincipal& j) {
              passoCliqueNoEsboco(j, 0, 0);
              passoOk(j);
@@ -466,7 +470,7 @@ TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
     ASSERT_FALSE(impossivel.empty());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaPrincipal& j = abrir(std::string(c.origemDesenhada ? "O1 = X0, Y0\r\nO0\r\n" : "") + quadrado);
+        JanelaPrincipal& j = abrir(std::string(c.origemDefinida ? "O1 = X0, Y0\r\nO0\r\n" : "") + quadrado);
         // Whatever else is asked: End in the menu, OK to a pick.
         roteiro::responderSempre("menu", {"menu", 1, "", nullptr});
         roteiro::responderSempre("selecao", {"selecao", 0, "", [&j] { j.janela.botaoOk().clicar(); }});
@@ -477,29 +481,21 @@ TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
         const std::vector<std::string> caixas = caixasDoRoteiro();
         const std::vector<std::string> depois = textosDoPrograma();
         for (const std::string& linha : depois) EXPECT_EQ(linha.find("(0, 0)"), std::string::npos) << linha;
+        // The chain the pick on the origin began is refused, and the user is
+        // told so.
         const bool recusado = std::any_of(caixas.begin(), caixas.end(), [&](const std::string& t) {
             return t.find(impossivel) != std::string::npos;
         });
-        if (c.origemDesenhada) {
-            // The chain the pick began is refused, and the user is told so.
+        EXPECT_TRUE(recusado) << ::testing::PrintToString(caixas);
+        if (!c.fechaSozinho) {
             EXPECT_EQ(depois, antes);
-            EXPECT_TRUE(recusado) << ::testing::PrintToString(caixas);
             for (int32_t n = 1; n <= documentoAtual.maiorNumeroPerfil; ++n)
                 EXPECT_EQ(documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)).elementosAtivos, 0) << "PF" << n;
         } else {
-            // Nothing refused, for no point was taken.
-            EXPECT_EQ(caixas, std::vector<std::string>{});
-            const bool menuPedido = std::any_of(roteiro::registros().begin(), roteiro::registros().end(),
-                                                [](const roteiro::Registro& r) { return r.tipo == "menu"; });
-            EXPECT_FALSE(menuPedido);
-        }
-        if (!c.fechaSozinho) {
-            if (!c.origemDesenhada) EXPECT_EQ(depois, antes);
-        } else {
             // The pick on L1 nearer P2 takes it reversed; the chain runs
             // P2, P1, P4, P3 and back to P2: -L1, -L4, -L3, -L2, closed.
-            // It was stored before the pick on nothing, which added nothing.
-            EXPECT_EQ(aoClicarNoNada, depois);
+            // It was stored before the pick on the origin, which added nothing.
+            EXPECT_EQ(aoClicarNaOrigem, depois);
             const std::vector<Segmento> s = perfilGuardadoComo(antes, depois, "PF1, PFC, -L1, -L4, TO, -L2", 4);
             ASSERT_EQ(s.size(), 4u);
             EXPECT_TRUE(fechadoPorSi(s));
@@ -509,6 +505,8 @@ TEST_F(CensoEscolhasTeste, APickOnNothingInDefineProfileStoresNoProfile) {
                 EXPECT_NEAR(s[k].a.x, cantos[k].x, 1e-6) << k;
                 EXPECT_NEAR(s[k].a.y, cantos[k].y, 1e-6) << k;
             }
+            for (int32_t n = 2; n <= documentoAtual.maiorNumeroPerfil; ++n)
+                EXPECT_EQ(documentoAtual.tabelaPerfis.at(static_cast<size_t>(n)).elementosAtivos, 0) << "PF" << n;
         }
         EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
         fechar();

@@ -220,6 +220,87 @@ TEST_F(DialogosTecnologiaTeste, TypedValuesBecomeTheStoredStatements) {
     for (int n = 1; n <= 9; ++n) EXPECT_TRUE(estadoJanela().TreeView1.existe("t" + std::to_string(n))) << n;
 }
 
+// The tool's dialog proposes the kerf, feed and power of the sheet's
+// thickness row, however the sheet was made: a typed sheet statement takes
+// the material's row of its thickness as the sheet dialog's choice does; a
+// thickness the material has no row of leaves the row selected.
+TEST_F(DialogosTecnologiaTeste, TheToolDialogProposesTheRowOfTheSheetsThickness) {
+    struct Caso {
+        const char* chapa;      // the typed sheet statement ("" none)
+        int32_t selecionada;    // the row selected in the cutting table
+        const char* ferramenta; // the tool line OK stores
+    };
+    const Caso casos[] = {
+        {"BLANK, DP3, W1000, H500", 0, "TOOL = LASER , D 0.5, FR 3000, POT 2000"},
+        {"BLANK, DP 1, W1000, H500", 1, "TOOL = LASER , D 0.2, FR 20000, POT 1000"},
+        {"BLANK, DP2, W1000, H500", 1, "TOOL = LASER , D 0.5, FR 3000, POT 2000"},
+        {"", 0, "TOOL = LASER , D 0.2, FR 20000, POT 1000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chapa);
+        encerrarJanela();
+        escreverArquivo(programa_, programaPerfil);
+        iniciarJanelas(programa_);
+        recomecarRoteiro();
+        Maquina& m = tabelaCorte.tabelaMaquinas[0];
+        m.materiaisEmUso = 1;
+        m.materiais.assign(1, Material{});
+        Material& material = m.materiais[0];
+        material.nome = "Steel";
+        Espessura fina, grossa;
+        fina.espessura = 1;
+        fina.offset = 0.1;
+        fina.avanco = 20000;
+        fina.potencia = 1000;
+        grossa.espessura = 3;
+        grossa.offset = 0.25;
+        grossa.avanco = 3000;
+        grossa.potencia = 2000;
+        material.espessuras = {fina, grossa};
+        material.espessurasEmUso = 2;
+        tabelaCorte.maquinaAtual = tabelaCorte.materialAtual = 0;
+        tabelaCorte.espessuraAtual = c.selecionada;
+        if (*c.chapa) ASSERT_EQ(executarLinha(c.chapa, ModoLinha::gravar), 0);
+        painel({}, true);
+        clicar(30, "r4");
+        EXPECT_TRUE(roteiro::vazio());
+        for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+        const std::vector<std::string> linhas = novasLinhas();
+        ASSERT_FALSE(linhas.empty());
+        EXPECT_EQ(linhas.back(), c.ferramenta);
+    }
+}
+
+// One Undo after a cut takes back what the cut stored: its separators, the
+// cut statement and the entry points it wrote, none left behind; Redo puts
+// the same lines back, and the entry points are the cut's again.
+TEST_F(DialogosTecnologiaTeste, OneUndoTakesTheCutBackWithItsEntryPoints) {
+    for (const char* linha : {"PF2, PFRET, B40, H30, X300, Y100", "BLANK, DP2, W1000, H500", "TOOL = LASER , D 0.4"})
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
+    const std::string antes = lerArquivo(programa_);
+    painel({{0, "pf1,pf2"}}, true);
+    clicar(31, "r1");
+    EXPECT_TRUE(roteiro::vazio());
+    const std::string cortado = lerArquivo(programa_);
+    ASSERT_EQ(cortado.compare(0, antes.size(), antes), 0);
+    const std::string cortadas = cortado.substr(antes.size());
+    EXPECT_EQ(cortadas.rfind("'=======\r\nEP1, ", 0), 0u) << cortadas;
+    EXPECT_NE(cortadas.find("\r\nEP2, "), std::string::npos) << cortadas;
+    EXPECT_NE(cortadas.find("\r\nCUT1 = PF1, PF2"), std::string::npos) << cortadas;
+    clicar(10, "r2");
+    EXPECT_EQ(lerArquivo(programa_), antes);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 0);
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+    clicar(10, "r3");
+    EXPECT_EQ(lerArquivo(programa_), cortado);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), 2);
+    // A second Undo after a line of its own takes that line alone.
+    ASSERT_EQ(executarLinha("P9 = X1, Y1", ModoLinha::gravar), 0);
+    clicar(10, "r2");
+    EXPECT_EQ(lerArquivo(programa_), cortado);
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+}
+
 // The statements take the keywords of the language in use.
 TEST_F(DialogosTecnologiaPortuguesTeste, StatementsTakeTheLanguagesKeywords) {
     painel({{0, "LASER"}, {1, "0.2"}, {2, "3000"}, {3, "1500"}}, true);

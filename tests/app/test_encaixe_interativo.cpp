@@ -23,6 +23,7 @@
 #include "statements/nesting/colocacao_interativa.h"
 #include "statements/nesting/informacao_encaixe.h"
 #include "statements/nesting/repeticao.h"
+#include "statements/settings/tabela_maquinas.h"
 #include "statements/technology/estado_cl.h"
 #include "windows/app/banks/encaixe_interativo.h"
 #include "windows/app/banks/informacao_encaixe_janela.h"
@@ -126,6 +127,22 @@ protected:
     void passoEscolherPF1(double y = 40) {
         passoCliqueNoEsboco(*janela_, 70, y);
         passoTeclas({27});
+    }
+    // The repeat of PF1 picked at (120, 90), reached by keys from the
+    // part's centre (70, 50): 4 steps up and 5 right, one step 10; the grid
+    // the panel proposes is confirmed and the question after it answered No.
+    // The first six values proposed.
+    std::vector<std::string> repetirPF1De120e90() {
+        passoEscolherPF1();
+        passoTeclasDesde(70, 50, {38, 38, 38, 38, 39, 39, 39, 39, 39, 13});
+        std::vector<std::string> proposto;
+        passoPainel({}, true, [&proposto] {
+            PainelParametros& p = painelParametros();
+            for (int i = 0; i < 6 && i < p.contar(); ++i) proposto.push_back(p.linha(i).valor);
+        });
+        roteiro::responderCaixa(plataforma::respostaNao);
+        clicar(14, "r10");
+        return proposto;
     }
     static std::string ultimaLinha() {
         const Programa& p = documentoAtual.programa;
@@ -271,17 +288,8 @@ TEST_F(EncaixeTeste, MoveAndDeleteStoreTheirStatements) {
 // DY = 24.2, y0 = 77.9, NY = 5; NP 20. The grid's top row would reach into
 // the sheet's border and is left out: 16 copies on the grid points.
 TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
-    passoEscolherPF1();
-    // From the part's centre (70, 50): 4 steps up and 5 right, one step 10.
-    passoTeclasDesde(70, 50, {38, 38, 38, 38, 39, 39, 39, 39, 39, 13});
-    std::vector<std::string> proposto;
-    passoPainel({}, true, [&proposto] {
-        PainelParametros& p = painelParametros();
-        for (int i = 0; i < 6 && i < p.contar(); ++i) proposto.push_back(p.linha(i).valor);
-    });
-    roteiro::responderCaixa(plataforma::respostaNao);
     const int32_t antes = documentoAtual.maiorNumeroPerfil;
-    clicar(14, "r10");
+    const std::vector<std::string> proposto = repetirPF1De120e90();
     EXPECT_TRUE(roteiro::vazio());
     EXPECT_EQ(proposto, (std::vector<std::string>{"44.2", "4", "24.2", "5", "4", "20"}));
     EXPECT_EQ(ultimaLinha(), "RAPL1, (120, 90), DX44.2, NX4, DY24.2, NY5, A0, MRG4, NR20, PF1");
@@ -301,6 +309,30 @@ TEST_F(EncaixeTeste, RepeatProposesTheGridAndPlacesItsFreePoints) {
             });
             EXPECT_TRUE(achado) << x << " " << y;
         }
+}
+
+// A sheet typed without its own distance between parts keeps the
+// technology's for its thickness: the selected material's row of the
+// sheet's 5 mm (4 between parts), not the row selected in the table (1 mm,
+// 9 between parts), so the repeat proposes and places the grid the sheet
+// statement's DBP4 gives.
+TEST_F(EncaixeSemDistanciaTeste, RepeatKeepsTheTechnologysDistanceForTheSheetsThickness) {
+    Maquina& m = tabelaCorte.tabelaMaquinas[0];
+    m.materiaisEmUso = 1;
+    m.materiais.assign(1, Material{});
+    Espessura fina, chapa;
+    fina.espessura = 1;
+    fina.distanciaPecas = 9;
+    chapa.espessura = 5;
+    chapa.distanciaPecas = 4;
+    m.materiais[0].espessuras = {fina, chapa};
+    m.materiais[0].espessurasEmUso = 2;
+    tabelaCorte.maquinaAtual = tabelaCorte.materialAtual = tabelaCorte.espessuraAtual = 0;
+    const std::vector<std::string> proposto = repetirPF1De120e90();
+    definirMaquinasPadrao();
+    EXPECT_TRUE(roteiro::vazio());
+    EXPECT_EQ(proposto, (std::vector<std::string>{"44.2", "4", "24.2", "5", "4", "20"}));
+    EXPECT_EQ(ultimaLinha(), "RAPL1, (120, 90), DX44.2, NX4, DY24.2, NY5, A0, MRG4, NR20, PF1");
 }
 
 // The nesting bank (bar key "Nesting"): confirming the part's entry places

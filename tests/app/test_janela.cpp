@@ -1071,6 +1071,61 @@ TEST_F(JanelaTeste, AProgramOpenedIsShownWithNothingOfTheLastOne) {
     }
 }
 
+// A program run again keeps the view the user has now, whichever road runs
+// it: System > Reprocess, F5 on the sketch, or the editor closed by F5 on a
+// changed program (Yes to saving it). A view an earlier run kept (zoomed
+// out, then Reprocess) never comes back after the user has left it (Zoom
+// All).
+TEST_F(JanelaTeste, ARunAgainKeepsTheViewTheUserHasNow) {
+    const std::string texto = "P1, X0, Y0\r\nP2, X400, Y300\r\nL1 = P1, P2\r\n";
+    const std::string linha = "C1, X200, Y150, R20\r\n";
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaPrincipal&)> rodar;
+    };
+    const std::vector<Caso> casos = {
+        {"System > Reprocess", [](JanelaPrincipal& j) { j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 1)); }},
+        {"F5 on the sketch", [](JanelaPrincipal& j) { j.janela.superficie().simularTecla(116, 0); }},
+        {"the editor's F5", [&texto, &linha](JanelaPrincipal& j) {
+             roteiro::responderSempre("caixa", {"caixa", plataforma::respostaSim, "", nullptr});
+             roteiro::acrescentar({"editor", passoEditorFechar, "", [&texto, &linha] {
+                                       editorPrograma().rtb.definirTexto(texto + linha);
+                                       editorPrograma().modificado = true;
+                                   }});
+             j.arquivoClick("r5");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaPrincipal& j = iniciar(escreverPrograma("vista.kvc", texto));
+        roteiro::limpar();
+        responderComoUsuario();
+        // An earlier run keeps a view the user then leaves.
+        j.executarBotaoVista("r2");
+        j.executarBotaoVista("r2");
+        j.janela.escolherMenu(j.itemMenuDaLinha("SIST", 1));
+        const Vista afastada = vistas[0];
+        j.executarBotaoVista("r4");
+        const Vista tudo = vistas[0];
+        ASSERT_GT(afastada.altura, 1.5 * tudo.altura);
+        c.rodar(j);
+        plataforma::processarEventos();
+        EXPECT_TRUE(roteiro::vazio());
+        EXPECT_NEAR(vistas[0].altura, tudo.altura, 1e-9 * tudo.altura);
+        EXPECT_NEAR(vistas[0].centroX, tudo.centroX, 1e-9 * tudo.altura);
+        EXPECT_NEAR(vistas[0].centroY, tudo.centroY, 1e-9 * tudo.altura);
+        // The circle the editor added is shown, its branch checked though it
+        // held nothing before the run.
+        if (documentoAtual.numCirculos > 0) {
+            const plataforma::Arvore& arvore = estadoJanela().TreeView1;
+            EXPECT_TRUE(arvore.marcado(arvore.localizar("c")));
+            EXPECT_TRUE(arvore.marcado(arvore.localizar("C1")));
+        }
+        encerrarJanela();
+        limparEditorPrograma();
+    }
+}
+
 // A failing program on the command line: the splash is hidden before the
 // program runs, so its error box is not covered by it.
 TEST_F(JanelaTeste, TheSplashIsHiddenBeforeTheCommandLinesProgramRuns) {
@@ -2029,6 +2084,32 @@ TEST_F(JanelaTeste, ClosingTheWindowRunsTheEndStatementOnce) {
     registrarOutrasPalavras(tecnologia);
     EXPECT_EQ(fins, 1);
     EXPECT_TRUE(caixasMostradas().empty());
+}
+
+// End ends the program also where its end statement fails (its box said
+// why): the window never comes back with the same boxes.
+TEST_F(JanelaTeste, EndEndsTheProgramAlsoWhereTheEndStatementFails) {
+    JanelaPrincipal& j = iniciar("");
+    roteiro::limpar();
+    roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+    const ManipuladorInstrucao tecnologia = manipuladorDasOutrasPalavras();
+    int fins = 0;
+    registrarOutrasPalavras([&fins](LinhaPrograma&, ModoLinha) -> CodigoMensagem {
+        ++fins;
+        reportarErro(2202, "CLF", "", "", true);
+        return 2202;
+    });
+    bool encerrado = false;
+    try {
+        j.fimClick();
+    } catch (const plataforma::ProgramaEncerrado& fim) {
+        encerrado = true;
+        EXPECT_EQ(fim.codigo, 0);
+    }
+    registrarOutrasPalavras(tecnologia);
+    EXPECT_TRUE(encerrado) << "End went back to the window";
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(caixasMostradas().size(), 1u);
 }
 
 TEST_F(JanelaTeste, ManualStartsTheReaderWithoutAShell) {

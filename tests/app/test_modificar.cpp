@@ -1167,6 +1167,32 @@ TEST_F(ModificarTeste, DeleteAsksAndDeletesAfterEveryWayTheLastToolEnded) {
     }
 }
 
+// Esc in Delete ends the picks and asks about what was picked, with No the
+// default, so that neither the Esc nor the next Space or Enter deletes
+// anything: No stores nothing and the tool waits for the next picks, Esc
+// there ends it.
+TEST_F(ModificarTeste, EscInDeleteAsksWithNoTheDefaultAndNoKeepsEverything) {
+    JanelaPrincipal& j = abrir(programaExemplo);
+    roteiro::limpar();
+    responderComoUsuario();
+    const std::vector<std::string> antes = textos();
+    passoClique(j, 30, 20);
+    passoEsc(j);
+    roteiro::responderCaixa(plataforma::respostaNao);
+    passoEsc(j);
+    botao(j, "r8");
+    EXPECT_TRUE(roteiro::vazio());
+    std::vector<roteiro::Registro> perguntas;
+    for (const auto& r : roteiro::registros())
+        if (r.tipo == "caixa") perguntas.push_back(r);
+    ASSERT_EQ(perguntas.size(), 1u);
+    EXPECT_NE(perguntas[0].texto.find("L1"), std::string::npos) << perguntas[0].texto;
+    EXPECT_EQ(perguntas[0].botoes, static_cast<int>(plataforma::Botoes::simNaoPadraoNao));
+    EXPECT_EQ(textos(), antes);
+    EXPECT_TRUE(existeLinha(10, 20, 50, 20));
+    EXPECT_FALSE(estadoJanela().selecao.selecaoEmCurso);
+}
+
 // Delete's OK acts on what the sketch shows picked, whatever road led to
 // the wait: the question names the objects shown in the emphasis colour and
 // Yes deletes them; with nothing shown picked OK says so, stores nothing and

@@ -235,14 +235,15 @@ TEST_F(ProgramaTeste, ViewAndTreeMarksComeBackAfterRunsThatKeepTheView) {
     EXPECT_EQ(documentoAtual.layersVisiveis, 0b101);
     EXPECT_TRUE(arvore.visivel());
 
-    // A second run that saves nothing goes back to the view saved before;
-    // the marks, restored once, are left as the run leaves them.
+    // A second run that saves nothing never goes back to the view the first
+    // one saved, which the user may have left since (a zoom all): the view
+    // and the marks are left as the run leaves them.
     aoExecutar = [&](const std::string&) {
         vistas[0].centroX = 77;
         arvore.definirMarcado(arvore.localizar("P1"), false);
     };
     executarPrograma(-1, false);
-    EXPECT_EQ(vistas[0].centroX, 5);
+    EXPECT_EQ(vistas[0].centroX, 77);
     EXPECT_FALSE(arvore.marcado(arvore.localizar("P1")));
     EXPECT_TRUE(manterVista);
     usarArvoreDocumento(nullptr);

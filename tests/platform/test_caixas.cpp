@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,4 +75,39 @@ TEST(Caixas, TheChoiceListStandsWholeOnTheScreen) {
     ASSERT_FALSE(onde.isEmpty());
     EXPECT_TRUE(tela.contains(onde)) << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height();
     EXPECT_TRUE(onde.contains(ponteiro));
+}
+
+// A question whose Yes takes work away has No as its default: Enter, Space
+// on the focused button and Esc all answer No; only Yes itself says yes.
+TEST(Caixas, AQuestionWithNoAsItsDefaultAnswersNoToEnterSpaceAndEsc) {
+    roteiro::limpar();
+    roteiro::desativar();
+    const auto responder = [](std::function<void(QMessageBox&)> fazer) {
+        QTimer::singleShot(20, [fazer] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa && caixa->isVisible()) fazer(*caixa);
+        });
+        return mostrarCaixa("cancel\nL1", Botoes::simNaoPadraoNao, Icone::pergunta, "Orvane");
+    };
+    const auto tecla = [](int codigo) {
+        return [codigo](QMessageBox& caixa) {
+            QWidget* alvo = QApplication::focusWidget() ? QApplication::focusWidget() : &caixa;
+            QKeyEvent abaixo(QEvent::KeyPress, codigo, Qt::NoModifier, codigo == Qt::Key_Space ? " " : "");
+            QKeyEvent acima(QEvent::KeyRelease, codigo, Qt::NoModifier, codigo == Qt::Key_Space ? " " : "");
+            QApplication::sendEvent(alvo, &abaixo);
+            QApplication::sendEvent(alvo, &acima);
+        };
+    };
+    int padrao = 0;
+    EXPECT_EQ(responder([&padrao](QMessageBox& caixa) {
+                  padrao = caixa.defaultButton() == caixa.button(QMessageBox::No) ? 1 : -1;
+                  caixa.button(QMessageBox::No)->click();
+              }),
+              respostaNao);
+    EXPECT_EQ(padrao, 1);
+    EXPECT_EQ(responder(tecla(Qt::Key_Space)), respostaNao);
+    EXPECT_EQ(responder(tecla(Qt::Key_Return)), respostaNao);
+    EXPECT_EQ(responder(tecla(Qt::Key_Escape)), respostaNao);
+    EXPECT_EQ(responder([](QMessageBox& caixa) { caixa.button(QMessageBox::Yes)->click(); }), respostaSim);
+    roteiro::ativar();
 }

@@ -272,6 +272,42 @@ TEST_F(ArquivoMaquinas, AFailedSaveKeepsTheOldFile) {
         << registros()[0].texto;
 }
 
+// A machine file written in another language (the example file of a first
+// start, the language changed since) is read by the current language's
+// labels, so it is not read: one box names the file and the language its
+// labels are in, once however often it is read again, and the table stays
+// as it was. Written again in the current language, it is read.
+TEST_F(ArquivoMaquinas, AFileInAnotherLanguageIsNamedWithItsLanguageAndLeftUnread) {
+    for (const int32_t lingua : {1, 2, 3}) {
+        SCOPED_TRACE(nomeDoIdioma(lingua));
+        plataforma::roteiro::limpar();
+        plataforma::removerArquivo(arquivoMaquinas());
+        idioma = lingua;
+        carregarMensagensCortePorIdioma();
+        ASSERT_TRUE(instalarMaquinasExemplo());
+        idioma = 0;
+        carregarMensagensCortePorIdioma();
+        definirMaquinasPadrao();
+        tabelaCorte.tabelaMaquinas[0].nome = "as it was";
+        plataforma::roteiro::responderSempre("caixa", {"caixa", plataforma::respostaOk, "", nullptr});
+        for (int vez = 0; vez < 3; ++vez) lerMaquinas();
+        ASSERT_EQ(registros().size(), 1u);
+        const std::string& caixa = registros()[0].texto;
+        EXPECT_NE(caixa.find(obterMensagemGeral(CodigoMensagem{2201, 1})), std::string::npos) << caixa;
+        EXPECT_NE(caixa.find(arquivoMaquinas()), std::string::npos) << caixa;
+        EXPECT_NE(caixa.find(nomeDoIdioma(lingua)), std::string::npos) << caixa;
+        EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].nome, "as it was");
+        EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].materiaisEmUso, 0);
+    }
+    plataforma::roteiro::limpar();
+    plataforma::removerArquivo(arquivoMaquinas());
+    ASSERT_TRUE(instalarMaquinasExemplo());
+    definirMaquinasPadrao();
+    lerMaquinas();
+    EXPECT_TRUE(registros().empty());
+    EXPECT_EQ(tabelaCorte.tabelaMaquinas[0].materiaisEmUso, 1);
+}
+
 TEST_F(ArquivoMaquinas, EveryNewSessionReadsTheFileAgain) {
     escreverArquivo(caminhoMaquinas(), juntar({"Orvane Sarpel versao 8", "1", "N. Maq.:1", "Máquina:FIBRA",
                                                "N. Mat.:0", "Máquina:CO2", "N. Mat.:0"}));

@@ -78,10 +78,12 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // applications are deleted and what was deleted, a part being placed,
     // the drawing-program file written: 3840-3846),
     // and one of a delete confirmed with nothing picked (3860), one of any
-    // other pick list confirmed with nothing picked (3865), and six of the
-    // modify tools' refusals (3866-3871).
-    ASSERT_EQ(numMensagensGerais(), 618);
-    ASSERT_EQ(numerosIngles.size(), 618u);
+    // other pick list confirmed with nothing picked (3865), six of the
+    // modify tools' refusals (3866-3871), and one of a machine file written
+    // in another language (2201.1), and one of a line in another
+    // language's words (113.1).
+    ASSERT_EQ(numMensagensGerais(), 620);
+    ASSERT_EQ(numerosIngles.size(), 620u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) && numerosIngles.count(3846) &&
                 numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(3871) &&
@@ -89,7 +91,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
-    EXPECT_EQ(decimais, 70);  // 017.1, 047.1, 048.1, 051.1-051.5, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2203.1-2203.9, 2204.1-2204.6, 2208.1-2208.3, 2209.1-2209.9, 2210.1-2210.6, 2211.1-2211.3, 3525.1 (120.0 is 120)
+    EXPECT_EQ(decimais, 72);  // 017.1, 047.1, 048.1, 051.1-051.5, 113.1, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2201.1, 2203.1-2203.9, 2204.1-2204.6, 2208.1-2208.3, 2209.1-2209.9, 2210.1-2210.6, 2211.1-2211.3, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
@@ -99,7 +101,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 617 : 618) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 619 : 620) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }

@@ -86,11 +86,11 @@ TEST_F(SelecaoVista, HitTestTakesTheNearestWithinTheTolerance) {
         {"circle", 4, 55.3, 20, {}, "", "C1", "C1/0 "},
         // The last pick's reference is skipped: the line under it comes next.
         {"last pick skipped", 7, 10.2, 20, {}, "P1", "L1", "L1/0 "},
-        // An origin only when nothing else is near, named by its point, and
-        // only where it is drawn: origin 1, not the absolute zero, which the
-        // drawing shows no mark of.
-        {"drawn origin", 1, 70.2, 5.1, {}, "", "(70, 5)", "(70, 5)/0 "},
-        {"undrawn absolute origin", 1, 0.2, 0.1, {}, "", "", ""},
+        // An origin only when nothing else is near, named by its point: a
+        // defined origin and the absolute zero alike.
+        {"defined origin", 1, 70.2, 5.1, {}, "", "(70, 5)", "(70, 5)/0 "},
+        {"absolute origin", 1, 0.2, 0.1, {}, "", "(0, 0)", "(0, 0)/0 "},
+        {"origin without the point bit", 6, 0.2, 0.1, {}, "", "", ""},
         {"xy of notable points", 7, 10.2, 20, xy, "", "", ""},
         {"macro search", 7, 10.2, 20, macro, "", "", ""},
         {"nothing wanted", 0, 10.2, 20, {}, "", "", ""},

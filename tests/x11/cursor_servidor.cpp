@@ -85,6 +85,17 @@ void ConexaoX::tamanhoTela(int& largura, int& altura) {
     altura = DisplayHeight(dados_->x, tela);
 }
 
+bool ConexaoX::posicaoPonteiro(int& x, int& y) {
+    x = y = 0;
+    Display* d = dados_->x;
+    if (!d) return false;
+    XSync(d, False);
+    Window raiz = 0, filha = 0;
+    int jx = 0, jy = 0;
+    unsigned int mascara = 0;
+    return XQueryPointer(d, DefaultRootWindow(d), &raiz, &filha, &x, &y, &jx, &jy, &mascara) != 0;
+}
+
 std::vector<ConexaoX::JanelaX> ConexaoX::janelasMostradas() {
     std::vector<JanelaX> janelas;
     Display* x = dados_->x;

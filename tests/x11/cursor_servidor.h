@@ -46,6 +46,8 @@ public:
     // the window manager places (the root's children that are not
     // override-redirect: a window manager's frames where one runs).
     void tamanhoTela(int& largura, int& altura);
+    // Where the pointer stands on the screen now; false without a server.
+    bool posicaoPonteiro(int& x, int& y);
     struct JanelaX {
         int x = 0, y = 0, largura = 0, altura = 0;
     };

@@ -4,6 +4,7 @@
 // set.
 #include <QApplication>
 #include <QCursor>
+#include <QPushButton>
 #include <QWidget>
 
 #include <atomic>
@@ -22,6 +23,8 @@
 #include "platform/widgets/aplicacao.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/cursor.h"
+#include "platform/widgets/dialogo_arquivos.h"
+#include "platform/roteiro.h"
 
 namespace {
 
@@ -257,3 +260,57 @@ TEST_F(PonteiroX, ABoxWaitingForTheUserDuringARunShowsTheNormalPointer) {
 }
 
 }  // namespace
+
+// The file dialog puts the pointer on its ESC button once it is active, as
+// the server shows it, and back where it stood when it closes, by ESC or by
+// OK alike.
+TEST_F(PonteiroX, TheFileDialogPutsThePointerOnEscAndBackWhenItCloses) {
+    for (const bool pelaEsc : {true, false}) {
+        SCOPED_TRACE(pelaEsc ? "ESC" : "OK");
+        plataforma::DialogoArquivos dialogo;
+        plataforma::DialogoArquivos::Estado estado;
+        estado.titulo = "Open";
+        estado.pasta = "/";
+        estado.filtros = {"*.kvc"};
+        dialogo.definir(estado);
+        dialogo.aoOk = [&dialogo] { dialogo.fechar(); };
+        dialogo.aoEsc = [&dialogo] { dialogo.fechar(); };
+        QCursor::setPos(40, 30);
+        cursorMostrado();
+        int antesX = 0, antesY = 0;
+        ASSERT_TRUE(x_.posicaoPonteiro(antesX, antesY));
+        ASSERT_EQ(antesX, 40);
+        ASSERT_EQ(antesY, 30);
+        QRect esc;
+        int sobreX = -1, sobreY = -1;
+        plataforma::Temporizador relogio;
+        int passos = 0;
+        relogio.aoDisparar = [&] {
+            ++passos;
+            QPushButton* botao = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == "dialogoArquivos")
+                    botao = w->findChild<QPushButton*>(pelaEsc ? "esc" : "ok");
+            if (!botao || passos < 5) return;
+            QPushButton* escBotao = botao->window()->findChild<QPushButton*>("esc");
+            esc = QRect(escBotao->mapToGlobal(QPoint(0, 0)), escBotao->size());
+            x_.posicaoPonteiro(sobreX, sobreY);
+            relogio.desligar();
+            botao->click();
+        };
+        relogio.ligar(100);
+        roteiro::desativar();
+        dialogo.mostrarModal();
+        roteiro::ativar();
+        relogio.desligar();
+        ASSERT_FALSE(esc.isEmpty());
+        EXPECT_TRUE(esc.contains(sobreX, sobreY))
+            << "pointer at " << sobreX << "," << sobreY << "; ESC at " << esc.x() << "," << esc.y() << " " << esc.width()
+            << "x" << esc.height();
+        int depoisX = 0, depoisY = 0;
+        cursorMostrado();
+        ASSERT_TRUE(x_.posicaoPonteiro(depoisX, depoisY));
+        EXPECT_EQ(depoisX, antesX);
+        EXPECT_EQ(depoisY, antesY);
+    }
+}

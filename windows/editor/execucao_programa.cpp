@@ -59,9 +59,9 @@ EstadoArquivo lerEstadoArquivo() {
     return estado;
 }
 
-void percorrerArvore(plataforma::Arvore& arvore, int no, std::vector<std::pair<std::string, bool>>& marcas) {
+void percorrerArvore(plataforma::Arvore& arvore, int no, std::vector<VistaGuardada::Marca>& marcas) {
     for (int filho : arvore.filhos(no)) {
-        marcas.emplace_back(arvore.chave(filho), arvore.marcado(filho));
+        marcas.push_back({arvore.chave(filho), arvore.marcado(filho), !arvore.filhos(filho).empty()});
         percorrerArvore(arvore, filho, marcas);
     }
 }
@@ -161,7 +161,9 @@ CodigoMensagem executarPrograma(int32_t modo, bool guardarVista) {
     plataforma::definirCursor(plataforma::Cursor::lapis);
     linhaCorrente.executandoPrograma = false;
     ocultarProgresso();
-    if (manterVista) restaurarVista();
+    // Only the view this run saved comes back: a view saved by an earlier
+    // run is one the user has left since (a zoom all, a pan).
+    if (manterVista && guardarVista) restaurarVista();
     manterVista = true;
     editor.modificado = false;
     if (servicosEsboco::redesenhar) servicosEsboco::redesenhar();
@@ -209,7 +211,7 @@ void sincronizarEditor() {
 CodigoMensagem executarDoEditor(bool manter) {
     manterVista = manter;
     programaNaoCarregado = false;
-    const CodigoMensagem resultado = executarPrograma(0, false);
+    const CodigoMensagem resultado = executarPrograma(0, manter);
     editorPrograma().modificado = false;
     return resultado;
 }
@@ -278,9 +280,17 @@ void guardarOuRestaurarVista(bool restaurar) {
     if (!vistaGuardada.guardada) return;
     vistas[0] = vistaGuardada.vista;
     if (arvore)
-        for (const auto& [chave, marcado] : vistaGuardada.marcas) arvore->definirMarcado(arvore->localizar(chave), marcado);
+        for (const VistaGuardada::Marca& m : vistaGuardada.marcas) {
+            const int no = arvore->localizar(m.chave);
+            // An empty branch's mark hid nothing: what the run put under it shows.
+            if (!m.tinhaFilhos && no >= 0 && !arvore->filhos(no).empty()) continue;
+            arvore->definirMarcado(no, m.marcado);
+        }
     vistaGuardada.marcas.clear();
+    vistaGuardada.guardada = false;
 }
+
+CodigoMensagem reprocessarPrograma() { return executarDoEditor(true); }
 
 void restaurarVista() { guardarOuRestaurarVista(true); }
 

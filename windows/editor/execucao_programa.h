@@ -27,14 +27,21 @@ extern bool redefinicaoEmCurso;
 // interpreter's: language/interpretador.h.)
 extern bool programaNaoCarregado;
 
-// The view and tree check marks saved by a run that keeps the view. Once
-// saved, `guardada` stays set until exit.
+// The view and tree check marks saved by a run that keeps the view, until
+// that run puts them back at its end.
 struct VistaGuardada {
     bool guardada = false;
     Vista vista;
     // Check mark of each document-tree node, by key (a rebuilt tree gets its
-    // marks back node by node even when nodes were added or removed).
-    std::vector<std::pair<std::string, bool>> marcas;
+    // marks back node by node even when nodes were added or removed), and
+    // whether it held nodes then: a branch that held nothing (no circles
+    // yet) gets no mark back once the run has put objects under it.
+    struct Marca {
+        std::string chave;
+        bool marcado = false;
+        bool tinhaFilhos = false;
+    };
+    std::vector<Marca> marcas;
 };
 extern VistaGuardada vistaGuardada;
 
@@ -56,6 +63,11 @@ void sincronizarEditor();
 
 // The editor's run command: keep the view or not, then a full run that draws.
 CodigoMensagem executarDoEditor(bool manter);
+// The whole program run again in the view the user has now (System >
+// Reprocess, the modify palette's Reprocess, the editor closed on a changed
+// program): the view and the tree's marks saved as the run starts come back
+// at its end.
+CodigoMensagem reprocessarPrograma();
 // A program just opened (from the menu, the recent files or the editor's
 // own Open) run from its start and shown whole, never in the
 // last program's view: fitted to its drawing, unless its statements set a view.

@@ -2,8 +2,10 @@
 // windows, saving, the search outside quotes and the yes/no boxes.
 #include "windows/editor/texto_programa.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "windows/editor/arquivos_sistema.h"
@@ -384,6 +386,33 @@ void editarUltimaLinha() {
         tamanho = terminaEmFimDeLinha ? total - p - 2 : total - p;
     }
     if (tamanho == 0) return;
+    // A closing separator takes its group back with it, up to the opening
+    // one: the lines between were stored as one (a cut and the entry points
+    // it wrote, which without the cut would stay behind).
+    const auto ehSeparador = [](std::string_view linha) {
+        while (!linha.empty() && (linha.back() == ' ' || linha.back() == '\t')) linha.remove_suffix(1);
+        while (!linha.empty() && (linha.front() == ' ' || linha.front() == '\t')) linha.remove_prefix(1);
+        return linha == linhaSeparadoraGrupo;
+    };
+    {
+        std::string_view ultima(atual.data() + inicio, tamanho);
+        if (ultima.substr(0, 2) == fimDeLinha) ultima.remove_prefix(2);
+        if (ehSeparador(ultima) && inicio > 0) {
+            size_t fim = inicio;
+            while (fim > 0) {
+                const size_t antes = fim >= 2 ? atual.rfind(fimDeLinha, fim - 1) : std::string::npos;
+                const size_t comeco = antes == std::string::npos ? 0 : antes + 2;
+                if (ehSeparador(std::string_view(atual.data() + comeco, fim - comeco))) {
+                    const size_t novoInicio = antes == std::string::npos ? 0 : antes;
+                    tamanho += inicio - novoInicio;
+                    inicio = novoInicio;
+                    break;
+                }
+                if (antes == std::string::npos) break;
+                fim = antes;
+            }
+        }
+    }
 
     std::string desfeita = atual.substr(inicio, tamanho);
     if (desfeita.compare(0, 2, fimDeLinha) == 0) desfeita.erase(0, 2);
@@ -407,10 +436,27 @@ CodigoMensagem refazerUltimaLinha() {
     }
     edicaoARefazer.reset();
     if (linhasDesfeitas.empty()) return 0;
-    const std::string linha = linhasDesfeitas.back();
-    const CodigoMensagem resultado = executarLinha(linha, ModoLinha::gravar);
-    // A line that fails again stays on the stack for another try.
-    if (resultado == 0) linhasDesfeitas.pop_back();
+    const std::string entrada = linhasDesfeitas.back();
+    if (entrada.find(fimDeLinha) == std::string::npos) {
+        const CodigoMensagem resultado = executarLinha(entrada, ModoLinha::gravar);
+        // A line that fails again stays on the stack for another try.
+        if (resultado == 0) linhasDesfeitas.pop_back();
+        return resultado;
+    }
+    // A group comes back line by line, as the command stored it: its closing
+    // separator too where a line of it fails, so that the program never
+    // holds an open group; the group then leaves the stack, its lines before
+    // the failure being stored again.
+    linhasDesfeitas.pop_back();
+    CodigoMensagem resultado = 0;
+    for (size_t de = 0; de <= entrada.size();) {
+        const size_t ate = std::min(entrada.find(fimDeLinha, de), entrada.size());
+        const std::string linha = entrada.substr(de, ate - de);
+        de = ate + 2;
+        if (aparar(linha).empty()) continue;
+        const CodigoMensagem r = executarLinha(linha, ModoLinha::gravar);
+        if (r != 0 && resultado == 0) resultado = r;
+    }
     return resultado;
 }
 

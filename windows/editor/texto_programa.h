@@ -64,15 +64,22 @@ void descarregarTextoEmLote();
 // `formatar` re-writes the text (ranges folded, blanks normalised) first.
 void substituirLinhaNoEditor(int32_t numLinha, std::string& texto, bool formatar);
 
+// The comment line a command stores before and after the lines it stores
+// as one (the cut dialog: the cut with the entry points it wrote).
+inline constexpr const char* linhaSeparadoraGrupo = "'=======";
+
 // Undo: the line last rewritten in place gets its earlier text back (see
 // registrarEdicaoNoLugar); else the last line of the program text moves to
-// the undo stack. Either way the program is saved and run. A read-only
-// program is reported and left as it is.
+// the undo stack, or, where it closes a group between two separator lines,
+// the whole group, as one entry: a cut taken back takes its entry points
+// with it. Either way the program is saved and run. A read-only program is
+// reported and left as it is.
 void editarUltimaLinha();
 // Redo: a line whose rewrite was undone gets the rewritten text back and the
-// program runs (0); else executes the top line of the undo stack in store
-// mode (which appends it again) and pops it when it succeeded. Returns the
-// line's result code (0 when the stack is empty).
+// program runs (0); else executes the top entry of the undo stack in store
+// mode, line by line (which appends it again), and pops it when every line
+// succeeded. Returns the first failing line's result code (0 when the stack
+// is empty).
 CodigoMensagem refazerUltimaLinha();
 
 // Edits one line in the text window; true when the user confirmed. `texto`

@@ -260,12 +260,17 @@ bool procurarElementosNoCursor(SelecaoCroqui& selecao) {
                     }
                 }
         }
-        // An origin is found only where the drawing shows it as an object:
-        // a click on nothing else near the undrawn absolute zero picks
-        // nothing.
+        // The origins, the absolute zero among them, are points to pick
+        // where nothing else lies within the tolerance: each is named by
+        // its coordinates, so origins on one spot are one candidate.
         if (busca.b == t && (m & bitPonto))
             for (size_t i = 0; i < ate(d.maiorNumeroOrigem, d.tabelaOrigens.size()); ++i) {
-                if (!origemDesenhada(i)) continue;
+                const auto mesmoLugar = [&d, i](size_t k) {
+                    return d.tabelaOrigens[k].x == d.tabelaOrigens[i].x && d.tabelaOrigens[k].y == d.tabelaOrigens[i].y;
+                };
+                bool repetida = false;
+                for (size_t k = 0; k < i && !repetida; ++k) repetida = mesmoLugar(k);
+                if (repetida) continue;
                 Elemento o = d.tabelaOrigens[i];
                 o.tipo = tipoPonto;
                 o.nome = formatarPontoDoElemento(o);

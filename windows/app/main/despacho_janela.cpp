@@ -271,7 +271,7 @@ void JanelaPrincipal::menuEscolhido(int32_t item) {
     } else if (secao == "HELP") {
         abrirManual(1, "");
     } else if (secao == "SIST") {
-        if (numero == 1) executarPrograma(0, true);
+        if (numero == 1) reprocessarPrograma();
         else if (numero == 2) mostrarConfiguracao();
         else if (numero == 3) showPrint();
         else reportarErro(mensagemNaoHabilitada, janela.legendaMenu(item), "", "", true);

@@ -582,7 +582,7 @@ void JanelaPrincipal::teclaAbaixoNoEsboco(int codigo, int shift) {
             case 112: abrirManual(1, ""); break;
             case 116:
                 if (!emExecucao()) {
-                    executarPrograma(0, true);
+                    reprocessarPrograma();
                     atualizarAposComando();
                 }
                 break;

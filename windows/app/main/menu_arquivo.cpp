@@ -10,6 +10,7 @@
 #include "language/sistema.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
+#include "platform/encerramento.h"
 #include "platform/widgets/caixas.h"
 #include "platform/widgets/inicio_programa.h"
 #include "statements/exchange/conversao_dwg.h"
@@ -427,7 +428,11 @@ void JanelaPrincipal::fimClick() {
     }
     encerrando_ = true;
     executarFIM();
+    // End always ends: an end statement that failed has said why in its box
+    // (its output not written), and the program file holds every stored
+    // line; going back to the window would only bring the same boxes again.
     plataforma::sairDoLaco(0);
+    plataforma::encerrarPrograma(0);
 }
 
 void JanelaPrincipal::atualizarMenuRecentes() {

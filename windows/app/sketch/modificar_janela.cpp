@@ -108,8 +108,10 @@ void esvaziarRealce() {
     redesenhar();
 }
 
+// No is the default: the key that ended the picks (Esc, Enter) or the next
+// Space never deletes by itself.
 bool confirmarCancelamento(const std::string& nomes) {
-    return plataforma::mostrarCaixa(obterMensagemGeral(mensagemCancelar) + "\n" + nomes, plataforma::Botoes::simNao,
+    return plataforma::mostrarCaixa(obterMensagemGeral(mensagemCancelar) + "\n" + nomes, plataforma::Botoes::simNaoPadraoNao,
                                     plataforma::Icone::pergunta, tituloSistema, true) == plataforma::respostaSim;
 }
 
@@ -740,7 +742,7 @@ void executarBotaoModificar(JanelaPrincipal& janela, const std::string& chave) {
     } else if (chave == "r13") {
         pedirParametrosDXF3(estado, modoGravar);
     } else if (chave == "r15") {
-        executarPrograma(0, true);
+        reprocessarPrograma();
     } else if (chave == "r16") {
         plataforma::BarraFerramentas& barra = janela.tb(10);
         const double valor = pedirValorCalculadora("", barra.dica(barra.indice(chave)));

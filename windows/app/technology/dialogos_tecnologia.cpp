@@ -49,7 +49,7 @@ namespace {
 constexpr CodigoMensagem mensagemNaoHabilitada{37};
 constexpr CodigoMensagem mensagemFerramentaNaoDefinida{19};
 constexpr CodigoMensagem mensagemChapaJaDefinida{600};
-constexpr const char* separadorCorte = "'=======";
+constexpr const char* separadorCorte = linhaSeparadoraGrupo;
 
 std::vector<std::string>& respostasTecnologia() {
     if (respostasDialogo.size() < 51) respostasDialogo.resize(51);
@@ -77,9 +77,12 @@ bool expressaoPositiva(const std::string& texto) {
     return lerNumeroInicial(copia) > 0;
 }
 
-// The selected machine, material and thickness of the cutting table: the
-// defaults of the dialogs. A selection outside the table gives empty names
-// and zeros.
+// The technology the dialogs propose: the machine and material selected in
+// the cutting table, with the thickness row of the sheet in use however it
+// was made (the sheet dialog or a typed statement): the material's row whose
+// thickness is the sheet's. Before a sheet, or where the material has no
+// row of the sheet's thickness, the row selected in the table. A selection
+// outside the table gives empty names and zeros.
 struct Tecnologia {
     std::string maquina, material;
     Espessura valores;
@@ -88,7 +91,8 @@ Tecnologia tecnologiaSelecionada() {
     Tecnologia t;
     if (const Maquina* m = maquinaSelecionada()) t.maquina = m->nome;
     if (const Material* m = materialSelecionado()) t.material = m->nome;
-    if (const Espessura* e = espessuraSelecionada()) t.valores = *e;
+    if (const Espessura* e = espessuraParaChapa(estadoCorte.chapaDefinida > 0 ? estadoCorte.espessuraChapa : 0))
+        t.valores = *e;
     return t;
 }
 
