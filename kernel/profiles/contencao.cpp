@@ -301,7 +301,12 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
         const int32_t diferenca = std::abs(ia - ib);
         // Consecutive elements, the closing joint of the outline included.
         const bool vizinhos = diferenca == 1 || (total > 2 && diferenca == total - 1);
-        if (!(calcularDistanciaEntrePontos(a, b) < distanciaVertice && vizinhos)) {
+        // The kernel finds a crossing with each of two sides whose joint
+        // the ray passes within its tolerance of, a hair apart: one
+        // crossing there, judged by the sides' ways as at the joint itself
+        // (counted twice, a hole near a plate of many short sides was
+        // judged outside it and cut as a part).
+        if (!(calcularDistanciaEntrePontos(a, b) < distanciaNoContorno && vizinhos)) {
             ++k;
             continue;
         }

@@ -151,6 +151,28 @@ TEST_F(Contencao, RayIndexAnswersAsTheWholeOutline) {
     EXPECT_LT(dentro, 2500);
 }
 
+TEST_F(Contencao, RayPastAJointOfShortSidesCrossesOnce) {
+    // A disc of 2,000 short sides and points 1 inside it at every 1/200 of
+    // a turn: some rays pass a joint within the kernel's tolerance, where it
+    // finds a crossing with both sides a hair apart; every point is inside,
+    // and every point 1 outside is not.
+    std::vector<std::pair<double, double>> cantos;
+    for (int32_t k = 0; k < 2000; ++k)
+        cantos.emplace_back(100 + 50 * std::cos(2 * piSistema * k / 2000), 100 + 50 * std::sin(2 * piSistema * k / 2000));
+    Perfil disco = comCaixa(poligonoFechado(cantos));
+    encadearElementosPerfil(disco, distanciaEncadeamento);
+    int32_t errados = 0;
+    for (int32_t k = 0; k < 200; ++k)
+        for (const double r : {49.0, 51.0}) {
+            const double a = 2 * piSistema * k / 200;
+            bool sobre = false;
+            const bool dentro =
+                testarPontoNoPerfilPorRaio(criarPontoXYZ(100 + r * std::cos(a), 100 + r * std::sin(a), 0), disco, sobre);
+            if (dentro != (r < 50)) ++errados;
+        }
+    EXPECT_EQ(errados, 0);
+}
+
 TEST_F(Contencao, RayJudgesOutlinesWhosePiecesMissByTheirTurns) {
     // A finger-jointed panel of lines drawn small (fingers 0.3 long), each
     // corner's ends apart by just under the joining tolerance: one side runs
