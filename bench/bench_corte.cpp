@@ -395,9 +395,10 @@ BENCHMARK(BM_CorteDePoligonoComFuro)->Arg(2000)->Arg(20000)->Unit(benchmark::kMi
 // other (each side ends 0.005 beside the next one's start, as drawn pieces
 // joined within the joining tolerance), with a hole of N/10 sides 1 from
 // its outline, cut with a kerf and corner loops: the hole's level is judged
-// against the disc's pieces by their turns round its points (every point of
-// it lies near the disc's outline) and each loop is measured against the
-// outlines, which should cost in proportion to the sides.
+// against the disc's polygon (every point of it lies near the disc's
+// outline, where a profile with arcs is asked itself) and each loop is
+// measured against the outlines, which should cost in proportion to the
+// sides.
 void BM_CorteDePlacaDePecasSoltasComLacos(benchmark::State& estado) {
     static ambiente_bench::Instalacao instalacao("corte_pecas_soltas", "");
     const int32_t lados = static_cast<int32_t>(estado.range(0));
@@ -421,7 +422,7 @@ void BM_CorteDePlacaDePecasSoltasComLacos(benchmark::State& estado) {
         },
         1);
 }
-BENCHMARK(BM_CorteDePlacaDePecasSoltasComLacos)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CorteDePlacaDePecasSoltasComLacos)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A slot 1.5 wide and 30 long in a plate, its long sides drawn as N short
 // lines each with a drawing point at every joint, cut inside with a kerf and
