@@ -391,6 +391,39 @@ void BM_CorteDePoligonoComFuro(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteDePoligonoComFuro)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A disc drawn as a regular polygon of N short sides whose ends miss each
+// other (each side ends 0.005 beside the next one's start, as drawn pieces
+// joined within the joining tolerance), with a hole of N/10 sides 1 from
+// its outline, cut with a kerf and corner loops: the hole's level is judged
+// against the disc's polygon (every point of it lies near the disc's
+// outline, where a profile with arcs is asked itself) and each loop is
+// measured against the outlines, which should cost in proportion to the
+// sides.
+void BM_CorteDePlacaDePecasSoltasComLacos(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_pecas_soltas", "");
+    const int32_t lados = static_cast<int32_t>(estado.range(0));
+    cortarPecas(
+        estado, "TOOL, D0.2, PLASMA", "CUT1 = ALL, OFF0.1, RGT, CC2",
+        [&](int32_t, double x, double y) {
+            const std::vector<std::array<double, 2>> v = verticesRegulares(x + 100, y + 100, 50, lados);
+            Perfil disco;
+            disco.elementos.clear();
+            for (size_t k = 0; k < v.size(); ++k) {
+                const auto& a = v[k];
+                const auto& b = v[(k + 1) % v.size()];
+                const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+                disco.elementos.push_back(
+                    retaBench(a[0], a[1], b[0] - 0.005 * (b[1] - a[1]) / l, b[1] + 0.005 * (b[0] - a[0]) / l));
+            }
+            disco.elementosAtivos = static_cast<int32_t>(disco.elementos.size());
+            guardarPerfil(1, disco, "PF");
+            Perfil furo = poligonoBench(verticesRegulares(x + 100, y + 100, 49, lados / 10));
+            guardarPerfil(2, furo, "PF");
+        },
+        1);
+}
+BENCHMARK(BM_CorteDePlacaDePecasSoltasComLacos)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A slot 1.5 wide and 30 long in a plate, its long sides drawn as N short
 // lines each with a drawing point at every joint, cut inside with a kerf and
 // a drop lead: the point beside the slot's end draws the entry there, whose

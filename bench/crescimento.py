@@ -45,6 +45,7 @@ CASOS = [
     ("Cut order, nearest first", "bench_corte", "BM_OrdemDeCorte", "1000/0", "10000/0", False),
     ("Cut order, least X", "bench_corte", "BM_OrdemDeCorte", "1000/-1", "10000/-1", False),
     ("Cutting with entry points", "bench_corte", "BM_CorteComPontosDeEntrada", "500", "5000", False),
+    ("Cutting a plate of pieces that miss, a hole near its outline, corner loops", "bench_corte", "BM_CorteDePlacaDePecasSoltasComLacos", "500", "5000", True),
     ("Cutting a polygon drawn from its points, with kerf", "bench_corte", "BM_CorteDePoligonoComPontos", "1000", "10000", False),
     ("Entry search: points measured against the sides near them", "bench_corte", "BM_LadosProximosDoPoligono", "1000", "10000", False),
     ("PRF3 records (n rectangles stored and cut)", "bench_corte", "BM_CorteDeRetangulos", "1000", "10000", False),

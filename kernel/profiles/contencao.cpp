@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "kernel/nucleo/nucleo_perfis.h"
 #include "kernel/profiles/emprestimo_linha.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/juncao.h"
 #include "kernel/profiles/perfis.h"
 #include "kernel/profiles/poligonos.h"
 
@@ -51,6 +53,63 @@ namespace {
 void todosOsElementos(const Perfil& b, std::vector<int32_t>& js) {
     js.resize(static_cast<size_t>(emUso(b)));
     for (size_t j = 0; j < js.size(); ++j) js[j] = static_cast<int32_t>(j);
+}
+
+// The angle the element sweeps round (x, y), exactly: a line's, or an arc's
+// chord's and a whole turn more where the point lies between the chord and
+// the arc (inside the circle, on the arc's side of the chord), signed by the
+// way the arc runs.
+double anguloVarrido(const Elemento& e, double x, double y) {
+    Elemento s, f;
+    obterPontoDoElemento(1, e, s);
+    obterPontoDoElemento(2, e, f);
+    const auto angulo = [x, y](double ax, double ay, double bx, double by) {
+        const double ux = ax - x, uy = ay - y, vx = bx - x, vy = by - y;
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
+    const double corda = angulo(s.x, s.y, f.x, f.y);
+    if (e.tipo != tipoCirculo || std::hypot(x - e.x, y - e.y) >= std::fabs(e.raio)) return corda;
+    if (std::hypot(f.x - s.x, f.y - s.y) <= distanciaVertice)
+        return e.raio > 0 ? 2 * piSistema : -2 * piSistema;  // a whole circle
+    const Elemento m = obterPontoNaFracaoDoElemento(e, 0.5);
+    const double giro = (m.x - s.x) * (f.y - m.y) - (m.y - s.y) * (f.x - m.x);
+    // The sides of the chord the point and the arc's middle lie on.
+    const double ladoPonto = (f.x - s.x) * (y - s.y) - (f.y - s.y) * (x - s.x);
+    const double ladoArco = (f.x - s.x) * (m.y - s.y) - (f.y - s.y) * (m.x - s.x);
+    if (ladoPonto * ladoArco <= 0) return corda;
+    return corda + (giro > 0 ? 2 * piSistema : -2 * piSistema);
+}
+
+// Whether the point lies inside a closed profile whose pieces' ends miss
+// each other, by the turns its outline makes round it, each miss bridged by
+// the chord from a piece's end to the next piece's start: a ray through a
+// miss, or past a piece that runs on beyond its corner, counts one crossing
+// too few or too many there. Nothing when the pieces do not chain round
+// (an element with no next one), all meet, or two lie farther apart than a
+// miss of drawn pieces joined into one outline (a profile of several loops).
+std::optional<bool> dentroPelasVoltas(const Perfil& perfil, double x, double y) {
+    constexpr double maiorFalha = 0.05;  // a few times the joining tolerance
+    const int32_t n = emUso(perfil);
+    const double folga = folgaPontasPerfil();
+    double soma = 0;
+    bool solta = false;
+    for (int32_t k = 0; k < n; ++k) {
+        const Elemento& e = perfil.elementos[static_cast<size_t>(k)];
+        const int32_t seguinte = e.marca;
+        if (seguinte < 0 || seguinte >= n || (e.tipo != tipoReta && e.tipo != tipoCirculo)) return std::nullopt;
+        Elemento fim, inicio;
+        obterPontoDoElemento(2, e, fim);
+        obterPontoDoElemento(1, perfil.elementos[static_cast<size_t>(seguinte)], inicio);
+        soma += anguloVarrido(e, x, y);
+        const double falha = std::hypot(fim.x - inicio.x, fim.y - inicio.y);
+        if (falha <= folga) continue;
+        if (falha > maiorFalha) return std::nullopt;
+        solta = true;
+        const double ux = fim.x - x, uy = fim.y - y, vx = inicio.x - x, vy = inicio.y - y;
+        soma += std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    }
+    if (!solta) return std::nullopt;
+    return std::fabs(soma) > piSistema;
 }
 
 }  // namespace
@@ -245,7 +304,12 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
         const int32_t diferenca = std::abs(ia - ib);
         // Consecutive elements, the closing joint of the outline included.
         const bool vizinhos = diferenca == 1 || (total > 2 && diferenca == total - 1);
-        if (!(calcularDistanciaEntrePontos(a, b) < distanciaVertice && vizinhos)) {
+        // The kernel finds a crossing with each of two sides whose joint
+        // the ray passes within its tolerance of, a hair apart: one
+        // crossing there, judged by the sides' ways as at the joint itself
+        // (counted twice, a hole near a plate of many short sides was
+        // judged outside it and cut as a part).
+        if (!(calcularDistanciaEntrePontos(a, b) < distanciaNoContorno && vizinhos)) {
             ++k;
             continue;
         }
@@ -263,6 +327,8 @@ bool testarPontoNoPerfilPorRaio(const Elemento& p, const Perfil& perfil, bool& n
     double menor = std::numeric_limits<double>::infinity();
     for (const Elemento& c : cruzamentos) menor = std::min(menor, std::hypot(c.x - p.x, c.y - p.y));
     noContorno = menor < distanciaVertice;
+    if (!noContorno && !indice)
+        if (const std::optional<bool> dentro = dentroPelasVoltas(perfil, p.x, p.y)) return *dentro;
     return cruzamentos.size() % 2 == 1 || noContorno;
 }
 

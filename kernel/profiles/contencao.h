@@ -68,7 +68,10 @@ private:
 // Whether the point lies inside the profile or on its outline, by the
 // crossings of a ray at -15 degrees; `noContorno` tells the second case.
 // With `indice` (built over this profile) only the elements near the ray are
-// tried.
+// tried. Without it, a profile whose pieces' ends miss each other (kept as
+// drawn) is judged by the turns its outline makes round the point, each miss
+// bridged by its chord, which a ray through a miss or past a piece running on
+// beyond its corner cannot judge.
 bool testarPontoNoPerfilPorRaio(const Elemento& ponto, const Perfil& perfil, bool& noContorno,
                                 IndiceRaio* indice = nullptr);
 // Whether the point lies inside the contours of the part (outer first), by

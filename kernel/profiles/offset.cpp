@@ -3183,9 +3183,11 @@ bool calcularPerfilParalelo(const Perfil& perfil, double d, Perfil& resultado, b
     return resultado.elementosAtivos == 0;
 }
 
-void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double distanciaLaco, double anguloLimite) {
+int32_t inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double distanciaLaco, double anguloLimite,
+                              const std::function<bool(const std::vector<Elemento>&)>& cabe) {
     const double k = -distanciaLaco * sinal(lado);
-    if (k == 0) return;
+    if (k == 0) return 0;
+    int32_t recusados = 0;
     std::vector<Elemento> el = elementosEmUso(perfil);
     for (size_t i = 0; i < el.size(); ++i) {
         size_t j = i + 1;
@@ -3203,6 +3205,7 @@ void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double dis
         const Intersecao x = intersectar(e, nEl, toleranciaGeometrica);
         if (x.n == 0) continue;
         const Elemento xp = x.n >= 2 && distancia(x.x2, q) < distancia(x.x1, q) ? x.x2 : x.x1;
+        const Elemento antes = el[i], depois = el[j];
         ajustarFim(el[i], xp);
         ajustarInicio(el[j], xp);
         const Elemento p1 = pontoDo(2, el[i]), p2 = pontoDo(1, el[j]);
@@ -3219,6 +3222,20 @@ void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double dis
         }
         ajustarInicio(laco, p1);
         ajustarFim(laco, p2);
+        if (cabe) {
+            // What the loop adds: each side from the corner it had to its
+            // new end, and the loop.
+            Elemento alem = el[i], aquem = el[j];
+            ajustarInicio(alem, pontoDo(2, antes));
+            ajustarFim(aquem, pontoDo(1, depois));
+            if (!cabe({alem, laco, aquem})) {
+                el[i] = antes;
+                el[j] = depois;
+                ++recusados;
+                if (j == 0) break;
+                continue;
+            }
+        }
         el.insert(el.begin() + static_cast<std::ptrdiff_t>(i) + 1, laco);
         ++i;  // the walk goes on after the loop
         if (j == 0) break;
@@ -3226,6 +3243,7 @@ void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double dis
     perfil.elementosAtivos = static_cast<int32_t>(el.size());
     perfil.elementos = std::move(el);
     if (perfil.elementos.empty()) perfil.elementos.resize(1);
+    return recusados;
 }
 
 Elemento ligarElementos(const Elemento& a, const Elemento& b, int32_t minimoIntersecoes, bool centrarNoPonto) {

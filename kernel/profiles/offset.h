@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/elemento.h"
@@ -78,8 +79,13 @@ bool algumPontoNoRaio(const Elemento (&pontos)[3], double raio, const Perfil& p)
 // Corner loops for cutting: at every corner turning towards the kerf side
 // (the sign of `lado`) by at least `anguloLimite` radians, both elements are
 // extended by `distancia` past the corner and joined by a three-quarter loop
-// arc (`tipo` 2) or a straight element.
-void inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double distancia, double anguloLimite);
+// arc (`tipo` 2) or a straight element. Where `cabe` is given, a corner
+// gets its loop only where `cabe` takes what the loop adds to the path (the
+// run of each side past the corner and the loop between them, in the path's
+// order); a corner it refuses is left as it was. The count of corners left
+// without their loop.
+int32_t inserirElementosCanto(Perfil& perfil, double lado, int32_t tipo, double distancia, double anguloLimite,
+                              const std::function<bool(const std::vector<Elemento>&)>& cabe = {});
 // The junction arc of radius 0.0001 tangent to two consecutive elements at
 // their meeting point; a record whose radius is 0 when there is none.
 Elemento ligarElementos(const Elemento& a, const Elemento& b, int32_t minimoIntersecoes, bool centrarNoPonto);

@@ -421,8 +421,17 @@ bool poligonoDentroDePoligono(int32_t p, int32_t q, const PoligonoPerfil& a, con
                    ? &d.tabelaPerfis[static_cast<size_t>(numero)]
                    : nullptr;
     };
-    const Perfil* perfilP = perfilDe(p);
-    const Perfil* perfilQ = perfilDe(q);
+    // A polygon of lines alone is its outline exactly (the steps across
+    // misses between pieces are no part of it): only a profile with arcs is
+    // asked again, which costs a walk of its elements for each point.
+    const auto comArcos = [](const Perfil* perfil) -> const Perfil* {
+        if (!perfil) return nullptr;
+        for (int32_t k = 0, n = emUso(*perfil); k < n; ++k)
+            if (perfil->elementos[static_cast<size_t>(k)].tipo == tipoCirculo) return perfil;
+        return nullptr;
+    };
+    const Perfil* perfilP = comArcos(perfilDe(p));
+    const Perfil* perfilQ = comArcos(perfilDe(q));
     int32_t noContorno = 0;
     // 1 inside, -1 outside, 0 on the outline, 2 the bound reached.
     // The profiles' ray indexes, made when a point first comes near.

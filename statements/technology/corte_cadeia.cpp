@@ -1302,7 +1302,7 @@ void gerarPerfisDeCadeia(const ArgumentosCL& argumentos) {
         NaoCortados() { avisosDaCadeia() = &avisos; }
         ~NaoCortados() {
             avisosDaCadeia() = antes;
-            perfis.mostrar({{354, &avisos.entradasRecusadas}, {355, &semLead}});
+            perfis.mostrar({{354, &avisos.entradasRecusadas}, {355, &semLead}, {357, &avisos.semLacoCanto}});
         }
         NaoCortados(const NaoCortados&) = delete;
         NaoCortados& operator=(const NaoCortados&) = delete;

@@ -304,6 +304,7 @@ struct AvisosCorte {
     PerfisNaoCortados naoCortados;  // left out, each with its reason
     NomesUnicos entradasRecusadas;  // their stored entry gave no sound path
     NomesUnicos semLead;            // no place of the contour has room for the lead
+    NomesUnicos semLacoCanto;       // a corner left without its loop, which would come too near an outline
     bool bolsao = false;            // a pocket says what it left out itself
     bool mostrado = false;
 
@@ -317,12 +318,13 @@ struct AvisosCorte {
             cadeia->naoCortados.juntar(naoCortados);
             for (const std::string& nome : entradasRecusadas.nomes()) cadeia->entradasRecusadas.acrescentar(nome);
             for (const std::string& nome : semLead.nomes()) cadeia->semLead.acrescentar(nome);
+            for (const std::string& nome : semLacoCanto.nomes()) cadeia->semLacoCanto.acrescentar(nome);
             return;
         }
         if (bolsao)
             naoCortados.mostrar();
         else
-            naoCortados.mostrar({{354, &entradasRecusadas}, {355, &semLead}});
+            naoCortados.mostrar({{354, &entradasRecusadas}, {355, &semLead}, {357, &semLacoCanto}});
     }
 };
 
@@ -917,9 +919,20 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
             // The source's area orders the loops of a split path only: a
             // path of one loop (nearly every part) needs no measure of it.
             if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfilEmEscala(copia));
-            if (o.cantos > 1 && !o.marcacao)
+            if (o.cantos > 1 && !o.marcacao) {
+                // A loop runs out past its corner into the scrap, where a
+                // narrow hole's far side, the profile's own next corner or a
+                // neighbour may lie nearer than half the kerf: such a corner
+                // is left sharp, and said so, rather than cut into the part.
+                folga.entrarPerfil(0);
+                const auto cabe = [&folga](const std::vector<Elemento>& pecas) {
+                    return folga.vizinhoPerto(pecas, static_cast<int32_t>(pecas.size()), false) == 0;
+                };
+                int32_t semLaco = 0;
                 for (Perfil& l : lacos)
-                    inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto);
+                    semLaco += inserirElementosCanto(l, o.deslocamento, o.cantos, o.raioCanto, o.anguloCanto, cabe);
+                if (semLaco > 0) avisos.semLacoCanto.acrescentar(c.nome);
+            }
             if (medirPercursos) {
                 folga.entrarPerfil(n);
                 for (const Perfil& l : lacos)

@@ -104,6 +104,7 @@ struct AvisosDaCadeia {
     PerfisNaoCortados naoCortados;
     NomesUnicos entradasRecusadas;  // their stored entry gave no sound path
     NomesUnicos semLead;            // no place of the contour has room for the lead
+    NomesUnicos semLacoCanto;       // a corner loop would come too near an outline
 };
 AvisosDaCadeia*& avisosDaCadeia();
 

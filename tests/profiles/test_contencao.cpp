@@ -2,6 +2,7 @@
 // the names of the meeting points of two elements, as case tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -148,6 +149,95 @@ TEST_F(Contencao, RayIndexAnswersAsTheWholeOutline) {
     // The grid meets both sides of the outline.
     EXPECT_GT(dentro, 100);
     EXPECT_LT(dentro, 2500);
+}
+
+TEST_F(Contencao, RayPastAJointOfShortSidesCrossesOnce) {
+    // A disc of 2,000 short sides and points 1 inside it at every 1/200 of
+    // a turn: some rays pass a joint within the kernel's tolerance, where it
+    // finds a crossing with both sides a hair apart; every point is inside,
+    // and every point 1 outside is not.
+    std::vector<std::pair<double, double>> cantos;
+    for (int32_t k = 0; k < 2000; ++k)
+        cantos.emplace_back(100 + 50 * std::cos(2 * piSistema * k / 2000), 100 + 50 * std::sin(2 * piSistema * k / 2000));
+    Perfil disco = comCaixa(poligonoFechado(cantos));
+    encadearElementosPerfil(disco, distanciaEncadeamento);
+    int32_t errados = 0;
+    for (int32_t k = 0; k < 200; ++k)
+        for (const double r : {49.0, 51.0}) {
+            const double a = 2 * piSistema * k / 200;
+            bool sobre = false;
+            const bool dentro =
+                testarPontoNoPerfilPorRaio(criarPontoXYZ(100 + r * std::cos(a), 100 + r * std::sin(a), 0), disco, sobre);
+            if (dentro != (r < 50)) ++errados;
+        }
+    EXPECT_EQ(errados, 0);
+}
+
+TEST_F(Contencao, RayJudgesOutlinesWhosePiecesMissByTheirTurns) {
+    // A finger-jointed panel of lines drawn small (fingers 0.3 long), each
+    // corner's ends apart by just under the joining tolerance: one side runs
+    // on past the corner, stops short of it or passes it sideways. A ray
+    // through such a corner counts a crossing too many or too few; every
+    // point farther than the miss from the outline is judged as the outline
+    // meant, at every turn of the panel and every kind of miss.
+    std::vector<std::pair<double, double>> cantos;
+    for (int32_t k = 0; k < 10; ++k) {
+        const double x = 0.3 * k, y = k % 2 == 0 ? 0 : -0.15;
+        cantos.insert(cantos.end(), {{x, y}, {x + 0.3, y}});
+    }
+    cantos.insert(cantos.end(), {{3, 0}, {3, 1.5}, {0, 1.5}});
+    const auto dentroMeant = [&](double x, double y) {
+        bool impar = false;
+        for (size_t i = 0, j = cantos.size() - 1; i < cantos.size(); j = i++) {
+            const auto [xi, yi] = cantos[i];
+            const auto [xj, yj] = cantos[j];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) impar = !impar;
+        }
+        return impar;
+    };
+    const auto longe = [&](double x, double y) {
+        for (size_t i = 0, j = cantos.size() - 1; i < cantos.size(); j = i++) {
+            const auto [ax, ay] = cantos[j];
+            const auto [bx, by] = cantos[i];
+            const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0;
+            if (std::hypot(ax + t * dx - x, ay + t * dy - y) < 0.015) return false;
+        }
+        return true;
+    };
+    const double falha = 0.00985;
+    int32_t errados = 0, pontos = 0;
+    for (const int32_t modo : {0, 1, 2}) {
+        for (double giro = 0; giro < 360; giro += 15) {
+            SCOPED_TRACE("miss " + std::to_string(modo) + ", turned " + std::to_string(giro));
+            const double c = std::cos(giro * piSistema / 180), s = std::sin(giro * piSistema / 180);
+            const auto girar = [c, s](double x, double y) { return std::pair<double, double>{x * c - y * s, x * s + y * c}; };
+            std::vector<Elemento> lados;
+            for (size_t i = 0; i < cantos.size(); ++i) {
+                auto [ax, ay] = cantos[i];
+                auto [bx, by] = cantos[(i + 1) % cantos.size()];
+                const double l = std::hypot(bx - ax, by - ay), ux = (bx - ax) / l, uy = (by - ay) / l;
+                // Run on, stop short or pass sideways at the end of the side.
+                if (modo == 0) bx += ux * falha, by += uy * falha;
+                if (modo == 1) bx -= ux * falha, by -= uy * falha;
+                if (modo == 2) bx -= uy * falha, by += ux * falha;
+                const auto [x0, y0] = girar(ax, ay);
+                const auto [x1, y1] = girar(bx, by);
+                lados.push_back(reta(x0, y0, x1, y1));
+            }
+            Perfil painel = comCaixa(perfilDe(lados));
+            encadearElementosPerfil(painel, distanciaEncadeamento);
+            for (double x = -0.1; x <= 3.1; x += 0.0531)
+                for (double y = -0.25; y <= 1.6; y += 0.0613) {
+                    if (!longe(x, y)) continue;
+                    const auto [px, py] = girar(x, y);
+                    bool sobre = false;
+                    ++pontos;
+                    if (testarPontoNoPerfilPorRaio(criarPontoXYZ(px, py, 0), painel, sobre) != dentroMeant(x, y)) ++errados;
+                }
+        }
+    }
+    EXPECT_EQ(errados, 0) << "of " << pontos;
 }
 
 TEST_F(Contencao, PointInPartHonoursHolesAndExclusions) {

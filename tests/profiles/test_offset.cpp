@@ -973,6 +973,30 @@ TEST_F(Offset, CornerLoopsAndJunctionArcs) {
     inserirElementosCanto(reto, 1, 1, 3, 0.5);
     ASSERT_EQ(reto.elementosAtivos, 8);
     EXPECT_EQ(reto.elementos[1].tipo, tipoReta);
+    // Where the caller refuses a loop (one that would come too near an
+    // outline), its corner stays as it was: the refused are counted, and
+    // each loop asked about comes as the run past the corner, the loop and
+    // the run back, from the corner to the corner.
+    Perfil medido = quadrado(0, 0, 100);
+    int32_t perguntas = 0;
+    const int32_t recusados = inserirElementosCanto(medido, 1, 2, 3, 0.5, [&](const std::vector<Elemento>& pecas) {
+        ++perguntas;
+        EXPECT_EQ(pecas.size(), 3u);
+        const auto de = pontoEm(pecas.front(), 0), ate = pontoEm(pecas.back(), 1);
+        EXPECT_NEAR(std::hypot(de.x - ate.x, de.y - ate.y), 0, 1e-9);
+        EXPECT_NEAR(std::hypot(pontoEm(pecas[0], 1).x - pontoEm(pecas[1], 0).x, pontoEm(pecas[0], 1).y - pontoEm(pecas[1], 0).y), 0, 1e-9);
+        return de.x < 50;  // the corners on the right refused
+    });
+    EXPECT_EQ(perguntas, 4);
+    EXPECT_EQ(recusados, 2);
+    ASSERT_EQ(medido.elementosAtivos, 6);
+    const Perfil intacto = quadrado(0, 0, 100);
+    for (const Elemento& e : medido.elementos)
+        if (e.tipo == tipoReta) {
+            EXPECT_GE(pontoEm(e, 0).x, -3 - 1e-9);
+            EXPECT_LE(pontoEm(e, 1).x, 100 + 1e-9);
+        }
+    EXPECT_NEAR(pontoEm(medido.elementos[0], 1).x, intacto.elementos[0].fim, 1e-9);
     // An open path: a loop at its one outer corner, nothing at its ends.
     Perfil aberto = poligonoAberto({{0, 0}, {50, 0}, {50, 50}});
     inserirElementosCanto(aberto, 1, 2, 3, 0.5);

@@ -100,13 +100,13 @@ std::vector<int> numeros(const Secao& s) {
 TEST(MensagensCorte, EveryLanguageHoldsTheSameNumbersInAscendingOrder) {
     carregarMensagensCorte(2);
     const std::vector<CodigoMensagem> ingles = numerosMensagensCorte;
-    ASSERT_EQ(ingles.size(), 167u);
+    ASSERT_EQ(ingles.size(), 168u);
     for (size_t i = 1; i < ingles.size(); ++i) EXPECT_LT(ingles[i - 1], ingles[i]) << i;
     EXPECT_EQ(ingles.front(), 1);
     EXPECT_EQ(ingles.back(), 601);
     for (int valor : idiomas) {
         carregarMensagensCorte(valor);
-        EXPECT_EQ(numMensagensCorte(), 167) << valor;
+        EXPECT_EQ(numMensagensCorte(), 168) << valor;
         EXPECT_EQ(numerosMensagensCorte, ingles) << valor;
         for (const std::string& texto : textosMensagensCorte) {
             EXPECT_FALSE(texto.empty()) << valor;

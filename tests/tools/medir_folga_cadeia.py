@@ -2,7 +2,7 @@
 """Cuts seeded chains and pockets with foreign outlines close by and measures
 every cutting move exactly against every closed outline of the drawing.
 
-usage: medir_folga_cadeia.py KVC-RUN chain|pocket|cross|overlap [SEED] [CASES]
+usage: medir_folga_cadeia.py KVC-RUN chain|pocket|cross|overlap|fingers|corners [SEED] [CASES]
 
 chain: two to four parts of every kind (rectangles, circles, slots, regular
 polygons, closed curves of many short lines) in a row, some with a hole, are
@@ -64,6 +64,28 @@ exact lines and arcs) is named by the import for both outlines as crossing
 or overlapping ("it crosses or overlaps another outline"); one that only
 touches is named so for neither.
 
+fingers: a finger-jointed panel (tabs out or slots in along each side) drawn
+as LINEs, each corner's ends apart by 0 to just under the joining
+tolerance (one side runs on past the corner, stops short of it or passes
+it sideways), at scales from 0.05 to 10 (the misses do not scale), the
+lines in any order and either way, with one to three holes (circles,
+circles of 2 to 4 ARCs, polygons, slots, half discs as a polyline or as
+an ARC and a LINE) started at any corner either way round; turned,
+shifted, imported and cut (`CUT1 = ALL, OFF k/2, RGT`, kerfs up to a fifth
+of a finger). No point of any move lies in the material (even-odd over
+the outlines as drawn, each miss closed by its chord: a hole cut as a
+part, or a part as a hole, would), none comes nearer than kerf/2 to a
+drawn piece, and every outline is cut or named.
+
+corners: an outline with corners of one kind (an L, a sector, a star, a
+U, a triangle, a rectangle bitten by an arc, a drop) as a hole in a plate
+or as a part, started at any corner either way round and turned, cut with
+corner loops (`CUT1 = ALL, OFF k/2, RGT, CC2|CC3|CC5`, now and then with a
+loop radius CR and a least angle CA) at kerfs from a fiftieth of its
+narrowest width to just under it: no move nearer than kerf/2 to an
+outline (a loop into the far side of a narrow hole, or past a hole's
+corner, would be), none in the material, every outline cut or named.
+
 Exit status 0 when every case holds; the failures are printed with counts.
 """
 import math
@@ -83,6 +105,8 @@ TOLERANCIA = 0.002
 class Textos:
     """The English box's texts the checks read."""
     impossivel = 'Emptying impossible'
+    nao_cortados_en = 'Profiles not cut'
+    sem_laco = 'Corner loops left out'
     cruza = 'it crosses or overlaps another outline'
 
 
@@ -710,8 +734,29 @@ def profundidade_sobreposta(a, b, perto=0.06):
 
 def material(contornos, x, y):
     """Whether (x, y) lies in the drawing's material: inside an odd number of
-    its outlines."""
-    return sum(dentro(c, x, y) for c in contornos) % 2 == 1
+    its outlines (exactly, against their lines and arcs, whichever way each
+    arc runs)."""
+    return sum(dentro_exato(fv.pecas_de(c), x, y) for c in contornos) % 2 == 1
+
+
+def medir_folga_e_material(cortes, pecas, contornos, folga, descricao, falhas, conta, por_peca=4):
+    """No move nearer than kerf/2 to the pieces, and no point of any move in
+    the material (even-odd over the outlines as drawn, however near or far
+    the outlines it passes): a part cut inside out, as a hole, or a hole as
+    a part would run in it."""
+    menor = menor_distancia(cortes, pecas, folga)
+    if menor < folga - TOLERANCIA:
+        conta['perto'] += 1
+        falhas.append(f'{descricao}: a cutting move comes {menor:.4f} from an outline (kerf/2 {folga})')
+    for corte in cortes:
+        pontos = [p for q, _ in corte for p in pontos_do_contorno([q], por_peca)]
+        dentro_material = [(x, y) for x, y in pontos if material(contornos, x, y)]
+        if dentro_material:
+            conta['no_material'] += 1
+            fundo, x, y = max((min(fv.ponto_peca(q, x, y) for c in contornos for q in fv.pecas_de(c)), x, y)
+                              for x, y in dentro_material)
+            falhas.append(f'{descricao}: a contour runs in the material, {fundo:.5f} deep at ({x:.5f}, {y:.5f})')
+            return
 
 
 def medir_sobrepostos(ferramenta, pasta, g, i, falhas, conta):
@@ -756,18 +801,7 @@ def medir_sobrepostos(ferramenta, pasta, g, i, falhas, conta):
         return
     pecas = [fv.pecas_de(c) for c in contornos]
     folga = kerf / 2
-    menor = menor_distancia(cortes, pecas, folga)
-    if menor < folga - TOLERANCIA:
-        conta['perto'] += 1
-        falhas.append(f'{descricao}: a cutting move comes {menor:.4f} from an outline (kerf/2 {folga})')
-    # Every point of the path in the scrap (even-odd against the outlines
-    # as drawn), however near or far the outlines it passes.
-    for corte in cortes:
-        pontos = [p for q, _ in corte for p in pontos_do_contorno([q], 4)]
-        if any(material(contornos, x, y) for x, y in pontos):
-            conta['no_material'] += 1
-            falhas.append(f'{descricao}: a contour runs in the material (a part cut inside out)')
-            break
+    medir_folga_e_material(cortes, pecas, contornos, folga, descricao, falhas, conta)
     # Both outlines of an overlapping or touching pair named, by the import
     # or by the cut: neither may be cut. The import may chain the two into
     # one outline (their shared stretch merged), named once with more
@@ -784,6 +818,316 @@ def medir_sobrepostos(ferramenta, pasta, g, i, falhas, conta):
             falhas.append(f'{descricao}: outline {k} of the pair is cut')
 
 
+def contornos_cortados(cortes, pecas, folga):
+    """The outlines the contours go round: each contour's, the one its last
+    point lies nearest kerf/2 from."""
+    cortados = set()
+    for corte in cortes:
+        x, y = corte[-1][1]
+        d = [min(fv.ponto_peca(q, x, y) for q in outline) for outline in pecas]
+        cortados.add(min(range(len(pecas)), key=lambda k: abs(d[k] - folga)))
+    return cortados
+
+
+
+def cortados_ou_nomeados(cortes, pecas, folga, nomeados, caixas, descricao, falhas, conta):
+    """Every outline gone round by a contour, unless the run named some."""
+    cortados = contornos_cortados(cortes, pecas, folga)
+    faltam = [k for k in range(len(pecas)) if k not in cortados]
+    if faltam and not nomeados:
+        conta['sem_nome'] += 1
+        falhas.append(f'{descricao}: outline {faltam[0]} neither cut nor named: {caixas[-200:]}')
+
+# --- Finger-jointed panels of LINEs whose sides overrun their corners --------
+
+TOLERANCIA_JUNCAO = 0.00985  # just inside the joining tolerance (0.01)
+
+
+def painel_dedos(g):
+    """A panel's outline with fingers (tabs out or slots in) along each side,
+    as a counter-clockwise vertex list about (0, 0), at unit scale: fingers
+    of 4 to 8 long and 2 to 4 deep; and the panel's inner box (clear of the
+    fingers), where its holes go."""
+    w, h = g.uniform(40, 80), g.uniform(30, 60)
+    f, t = g.uniform(4, 8), g.uniform(2, 4)
+    cantos = [(0.0, 0.0), (w, 0.0), (w, h), (0.0, h)]
+    pontos = []
+    for k in range(4):
+        (x0, y0), (x1, y1) = cantos[k], cantos[(k + 1) % 4]
+        comprimento = math.hypot(x1 - x0, y1 - y0)
+        ux, uy = (x1 - x0) / comprimento, (y1 - y0) / comprimento
+        nx, ny = uy, -ux  # outward of a counter-clockwise outline
+        tipo = g.choice(['fora', 'dentro', 'fora', 'dentro', 'liso'])
+        pontos.append((x0, y0))
+        if tipo == 'liso':
+            continue
+        n = max(3, int(comprimento / f) | 1)  # odd: a finger never at a corner
+        passo = comprimento / n
+        sinal = 1 if tipo == 'fora' else -1
+        for i in range(1, n - 1, 2):
+            a, b = i * passo, (i + 1) * passo
+            for s0, s1 in ((a, 0), (a, t * sinal), (b, t * sinal), (b, 0)):
+                pontos.append((x0 + ux * s0 + nx * s1, y0 + uy * s0 + ny * s1))
+    return pontos, (t + 1, t + 1, w - t - 1, h - t - 1)
+
+
+def linhas_soltas(g, pontos, escala):
+    """The outline as LINEs, each corner's ends apart by 0 to the joining
+    tolerance: one of the two sides there runs on past it, stops short of it
+    or misses it sideways. Every line drawn from any end, in any order."""
+    n = len(pontos)
+    linhas = [[list(pontos[i]), list(pontos[(i + 1) % n])] for i in range(n)]
+    modo_geral = g.choice(['passa', 'curta', 'ao_lado', 'mista'])
+    for i in range(n):
+        modo = g.choice(['passa', 'curta', 'ao_lado', 'junta']) if modo_geral == 'mista' else modo_geral
+        e = g.choice([0.0, g.uniform(0, TOLERANCIA_JUNCAO), TOLERANCIA_JUNCAO, TOLERANCIA_JUNCAO])
+        if modo == 'junta' or e == 0:
+            continue
+        # The side ending at corner i + 1 or the side starting there.
+        if g.random() < 0.5:
+            linha, ponta, outra = linhas[i], 1, 0
+        else:
+            linha, ponta, outra = linhas[(i + 1) % n], 0, 1
+        p, q = linha[ponta], linha[outra]
+        c = math.hypot(p[0] - q[0], p[1] - q[1])
+        ux, uy = (p[0] - q[0]) / c, (p[1] - q[1]) / c
+        if modo == 'passa':
+            d = (ux * e, uy * e)
+        elif modo == 'curta':
+            d = (-ux * e, -uy * e)
+        else:
+            lado = g.choice([1, -1])
+            d = (-uy * e * lado, ux * e * lado)
+        linha[ponta] = [p[0] + d[0] / escala, p[1] + d[1] / escala]
+    saida = [(a, b) if g.random() < 0.5 else (b, a) for a, b in linhas]
+    g.shuffle(saida)
+    # The outline as drawn, each miss closed by its chord: the lines' ends
+    # in the outline's order.
+    desenhado = [tuple(p) for linha in linhas for p in linha]
+    return saida, desenhado
+
+
+def furo_dedos(g, caixa, tamanho):
+    """A hole of some kind about `tamanho` across, inside `caixa`: its
+    outline (for the measure) and how it is drawn (kind, data)."""
+    tipo = g.choice(['circulo', 'poligono', 'rasgo', 'arcos', 'meia_lua'])
+    x = g.uniform(caixa[0] + tamanho, caixa[2] - tamanho)
+    y = g.uniform(caixa[1] + tamanho, caixa[3] - tamanho)
+    r = tamanho / 2
+    if tipo == 'circulo':
+        c = ('C', x, y, r)
+        return c, ('CIRCLE', c)
+    if tipo == 'arcos':
+        # A circle drawn as 2 to 4 ARCs.
+        cortes = sorted(g.uniform(0, 360) for _ in range(g.randint(2, 4)))
+        return ('C', x, y, r), ('ARCS', x, y, r, cortes)
+    if tipo == 'poligono':
+        n, a0 = g.randint(3, 8), g.uniform(0, fv.VOLTA)
+        c = [(x + r * math.cos(a0 + fv.VOLTA * k / n), y + r * math.sin(a0 + fv.VOLTA * k / n), 0) for k in range(n)]
+    elif tipo == 'rasgo':
+        w, rr = r * g.uniform(0.6, 1.2), r * g.uniform(0.3, 0.5)
+        c = [(x - w / 2, y - rr, 0), (x + w / 2, y - rr, 1), (x + w / 2, y + rr, 0), (x - w / 2, y + rr, 1)]
+        c = girar(c, g.uniform(0, fv.VOLTA), x, y)
+    else:
+        # A D: a half circle and its diameter.
+        c = girar([(x - r, y, 1), (x + r, y, 0)], g.uniform(0, fv.VOLTA), x, y)
+    c = girar_inicio(c, g)
+    if tipo == 'meia_lua' and g.random() < 0.5:
+        return c, ('PIECES', c)
+    return c, ('LWPOLYLINE', c)
+
+
+def dxf_dedos(linhas, furos):
+    saida = ['0', 'SECTION', '2', 'ENTITIES']
+    for (x0, y0), (x1, y1) in linhas:
+        saida += ['0', 'LINE', '8', '0', '10', repr(x0), '20', repr(y0), '11', repr(x1), '21', repr(y1)]
+    for _, (tipo, *dados) in furos:
+        if tipo == 'CIRCLE':
+            c = dados[0]
+            saida += ['0', 'CIRCLE', '8', '0', '10', repr(c[1]), '20', repr(c[2]), '40', repr(c[3])]
+        elif tipo == 'ARCS':
+            x, y, r, cortes = dados
+            for a, b in zip(cortes, cortes[1:] + [cortes[0] + 360]):
+                saida += ['0', 'ARC', '8', '0', '10', repr(x), '20', repr(y), '40', repr(r), '50', repr(a),
+                          '51', repr(b % 360)]
+        elif tipo == 'PIECES':
+            # Each piece of the outline an entity of its own.
+            for q in fv.pecas_de(dados[0]):
+                if q[0] == 'L':
+                    saida += ['0', 'LINE', '8', '0', '10', repr(q[1]), '20', repr(q[2]), '11', repr(q[3]),
+                              '21', repr(q[4])]
+                else:
+                    saida += ['0', 'ARC', '8', '0', '10', repr(q[1]), '20', repr(q[2]), '40', repr(q[3]),
+                              '50', repr(math.degrees(q[4]) % 360), '51', repr(math.degrees(q[5]) % 360)]
+        else:
+            c = dados[0]
+            saida += ['0', 'LWPOLYLINE', '8', '0', '90', str(len(c)), '70', '1']
+            for x, y, b in c:
+                saida += ['10', repr(x), '20', repr(y)] + (['42', repr(b)] if b else [])
+    return '\n'.join(saida + ['0', 'ENDSEC', '0', 'EOF']) + '\n'
+
+
+def medir_dedos(ferramenta, pasta, g, i, falhas, conta):
+    pontos, caixa = painel_dedos(g)
+    # Scales from 0.05 to 10, evenly on a log scale: at the small ones the
+    # misses (which do not scale) are a good part of a finger.
+    escala = math.exp(g.uniform(math.log(0.05), math.log(10)))
+    if g.random() < 0.3:
+        escala = g.choice([0.05, 0.06, 0.1])
+    linhas, desenhado = linhas_soltas(g, pontos, escala)
+    furos = []
+    largura = min(caixa[2] - caixa[0], caixa[3] - caixa[1])
+    for _ in range(g.randint(1, 3)):
+        tamanho = largura * g.uniform(0.1, 0.3)
+        furo = furo_dedos(g, caixa, tamanho)
+        if all(fv.distancia_contornos(fv.pecas_de(furo[0]), fv.pecas_de(f[0])) > 2 for f in furos):
+            furos.append(furo)
+    # Everything at the scale, turned and shifted.
+    giro, dx, dy = g.uniform(0, fv.VOLTA), g.uniform(-100, 100), g.uniform(-100, 100)
+    c, s = math.cos(giro), math.sin(giro)
+
+    def pt(x, y):
+        return (x * escala * c - y * escala * s + dx, x * escala * s + y * escala * c + dy)
+    linhas = [(pt(*a), pt(*b)) for a, b in linhas]
+    # The panel's material: its outline as drawn, the misses closed by
+    # their chords.
+    painel = [pt(x, y) + (0,) for x, y in desenhado]
+
+    def colocar(contorno):
+        if contorno[0] == 'C':
+            x, y = pt(contorno[1], contorno[2])
+            return ('C', x, y, contorno[3] * escala)
+        return [pt(x, y) + (b,) for x, y, b in contorno]
+
+    def colocar_desenho(desenho):
+        tipo, *dados = desenho
+        if tipo == 'ARCS':
+            x, y, r, cortes = dados
+            x, y = pt(x, y)
+            return (tipo, x, y, r * escala, [a + math.degrees(giro) for a in cortes])
+        return (tipo, colocar(dados[0]))
+    furos = [(colocar(f), colocar_desenho(d)) for f, d in furos]
+    # The finger's width at the scale bounds the kerf.
+    dedo = escala * 4
+    kerf = round(dedo * g.uniform(0.02, 0.2), 4)
+    if g.random() < 0.3:
+        kerf = round(min(0.05, dedo * 0.2), 4)
+    kerf = max(kerf, 0.004)
+    descricao = (f'fingers {i} (scale {escala:.3f}, kerf {kerf}, holes ' +
+                 ', '.join(d[0] for _, d in furos) + ')')
+    with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
+        f.write(dxf_dedos(linhas, furos))
+    saida, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
+    conta['casos'] += 1
+    contornos = [painel] + [f for f, _ in furos]
+    pecas_desenho = [[('L', a[0], a[1], b[0], b[1]) for a, b in linhas]] + [fv.pecas_de(f) for f, _ in furos]
+    if not os.path.exists(iso):
+        conta['sem_iso'] += 1
+        falhas.append(f'{descricao}: no ISO program written: {caixas[-300:]}')
+        return
+    cortes = fv.pecas_iso(iso)
+    folga = kerf / 2
+    medir_folga_e_material(cortes, pecas_desenho, contornos, folga, descricao, falhas, conta)
+    nomeados = Textos.nao_cortados_en in caixas or fv.Textos.importacao in caixas
+    cortados_ou_nomeados(cortes, pecas_desenho, folga, nomeados, caixas, descricao, falhas, conta)
+    if nomeados:
+        conta['nomeados'] += 1
+        if fv.Textos.estreito in caixas:
+            conta['sem_percurso'] += 1
+        if os.environ.get('MOSTRAR_NOMEADOS'):
+            print(descricao, caixas.replace('\n', ' | '))
+
+
+# --- Corner loops -------------------------------------------------------------
+
+def forma_com_cantos(g):
+    """An outline with corners of some kind about (0, 0), a few tens across:
+    its kind, its vertices (x, y, bulge) and the width of its narrowest
+    stretch (an arm, a slice's tip, a star's point)."""
+    tipo = g.choice(['L', 'setor', 'estrela', 'entalhe', 'triangulo', 'mordida', 'gota'])
+    w = g.uniform(4, 12)
+    if tipo == 'L':
+        a, b = w * g.uniform(2, 4), w * g.uniform(2, 4)
+        return tipo, [(0, 0, 0), (a, 0, 0), (a, w, 0), (w, w, 0), (w, b, 0), (0, b, 0)], w
+    if tipo == 'setor':
+        r, fi = g.uniform(10, 25), math.radians(g.uniform(20, 300))
+        return tipo, [(0, 0, 0), (r, 0, math.tan(fi / 4)), (r * math.cos(fi), r * math.sin(fi), 0)], \
+            min(r, 2 * r * math.sin(min(fi, math.pi) / 2))
+    if tipo == 'estrela':
+        n, r2 = g.randint(3, 7), g.uniform(10, 20)
+        r1 = r2 * g.uniform(0.3, 0.7)
+        pontos = []
+        for k in range(2 * n):
+            r = r2 if k % 2 == 0 else r1
+            pontos.append((r * math.cos(math.pi * k / n), r * math.sin(math.pi * k / n), 0))
+        return tipo, pontos, 2 * r1 * math.sin(math.pi / n)
+    if tipo == 'entalhe':
+        # A U: a rectangle with a slot cut into one side.
+        a, b = w * g.uniform(3, 5), w * g.uniform(2, 4)
+        f = w * g.uniform(0.5, 1.5)
+        x0 = (a - w) / 2
+        return tipo, [(0, 0, 0), (a, 0, 0), (a, b, 0), (x0 + w, b, 0), (x0 + w, b - f, 0), (x0, b - f, 0),
+                      (x0, b, 0), (0, b, 0)], w
+    if tipo == 'triangulo':
+        a, b = g.uniform(10, 25), g.uniform(10, 25)
+        fi = math.radians(g.uniform(15, 150))
+        return tipo, [(0, 0, 0), (a, 0, 0), (b * math.cos(fi), b * math.sin(fi), 0)], \
+            min(a, b) * math.sin(min(fi, math.pi - fi) / 2)
+    if tipo == 'mordida':
+        # A rectangle whose side is bitten into by an arc: concave corners
+        # between lines and an arc.
+        a, b = g.uniform(15, 30), g.uniform(10, 25)
+        fundo = g.uniform(0.2, 0.8) * min(1.0, 1.4 * b / a)
+        return tipo, [(0, 0, 0), (a, 0, 0), (a, b, -fundo), (0, b, 0)], b - fundo * a / 2
+    # A drop: a round end and two sides meeting at a sharp tip.
+    r, comprimento = g.uniform(4, 10), g.uniform(12, 25)
+    fi = math.asin(r / comprimento)
+    tx, ty = r * math.sin(fi), r * math.cos(fi)
+    bojo = math.tan((math.pi + 2 * fi) / 4)
+    return tipo, [(comprimento, 0, 0), (tx, ty, bojo), (tx, -ty, 0)], r
+
+
+def medir_cantos(ferramenta, pasta, g, i, falhas, conta):
+    tipo, forma, largura = forma_com_cantos(g)
+    como = g.choice(['furo', 'peca'])
+    forma = girar(girar_inicio(forma, g), g.uniform(0, fv.VOLTA))
+    x0, y0, x1, y1 = fv.caixa(fv.pecas_de(forma))
+    kerf = round(largura * g.choice([g.uniform(0.02, 0.3), g.uniform(0.3, 0.8), g.uniform(0.8, 0.99)]), 4)
+    if como == 'furo':
+        margem = max(5, 3 * kerf)
+        placa = [(x0 - margem, y0 - margem, 0), (x1 + margem, y0 - margem, 0), (x1 + margem, y1 + margem, 0),
+                 (x0 - margem, y1 + margem, 0)]
+        contornos = [placa, forma]
+    else:
+        contornos = [forma]
+    cc = g.choice([2, 2, 3, 5])
+    opcoes = f'CC{cc}'
+    if g.random() < 0.5:
+        opcoes += f', CR{round(kerf * g.uniform(0.1, 2), 4)!r}'
+    if g.random() < 0.3:
+        opcoes += f', CA{g.choice([10, 30, 60, 90])}'
+    descricao = f'corners {i} ({tipo} as a {"hole" if como == "furo" else "part"}, kerf {kerf}, {opcoes})'
+    with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
+        f.write(fv.dxf(contornos))
+    iso = os.path.join(pasta, 'caso.iso')
+    saida = executar(ferramenta, pasta, ['DXF, "caso.dxf", NDT, GPF', f'TOOL, D{kerf!r}, LASER',
+                                         f'CUT1 = ALL, OFF{kerf / 2!r}, RGT, {opcoes}'], iso)
+    caixas = '\n'.join(l[4:].replace('\\n', '\n') for l in saida.splitlines() if l.startswith('BOX '))
+    conta['casos'] += 1
+    if Textos.sem_laco in caixas:
+        conta['sem_laco'] += 1
+    if not os.path.exists(iso):
+        if Textos.nao_cortados_en not in caixas:
+            conta['sem_iso'] += 1
+            falhas.append(f'{descricao}: no ISO program and nothing named: {caixas[-300:]} {saida[-300:]}')
+        return
+    cortes = fv.pecas_iso(iso)
+    pecas = [fv.pecas_de(c) for c in contornos]
+    folga = kerf / 2
+    medir_folga_e_material(cortes, pecas, contornos, folga, descricao, falhas, conta, 8)
+    cortados_ou_nomeados(cortes, pecas, folga, Textos.nao_cortados_en in caixas, caixas, descricao, falhas, conta)
+
+
 def bloco_nao_cortados_de(caixas):
     linhas = caixas.splitlines()
     for k, l in enumerate(linhas):
@@ -796,7 +1140,7 @@ def bloco_nao_cortados_de(caixas):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket', 'cross', 'overlap'):
+    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket', 'cross', 'overlap', 'fingers', 'corners'):
         print(__doc__)
         return 2
     ferramenta, modo = sys.argv[1], sys.argv[2]
@@ -811,13 +1155,18 @@ def main():
     if modo == 'overlap':
         conta = {'casos': 0, 'sobrepostos': 0, 'tocam': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0,
                  'cortado': 0, 'sobreposto_sem_cruzar': 0, 'tocam_cruzando': 0}
+    if modo == 'fingers':
+        conta = {'casos': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0, 'nomeados': 0,
+                 'sem_percurso': 0}
+    if modo == 'corners':
+        conta = {'casos': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0, 'sem_laco': 0}
     # DEPURAR=N keeps case N's files in the working directory.
     depurar = int(os.environ.get('DEPURAR', '-1'))
     with tempfile.TemporaryDirectory() as temporaria:
         for i in range(casos):
             pasta = os.getcwd() if i == depurar else temporaria
             {'chain': medir_cadeia, 'pocket': medir_bolsao, 'cross': medir_cruzados,
-             'overlap': medir_sobrepostos}[modo](
+             'overlap': medir_sobrepostos, 'fingers': medir_dedos, 'corners': medir_cantos}[modo](
                 ferramenta, pasta, g, i, falhas, conta)
     return fv.relatar({modo: conta}, falhas)
 
