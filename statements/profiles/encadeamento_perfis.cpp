@@ -37,6 +37,7 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/indice_direcoes.h"
+#include "kernel/profiles/indice_perto.h"
 #include "kernel/profiles/juncao.h"
 #include "kernel/profiles/perfis.h"
 #include "language/funcoes_formula.h"
@@ -540,6 +541,64 @@ private:
     size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
 };
 
+// The lines and circles of the document filed by where they run (the near
+// index), for the question whether a point lies on an element: the ends of
+// many chains lie where long lines pass by, and the boxes of those lines
+// (a hatching's, a star's through one point) hold every end. Built again,
+// as the grids above are, when the tables change size.
+class ElementosPerto {
+public:
+    using Item = GradeElementos::Item;
+
+    bool atual(double alcance) const {
+        const Documento& d = documentoAtual;
+        return construido_ && alcance == alcance_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
+               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+    }
+
+    // Files the lines and circles of both tables for questions within
+    // `alcance`.
+    void construir(double alcance) {
+        const Documento& d = documentoAtual;
+        construido_ = true;
+        alcance_ = alcance;
+        numLinhas_ = d.numLinhas;
+        numCirculos_ = d.numCirculos;
+        tamanhoLinhas_ = d.tabelaLinhas.size();
+        tamanhoCirculos_ = d.tabelaCirculos.size();
+        itens_.clear();
+        trechos_.clear();
+        for (const int32_t tabela : {0, 1}) {
+            const TabelaElementos& t = tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+            const int32_t ultimo = tabela == 0 ? d.numLinhas : d.numCirculos;
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
+                const Elemento& e = t[static_cast<size_t>(i)];
+                if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+                itens_.push_back({tabela, i});
+                trechos_.push_back(trechoExatoDoElemento(e));
+            }
+        }
+        indice_.indexar(trechos_, alcance);
+    }
+
+    // Calls `visitar(item)` for every element that may come within the
+    // reach given to construir of (x, y), stopping at the first for which
+    // it returns true; true when it stopped.
+    template <class Visitar>
+    bool perto(double x, double y, Visitar visitar) {
+        return indice_.perto(x, y, alcance_, [&](size_t k) { return visitar(itens_[k]); });
+    }
+
+private:
+    IndicePerto indice_;
+    std::vector<Item> itens_;
+    std::vector<TrechoExato> trechos_;
+    bool construido_ = false;
+    double alcance_ = 0;
+    int32_t numLinhas_ = -1, numCirculos_ = -1;
+    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+};
+
 // Where the elements of a drawing cross before its clean-up trims them at
 // the crossings (a hole's centre mark becomes its diameters, a star drawn
 // as one outline becomes pieces): the elements that an element of another
@@ -731,7 +790,8 @@ private:
     // still to chain.
     std::string listaPendente_;
     ListaPendente pendentes_;
-    GradeElementos grade_, pontas_, caixas_;
+    GradeElementos grade_, pontas_;
+    ElementosPerto perto_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
     // The program the command started on: once the window holds another,
@@ -1054,28 +1114,29 @@ private:
     bool pontaSobreOutro(const Perfil& p, const std::unordered_set<std::string>& naLinha) {
         const int32_t n = emUso(p);
         if (n < 1) return false;
-        using G = GradeElementos;
-        const double margem = 2 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
-        if (!caixas_.atual(margem)) caixas_.construir(margem);
+        // Every element the test below can accept lies within twice the
+        // tolerance of the end (a little beyond a line's end, a little off
+        // an arc's), and any arc whose centre the end is lies within it;
+        // asked within four times it.
+        const double alcance = 4 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
+        if (!perto_.atual(alcance)) perto_.construir(alcance);
         const Documento& d = documentoAtual;
-        std::vector<G::Item> perto;
         for (Elemento ponta : {pontoDe(1, p.elementos[0]), pontoDe(2, p.elementos[static_cast<size_t>(n - 1)])}) {
             ponta.xMin = ponta.xMax = ponta.x;
             ponta.yMin = ponta.yMax = ponta.y;
-            if (!caixas_.vizinhos(ponta, perto)) continue;
-            for (const G::Item& item : perto) {
-                const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
-                const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
-                if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
-                const Elemento& e = tab[static_cast<size_t>(item.indice)];
-                if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || naLinha.count(e.nome.str()) ||
-                    !testarElementoSelecionavel(e))
-                    continue;
-                double distancia = 0;
-                if (testarPontoNoElemento(toleranciaLigacao_, ponta, e, distancia) &&
-                    std::fabs(distancia) <= toleranciaLigacao_)
-                    return true;
-            }
+            if (perto_.perto(ponta.x, ponta.y, [&](const ElementosPerto::Item& item) {
+                    const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                    const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
+                    if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) return false;
+                    const Elemento& e = tab[static_cast<size_t>(item.indice)];
+                    if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0)
+                        return false;
+                    double distancia = 0;
+                    return testarPontoNoElemento(toleranciaLigacao_, ponta, e, distancia) &&
+                           std::fabs(distancia) <= toleranciaLigacao_ && !naLinha.count(e.nome.str()) &&
+                           testarElementoSelecionavel(e);
+                }))
+                return true;
         }
         return false;
     }
