@@ -13,6 +13,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/localizacao_pontos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
 
@@ -82,23 +83,6 @@ Elemento pontoLigado(double x, double y, int32_t indice, int32_t laco) {
     return p;
 }
 
-// The signed angle at (x, y) from a to b, in -pi to pi.
-double anguloEm(double x, double y, double ax, double ay, double bx, double by) {
-    const double ux = ax - x, uy = ay - y, vx = bx - x, vy = by - y;
-    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
-}
-
-bool noSegmento(double x, double y, double ax, double ay, double bx, double by, double tol) {
-    if (x < std::min(ax, bx) - tol || x > std::max(ax, bx) + tol || y < std::min(ay, by) - tol ||
-        y > std::max(ay, by) + tol)
-        return false;
-    const double dx = bx - ax, dy = by - ay;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(ax + t * dx - x, ay + t * dy - y) <= tol;
-}
-
 }  // namespace
 
 double calcularPassoAngular(double raio, double h) {
@@ -129,44 +113,9 @@ void calcularPoligonoPerfil(int32_t numero) {
 }
 
 int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
-    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
-    if (n < 2) return -1;
-    const double tol = toleranciaGeometrica;
-    // Beyond the box (when the polygon has one) nothing can hold the point.
-    if (q.xMin <= q.xMax && (x < q.xMin - tol || x > q.xMax + tol || y < q.yMin - tol || y > q.yMax + tol))
-        return -1;
-    // The path the angle sum follows: each segment, and after the last one
-    // the step back to point 0. The jumps between segments are not part of
-    // the sum. The winding number of the path closed through the jumps is
-    // counted by crossings; the angles of the jumps that are not zero
-    // (between the loops of a profile) are taken off again.
-    int64_t voltas = 0;
-    double saltos = 0;
-    auto aresta = [&](double ax, double ay, double bx, double by) {
-        if (ay <= y) {
-            if (by > y && (bx - ax) * (y - ay) - (x - ax) * (by - ay) > 0) ++voltas;
-        } else if (by <= y && (bx - ax) * (y - ay) - (x - ax) * (by - ay) < 0) {
-            --voltas;
-        }
-    };
-    const auto& p = q.pontos;
-    for (int32_t i = 0; i < n; i += 2) {
-        const double ax = p[static_cast<size_t>(i)][0], ay = p[static_cast<size_t>(i)][1];
-        const double bx = p[static_cast<size_t>(i) + 1][0], by = p[static_cast<size_t>(i) + 1][1];
-        // A segment wholly above or below the point neither touches it nor
-        // crosses its horizontal: most segments end here.
-        if (!(y < std::min(ay, by) - tol || y > std::max(ay, by) + tol)) {
-            if (noSegmento(x, y, ax, ay, bx, by, tol)) return 0;
-            aresta(ax, ay, bx, by);
-        }
-        const size_t seguinte = i + 2 < n ? static_cast<size_t>(i) + 2 : 0;
-        const double cx = p[seguinte][0], cy = p[seguinte][1];
-        if (cx == bx && cy == by) continue;
-        aresta(bx, by, cx, cy);
-        if (seguinte != 0) saltos += anguloEm(x, y, bx, by, cx, cy);
-    }
-    const double soma = 2 * piSistema * static_cast<double>(voltas) - saltos;
-    return std::fabs(soma) > piSistema ? 1 : -1;
+    const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size()));
+    const double caixa[4] = {q.xMin, q.yMin, q.xMax, q.yMax};
+    return localizacao::localizarNosSegmentos(q.pontos.data(), n, caixa, toleranciaGeometrica, x, y);
 }
 
 namespace {

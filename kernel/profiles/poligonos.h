@@ -27,6 +27,8 @@ void montarPoligono(const Perfil& perfil, PoligonoPerfil& poligono);
 // Where the point lies against the polygon read as the closed path of its
 // segments: 1 inside (the angle the path sweeps round the point is above pi
 // in magnitude), -1 outside, 0 on a segment (within toleranciaGeometrica).
+// It walks every segment; to ask many points of one polygon, build its
+// LocalizacaoNoPoligono (kernel/profiles/localizacao_pontos.h) once.
 int32_t localizarPontoNoPoligono(const PoligonoPerfil& poligono, double x, double y);
 
 // Whether the polygon of profile p lies inside the polygon of profile q,
