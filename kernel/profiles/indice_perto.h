@@ -48,7 +48,10 @@ public:
     template <class Visitar>
     bool pertoDoTrecho(const TrechoExato& t, double alcance, Visitar visitar) {
         trechosDaPergunta_.clear();
-        esticar(t, passo_, alcance, trechosDaPergunta_);
+        // Only the part of a line that passes where pieces are filed is
+        // stretched: a long line asked of a few short pieces reads a few
+        // cells, not its whole length in cells.
+        if (!caixas_.empty()) esticar(t, passo_, alcance, trechosDaPergunta_, &extensao_);
         return pertoDeCaixas(trechosDaPergunta_.size(),
                              [&](size_t i) { return trechosDaPergunta_[i]; }, visitar);
     }
@@ -71,8 +74,10 @@ private:
         return {x - alcance, y - alcance, x + alcance, y + alcance};
     }
     // The boxes of the stretches of t no longer than `passo`, each grown by
-    // `margem`, appended to `caixas`; none when t is of kind 0.
-    static void esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas);
+    // `margem`, appended to `caixas`; none when t is of kind 0. With
+    // `recorte`, a line only where it passes within `margem` of that box.
+    static void esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas,
+                        const CaixaIndice* recorte = nullptr);
 
     template <class Caixa, class Visitar>
     bool pertoDeCaixas(size_t quantas, Caixa caixa, Visitar visitar) {
@@ -98,6 +103,7 @@ private:
     std::vector<CaixaIndice> caixas_;          // the stretches' boxes, as filed
     std::vector<int32_t> donos_;               // each stretch's piece
     std::vector<int32_t> sempre_;              // pieces no cell can hold
+    CaixaIndice extensao_{};                   // round every stretch filed
     std::vector<uint32_t> visto_;
     std::vector<CaixaIndice> trechosDaPergunta_;
     uint32_t carimbo_ = 0;
