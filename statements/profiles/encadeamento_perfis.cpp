@@ -674,79 +674,102 @@ struct Cruzamentos {
     std::vector<std::string> divisorias;
 };
 
-// The ways on a search has counted, filed by the cells of their ends, so
-// that a candidate is weighed only against those with an end near each of
-// its own: one drawn over another has both its ends within the tolerance of
-// the other's. The lines of a star all end at its point, and a search there
-// weighed each against every one counted before it.
+// The ways on a search has counted, filed by the cells of both their ends,
+// so that a candidate is weighed only against those with each end near one
+// of its own: one drawn over another has both its ends within the
+// tolerance of the other's. The lines of a star all end at its point, and
+// the pieces a star drawn to a few decimals is cut into near its point have
+// both ends there: filed by one end, each was weighed against every one
+// counted before it.
 class TracosContados {
 public:
     explicit TracosContados(double tolerancia)
-        : tolerancia_(tolerancia), lado_(tolerancia > 1e-9 && std::isfinite(tolerancia) ? tolerancia : 1e-9) {}
+        : tolerancia_(tolerancia), lado_(4 * (tolerancia > 1e-9 && std::isfinite(tolerancia) ? tolerancia : 1e-9)) {}
 
     void juntar(const Elemento& e) {
         const size_t k = elementos_.size();
         elementos_.push_back(e);
-        std::array<Celula, 2> c{};
-        if (!celulas(e, c)) {
+        const std::array<double, 4> p = pontas(e);
+        Celula c{};
+        if (!celulas(p, c)) {
             sempre_.push_back(k);
             return;
         }
-        porCelula_[c[0]].push_back(k);
-        if (!(c[1] == c[0])) porCelula_[c[1]].push_back(k);
+        // Filed with the lesser end first.
+        if (std::pair{p[2], p[3]} < std::pair{p[0], p[1]}) {
+            std::swap(c[0], c[2]);
+            std::swap(c[1], c[3]);
+        }
+        porCelula_[c].push_back(k);
     }
 
     // Whether the candidate is one counted drawn again.
     bool duplicado(const Elemento& candidato) const {
         const auto mesmo = [&](size_t k) { return testarMesmoTraco(elementos_[k], candidato, tolerancia_); };
         if (std::any_of(sempre_.begin(), sempre_.end(), mesmo)) return true;
-        std::array<Celula, 2> c{};
-        if (!celulas(candidato, c)) {
+        const std::array<double, 4> p = pontas(candidato);
+        Celula c{};
+        if (!celulas(p, c)) {
             for (size_t k = 0; k < elementos_.size(); ++k)
                 if (mesmo(k)) return true;
             return false;
         }
-        // Those about the end with fewer near it are enough: a duplicate
-        // has an end near each.
-        std::array<size_t, 2> quantos{0, 0};
-        for (size_t q = 0; q < 2; ++q)
-            vizinhas(c[q], [&](const std::vector<size_t>& v) { quantos[q] += v.size(); });
-        bool achou = false;
-        vizinhas(c[quantos[1] < quantos[0] ? 1 : 0], [&](const std::vector<size_t>& v) {
-            achou = achou || std::any_of(v.begin(), v.end(), mesmo);
-        });
-        return achou;
+        // Each end of a duplicate lies within the tolerance of one of the
+        // candidate's, in either order: on each axis in the end's own cell
+        // or in the neighbour on the side the end lies within the tolerance
+        // of (cells are four tolerances wide).
+        for (const bool trocar : {false, true}) {
+            std::array<double, 4> q = p;
+            if (trocar) q = {p[2], p[3], p[0], p[1]};
+            Celula propria{}, outra{};
+            for (size_t a = 0; a < 4; ++a) {
+                const double f = q[a] / lado_, piso = std::floor(f), resto = f - piso;
+                propria[a] = static_cast<int64_t>(piso);
+                outra[a] = resto <= 0.3 ? propria[a] - 1 : resto >= 0.7 ? propria[a] + 1 : propria[a];
+            }
+            for (uint32_t escolha = 0; escolha < 16; ++escolha) {
+                Celula k = propria;
+                bool repetida = false;
+                for (size_t a = 0; a < 4; ++a)
+                    if ((escolha >> a) & 1u) {
+                        repetida = repetida || outra[a] == propria[a];
+                        k[a] = outra[a];
+                    }
+                if (repetida) continue;
+                const auto achada = porCelula_.find(k);
+                if (achada != porCelula_.end() && std::any_of(achada->second.begin(), achada->second.end(), mesmo))
+                    return true;
+            }
+        }
+        return false;
     }
 
 private:
-    struct Celula {
-        int64_t x, y;
-        bool operator==(const Celula&) const = default;
-    };
+    using Celula = std::array<int64_t, 4>;
     struct Espalhar {
+        // In unsigned arithmetic, which wraps where a signed product would
+        // overflow.
         size_t operator()(const Celula& c) const {
-            return std::hash<int64_t>()(c.x * 0x9E3779B97F4A7C15LL ^ c.y);
+            uint64_t h = 0x84222325CBF29CE4ull;
+            for (const int64_t v : c) h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 31));
         }
     };
+    static std::array<double, 4> pontas(const Elemento& e) {
+        std::array<double, 4> p{};
+        obterCoordenadasDoElemento(1, e, p[0], p[1]);
+        obterCoordenadasDoElemento(2, e, p[2], p[3]);
+        return p;
+    }
     // The cells of e's ends; false when an end lies where no cell can hold
     // it (not finite, or too far out), and e is weighed every time.
-    bool celulas(const Elemento& e, std::array<Celula, 2>& c) const {
-        for (int32_t qual : {1, 2}) {
-            double x = 0, y = 0;
-            obterCoordenadasDoElemento(qual, e, x, y);
-            const double cx = std::floor(x / lado_), cy = std::floor(y / lado_);
-            if (!(std::fabs(cx) < 1e15 && std::fabs(cy) < 1e15)) return false;
-            c[static_cast<size_t>(qual - 1)] = {static_cast<int64_t>(cx), static_cast<int64_t>(cy)};
+    bool celulas(const std::array<double, 4>& p, Celula& c) const {
+        for (size_t a = 0; a < 4; ++a) {
+            const double f = std::floor(p[a] / lado_);
+            if (!(std::fabs(f) < 1e15)) return false;
+            c[a] = static_cast<int64_t>(f);
         }
         return true;
-    }
-    template <class Visitar>
-    void vizinhas(const Celula& c, Visitar visitar) const {
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto achada = porCelula_.find({c.x + dx, c.y + dy});
-                if (achada != porCelula_.end()) visitar(achada->second);
-            }
     }
     double tolerancia_, lado_;
     std::vector<Elemento> elementos_;
