@@ -110,7 +110,7 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
     // The cell: a quarter of the median piece, narrowed where the pieces lie
     // dense (parallel lines close together, nested rings) to about eight
     // pieces across a cell, measured as the length filed per area occupied;
-    // never so narrow that the stretches outnumber the pieces 64 times, nor
+    // never so narrow that the stretches outnumber the pieces 32 times, nor
     // narrower than four times the reach.
     passo_ = mediana / 4;
     if (passo_ > 0 && std::isfinite(passo_) && std::isfinite(total)) {
@@ -128,7 +128,7 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
         std::sort(ocupadas.begin(), ocupadas.end());
         const double area = static_cast<double>(std::unique(ocupadas.begin(), ocupadas.end()) - ocupadas.begin()) *
                             passo_ * passo_;
-        const double piso = total / (64.0 * static_cast<double>(comprimentos.size()));
+        const double piso = total / (32.0 * static_cast<double>(comprimentos.size()));
         if (area > 0) passo_ = std::clamp(8 * area / total, std::min(piso, passo_), passo_);
     }
     passo_ = std::max(passo_, 4 * alcance);

@@ -1,8 +1,10 @@
 // What lies near a point or a piece: lines and arcs filed by where they
-// actually run, not by their boxes. Each piece is cut into stretches a few
-// cells long (the cell side follows the drawing: an eighth of the median
-// piece, never less than four times the reach the questions ask about) and
-// each stretch's box is filed in a box grid, so a long diagonal line or a
+// actually run, not by their boxes. Each piece is cut into stretches about a
+// cell long (the cell side follows the drawing: a quarter of the median
+// piece, narrowed where the pieces lie dense to about eight across a cell,
+// never so narrow that the stretches outnumber the pieces 32 times, nor
+// narrower than four times the reach the questions ask about) and each
+// stretch's box is filed in a box grid, so a long diagonal line or a
 // large arc is found only by the questions asked near its own run. A
 // question about a point within a reach costs the stretches filed in the few
 // cells about it; about a piece, those along its own run. The box grid of
@@ -37,7 +39,8 @@ public:
 
     // Calls `visitar(k)` once for every piece k that may come within
     // `alcance` of the point (x, y), in no promised order, stopping at the
-    // first for which it returns true. True when it stopped.
+    // first for which it returns true. True when it stopped. `visitar` must
+    // not ask this index again.
     template <class Visitar>
     bool perto(double x, double y, double alcance, Visitar visitar) {
         return pertoDeCaixas(1, [&](size_t) { return caixaDoPonto(x, y, alcance); }, visitar);

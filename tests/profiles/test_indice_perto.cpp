@@ -175,6 +175,6 @@ TEST(IndicePerto, ReadsOnlyWhatRunsNearAmongLongDiagonalLines) {
             EXPECT_TRUE(achou);
             maiorLeitura = std::max(maiorLeitura, lidas);
         }
-        EXPECT_LT(maiorLeitura, 60u) << "a question read lines far from it";
+        EXPECT_LT(maiorLeitura, static_cast<size_t>(n / 10)) << "a question read lines far from it";
     }
 }
