@@ -338,6 +338,61 @@ void BM_ExportarDXF(benchmark::State& estado) {
 }
 BENCHMARK(BM_ExportarDXF)->Args({200, 0})->Args({2000, 0})->Args({200, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
+// Many pieces at one place, exported as loose lines and circles: n lines
+// through one point (a star), or one circle drawn as n arcs end to end
+// (with the second argument 1). Each entity is weighed only against those
+// drawn where it runs, so the export grows as the drawing does.
+void BM_ExportarDXFNumLugar(benchmark::State& estado) {
+    Instalacao instalacao;
+    documentoAtual = Documento{};
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    const bool arcos = estado.range(1) != 0;
+    for (int32_t k = 0; k < n; ++k) {
+        Elemento e;
+        if (arcos) {
+            e.tipo = 3;
+            e.x = 12.5;
+            e.y = -3.25;
+            e.raio = 40;
+            e.inicio = 2 * M_PI * k / n;
+            e.fim = 2 * M_PI * (k + 1) / n;
+        } else {
+            Elemento a, b;
+            a.tipo = b.tipo = 1;
+            const double angulo = M_PI * (k + 0.5) / n;
+            a.x = 12.5 - 50 * std::cos(angulo);
+            a.y = -3.25 - 50 * std::sin(angulo);
+            b.x = 12.5 + 50 * std::cos(angulo);
+            b.y = -3.25 + 50 * std::sin(angulo);
+            criarRetaPorDoisPontos(a, b, e);
+        }
+        e.marca = obterPrimeiroIndiceLivre(e.tipo);
+        guardarElemento(e, false);
+    }
+    const std::string arquivo = (instalacao.raiz / "LUGAR.DXF").string();
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 6, "", nullptr});
+    bool falhou = false;
+    size_t entidades = 0;
+    for (auto _ : estado) {
+        const std::string texto = textoExportacaoDXF({"", false, "", true});
+        entidades = 0;
+        for (size_t p = texto.find(arcos ? "\nARC\r" : "\nLINE\r"); p != std::string::npos;
+             p = texto.find(arcos ? "\nARC\r" : "\nLINE\r", p + 1))
+            ++entidades;
+        falhou |= gravarExportacao(arquivo, texto) != 0;
+    }
+    if (falhou) estado.SkipWithError("the export was not written");
+    if (entidades != static_cast<size_t>(n)) estado.SkipWithError("an entity was left out or written twice");
+    estado.SetItemsProcessed(estado.iterations() * n);
+}
+BENCHMARK(BM_ExportarDXFNumLugar)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 // An ISO program of straight and circular moves, one move a line.
 std::string gerarISO(int32_t linhas) {
     std::string t = "%\nO1000\nG90 G0 X0. Y0.\n";

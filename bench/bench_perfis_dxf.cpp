@@ -544,6 +544,186 @@ void BM_PerfisDeFeixesEmLinhaComHachura(benchmark::State& estado) {
 }
 BENCHMARK(BM_PerfisDeFeixesEmLinhaComHachura)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Drawings whose outlines lie near each other all along while their boxes
+// all overlap or nest: each outline must be weighed against what runs near
+// it, not against every outline whose box meets its own.
+
+// A closed LWPOLYLINE through the points given.
+void polilinhaFechada(std::string& t, const std::vector<std::pair<double, double>>& pontos) {
+    par(t, 0, "LWPOLYLINE");
+    par(t, 8, "0");
+    par(t, 90, std::to_string(pontos.size()));
+    par(t, 70, "1");
+    for (const auto& [x, y] : pontos) {
+        par(t, 10, numero(x));
+        par(t, 20, numero(y));
+    }
+}
+
+std::string inicioEntidades() {
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    return t;
+}
+
+void fimEntidades(std::string& t) {
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+}
+
+// n concentric regular polygons of `lados` sides (circles when `lados` is
+// 0), radii 50, 51, ..., each turned a little from the one inside it.
+std::string aneisConcentricos(int32_t n, int32_t lados) {
+    std::string t = inicioEntidades();
+    for (int32_t k = 0; k < n; ++k) {
+        const double r = 50.0 + k;
+        if (lados == 0) {
+            arco(t, 0.25, 0.5, r, 0, 360);
+            continue;
+        }
+        std::vector<std::pair<double, double>> pontos;
+        for (int32_t j = 0; j < lados; ++j) {
+            const double a = 2 * M_PI * j / lados + 0.01 * k;
+            pontos.emplace_back(0.25 + r * std::cos(a), 0.5 + r * std::sin(a));
+        }
+        polilinhaFechada(t, pontos);
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDePoligonosConcentricos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "concentricos", aneisConcentricos(n, 64), true, n, n);
+}
+BENCHMARK(BM_PerfisDePoligonosConcentricos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PerfisDeCirculosConcentricos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "circulos", aneisConcentricos(n, 0), true, n, n);
+}
+BENCHMARK(BM_PerfisDeCirculosConcentricos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// n strips 100 long and 1 wide along the 45-degree diagonal, 1 apart: the
+// boxes of a few hundred neighbours overlap each strip's.
+std::string faixasDiagonais(int32_t n) {
+    std::string t = inicioEntidades();
+    const double u = std::sqrt(0.5);
+    for (int32_t k = 0; k < n; ++k) {
+        // Across the strips: (u, -u); along them: (u, u).
+        const double x = 2.0 * k * u, y = -2.0 * k * u;
+        polilinhaFechada(t, {{x, y}, {x + 100 * u, y + 100 * u}, {x + 100 * u + u, y + 100 * u - u}, {x + u, y - u}});
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDeFaixasDiagonais(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "faixas", faixasDiagonais(n), true, n, n);
+}
+BENCHMARK(BM_PerfisDeFaixasDiagonais)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// n parallel 45-degree lines 0.25 apart filling a square (a hatching
+// exploded into lines, none touching another): every line an open outline
+// of its own, the boxes of the long ones holding hundreds of others.
+std::string hachuraDiagonal(int32_t n) {
+    std::string t = inicioEntidades();
+    // Along the x axis the lines lie 0.25 sqrt(2) apart.
+    const double passo = 0.25 * std::sqrt(2.0), lado = n * passo / 2;
+    for (int32_t i = 0; i < n; ++i) {
+        const double c = -lado + (i + 0.5) * passo;
+        if (c >= 0) linha(t, c, 0, lado, lado - c);
+        else linha(t, 0, -c, lado + c, lado);
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDeHachuraDiagonal(benchmark::State& estado) {
+    importarSemPerfis(estado, "hachura_diagonal", hachuraDiagonal(static_cast<int32_t>(estado.range(0))),
+                      "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeHachuraDiagonal)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// n lines 200 long through one point, in directions spread over half a
+// turn, written to `casas` decimals (the point then lies on none of them
+// exactly): the clean-up parts each at the point, where all the pieces end.
+std::string estrelaArredondada(int32_t n, int32_t casas) {
+    std::string t = inicioEntidades();
+    const double cx = 12.3456789, cy = 7.654321, escala = std::pow(10.0, casas);
+    const auto arredondar = [escala](double v) { return std::round(v * escala) / escala; };
+    for (int32_t k = 0; k < n; ++k) {
+        const double a = M_PI * (k + 0.5) / n;
+        linha(t, arredondar(cx - 100 * std::cos(a)), arredondar(cy - 100 * std::sin(a)),
+              arredondar(cx + 100 * std::cos(a)), arredondar(cy + 100 * std::sin(a)));
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDeEstrelaArredondada(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0)), casas = static_cast<int32_t>(estado.range(1));
+    importarSemPerfis(estado, "estrela", estrelaArredondada(n, casas), "a loose line became a profile");
+}
+BENCHMARK(BM_PerfisDeEstrelaArredondada)
+    ->Args({500, 4})
+    ->Args({5000, 4})
+    ->Args({500, 6})
+    ->Args({5000, 6})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A plate with n round holes of `pontos` sides each (LWPOLYLINEs), 10
+// apart on a grid, their coordinates to 6 decimals.
+std::string placaComFurosDePontos(int32_t n, int32_t pontos) {
+    const int32_t colunas = std::max(1, static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n)))));
+    const int32_t linhas = (n + colunas - 1) / colunas;
+    const double largura = 10.0 * colunas + 10, altura = 10.0 * linhas + 10;
+    std::string t = inicioEntidades();
+    polilinhaFechada(t, {{0, 0}, {largura, 0}, {largura, altura}, {0, altura}});
+    for (int32_t k = 0; k < n; ++k) {
+        const double x = 10.0 + 10.0 * (k % colunas), y = 10.0 + 10.0 * (k / colunas);
+        std::vector<std::pair<double, double>> furo;
+        for (int32_t j = 0; j < pontos; ++j)
+            furo.emplace_back(x + 3 * std::cos(2 * M_PI * j / pontos), y + 3 * std::sin(2 * M_PI * j / pontos));
+        polilinhaFechada(t, furo);
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDePlacaComFurosDe512Pontos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "placa_512", placaComFurosDePontos(n, 512), true, n + 1, n);
+}
+BENCHMARK(BM_PerfisDePlacaComFurosDe512Pontos)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// n slots 200 long and 2 wide (two lines and two half circles) along the
+// 45-degree diagonal, 3 apart across it.
+std::string rasgosDiagonais(int32_t n) {
+    std::string t = inicioEntidades();
+    const double u = std::sqrt(0.5);
+    for (int32_t k = 0; k < n; ++k) {
+        // The slot's axis from (x, y) to (x + 200u, y + 200u); its sides 1
+        // off the axis either way.
+        const double x = 3.0 * k * u, y = -3.0 * k * u, fx = x + 200 * u, fy = y + 200 * u;
+        linha(t, x + u, y - u, fx + u, fy - u);
+        arco(t, fx, fy, 1, 315, 135);
+        linha(t, fx - u, fy + u, x - u, y + u);
+        arco(t, x, y, 1, 135, 315);
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDeRasgosDiagonais(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "rasgos", rasgosDiagonais(n), true, n, n);
+}
+BENCHMARK(BM_PerfisDeRasgosDiagonais)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) { return ambiente_bench::principal(argc, argv); }

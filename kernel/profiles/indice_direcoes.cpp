@@ -480,7 +480,7 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
         }
         familia.indice.indexar(caixas);
     }
-    std::vector<CaixaIndice> caixas;
+    std::vector<TrechoExato> trechos;
     for (size_t k = 0; k < n; ++k) {
         if (!filado(k) || naFamilia[k]) continue;
         const Elemento& e = *elementos[k];
@@ -490,9 +490,9 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
             continue;
         }
         posicoesGerais_.push_back(k);
-        caixas.push_back(c);
+        trechos.push_back(trechoExatoDoElemento(e));
     }
-    geral_.indexar(caixas);
+    geral_.indexar(trechos, 2 * margem + toleranciaSistema);
 }
 
 int64_t IndicePontos::celula(double v) const {

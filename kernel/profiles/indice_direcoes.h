@@ -1,5 +1,6 @@
-// The elements of a drawing near one element, found by their boxes grown by
-// a margin. Lines of one direction, when many (the lines of a hatching, the
+// The elements of a drawing near one element: those that run near it (the
+// near index), and lines of one direction found by their boxes grown by a
+// margin. Lines of one direction, when many (the lines of a hatching, the
 // sides of parts aligned in rows), are filed apart, each direction in a
 // frame turned to it and shrunk along it, where the box of each line is as
 // thin as the line: in the drawing's own frame the boxes of long slanted
@@ -17,6 +18,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/indice_caixas.h"
+#include "kernel/profiles/indice_perto.h"
 #include "model/elemento.h"
 
 class IndicePorDirecoes {
@@ -32,11 +34,11 @@ public:
     // Whether the box of e can be asked (a box of finite corners).
     static bool consultavel(const Elemento& e);
 
-    // Calls `visitar(k)` once for every filed element k whose grown box, in
-    // the drawing's frame or in its direction's turned frame, meets the box
-    // of e in that frame: every element that comes within twice the margin
-    // and the joining tolerance of e is among them, and few others. No
-    // order.
+    // Calls `visitar(k)` for every filed element k that may come within
+    // twice the margin and the joining tolerance of e: a line of a
+    // direction filed apart where its grown box in that direction's turned
+    // frame meets e's, any other where it runs near e. Every element that
+    // comes that near is among them, and few others. No order.
     template <class Visitar>
     void consultar(const Elemento& e, Visitar visitar) {
         consultarDe(fora, e, visitar, [](double, double) {});
@@ -88,7 +90,17 @@ private:
     void consultarDe(size_t proprio, const Elemento& e, Visitar visitar, NoPonto noPonto) {
         for (const size_t k : sempre_) visitar(k);
         const CaixaIndice c{e.xMin, e.yMin, e.xMax, e.yMax};
-        geral_.consultar(c, [&](int32_t k) { visitar(posicoesGerais_[static_cast<size_t>(k)]); });
+        // The others by where they run: the boxes of nested outlines, of
+        // long slanted sides in many directions, all overlap. Measured
+        // exactly, so that only those are answered.
+        const TrechoExato trecho = trechoExatoDoElemento(e);
+        const double alcance = 2 * margem_ + toleranciaSistema;
+        geral_.pertoDoTrecho(trecho, alcance, [&](size_t k) {
+            const TrechoExato& outro = geral_.trecho(k);
+            if (trecho.tipo == 0 || outro.tipo == 0 || distanciaEntreTrechosExatos(trecho, outro) <= alcance)
+                visitar(posicoesGerais_[k]);
+            return false;
+        });
         for (Familia& f : familias_) {
             const CaixaIndice g = girada(e, f, f.escala, 0);
             if (!finita(g)) continue;
@@ -228,7 +240,7 @@ private:
 
     std::vector<size_t> sempre_, posicoesGerais_;
     std::vector<Familia> familias_;
-    IndiceCaixas geral_;
+    IndicePerto geral_;
     const std::vector<const Elemento*>* elementos_ = nullptr;
     double margem_ = 0;
     std::vector<Feixe> feixes_;

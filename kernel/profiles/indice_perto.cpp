@@ -30,24 +30,49 @@ void acrescentar(std::vector<CaixaIndice>& caixas, double xa, double ya, double 
 
 }  // namespace
 
-void IndicePerto::esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas) {
+void IndicePerto::esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas,
+                          const CaixaIndice* recorte) {
     if (t.tipo == 1) {
         acrescentar(caixas, t.a.x, t.a.y, t.a.x, t.a.y, margem);
+        return;
+    }
+    if (t.tipo == 2) {
+        // The part of the line within the clip box grown by the margin (as
+        // Liang and Barsky clip), a little wider for the rounding.
+        double u0 = 0, u1 = 1;
+        const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y;
+        if (recorte) {
+            const double m = margem + folga(t.a.x, t.a.y) + folga(t.b.x, t.b.y);
+            const auto cortar = [&](double p, double q) {
+                if (p == 0) return q >= 0;
+                const double r = q / p;
+                if (p < 0) u0 = std::max(u0, r);
+                else u1 = std::min(u1, r);
+                return u0 <= u1;
+            };
+            if (!(cortar(-dx, t.a.x - (recorte->xMin - m)) && cortar(dx, recorte->xMax + m - t.a.x) &&
+                  cortar(-dy, t.a.y - (recorte->yMin - m)) && cortar(dy, recorte->yMax + m - t.a.y)))
+                return;
+            const double l = std::hypot(dx, dy);
+            const double alem = l > 0 ? passo / l : 1;
+            u0 = std::max(0.0, u0 - alem);
+            u1 = std::min(1.0, u1 + alem);
+        }
+        const double l = std::hypot(dx, dy) * (u1 - u0);
+        double partes = std::min(std::ceil(l / passo), maximoEstiramentos);
+        if (!(partes >= 1)) partes = 1;
+        const auto m = static_cast<int32_t>(partes);
+        const auto ponto = [&](double u, double a, double b, double ponta) { return u == 1 ? ponta : a + (b - a) * u; };
+        for (int32_t i = 0; i < m; ++i) {
+            const double v0 = u0 + (u1 - u0) * i / m, v1 = i + 1 == m ? u1 : u0 + (u1 - u0) * (i + 1) / m;
+            acrescentar(caixas, ponto(v0, t.a.x, t.b.x, t.b.x), ponto(v0, t.a.y, t.b.y, t.b.y),
+                        ponto(v1, t.a.x, t.b.x, t.b.x), ponto(v1, t.a.y, t.b.y, t.b.y), margem);
+        }
         return;
     }
     const double l = comprimento(t);
     double partes = std::min(std::ceil(l / passo), maximoEstiramentos);
     if (!(partes >= 1)) partes = 1;
-    if (t.tipo == 2) {
-        const auto m = static_cast<int32_t>(partes);
-        for (int32_t i = 0; i < m; ++i) {
-            const double u0 = static_cast<double>(i) / m, u1 = static_cast<double>(i + 1) / m;
-            acrescentar(caixas, t.a.x + (t.b.x - t.a.x) * u0, t.a.y + (t.b.y - t.a.y) * u0,
-                        i + 1 == m ? t.b.x : t.a.x + (t.b.x - t.a.x) * u1,
-                        i + 1 == m ? t.b.y : t.a.y + (t.b.y - t.a.y) * u1, margem);
-        }
-        return;
-    }
     if (t.tipo != 3) return;
     // An arc in stretches of at most a quarter turn: each lies within its
     // rise (r (1 - cos(half its sweep))) of its chord.
@@ -85,7 +110,7 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
     // The cell: a quarter of the median piece, narrowed where the pieces lie
     // dense (parallel lines close together, nested rings) to about eight
     // pieces across a cell, measured as the length filed per area occupied;
-    // never so narrow that the stretches outnumber the pieces 64 times, nor
+    // never so narrow that the stretches outnumber the pieces 32 times, nor
     // narrower than four times the reach.
     passo_ = mediana / 4;
     if (passo_ > 0 && std::isfinite(passo_) && std::isfinite(total)) {
@@ -103,7 +128,7 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
         std::sort(ocupadas.begin(), ocupadas.end());
         const double area = static_cast<double>(std::unique(ocupadas.begin(), ocupadas.end()) - ocupadas.begin()) *
                             passo_ * passo_;
-        const double piso = total / (64.0 * static_cast<double>(comprimentos.size()));
+        const double piso = total / (32.0 * static_cast<double>(comprimentos.size()));
         if (area > 0) passo_ = std::clamp(8 * area / total, std::min(piso, passo_), passo_);
     }
     passo_ = std::max(passo_, 4 * alcance);
@@ -127,6 +152,10 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
         }
         donos_.resize(caixas_.size(), static_cast<int32_t>(k));
     }
+    extensao_ = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const CaixaIndice& c : caixas_)
+        extensao_ = {std::min(extensao_.xMin, c.xMin), std::min(extensao_.yMin, c.yMin), std::max(extensao_.xMax, c.xMax),
+                     std::max(extensao_.yMax, c.yMax)};
     grade_.indexar(caixas_);
     visto_.assign(trechos.size(), 0u);
     carimbo_ = 0;

@@ -1,8 +1,10 @@
 // What lies near a point or a piece: lines and arcs filed by where they
-// actually run, not by their boxes. Each piece is cut into stretches a few
-// cells long (the cell side follows the drawing: an eighth of the median
-// piece, never less than four times the reach the questions ask about) and
-// each stretch's box is filed in a box grid, so a long diagonal line or a
+// actually run, not by their boxes. Each piece is cut into stretches about a
+// cell long (the cell side follows the drawing: a quarter of the median
+// piece, narrowed where the pieces lie dense to about eight across a cell,
+// never so narrow that the stretches outnumber the pieces 32 times, nor
+// narrower than four times the reach the questions ask about) and each
+// stretch's box is filed in a box grid, so a long diagonal line or a
 // large arc is found only by the questions asked near its own run. A
 // question about a point within a reach costs the stretches filed in the few
 // cells about it; about a piece, those along its own run. The box grid of
@@ -37,7 +39,8 @@ public:
 
     // Calls `visitar(k)` once for every piece k that may come within
     // `alcance` of the point (x, y), in no promised order, stopping at the
-    // first for which it returns true. True when it stopped.
+    // first for which it returns true. True when it stopped. `visitar` must
+    // not ask this index again.
     template <class Visitar>
     bool perto(double x, double y, double alcance, Visitar visitar) {
         return pertoDeCaixas(1, [&](size_t) { return caixaDoPonto(x, y, alcance); }, visitar);
@@ -48,7 +51,10 @@ public:
     template <class Visitar>
     bool pertoDoTrecho(const TrechoExato& t, double alcance, Visitar visitar) {
         trechosDaPergunta_.clear();
-        esticar(t, passo_, alcance, trechosDaPergunta_);
+        // Only the part of a line that passes where pieces are filed is
+        // stretched: a long line asked of a few short pieces reads a few
+        // cells, not its whole length in cells.
+        if (!caixas_.empty()) esticar(t, passo_, alcance, trechosDaPergunta_, &extensao_);
         return pertoDeCaixas(trechosDaPergunta_.size(),
                              [&](size_t i) { return trechosDaPergunta_[i]; }, visitar);
     }
@@ -71,8 +77,10 @@ private:
         return {x - alcance, y - alcance, x + alcance, y + alcance};
     }
     // The boxes of the stretches of t no longer than `passo`, each grown by
-    // `margem`, appended to `caixas`; none when t is of kind 0.
-    static void esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas);
+    // `margem`, appended to `caixas`; none when t is of kind 0. With
+    // `recorte`, a line only where it passes within `margem` of that box.
+    static void esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas,
+                        const CaixaIndice* recorte = nullptr);
 
     template <class Caixa, class Visitar>
     bool pertoDeCaixas(size_t quantas, Caixa caixa, Visitar visitar) {
@@ -98,6 +106,7 @@ private:
     std::vector<CaixaIndice> caixas_;          // the stretches' boxes, as filed
     std::vector<int32_t> donos_;               // each stretch's piece
     std::vector<int32_t> sempre_;              // pieces no cell can hold
+    CaixaIndice extensao_{};                   // round every stretch filed
     std::vector<uint32_t> visto_;
     std::vector<CaixaIndice> trechosDaPergunta_;
     uint32_t carimbo_ = 0;

@@ -95,9 +95,14 @@ double varreduraArco(const Elemento& e) {
 // and the turn it covers counter-clockwise, whatever turn its angles were
 // counted from. An element the drawing holds twice (as a profile's element
 // and as the line or circle it was made from) is written once; so is an arc
-// lying on an arc or circle written before it. Entities are kept in cells of
-// their rounded geometry, and a new one is compared only with those of the
-// neighbouring cells, so the check stays linear in the drawing's size.
+// lying on an arc or circle written before it. A new entity is compared only
+// with those that could cover it, found by cells of their rounded geometry
+// that keep apart what meets at one place: a line by the cells of both its
+// ends (lines through one point share one end's cell only), an arc by the
+// cell of its circle and, within it, by the stretch of the turn it covers
+// (the arcs of one circle drawn in many pieces each lie in a stretch of
+// their own). So the check stays linear in the drawing's size however many
+// entities meet at one point or share one circle.
 class EntidadesEscritas {
 public:
     // True when `e` draws nothing new; otherwise records it.
@@ -106,13 +111,11 @@ public:
             Elemento p1, p2;
             obterPontoDoElemento(1, e, p1);
             obterPontoDoElemento(2, e, p2);
-            const Traco t{false, p1.x, p1.y, p2.x, p2.y, 0, 0};
-            return procurarOuGuardar(t, {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2, 0});
+            return retaJaDesenhada({false, p1.x, p1.y, p2.x, p2.y, 0, 0});
         }
         const double r = std::fabs(e.raio);
         const double de = e.raio > 0 ? e.inicio : e.fim;
-        const Traco t{true, e.x, e.y, r, 0, std::fmod(de, doisPiSistema), varreduraArco(e)};
-        return procurarOuGuardar(t, {e.x, e.y, r});
+        return arcoJaDesenhado({true, e.x, e.y, r, 0, std::fmod(de, doisPiSistema), varreduraArco(e)});
     }
 
 private:
@@ -121,15 +124,24 @@ private:
         double a, b, c, d;   // a line's ends (a, b) and (c, d); an arc's centre (a, b) and radius c
         double inicio, giro; // an arc's first angle and the turn it covers
     };
-    using Celula = std::array<int64_t, 3>;
+    // A cell's numbers: up to five (a line's two ends; an arc's centre,
+    // radius, and the level and place of its stretch of the turn).
+    using Celula = std::array<int64_t, 5>;
     struct HashCelula {
+        // In unsigned arithmetic, which wraps: the numbers of cells far out
+        // (a coordinate of 2e8 at a tolerance of 1e-3 gives 5e10) overflow
+        // any product of signed integers.
         size_t operator()(const Celula& c) const {
-            return std::hash<int64_t>()(c[0] * 73856093 ^ c[1] * 19349663 ^ c[2] * 83492791);
+            uint64_t h = 0x84222325CBF29CE4ull;
+            for (const int64_t v : c) h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 31));
         }
     };
 
     double tol() const { return std::max(std::fabs(toleranciaGeometrica), 1e-9); }
     static bool perto(double x, double y, double tol) { return std::fabs(x - y) <= tol; }
+    // The cover's allowance in angle, for arcs of radius r.
+    double folgaAngular(double r) const { return tol() / std::max(r, tol()); }
 
     // True when the later trace `n` draws only points that `v` draws.
     bool cobre(const Traco& v, const Traco& n) const {
@@ -139,7 +151,7 @@ private:
             return (perto(v.a, n.a, t) && perto(v.b, n.b, t) && perto(v.c, n.c, t) && perto(v.d, n.d, t)) ||
                    (perto(v.a, n.c, t) && perto(v.b, n.d, t) && perto(v.c, n.a, t) && perto(v.d, n.b, t));
         if (!perto(v.a, n.a, t) || !perto(v.b, n.b, t) || !perto(v.c, n.c, t)) return false;
-        const double folga = t / std::max(v.c, t);
+        const double folga = folgaAngular(v.c);
         if (v.giro >= doisPiSistema - folga) return true;
         // Where the later arc starts, counted from the earlier one's start.
         double desde = std::fmod(n.inicio - v.inicio, doisPiSistema);
@@ -148,29 +160,159 @@ private:
         return desde >= -folga && desde + n.giro <= v.giro + folga;
     }
 
-    Celula celula(const std::array<double, 3>& p) const {
-        const double lado = 4 * tol();
-        return {static_cast<int64_t>(std::floor(p[0] / lado)), static_cast<int64_t>(std::floor(p[1] / lado)),
-                static_cast<int64_t>(std::floor(p[2] / lado))};
+    // The cell of a number v along one axis (cells 4 tolerances wide), and
+    // the neighbouring cell that a number within the tolerance of v may lie
+    // in (the cell itself when none can); false for a number no cell holds.
+    bool celulasDe(double v, int64_t& celula, int64_t& vizinha) const {
+        const double lado = 4 * tol(), f = v / lado;
+        if (!(std::fabs(f) < 1e15)) return false;
+        const double piso = std::floor(f), resto = f - piso;
+        celula = static_cast<int64_t>(piso);
+        vizinha = resto <= 0.3 ? celula - 1 : resto >= 0.7 ? celula + 1 : celula;
+        return true;
     }
 
-    bool procurarOuGuardar(const Traco& t, const std::array<double, 3>& lugar) {
-        const Celula c = celula(lugar);
-        for (int64_t i = -1; i <= 1; ++i)
-            for (int64_t j = -1; j <= 1; ++j)
-                for (int64_t k = -1; k <= 1; ++k) {
-                    const auto achada = celulas_.find({c[0] + i, c[1] + j, c[2] + k});
-                    if (achada == celulas_.end()) continue;
-                    for (size_t indice : achada->second)
-                        if (cobre(tracos_[indice], t)) return true;
-                }
+    // Calls visitar(cell) for every cell whose numbers a trace within the
+    // tolerance of `valores` may have: each axis its own cell or its
+    // neighbour; false when a value has no cell.
+    template <size_t N, class Visitar>
+    bool vizinhas(const std::array<double, N>& valores, Visitar visitar) const {
+        std::array<int64_t, N> proprias{}, outras{};
+        for (size_t k = 0; k < N; ++k)
+            if (!celulasDe(valores[k], proprias[k], outras[k])) return false;
+        for (uint32_t escolha = 0; escolha < (1u << N); ++escolha) {
+            Celula c{};
+            bool repetida = false;
+            for (size_t k = 0; k < N; ++k) {
+                const bool outra = (escolha >> k) & 1u;
+                if (outra && outras[k] == proprias[k]) repetida = true;
+                c[k] = outra ? outras[k] : proprias[k];
+            }
+            if (!repetida && visitar(c)) return true;
+        }
+        return true;
+    }
+
+    bool algumCobre(const std::vector<size_t>& lista, const Traco& t) const {
+        return std::any_of(lista.begin(), lista.end(), [&](size_t k) { return cobre(tracos_[k], t); });
+    }
+    bool algumCobre(const Celula& c, const Traco& t) const {
+        const auto achada = celulas_.find(c);
+        return achada != celulas_.end() && algumCobre(achada->second, t);
+    }
+    bool qualquerCobre(const Traco& t) const {
+        return std::any_of(tracos_.begin(), tracos_.end(), [&](const Traco& v) { return cobre(v, t); });
+    }
+    bool guardarSemCelula(const Traco& t) {
+        sempre_.push_back(tracos_.size());
+        tracos_.push_back(t);
+        return false;
+    }
+
+    bool retaJaDesenhada(const Traco& t) {
+        // A trace that covers t has its ends each within the tolerance of
+        // one of t's, in either order; it is filed with its lesser end first.
+        bool achou = algumCobre(sempre_, t), semCelula = false;
+        for (const std::array<double, 4> ordem : {std::array<double, 4>{t.a, t.b, t.c, t.d},
+                                                   std::array<double, 4>{t.c, t.d, t.a, t.b}}) {
+            if (achou) break;
+            semCelula |= !vizinhas(ordem, [&](const Celula& c) { return achou = algumCobre(c, t); });
+        }
+        if (achou) return true;
+        if (semCelula) return qualquerCobre(t) || guardarSemCelula(t);
+        const bool trocar = std::pair{t.c, t.d} < std::pair{t.a, t.b};
+        const std::array<double, 4> ordem = trocar ? std::array<double, 4>{t.c, t.d, t.a, t.b}
+                                                   : std::array<double, 4>{t.a, t.b, t.c, t.d};
+        Celula c{};
+        int64_t nada = 0;
+        for (size_t k = 0; k < 4; ++k) celulasDe(ordem[k], c[k], nada);
         celulas_[c].push_back(tracos_.size());
         tracos_.push_back(t);
         return false;
     }
 
+    // An arc's stretch of the turn, at the level whose stretches (a turn
+    // split in 2^level) are as long as the arc or just longer, so that an
+    // arc lies in two stretches at most; a whole circle in a list of its own.
+    static constexpr int32_t nivelMaximo = 62;
+    static int32_t nivelDoGiro(double giro) {
+        if (!(giro > 0)) return nivelMaximo;
+        return static_cast<int32_t>(std::clamp(std::floor(std::log2(doisPiSistema / giro)), 0.0, double{nivelMaximo}));
+    }
+    static double anguloNaVolta(double a) {
+        double v = std::fmod(a, doisPiSistema);
+        if (v < 0) v += doisPiSistema;
+        return v >= doisPiSistema ? 0 : v;
+    }
+    struct Circulo {
+        std::vector<size_t> voltas;
+        uint64_t niveis = 0;  // the levels that hold a stretch of an arc
+    };
+
+    bool arcoJaDesenhado(const Traco& t) {
+        // An arc that covers t lies on a circle within the tolerance of t's,
+        // is a whole turn or holds t's start within its sweep widened by
+        // the cover's allowance, and turns at least as far as t less it.
+        bool achou = algumCobre(sempre_, t);
+        const double inicio = anguloNaVolta(t.inicio);
+        const int32_t nivelT = nivelDoGiro(t.giro);
+        const bool comCelula = vizinhas(std::array<double, 3>{t.a, t.b, t.c}, [&](Celula c) {
+            const auto achado = circulos_.find({c[0], c[1], c[2]});
+            if (achado == circulos_.end()) return false;
+            if (algumCobre(achado->second.voltas, t)) return achou = true;
+            for (int32_t nivel = 0; nivel <= nivelT; ++nivel) {
+                if (!((achado->second.niveis >> nivel) & 1u)) continue;
+                const double largura = doisPiSistema / std::ldexp(1.0, nivel);
+                c[3] = nivel;
+                c[4] = static_cast<int64_t>(std::floor(inicio / largura)) & ((int64_t{1} << nivel) - 1);
+                if (const auto balde = baldes_.find(c); balde != baldes_.end() && algumCobre(balde->second, t))
+                    return achou = true;
+            }
+            return false;
+        });
+        if (achou) return true;
+        if (!comCelula) return qualquerCobre(t) || guardarSemCelula(t);
+        Celula c{};
+        int64_t nada = 0;
+        for (size_t k = 0; k < 3; ++k) celulasDe(std::array<double, 3>{t.a, t.b, t.c}[k], c[k], nada);
+        Circulo& circulo = circulos_[{c[0], c[1], c[2]}];
+        const double folga = folgaAngular(t.c);
+        if (t.giro >= doisPiSistema - folga) {
+            circulo.voltas.push_back(tracos_.size());
+            tracos_.push_back(t);
+            return false;
+        }
+        // The sweep widened by the allowance and a little for the rounding
+        // of the angles, in the stretches it meets.
+        const double alem = folga + 1e-9, varre = t.giro + 2 * alem;
+        const int32_t nivel = nivelDoGiro(varre);
+        const double largura = doisPiSistema / std::ldexp(1.0, nivel), de = anguloNaVolta(t.inicio - alem);
+        const int64_t mascara = (int64_t{1} << nivel) - 1;
+        circulo.niveis |= uint64_t{1} << nivel;
+        c[3] = nivel;
+        const auto primeiro = static_cast<int64_t>(std::floor(de / largura));
+        const auto ultimo = static_cast<int64_t>(std::floor((de + varre) / largura));
+        for (int64_t b = primeiro; b <= ultimo; ++b) {
+            c[4] = b & mascara;
+            std::vector<size_t>& lista = baldes_[c];
+            if (lista.empty() || lista.back() != tracos_.size()) lista.push_back(tracos_.size());
+        }
+        tracos_.push_back(t);
+        return false;
+    }
+
+    struct HashCirculo {
+        size_t operator()(const std::array<int64_t, 3>& c) const { return HashCelula()({c[0], c[1], c[2], 0, 0}); }
+    };
+
     std::vector<Traco> tracos_;
-    std::unordered_map<Celula, std::vector<size_t>, HashCelula> celulas_;
+    // The lines by their ends' cells; the arcs by their circles' cells and
+    // stretches of the turn.
+    std::unordered_map<Celula, std::vector<size_t>, HashCelula> celulas_, baldes_;
+    std::unordered_map<std::array<int64_t, 3>, Circulo, HashCirculo> circulos_;
+    // Traces no cell holds (coordinates beyond 1e15 tolerances, or not
+    // finite): compared with every new one.
+    std::vector<size_t> sempre_;
 };
 
 void escreverEntidade(std::string& saida, const Elemento& e, bool circuloSePossivel, EntidadesEscritas& escritas) {

@@ -38,7 +38,9 @@
 #include "kernel/profiles/contencao.h"
 #include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/indice_direcoes.h"
+#include "kernel/profiles/indice_perto.h"
 #include "kernel/profiles/juncao.h"
+#include "kernel/profiles/localizacao_pontos.h"
 #include "kernel/profiles/perfis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -533,6 +535,64 @@ private:
     size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
 };
 
+// The lines and circles of the document filed by where they run (the near
+// index), for the question whether a point lies on an element: the ends of
+// many chains lie where long lines pass by, and the boxes of those lines
+// (a hatching's, a star's through one point) hold every end. Built again,
+// as the grids above are, when the tables change size.
+class ElementosPerto {
+public:
+    using Item = GradeElementos::Item;
+
+    bool atual(double alcance) const {
+        const Documento& d = documentoAtual;
+        return construido_ && alcance == alcance_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
+               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+    }
+
+    // Files the lines and circles of both tables for questions within
+    // `alcance`.
+    void construir(double alcance) {
+        const Documento& d = documentoAtual;
+        construido_ = true;
+        alcance_ = alcance;
+        numLinhas_ = d.numLinhas;
+        numCirculos_ = d.numCirculos;
+        tamanhoLinhas_ = d.tabelaLinhas.size();
+        tamanhoCirculos_ = d.tabelaCirculos.size();
+        itens_.clear();
+        trechos_.clear();
+        for (const int32_t tabela : {0, 1}) {
+            const TabelaElementos& t = tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+            const int32_t ultimo = tabela == 0 ? d.numLinhas : d.numCirculos;
+            for (int32_t i = 1; i <= ultimo && static_cast<size_t>(i) < t.size(); ++i) {
+                const Elemento& e = t[static_cast<size_t>(i)];
+                if (e.tipo != tipoReta && e.tipo != tipoCirculo) continue;
+                itens_.push_back({tabela, i});
+                trechos_.push_back(trechoExatoDoElemento(e));
+            }
+        }
+        indice_.indexar(trechos_, alcance);
+    }
+
+    // Calls `visitar(item)` for every element that may come within the
+    // reach given to construir of (x, y), stopping at the first for which
+    // it returns true; true when it stopped.
+    template <class Visitar>
+    bool perto(double x, double y, Visitar visitar) {
+        return indice_.perto(x, y, alcance_, [&](size_t k) { return visitar(itens_[k]); });
+    }
+
+private:
+    IndicePerto indice_;
+    std::vector<Item> itens_;
+    std::vector<TrechoExato> trechos_;
+    bool construido_ = false;
+    double alcance_ = 0;
+    int32_t numLinhas_ = -1, numCirculos_ = -1;
+    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+};
+
 // Where the elements of a drawing cross before its clean-up trims them at
 // the crossings (a hole's centre mark becomes its diameters, a star drawn
 // as one outline becomes pieces): the elements that an element of another
@@ -607,79 +667,102 @@ struct Cruzamentos {
     std::vector<std::string> divisorias;
 };
 
-// The ways on a search has counted, filed by the cells of their ends, so
-// that a candidate is weighed only against those with an end near each of
-// its own: one drawn over another has both its ends within the tolerance of
-// the other's. The lines of a star all end at its point, and a search there
-// weighed each against every one counted before it.
+// The ways on a search has counted, filed by the cells of both their ends,
+// so that a candidate is weighed only against those with each end near one
+// of its own: one drawn over another has both its ends within the
+// tolerance of the other's. The lines of a star all end at its point, and
+// the pieces a star drawn to a few decimals is cut into near its point have
+// both ends there: filed by one end, each was weighed against every one
+// counted before it.
 class TracosContados {
 public:
     explicit TracosContados(double tolerancia)
-        : tolerancia_(tolerancia), lado_(tolerancia > 1e-9 && std::isfinite(tolerancia) ? tolerancia : 1e-9) {}
+        : tolerancia_(tolerancia), lado_(4 * (tolerancia > 1e-9 && std::isfinite(tolerancia) ? tolerancia : 1e-9)) {}
 
     void juntar(const Elemento& e) {
         const size_t k = elementos_.size();
         elementos_.push_back(e);
-        std::array<Celula, 2> c{};
-        if (!celulas(e, c)) {
+        const std::array<double, 4> p = pontas(e);
+        Celula c{};
+        if (!celulas(p, c)) {
             sempre_.push_back(k);
             return;
         }
-        porCelula_[c[0]].push_back(k);
-        if (!(c[1] == c[0])) porCelula_[c[1]].push_back(k);
+        // Filed with the lesser end first.
+        if (std::pair{p[2], p[3]} < std::pair{p[0], p[1]}) {
+            std::swap(c[0], c[2]);
+            std::swap(c[1], c[3]);
+        }
+        porCelula_[c].push_back(k);
     }
 
     // Whether the candidate is one counted drawn again.
     bool duplicado(const Elemento& candidato) const {
         const auto mesmo = [&](size_t k) { return testarMesmoTraco(elementos_[k], candidato, tolerancia_); };
         if (std::any_of(sempre_.begin(), sempre_.end(), mesmo)) return true;
-        std::array<Celula, 2> c{};
-        if (!celulas(candidato, c)) {
+        const std::array<double, 4> p = pontas(candidato);
+        Celula c{};
+        if (!celulas(p, c)) {
             for (size_t k = 0; k < elementos_.size(); ++k)
                 if (mesmo(k)) return true;
             return false;
         }
-        // Those about the end with fewer near it are enough: a duplicate
-        // has an end near each.
-        std::array<size_t, 2> quantos{0, 0};
-        for (size_t q = 0; q < 2; ++q)
-            vizinhas(c[q], [&](const std::vector<size_t>& v) { quantos[q] += v.size(); });
-        bool achou = false;
-        vizinhas(c[quantos[1] < quantos[0] ? 1 : 0], [&](const std::vector<size_t>& v) {
-            achou = achou || std::any_of(v.begin(), v.end(), mesmo);
-        });
-        return achou;
+        // Each end of a duplicate lies within the tolerance of one of the
+        // candidate's, in either order: on each axis in the end's own cell
+        // or in the neighbour on the side the end lies within the tolerance
+        // of (cells are four tolerances wide).
+        for (const bool trocar : {false, true}) {
+            std::array<double, 4> q = p;
+            if (trocar) q = {p[2], p[3], p[0], p[1]};
+            Celula propria{}, outra{};
+            for (size_t a = 0; a < 4; ++a) {
+                const double f = q[a] / lado_, piso = std::floor(f), resto = f - piso;
+                propria[a] = static_cast<int64_t>(piso);
+                outra[a] = resto <= 0.3 ? propria[a] - 1 : resto >= 0.7 ? propria[a] + 1 : propria[a];
+            }
+            for (uint32_t escolha = 0; escolha < 16; ++escolha) {
+                Celula k = propria;
+                bool repetida = false;
+                for (size_t a = 0; a < 4; ++a)
+                    if ((escolha >> a) & 1u) {
+                        repetida = repetida || outra[a] == propria[a];
+                        k[a] = outra[a];
+                    }
+                if (repetida) continue;
+                const auto achada = porCelula_.find(k);
+                if (achada != porCelula_.end() && std::any_of(achada->second.begin(), achada->second.end(), mesmo))
+                    return true;
+            }
+        }
+        return false;
     }
 
 private:
-    struct Celula {
-        int64_t x, y;
-        bool operator==(const Celula&) const = default;
-    };
+    using Celula = std::array<int64_t, 4>;
     struct Espalhar {
+        // In unsigned arithmetic, which wraps where a signed product would
+        // overflow.
         size_t operator()(const Celula& c) const {
-            return std::hash<int64_t>()(c.x * 0x9E3779B97F4A7C15LL ^ c.y);
+            uint64_t h = 0x84222325CBF29CE4ull;
+            for (const int64_t v : c) h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 31));
         }
     };
+    static std::array<double, 4> pontas(const Elemento& e) {
+        std::array<double, 4> p{};
+        obterCoordenadasDoElemento(1, e, p[0], p[1]);
+        obterCoordenadasDoElemento(2, e, p[2], p[3]);
+        return p;
+    }
     // The cells of e's ends; false when an end lies where no cell can hold
     // it (not finite, or too far out), and e is weighed every time.
-    bool celulas(const Elemento& e, std::array<Celula, 2>& c) const {
-        for (int32_t qual : {1, 2}) {
-            double x = 0, y = 0;
-            obterCoordenadasDoElemento(qual, e, x, y);
-            const double cx = std::floor(x / lado_), cy = std::floor(y / lado_);
-            if (!(std::fabs(cx) < 1e15 && std::fabs(cy) < 1e15)) return false;
-            c[static_cast<size_t>(qual - 1)] = {static_cast<int64_t>(cx), static_cast<int64_t>(cy)};
+    bool celulas(const std::array<double, 4>& p, Celula& c) const {
+        for (size_t a = 0; a < 4; ++a) {
+            const double f = std::floor(p[a] / lado_);
+            if (!(std::fabs(f) < 1e15)) return false;
+            c[a] = static_cast<int64_t>(f);
         }
         return true;
-    }
-    template <class Visitar>
-    void vizinhas(const Celula& c, Visitar visitar) const {
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                const auto achada = porCelula_.find({c.x + dx, c.y + dy});
-                if (achada != porCelula_.end()) visitar(achada->second);
-            }
     }
     double tolerancia_, lado_;
     std::vector<Elemento> elementos_;
@@ -724,7 +807,8 @@ private:
     // still to chain.
     std::string listaPendente_;
     ListaPendente pendentes_;
-    GradeElementos grade_, pontas_, caixas_;
+    GradeElementos grade_, pontas_;
+    ElementosPerto perto_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
     // The program the command started on: once the window holds another,
@@ -1079,28 +1163,29 @@ private:
     bool pontaSobreOutro(const Perfil& p, const std::unordered_set<std::string>& naLinha) {
         const int32_t n = emUso(p);
         if (n < 1) return false;
-        using G = GradeElementos;
-        const double margem = 2 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
-        if (!caixas_.atual(margem)) caixas_.construir(margem);
+        // Every element the test below can accept lies within twice the
+        // tolerance of the end (a little beyond a line's end, a little off
+        // an arc's), and any arc whose centre the end is lies within it;
+        // asked within four times it.
+        const double alcance = 4 * std::max(toleranciaLigacao_, 0.0) + 1e-9;
+        if (!perto_.atual(alcance)) perto_.construir(alcance);
         const Documento& d = documentoAtual;
-        std::vector<G::Item> perto;
         for (Elemento ponta : {pontoDe(1, p.elementos[0]), pontoDe(2, p.elementos[static_cast<size_t>(n - 1)])}) {
             ponta.xMin = ponta.xMax = ponta.x;
             ponta.yMin = ponta.yMax = ponta.y;
-            if (!caixas_.vizinhos(ponta, perto)) continue;
-            for (const G::Item& item : perto) {
-                const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
-                const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
-                if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) continue;
-                const Elemento& e = tab[static_cast<size_t>(item.indice)];
-                if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0 || naLinha.count(e.nome.str()) ||
-                    !testarElementoSelecionavel(e))
-                    continue;
-                double distancia = 0;
-                if (testarPontoNoElemento(toleranciaLigacao_, ponta, e, distancia) &&
-                    std::fabs(distancia) <= toleranciaLigacao_)
-                    return true;
-            }
+            if (perto_.perto(ponta.x, ponta.y, [&](const ElementosPerto::Item& item) {
+                    const TabelaElementos& tab = item.tabela == 0 ? d.tabelaLinhas : d.tabelaCirculos;
+                    const int32_t ultimo = item.tabela == 0 ? d.numLinhas : d.numCirculos;
+                    if (item.indice > ultimo || static_cast<size_t>(item.indice) >= tab.size()) return false;
+                    const Elemento& e = tab[static_cast<size_t>(item.indice)];
+                    if ((e.tipo != tipoReta && e.tipo != tipoCirculo) || e.numero <= 0)
+                        return false;
+                    double distancia = 0;
+                    return testarPontoNoElemento(toleranciaLigacao_, ponta, e, distancia) &&
+                           std::fabs(distancia) <= toleranciaLigacao_ && !naLinha.count(e.nome.str()) &&
+                           testarElementoSelecionavel(e);
+                }))
+                return true;
         }
         return false;
     }
@@ -3138,76 +3223,6 @@ void pontosDeProfundidade(const Elemento& e, const Elemento& x, double margem, F
     }
 }
 
-// The even-odd test of points against one closed loop of elements, the
-// ray of cruzesDoRaio: the loop's elements filed in bands across the ray's
-// direction, so that a point is weighed only against those whose band
-// holds it (an outline of many thousand pieces once weighed every piece
-// for every point).
-class ParidadeDoLaco {
-public:
-    ParidadeDoLaco(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& membros)
-        : elementos_(elementos) {
-        if (membros.size() == 1 && circuloCompleto(*elementos[membros[0]])) {
-            circulo_ = elementos[membros[0]];
-            return;
-        }
-        std::vector<std::tuple<size_t, double, double>> faixas;
-        for (const size_t k : membros) {
-            const Elemento& e = *elementos[k];
-            double de = 0, ate = 0;
-            if (e.tipo == tipoCirculo) {
-                // The ends, and the arc's points farthest across the ray
-                // where its sweep reaches them.
-                const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
-                de = std::min(transversal(a.x, a.y), transversal(b.x, b.y));
-                ate = std::max(transversal(a.x, a.y), transversal(b.x, b.y));
-                const double c = transversal(e.x, e.y), r = std::fabs(e.raio), giro = varreduraDoArco(e);
-                const double volta = 2 * std::numbers::pi;
-                for (const double sinal : {1.0, -1.0}) {
-                    const double angulo = 0.9093 + sinal * std::numbers::pi / 2;
-                    const double u = giro > 0 ? std::fmod(std::fmod(angulo - e.inicio, volta) + volta, volta)
-                                              : std::fmod(std::fmod(e.inicio - angulo, volta) + volta, volta);
-                    if (circuloCompleto(e) || u <= std::fabs(giro)) (sinal > 0 ? ate : de) = c + sinal * r;
-                }
-            } else {
-                const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
-                de = std::min(transversal(a.x, a.y), transversal(b.x, b.y));
-                ate = std::max(transversal(a.x, a.y), transversal(b.x, b.y));
-            }
-            if (!std::isfinite(de) || !std::isfinite(ate)) continue;
-            faixas.emplace_back(k, de, ate);
-            minimo_ = std::min(minimo_, de);
-            maximo_ = std::max(maximo_, ate);
-        }
-        bandas_.assign(std::max<size_t>(1, faixas.size() / 2), {});
-        largura_ = (maximo_ - minimo_) / static_cast<double>(bandas_.size());
-        for (const auto& [k, de, ate] : faixas)
-            for (size_t b = banda(de), ultima = banda(ate); b <= ultima; ++b) bandas_[b].push_back(k);
-    }
-    bool dentro(double x, double y) const {
-        if (circulo_) return std::hypot(x - circulo_->x, y - circulo_->y) < std::fabs(circulo_->raio);
-        const double v = transversal(x, y);
-        if (bandas_.empty() || !(v >= minimo_ && v <= maximo_)) return false;
-        int32_t cruzes = 0;
-        for (const size_t k : bandas_[banda(v)]) cruzes += cruzesDoRaio(*elementos_[k], x, y);
-        return cruzes % 2 == 1;
-    }
-
-private:
-    // Across the ray: the coordinate that stays the same along it.
-    static double transversal(double x, double y) { return -std::sin(0.9093) * x + std::cos(0.9093) * y; }
-    size_t banda(double v) const {
-        if (!(largura_ > 0)) return 0;
-        const double b = std::floor((v - minimo_) / largura_);
-        return static_cast<size_t>(std::clamp(b, 0.0, static_cast<double>(bandas_.size() - 1)));
-    }
-    const std::vector<const Elemento*>& elementos_;
-    const Elemento* circulo_ = nullptr;
-    std::vector<std::vector<size_t>> bandas_;
-    double minimo_ = std::numeric_limits<double>::infinity(), maximo_ = -std::numeric_limits<double>::infinity();
-    double largura_ = 0;
-};
-
 // Whether two closed outlines as drawn, each one simple loop, overlap by a
 // sliver: the points of one lie both inside the other and outside it,
 // farther than the geometric tolerance from it each way. Two outlines that
@@ -3221,13 +3236,14 @@ private:
 // element of a and one of b). The distance of a point to the other outline
 // is taken to the other's elements in those pairs whose boxes lie within
 // twice the tolerance of it: any nearer than the tolerance is among them;
-// which side it lies on, by the even-odd test against the other's every
-// element.
-bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& membrosA,
-                            const std::vector<size_t>& membrosB, const std::vector<std::pair<size_t, size_t>>& pares) {
+// which side it lies on, by the even-odd test against the other outline
+// (`localA`, `localB`: each outline's point location, built once for all
+// the outlines it is weighed against).
+bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const LocalizacaoDePontos& localA,
+                            const LocalizacaoDePontos& localB, const std::vector<std::pair<size_t, size_t>>& pares) {
     const double tol = toleranciaGeometrica;
     for (const bool deA : {true, false}) {
-        const ParidadeDoLaco outro(elementos, deA ? membrosB : membrosA);
+        const LocalizacaoDePontos& outro = deA ? localB : localA;
         // The other's elements near each element, by the element; those
         // elements filed by their boxes.
         std::vector<std::pair<size_t, size_t>> vizinhos;
@@ -3250,7 +3266,8 @@ bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const
                 menor = std::min(menor, calcularDistanciaEntreTrechos(p, *elementos[perto[static_cast<size_t>(k)]]));
             });
             if (!(menor > tol)) return;
-            (outro.dentro(p.x, p.y) ? dentro : fora) = true;
+            const int32_t onde = outro.localizarParidade(p.x, p.y);
+            if (onde != 0) (onde > 0 ? dentro : fora) = true;
         };
         for (size_t de = 0; de < vizinhos.size();) {
             size_t ate = de;
@@ -3702,7 +3719,18 @@ Cruzamentos elementosCruzados() {
     atualizarProgresso(0, 0, false);
     // Two loops that come near each other and that no crossing of their
     // elements set apart, weighed whole: one reaching into the other by a
-    // sliver overlaps it.
+    // sliver overlaps it. Each loop's point location is built once, when
+    // first asked: a plate weighed against each of its many holes.
+    std::unordered_map<size_t, std::unique_ptr<LocalizacaoDePontos>> localizacoes;
+    const auto localizacaoDoLaco = [&](size_t laco) -> const LocalizacaoDePontos& {
+        std::unique_ptr<LocalizacaoDePontos>& l = localizacoes[laco];
+        if (!l) {
+            std::vector<const Elemento*> pecas;
+            for (const size_t k : membrosDoLaco[laco]) pecas.push_back(elementos[k]);
+            l = std::make_unique<LocalizacaoDePontos>(pecas, 0.0);
+        }
+        return *l;
+    };
     for (const auto& [lacosDoPar, pares] : paresDeLacos) {
         const size_t a = outlines.representante(pares.front().first), b = outlines.representante(pares.front().second);
         const auto marcado = [&](size_t r) {
@@ -3711,7 +3739,8 @@ Cruzamentos elementosCruzados() {
         };
         const bool aoLongo = aoLongoDe.count(lacosDoPar) > 0;
         if (a != b && !aoLongo && marcado(a) && marcado(b)) continue;
-        if (!sobrepostosPorUmaLasca(elementos, membrosDoLaco[lacosDoPar.first], membrosDoLaco[lacosDoPar.second], pares))
+        if (!sobrepostosPorUmaLasca(elementos, localizacaoDoLaco(lacosDoPar.first), localizacaoDoLaco(lacosDoPar.second),
+                                    pares))
             continue;
         marcarOutros(pares.front().first, pares.front().second);
         if (a == b || aoLongo) {

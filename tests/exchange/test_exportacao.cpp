@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "statements/exchange/exportacao.h"
+#include "kernel/geometry/elementos.h"
 #include "model/angulos.h"
 #include "geometry/construtores_nucleo.h"
 #include "kernel/nucleo/nucleo_construcoes.h"
@@ -132,6 +133,59 @@ TEST_F(Exportacao, EdgeCasesOfTheDxfFile) {
         EXPECT_EQ(entidadesDXF(texto), esperado);
         parametrosSistema.fatorUnidade = 1;
     }
+}
+
+// Many entities at one place, each stored as a loose line or circle and
+// again within the tolerance (the second copy reversed or split), and a
+// line far out: the export writes each drawn thing once, whatever meets at
+// one point or shares one circle, and keeps pieces that only overlap.
+TEST_F(Exportacao, WritesEachThingOnceWhereManyMeetAtOnePlace) {
+    const auto solto = [](Elemento e) {
+        e.marca = obterPrimeiroIndiceLivre(e.tipo);
+        ASSERT_GT(guardarElemento(e, false), 0);
+    };
+    const auto contar = [](const std::string& texto, const std::string& tipo) {
+        int n = 0;
+        for (const std::string& e : entidadesDXF(texto)) n += e.rfind(tipo + " ", 0) == 0;
+        return n;
+    };
+    const double tol = toleranciaGeometrica;
+    for (const double x0 : {0.0, 2e8}) {
+        SCOPED_TRACE(x0);
+        SistemaTeste novo{2};
+        // A star of 360 lines through (x0 + 3, 4), each drawn again the
+        // other way round, its ends moved by a third of the tolerance.
+        constexpr int linhas = 360;
+        for (int k = 0; k < linhas; ++k) {
+            const double a = piSistema * (k + 0.5) / linhas, c = std::cos(a) * 50, s = std::sin(a) * 50;
+            solto(reta(x0 + 3 - c, 4 - s, x0 + 3 + c, 4 + s));
+            solto(reta(x0 + 3 + c + tol / 3, 4 + s, x0 + 3 - c, 4 - s - tol / 3));
+        }
+        // A circle of 240 arcs, one both ways (a clockwise copy), and a
+        // piece inside each of the arcs over 0 degrees; two arcs that only
+        // overlap; a whole circle with an arc on it.
+        constexpr int arcos = 240;
+        const double passo = doisPiSistema / arcos;
+        for (int k = 0; k < arcos; ++k) {
+            const double de = 0.3 + passo * k;
+            solto(arco(x0 + 100, 7, 20, de, de + passo));
+            solto(arco(x0 + 100, 7 + tol / 3, -20, de + passo, de));
+            solto(arco(x0 + 100, 7, 20, de + passo / 4, de + passo / 2));
+        }
+        solto(arco(x0 + 300, 0, 5, 0, 1.0));
+        solto(arco(x0 + 300, 0, 5, 0.5, 1.5));
+        solto(arco(x0 + 400, 0, 5, 0, doisPiSistema));
+        solto(arco(x0 + 400, 0, 5, 6.0, 7.0));
+        const std::string texto = textoExportacaoDXF({"", false, "", true});
+        EXPECT_EQ(contar(texto, "LINE"), linhas);
+        EXPECT_EQ(contar(texto, "ARC"), arcos + 2);
+        EXPECT_EQ(contar(texto, "CIRCLE"), 1);
+    }
+    // A line out at 2e8, alone, is written as it is.
+    SistemaTeste novo{2};
+    ASSERT_EQ(executarLinha("L1 = X0, Y0, X200000000, Y0", ModoLinha::executar), 0);
+    EXPECT_EQ(entidadesDXF(textoExportacaoDXF({"", false, "L1", false})),
+              (std::vector<std::string>{"SECTION", "LINE 0 0 200000000 0", "ENDSEC", "EOF"}));
 }
 
 TEST_F(Exportacao, CadinRecordsAndExactDxfLayout) {

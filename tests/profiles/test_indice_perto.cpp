@@ -129,6 +129,22 @@ TEST(IndicePerto, AnswersEveryPieceWithinTheReachOfAPieceAndStopsWhenAsked) {
                 EXPECT_TRUE(indice.pertoDoTrecho(pecas[i], alcance, [&](size_t) { return ++vistas == 1; }));
                 EXPECT_EQ(vistas, 1);
             }
+            // Lines filed nowhere, far longer than the drawing, across it
+            // and beside it.
+            std::uniform_real_distribution<double> lugar(-70 * escala, 70 * escala), u(0, 6.283185307179586);
+            for (int q = 0; q < 60; ++q) {
+                const double x = lugar(g), y = lugar(g), a = u(g), l = 3000 * escala;
+                const TrechoExato longa = segmentoPerto(x - l * std::cos(a), y - l * std::sin(a), x + l * std::cos(a),
+                                                        y + l * std::sin(a));
+                std::set<size_t> visitadas;
+                indice.pertoDoTrecho(longa, alcance, [&](size_t k) {
+                    visitadas.insert(k);
+                    return false;
+                });
+                for (size_t k = 0; k + 1 < pecas.size(); ++k)
+                    if (distanciaEntreTrechosExatos(longa, pecas[k]) <= alcance)
+                        EXPECT_EQ(visitadas.count(k), 1u) << "scale " << escala << " long line " << q << ", " << k;
+            }
         }
     }
 }
@@ -159,6 +175,6 @@ TEST(IndicePerto, ReadsOnlyWhatRunsNearAmongLongDiagonalLines) {
             EXPECT_TRUE(achou);
             maiorLeitura = std::max(maiorLeitura, lidas);
         }
-        EXPECT_LT(maiorLeitura, 60u) << "a question read lines far from it";
+        EXPECT_LT(maiorLeitura, static_cast<size_t>(n / 10)) << "a question read lines far from it";
     }
 }
