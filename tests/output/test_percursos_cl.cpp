@@ -81,12 +81,14 @@ protected:
         const double tempoDoCL = estadoSaidaNC.tempoDeCorte;
         EXPECT_EQ(estadoSaidaNC.linhasISO[0].linhasEmUso, 0) << "no program was made in memory";
 
-        // The program made in memory from the same CL files, read back.
+        // The program made in memory from the same CL files, read back; the
+        // run's own warnings (a corner loop left out) are not the reading's.
         estadoSaidaNC.linhasISO[0].linhasEmUso = 0;
+        const size_t caixasDaExecucao = caixas();
         gerarProgramaISO(DestinoISO::listagem);
         ASSERT_GT(estadoSaidaNC.linhasISO[0].linhasEmUso, 0);
         lerProgramaISOEmMemoria();
-        EXPECT_EQ(caixas(), 0u);
+        EXPECT_EQ(caixas(), caixasDaExecucao);
 
         ASSERT_EQ(numDoCL, estadoSaidaNC.numPercursos());
         ASSERT_EQ(doCL.size(), estadoSaidaNC.percursos.size());
