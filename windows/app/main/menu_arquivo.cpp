@@ -431,7 +431,9 @@ void JanelaPrincipal::fimClick() {
     // End always ends: an end statement that failed has said why in its box
     // (its output not written), and the program file holds every stored
     // line; going back to the window would only bring the same boxes again.
-    plataforma::sairDoLaco(0);
+    // The program ends here rather than by leaving the event loop: a loop
+    // told to leave outside its run would make every later modal wait
+    // return at once.
     plataforma::encerrarPrograma(0);
 }
 
