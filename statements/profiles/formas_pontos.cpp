@@ -55,7 +55,9 @@ bool lerPontos(LinhaPrograma& linha, bool filtrar, bool aceitaFT, std::vector<El
             int32_t coluna = 8;
             if (!validarParametro(t, coluna, kw::linha(kw::PFF), false)) return false;
         } else {
-            falhar(mensagemErroSintaxe, t.texto, "");
+            // The line and the word, as every other shape names a word it
+            // does not take.
+            falhar(mensagemErroSintaxe, linha.texto, t.texto);
             return false;
         }
     }

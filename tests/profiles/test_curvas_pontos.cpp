@@ -240,8 +240,8 @@ TEST_F(CurvasPontos, PointStatementFailuresReportAndStoreNothing) {
     } casos[] = {
         {"PF1, POLIARC, P1, P2", 113, "PF1, POLIARC, P1, P2", ""},
         {"PF1, SPLINE, P1, P2, P3", 47.1f, "PF1, SPLINE, P1, P2, P3", nullptr},
-        {"PF1, POLILINE, P1, P2, P3, TI0.05", 113, "TI0.05", nullptr},
-        {"PF1, POLIARC, P1, P2, R5", 113, "R5", nullptr},
+        {"PF1, POLILINE, P1, P2, P3, TI0.05", 113, "PF1, POLILINE, P1, P2, P3, TI0.05", "TI0.05"},
+        {"PF1, POLIARC, P1, P2, R5", 113, "PF1, POLIARC, P1, P2, R5", "R5"},
         {"PF1, POLIARC, P1, P2, P99", -1, nullptr, nullptr},
     };
     for (const Caso& c : casos) {

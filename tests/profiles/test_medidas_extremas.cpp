@@ -132,6 +132,35 @@ TEST_F(MedidasExtremas, ASizeWithoutAreaIsAnImpossibleValue) {
     }
 }
 
+// The shapes through points take points, sets and the tolerance only: any
+// other word, at the end or among the points, is refused with 113 naming it,
+// and nothing is stored. The ellipse reads its measures by its own table and
+// passes over a word the table does not name: it builds the ellipse of its
+// measures, the same as without the word.
+TEST_F(MedidasExtremas, TheShapesThroughPointsRefuseAnUnknownWordTheEllipsePassesOverIt) {
+    const std::string palavras[] = {"XYZ", "Qnan", "IAinf", "B10", "H5", "A30", "D4", "R5", "PF2"};
+    for (const std::string forma : {"POLIARC", "TCC", "SPLINE", "POLILINE"})
+        for (const std::string& palavra : palavras)
+            for (const std::string& instrucao : {"PF5, " + forma + ", P1, P2, P3, P4, " + palavra,
+                                                 "PF5, " + forma + ", P1, P2, " + palavra + ", P3, P4"}) {
+                SCOPED_TRACE(instrucao);
+                prepararDesenho();
+                conferirFalhaForma({instrucao.c_str(), 113, palavra.c_str()});
+                EXPECT_EQ(ultimoErro.textoErro1, instrucao);
+            }
+    prepararDesenho();
+    ASSERT_EQ(executar("PF5, ELIP, B100, H50, A0"), 0);
+    const std::string elipse = retratoTabelas();
+    for (const std::string palavra : {"XYZ", "Qnan", "IAinf", "D4", "R5", "PF2"}) {
+        SCOPED_TRACE(palavra);
+        prepararDesenho();
+        limparErro("");
+        EXPECT_EQ(executar("PF5, ELIP, B100, H50, A0, " + palavra), 0);
+        EXPECT_EQ(ultimoErro.numeroErro, 0);
+        EXPECT_EQ(retratoTabelas(), elipse);
+    }
+}
+
 // PF lines whose second word is neither a shape nor an operation, or that
 // hold a word before the shape, fail with a numbered message naming it.
 TEST_F(MedidasExtremas, APFLineOfUnknownWordsNamesTheWord) {
@@ -154,7 +183,7 @@ TEST_F(MedidasExtremas, AnUnknownWordInAnyShapeIsASyntaxError) {
     for (const char* forma : formas)
         for (const char* palavra : {"XYZ", "Qnan", "IAinf"}) {
             // The ellipse and the shapes through points read their words
-            // their own way.
+            // their own way (below).
             const std::string f = forma;
             if (f.find("ELIP") != std::string::npos || f.find(", P1, P2, P3, P4") != std::string::npos) continue;
             prepararDesenho();
