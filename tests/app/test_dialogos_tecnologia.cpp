@@ -27,6 +27,7 @@
 #include "windows/editor/editor_programa.h"
 #include "windows/editor/execucao_programa.h"
 #include "windows/editor/janela_texto.h"
+#include "windows/editor/texto_programa.h"
 #include "language/interpretador.h"
 #include "model/documento.h"
 #include "platform/arquivos.h"
@@ -298,6 +299,56 @@ TEST_F(DialogosTecnologiaTeste, OneUndoTakesTheCutBackWithItsEntryPoints) {
     ASSERT_EQ(executarLinha("P9 = X1, Y1", ModoLinha::gravar), 0);
     clicar(10, "r2");
     EXPECT_EQ(lerArquivo(programa_), cortado);
+    for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
+}
+
+// A cut typed at the statement line has no separators: one Undo still takes
+// it back with the entry points it recorded (stored right before it) and
+// leaves every line before it, the user's own entry point (given at a
+// point, naming no profile) among them. Redo puts the cut back with the same
+// entry points, none recorded twice. A line of its own after the cut is
+// undone alone. The same cut typed into the program and run stores no entry
+// point: one Undo takes the cut, and the program is as before.
+TEST_F(DialogosTecnologiaTeste, OneUndoTakesATypedCutBackWithItsEntryPoints) {
+    for (const char* linha : {"PF2, PFRET, B40, H30, X300, Y100", "BLANK, DP2, W1000, H500", "TOOL = LASER , D 0.4",
+                              "EP9, (50,50)"})
+        ASSERT_EQ(executarLinha(linha, ModoLinha::gravar), 0) << linha;
+    const std::string antes = lerArquivo(programa_);
+    const std::string corte = "CUT1 = PF1, PF2, OFF0.2, RGT";
+    // The entry points a cut recorded (naming their profile) after `antes`.
+    const auto entradas = [&antes](const std::string& texto) {
+        size_t n = 0;
+        for (size_t p = texto.find("\r\nEP", antes.size() - 2); p != std::string::npos; p = texto.find("\r\nEP", p + 1))
+            n += texto.find(", PF", p) < texto.find("\r\n", p + 2);
+        return n;
+    };
+
+    janelaPrincipal().janela.caixaTeclado().digitarEConfirmar(corte);
+    const std::string digitado = lerArquivo(programa_);
+    ASSERT_EQ(digitado.rfind(antes, 0), 0u) << digitado;
+    EXPECT_EQ(entradas(digitado), 2u) << digitado;
+    EXPECT_TRUE(digitado.ends_with("\r\n" + corte + "\r\n")) << digitado;
+    const int32_t pontos = documentoAtual.numPontosEntrada();
+    clicar(10, "r2");
+    EXPECT_EQ(lerArquivo(programa_), antes);
+    clicar(10, "r3");
+    EXPECT_EQ(lerArquivo(programa_), digitado);
+    EXPECT_EQ(documentoAtual.numPontosEntrada(), pontos);
+    // A line of its own after the cut goes alone.
+    ASSERT_EQ(executarLinha("P9 = X1, Y1", ModoLinha::gravar), 0);
+    clicar(10, "r2");
+    EXPECT_EQ(lerArquivo(programa_), digitado);
+    clicar(10, "r2");
+    EXPECT_EQ(lerArquivo(programa_), antes);
+    EXPECT_NE(lerArquivo(programa_).find("\r\nEP9, (50,50)\r\n"), std::string::npos);
+
+    // Typed into the program and run.
+    acrescentarLinhaPrograma(corte);
+    ASSERT_EQ(executarPrograma(0, true), 0);
+    const std::string executado = lerArquivo(programa_);
+    EXPECT_EQ(executado, antes + corte + "\r\n");
+    clicar(10, "r2");
+    EXPECT_EQ(lerArquivo(programa_), antes);
     for (const auto& caixa : mostrados("caixa")) ADD_FAILURE() << caixa.texto;
 }
 

@@ -3,6 +3,8 @@
 #include "windows/editor/texto_programa.h"
 
 #include <algorithm>
+#include <cctype>
+#include <vector>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "language/interrupcao.h"
 #include "language/intervalos.h"
 #include "vocabulary/palavras_chave.h"
+#include "vocabulary/palavras_tecnologia.h"
 #include "platform/arquivos.h"
 #include "platform/memoria.h"
 #include "platform/widgets/caixas.h"
@@ -333,6 +336,51 @@ void trocarLinhaEditada(const EdicaoNoLugar& e, const std::string& texto) {
 
 }  // namespace
 
+namespace {
+
+// The items of a statement, split at the commas outside parentheses (a point
+// written as a pair holds a comma of its own), each trimmed and upper-cased.
+std::vector<std::string> itensDaLinha(std::string_view linha) {
+    std::vector<std::string> itens(1);
+    int32_t nivel = 0;
+    for (const char c : linha) {
+        if (c == '\'') break;
+        if (c == '(') ++nivel;
+        else if (c == ')' && nivel > 0) --nivel;
+        if (c == ',' && nivel == 0) itens.emplace_back();
+        else itens.back() += c;
+    }
+    for (std::string& i : itens) i = maiusculas(aparar(i));
+    return itens;
+}
+
+// Whether `item` is `palavra` directly followed by a number (digits only).
+bool palavraComNumero(const std::string& item, const std::string& palavra) {
+    if (palavra.empty() || item.size() <= palavra.size() || item.compare(0, palavra.size(), palavra) != 0) return false;
+    return std::all_of(item.begin() + static_cast<std::ptrdiff_t>(palavra.size()), item.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// A cut statement: the cut's word and its number, then "=".
+bool ehLinhaDeCorte(std::string_view linha) {
+    const size_t igual = linha.find('=');
+    if (igual == std::string_view::npos) return false;
+    return palavraComNumero(maiusculas(aparar(std::string(linha.substr(0, igual)))),
+                            maiusculas(obterPalavraTecnologia(kwt::CORTE)));
+}
+
+// An entry point a cut recorded: an entry-point statement that names the
+// profile it belongs to (with the lead and the offset the cut gave it); the
+// entry points the user gives (at a point, for the cut to come) name none.
+bool ehEntradaDeCorte(std::string_view linha) {
+    const std::vector<std::string> itens = itensDaLinha(linha);
+    if (itens.size() < 3 || !palavraComNumero(itens[0], maiusculas(palavraChave(kw::PE)))) return false;
+    const std::string pf = maiusculas(palavraChave(kw::ELEM_PF));
+    return std::any_of(itens.begin() + 2, itens.end(), [&pf](const std::string& i) { return palavraComNumero(i, pf); });
+}
+
+}  // namespace
+
 void registrarEdicaoNoLugar(int32_t numLinha, const std::string& antes, const std::string& depois) {
     edicaoARefazer.reset();
     if (antes == depois) return;
@@ -394,23 +442,50 @@ void editarUltimaLinha() {
         while (!linha.empty() && (linha.front() == ' ' || linha.front() == '\t')) linha.remove_prefix(1);
         return linha == linhaSeparadoraGrupo;
     };
+    // The line before the one whose line end (or the text's start) is at
+    // `fim`: its text, and where the line end before it lies (npos for the
+    // first line).
+    const auto linhaAntes = [&atual](size_t fim, size_t& antes) {
+        antes = fim >= 2 ? atual.rfind(fimDeLinha, fim - 1) : std::string::npos;
+        const size_t comeco = antes == std::string::npos ? 0 : antes + 2;
+        return std::string_view(atual.data() + comeco, fim - comeco);
+    };
+    // Where the taken lines start: the line end before the first of them, or
+    // the text's start.
+    const auto tomarDesde = [&inicio, &tamanho](size_t antes) {
+        const size_t novoInicio = antes == std::string::npos ? 0 : antes;
+        tamanho += inicio - novoInicio;
+        inicio = novoInicio;
+    };
+    std::string_view ultima(atual.data() + inicio, tamanho);
+    if (ultima.substr(0, 2) == fimDeLinha) ultima.remove_prefix(2);
+    bool grupo = false;
     {
-        std::string_view ultima(atual.data() + inicio, tamanho);
-        if (ultima.substr(0, 2) == fimDeLinha) ultima.remove_prefix(2);
         if (ehSeparador(ultima) && inicio > 0) {
             size_t fim = inicio;
             while (fim > 0) {
                 const size_t antes = fim >= 2 ? atual.rfind(fimDeLinha, fim - 1) : std::string::npos;
                 const size_t comeco = antes == std::string::npos ? 0 : antes + 2;
                 if (ehSeparador(std::string_view(atual.data() + comeco, fim - comeco))) {
-                    const size_t novoInicio = antes == std::string::npos ? 0 : antes;
-                    tamanho += inicio - novoInicio;
-                    inicio = novoInicio;
+                    tomarDesde(antes);
+                    grupo = true;
                     break;
                 }
                 if (antes == std::string::npos) break;
                 fim = antes;
             }
+        }
+    }
+
+    // A cut given without the dialog's separators (typed at the statement
+    // line) takes back with it the entry points it recorded, which without
+    // the cut would stay behind: the entry-point statements naming a profile
+    // that it stored right before itself. (A run stores no line: the entry
+    // points it records last for that run only.)
+    if (!grupo && ehLinhaDeCorte(ultima)) {
+        for (size_t antes = std::string::npos; inicio > 0;) {
+            if (!ehEntradaDeCorte(linhaAntes(inicio, antes))) break;
+            tomarDesde(antes);
         }
     }
 
