@@ -82,10 +82,11 @@ void BM_PerfisDentroDosContornos(benchmark::State& estado) {
 BENCHMARK(BM_PerfisDentroDosContornos)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One NESTAPL at the n points of a set: each copy is tested for collisions
-// with the sheet and every part placed before it.
+// with the sheet and every part placed before it, and (10 apart) for the
+// sheet's distance between parts, 4.
 void BM_ColocarNosPontosDeUmConjunto(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5\r\nPRT1, PF1\r\n"
+    const std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5, DBP4\r\nPRT1, PF1\r\n"
                                  "SET1 = LIN, X50, Y50, NP" + std::to_string(n) + ", A0, D30\r\nNESTAPL 1, P1, SET1, A0, PF1\r\n";
     ambiente_bench::Instalacao instalacao("nestapl", programa);
     int32_t resultado = 0;
@@ -95,10 +96,11 @@ void BM_ColocarNosPontosDeUmConjunto(benchmark::State& estado) {
 }
 BENCHMARK(BM_ColocarNosPontosDeUmConjunto)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// n apply statements, each placing one copy of a part on a sheet.
+// n apply statements, each placing one copy of a part on a sheet, 10 from
+// its neighbours where the sheet's distance between parts is 4.
 void BM_AplicacoesUmaAUma(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5\r\nPRT1, PF1\r\n";
+    std::string programa = "P1 = X0, Y0\r\nPF1, PFRET, B20, H10, P1\r\nBLANK, W400000, H20000, DP5, DBP4\r\nPRT1, PF1\r\n";
     for (int32_t k = 0; k < n; ++k)
         programa += "APL, (" + std::to_string(50 + 30 * (k % 1000)) + "," + std::to_string(50 + 20 * (k / 1000)) + "), PF1\r\n";
     ambiente_bench::Instalacao instalacao("aplicacoes", programa);

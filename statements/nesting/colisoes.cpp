@@ -340,6 +340,31 @@ void paraCadaPecaPerto(const GeometriaPeca& perto, const std::string& exclusao, 
     for (const int32_t i : candidatas) ver(d.pecasEncaixadas[static_cast<size_t>(i)]);
 }
 
+// Whether part g meets one of the areas: a point of either inside the
+// other (a part that covers another one whole, or a corner of the sheet, has
+// none of its own points inside it), or, for the parts (not `chapa`, whose
+// frame only its points can meet), outlines that cross or lie over each
+// other, the two sharing their inside with no corner of either inside the
+// other.
+bool encontraAreas(const GeometriaPeca& g, std::vector<AreaOcupada>& areas, const GeometriaPeca* chapa) {
+    if (paraCadaPonto(g, [&](const Elemento& p) {
+            for (AreaOcupada& area : areas)
+                if (area.contem(p)) return true;
+            return false;
+        }))
+        return true;
+    AreaOcupada propria(g);
+    auto cobre = [&](const GeometriaPeca& outra) {
+        if (g.xMax < outra.xMin || outra.xMax < g.xMin || g.yMax < outra.yMin || outra.yMax < g.yMin) return false;
+        return paraCadaPonto(outra, [&](const Elemento& p) { return propria.contem(p); });
+    };
+    for (const AreaOcupada& area : areas)
+        if (cobre(area.geometria())) return true;
+    for (AreaOcupada& area : areas)
+        if (&area.geometria() != chapa && interioresSeEncontram(propria, area)) return true;
+    return false;
+}
+
 }  // namespace
 
 void esquecerPecasEncaixadas() { gradeEncaixes().esvaziar(); }
@@ -483,27 +508,15 @@ int32_t testarColisaoEncaixe(bool forcar) {
     std::vector<AreaOcupada> areas;
     areas.emplace_back(chapa);
     paraCadaPecaPerto(g, exclusao, [&](const GeometriaPeca& o) { areas.emplace_back(o); });
-    if (paraCadaPonto(g, [&](const Elemento& p) {
-            for (AreaOcupada& area : areas)
-                if (area.contem(p)) return true;
-            return false;
-        }))
-        return 1;
-    // The other way round too: a part that covers another one whole, or a
-    // corner of the sheet, has none of its own points inside it.
-    AreaOcupada propria(g);
-    auto cobre = [&](const GeometriaPeca& outra) {
-        if (g.xMax < outra.xMin || outra.xMax < g.xMin || g.yMax < outra.yMin || outra.yMax < g.yMin) return false;
-        return paraCadaPonto(outra, [&](const Elemento& p) { return propria.contem(p); });
-    };
-    if (cobre(chapa)) return 1;
-    for (const AreaOcupada& area : areas)
-        if (&area.geometria() != &chapa && cobre(area.geometria())) return 1;
-    // No corner of either inside the other: the outlines may still cross,
-    // or lie over each other, the copies sharing their inside.
-    for (AreaOcupada& area : areas)
-        if (&area.geometria() != &chapa && interioresSeEncontram(propria, area)) return 1;
-    return 0;
+    return encontraAreas(g, areas, &chapa) ? 1 : 0;
+}
+
+bool testarPecaPertoDeOutras(const GeometriaPeca& crescida) {
+    if (contornosEmUso(crescida) == 0) return false;
+    const std::string exclusao = modoMoverAplicar == 0 ? "," + semBrancos(listaPerfisEncaixe) + "," : "";
+    std::vector<AreaOcupada> areas;
+    paraCadaPecaPerto(crescida, exclusao, [&](const GeometriaPeca& o) { areas.emplace_back(o); });
+    return encontraAreas(crescida, areas, nullptr);
 }
 
 int32_t testarPerfilCruzaPerfis(const Perfil& perfil) {

@@ -51,6 +51,10 @@ int32_t testarColisaoPecas(const GeometriaPeca& a, const GeometriaPeca& b);
 // polygon point of one inside the other, either way, or the part reaching
 // past the sheet's frame), 0 free. Without `forcar` and with the collision control off: 0 untested.
 int32_t testarColisaoEncaixe(bool forcar);
+// Whether the part, grown by the clearance it must keep from the others,
+// meets a part definition or a placement (the same tests as a collision; the
+// sheet is not asked: its own margin keeps the parts off its edge).
+bool testarPecaPertoDeOutras(const GeometriaPeca& crescida);
 // The stored profile an outline carried on the cursor crosses (an element of
 // one meets an element of the other, their boxes overlapping), the first by
 // number; 0 when none. While the nesting moves profiles (Move, 0) the

@@ -23,6 +23,7 @@
 #include "model/documento.h"
 #include "statements/nesting/aplicacao.h"
 #include "statements/nesting/colisoes.h"
+#include "statements/nesting/colocacao_interativa.h"
 #include "kernel/profiles/transformacoes.h"
 #include "kernel/profiles/perfis.h"
 #include "statements/technology/estado_cl.h"
@@ -48,6 +49,7 @@ constexpr CodigoMensagem msgTodasColocadas{2204};
 constexpr CodigoMensagem erroNadaColocado{2204, 1};
 constexpr CodigoMensagem erroGradeSemChapa{2204, 2};
 constexpr CodigoMensagem erroQuantidadeExcedida{2204, 3};
+constexpr CodigoMensagem erroPertoDemais{2204, 7};
 constexpr CodigoMensagem msgCopiasColocadas{3780};
 constexpr double grau = piSistema / 180;
 
@@ -204,6 +206,10 @@ struct PedidoRepeticao {
     // colisao: the collision tests are on; opcao: an option was met, so the
     // destinations have ended.
     bool colisao = false, opcao = false;
+    // The distance between parts of the sheet, kept by a placement whose
+    // statement gives no margin (or MRG0): copies that touch, or come nearer
+    // than the kerf, are parts the cut cannot cut apart. 0 when none.
+    double distancia = 0;
     std::vector<Elemento> destinos;
 };
 
@@ -334,18 +340,19 @@ int32_t lerPedidoRepeticao(LinhaPrograma& linha, PedidoRepeticao& r) {
 
 // The part being placed: the selection's profiles turned by A, with the
 // clearance of the margin.
-void montarPecaDoModelo(const std::vector<Objeto>& modelo, double a, double margem) {
-    pecaEncaixeAtual = GeometriaPeca{};
+GeometriaPeca montarPecaDoModelo(const std::vector<Objeto>& modelo, double a, double margem) {
+    GeometriaPeca g;
     for (const Objeto& o : modelo) {
         if (o.tipo != tipoPerfil) continue;
         Perfil contorno = o.perfil;
         transformarTodo(contorno, a, 0, 0);
         contorno.chave = palavraChave(kw::ELEM_PF) + std::to_string(o.numero);
-        pecaEncaixeAtual.perfis.push_back(std::move(contorno));
-        ++pecaEncaixeAtual.numPerfis;
+        g.perfis.push_back(std::move(contorno));
+        ++g.numPerfis;
     }
-    pecaEncaixeAtual.angulo = a;
-    reconstruirContornosPeca(pecaEncaixeAtual, 1, 0.9 * margem);
+    g.angulo = a;
+    reconstruirContornosPeca(g, 1, 0.9 * margem);
+    return g;
 }
 
 // The sheet grid around the first destination (NX or NY given): as many
@@ -362,8 +369,9 @@ int32_t acrescentarGrade(const LinhaPrograma& linha, const std::vector<Objeto>& 
     caixaDoModelo(modelo, r.a, xMin, yMin, xMax, yMax);
     const Perfil& chapa = estadoCorte.contornosChapa[0];
     const double x0 = r.destinos[0].x, y0 = r.destinos[0].y;
-    if (r.dx == 0) r.dx = xMax - xMin + r.margem;
-    if (r.dy == 0) r.dy = yMax - yMin + r.margem;
+    const double folga = r.margem != 0 ? r.margem : r.distancia;
+    if (r.dx == 0) r.dx = xMax - xMin + folga;
+    if (r.dy == 0) r.dy = yMax - yMin + folga;
     passoXNest = r.dx;
     passoYNest = r.dy;
     auto cabem = [](double extensao, double inicio, double passo) {
@@ -392,11 +400,16 @@ int32_t acrescentarGrade(const LinhaPrograma& linha, const std::vector<Objeto>& 
 // anew (or in its own place under CANC) rp times from the step `primeira`.
 class CopiasRepeticao {
 public:
-    CopiasRepeticao(LinhaPrograma& linha, const PedidoRepeticao& r, int32_t primeira)
-        : r_(r), primeira_(primeira), primeiro_(tokenDoNumero(linha)) {}
+    // `crescida`: the part grown by the sheet's distance between parts,
+    // without contours when the statement keeps none of its own.
+    CopiasRepeticao(LinhaPrograma& linha, const PedidoRepeticao& r, int32_t primeira, GeometriaPeca crescida)
+        : r_(r), primeira_(primeira), primeiro_(tokenDoNumero(linha)), crescida_(std::move(crescida)) {}
 
     int32_t guardadas = 0;
     int32_t falha = 0;
+    // Destinations free of the other parts but nearer to one than the
+    // distance between parts.
+    int32_t pertoDemais = 0;
 
     // The objects at destination k, unless the placement there collides.
     void colocarEm(size_t k, const std::vector<Objeto>& modelo) {
@@ -404,6 +417,13 @@ public:
         if (r_.nestapl || r_.colisao) {
             deslocarPecaEncaixe(pecaEncaixeAtual, r_.destinos[k].x, r_.destinos[k].y);
             livre = testarColisaoEncaixe(true) == 0;
+            if (livre && crescida_.numPerfis > 0) {
+                deslocarPecaEncaixe(crescida_, r_.destinos[k].x, r_.destinos[k].y);
+                if (testarPecaPertoDeOutras(crescida_)) {
+                    livre = false;
+                    ++pertoDemais;
+                }
+            }
         }
         const bool colocar = (!r_.nestapl && !r_.colisao) || livre || r_.cancelar;
         if (!colocar) return;
@@ -540,6 +560,7 @@ private:
     const PedidoRepeticao& r_;
     const int32_t primeira_;
     Token& primeiro_;
+    GeometriaPeca crescida_;
     bool registroAberto_ = false;
 };
 
@@ -593,14 +614,19 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
         return 1;
     }
     const GeometriaPeca salva = pecaEncaixeAtual;
-    montarPecaDoModelo(modelo, r.a, r.margem);
+    pecaEncaixeAtual = montarPecaDoModelo(modelo, r.a, r.margem);
+    // A placement tested without a margin of its own keeps the sheet's
+    // distance between parts from the other parts (the sheet's edge keeps
+    // its own margin); a move goes where it is sent.
+    if ((r.nestapl || r.colisao) && r.margem == 0 && !r.cancelar) r.distancia = distanciaEntrePecasDaChapa();
+    GeometriaPeca crescida = r.distancia > 0 ? montarPecaDoModelo(modelo, r.a, r.distancia) : GeometriaPeca{};
 
     if (r.destinos.empty()) r.destinos.push_back(r.referencia);
     if ((r.nx >= 0 || r.ny >= 0) && acrescentarGrade(linha, modelo, r, salva) != 0) return 1;
 
     // The first repetition would lie on the object itself.
     const bool sobreOriginal = std::hypot(r.destinos[0].x - r.referencia.x, r.destinos[0].y - r.referencia.y) == 0;
-    CopiasRepeticao copias(linha, r, sobreOriginal && r.a == 0 && r.rp >= 2 ? 1 : 0);
+    CopiasRepeticao copias(linha, r, sobreOriginal && r.a == 0 && r.rp >= 2 ? 1 : 0, std::move(crescida));
     for (size_t k = 0; k < r.destinos.size() && copias.falha == 0; ++k) {
         if (r.nr != 0 && numCopiasColocadas >= r.nr) break;
         copias.colocarEm(k, modelo);
@@ -611,7 +637,12 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     apagarElementosDaLinha(0);
     if (copias.falha) return copias.falha;
     if (copias.guardadas == 0) {
-        reportarErro(erroNadaColocado, linha.texto, contarCopiasDasPecas(modelo), "", true);
+        // Said as what it is where the distance between parts alone kept a
+        // copy out: it is free of the other parts, only too near one.
+        if (copias.pertoDemais > 0)
+            reportarErro(erroPertoDemais, linha.texto, formatarComprimento(r.distancia, 3), "", true);
+        else
+            reportarErro(erroNadaColocado, linha.texto, contarCopiasDasPecas(modelo), "", true);
         return 1;
     }
     return 0;
@@ -707,6 +738,7 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     const double dado = linha.token(1).valor;
     const int32_t numero =
         dado == valorAusente ? d.ultimoNumeroAplicacao + 1 : std::abs(arredondarInteiroLimitado(dado));
+    const int32_t numeroAntes = d.ultimoNumeroAplicacao;
     d.ultimoNumeroAplicacao = numero;
 
     // 5. The composed statement; the objects follow the angle, which is
@@ -721,7 +753,12 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     const std::string composta = palavraChave(kw::NESTAPL) + " " + std::to_string(numero) + "," +
                                  formatarPontoDoElemento(centro) + "," + formatarPontoDoElemento(destino) + "," +
                                  angulo + textoPerfis + textoEspelho + textoMover;
-    if (const CodigoMensagem r = executarLinhaComposta(composta, ModoLinha::executar); r != 0) return r;
+    if (const CodigoMensagem r = executarLinhaComposta(composta, ModoLinha::executar); r != 0) {
+        // A placement that placed nothing takes no number: the next one
+        // stored is numbered as though it had not been tried.
+        d.ultimoNumeroAplicacao = numeroAntes;
+        return r;
+    }
 
     // 6. The placed counts follow what lies on the sheet.
     const std::vector<int32_t> naChapa = contarCopiasNaChapaPorPeca();

@@ -248,10 +248,11 @@ TEST_F(EncaixeTeste, CopyPushedRightStopsAtTheDistanceBetweenParts) {
 }
 
 // Without the collision control an arrow key moves the part one step (the
-// grid step, 10) even into a collision; Up twice then Enter places it 20 up.
+// grid step, 10) even into a collision; Up three times then Enter places it
+// 30 up, 10 clear of the part.
 TEST_F(EncaixeTeste, WithoutCollisionControlAnArrowMovesOneStep) {
     passoEscolherPF1();
-    passoTeclasDesde(70, 50, {38, 38, 13});
+    passoTeclasDesde(70, 50, {38, 38, 38, 13});
     passoTeclas({27});
     const int32_t antes = documentoAtual.maiorNumeroPerfil;
     clicar(14, "r9");
@@ -259,7 +260,40 @@ TEST_F(EncaixeTeste, WithoutCollisionControlAnArrowMovesOneStep) {
     ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
     const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
     EXPECT_NEAR(copia.xMin, 50, 1e-9);
-    EXPECT_NEAR(copia.yMin, 60, 1e-9);
+    EXPECT_NEAR(copia.yMin, 70, 1e-9);
+}
+
+// Without the collision control nothing tests the part on the cursor: two
+// steps up put the copy on the part's top edge (60 to 80 over 40 to 60), a
+// copy the cut could part from it by no path. The placement keeps the
+// sheet's distance between parts (4): it is refused with a box that says so,
+// nothing is stored, and the pick goes on; the copy placed 4 above the part
+// is taken.
+TEST_F(EncaixeTeste, ACopyThatWouldTouchThePartIsRefusedForTheDistanceBetweenParts) {
+    const std::string arquivo = arquivosSessao().nomePROG;
+    passoEscolherPF1();
+    passoTeclasDesde(70, 50, {38, 38, 13});
+    passoTeclasDesde(70, 74, {13});
+    passoTeclas({27});
+    const int32_t antes = documentoAtual.maiorNumeroPerfil;
+    const std::string texto = lerArquivo(arquivo);
+    clicar(14, "r9");
+    EXPECT_TRUE(roteiro::vazio());
+    const std::vector<std::string> caixas = caixasMostradas();
+    ASSERT_EQ(caixas.size(), 1u) << ::testing::PrintToString(caixas);
+    EXPECT_NE(caixas[0].find(obterMensagemGeral(CodigoMensagem{2204, 7})), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find("\n4"), std::string::npos) << caixas[0];
+    ASSERT_EQ(documentoAtual.maiorNumeroPerfil, antes + 1);
+    const Caixa copia = caixaDe(documentoAtual.tabelaPerfis.at(static_cast<size_t>(antes + 1)));
+    EXPECT_NEAR(copia.xMin, 50, 1e-9);
+    EXPECT_NEAR(copia.yMin, 64, 1e-9);
+    // One placement stored, the one placed, under the first number: the
+    // refused one took none.
+    const std::string depois = lerArquivo(arquivo);
+    ASSERT_EQ(depois.rfind(texto, 0), 0u) << depois;
+    EXPECT_TRUE(depois.ends_with("\r\n" + ultimaLinha() + "\r\n")) << depois;
+    EXPECT_EQ(ultimaLinha(), "APL1, (70, 74), A0, PF1");
+    EXPECT_EQ(depois.find("APL", texto.size()), depois.size() - ultimaLinha().size() - 2) << depois;
 }
 
 // "Move application points" moves the part itself (MOV) to the point given;

@@ -3,7 +3,9 @@
 // checked against corners computed here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <utility>
 #include <string>
@@ -390,3 +392,84 @@ TEST_F(Aplicacao, PlacedCountsFollowEveryChangeOfTheCopies) {
 }
 
 }  // namespace
+
+// The gap between two profiles' boxes, 0 when they touch or overlap: the
+// copies here are rectangles standing square, so their boxes are their
+// outlines.
+double folgaEntre(const Perfil& a, const Perfil& b) {
+    const double dx = std::max({0.0, b.xMin - a.xMax, a.xMin - b.xMax});
+    const double dy = std::max({0.0, b.yMin - a.yMax, a.yMin - b.yMax});
+    return std::hypot(dx, dy);
+}
+
+// A placement whose statement gives no margin of its own (or MRG0) keeps the
+// sheet's distance between parts (DBP4) from the parts already there, on
+// every road a placement takes: a copy that would touch one, or come nearer,
+// is not placed and the statement says so with the distance (2204.7); at the
+// distance it is placed. A margin of its own decides instead; a move goes
+// where it is sent. A grid without its margin steps by the distance.
+TEST_F(Aplicacao, APlacementKeepsTheSheetsDistanceBetweenParts) {
+    struct Caso {
+        const char* linha;
+        bool colocada;
+        double folga;  // a copy placed: its gap to PF1
+    };
+    // PF1 spans (50, 50) to (70, 60), its centre at (60, 55); PF2 (a part of
+    // its own) spans (150, 150) to (170, 160).
+    const Caso casos[] = {
+        {"APL, (80,55), PF1", false, 0},                // touching on the right
+        {"APL, (60,65), PF1", false, 0},                // touching on top
+        {"APL, (80,65), PF1", false, 0},                // corner on corner
+        {"APL, (40,45), PF1", false, 0},                // corner on corner, below left
+        {"APL, (82,55), PF1", false, 0},                // 2 apart
+        {"APL, (60,68), PF1", false, 0},                // 3 apart
+        {"APL, (84,55), PF1", true, 4},                 // 4 apart
+        {"APL, (60,69.5), PF1", true, 4.5},                  // 4.5 apart
+        {"APL, (82,55), MRG0, PF1", false, 0},          // MRG0 is no margin
+        {"APL, (82,55), MRG1, PF1", true, 2},           // a margin of its own
+        {"RAPL 3, (80,55), A0, PF1", false, 0},         // the grid's statement
+        {"NESTAPL, (60,55), (80,55), A0, PF1", false, 0},  // the composed statement itself
+        {"NEST, (60,55), (80,55), NR1, PF1", false, 0},    // a repetition tested for collisions
+        {"MOV, (80,55), PF2", true, 0},                 // a move is not tested: PF2 now touches PF1
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        documentoAtual = Documento{};
+        esquecerPecasEncaixadas();
+        programa({"P1 = X50, Y50", "P2 = X150, Y150", "PF1, PFRET, B20, H10, P1", "PF2, PFRET, B20, H10, P2",
+                  "BLANK, W300, H200, DP5, DBP4", "PRT1, PF1", "PRT2, PF2"});
+        plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", nullptr});
+        limparErro("");
+        const int32_t antes = documentoAtual.maiorNumeroPerfil;
+        const CodigoMensagem r = executar(caso.linha);
+        if (!caso.colocada) {
+            EXPECT_NE(r, 0);
+            EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{2204, 7}));
+            EXPECT_EQ(std::strtod(ultimoErro.textoErro2.c_str(), nullptr), 4) << ultimoErro.textoErro2;
+            EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
+            continue;
+        }
+        EXPECT_EQ(r, 0);
+        const bool movida = std::string(caso.linha).rfind("MOV", 0) == 0;
+        const int32_t copia = movida ? 2 : antes + 1;
+        ASSERT_TRUE(existePerfil(copia));
+        EXPECT_NEAR(perfil(copia).xMax - perfil(copia).xMin, 20, 1e-9);
+        EXPECT_NEAR(folgaEntre(perfil(copia), perfil(1)), caso.folga, 1e-9);
+    }
+
+    // A grid with no margin of its own steps by the part and the distance:
+    // five columns from x 60 on a sheet 0..300 fit at 24 apart, each copy 4
+    // from the next, none touching the part it started from.
+    documentoAtual = Documento{};
+    esquecerPecasEncaixadas();
+    programa({"P1 = X50, Y50", "PF1, PFRET, B20, H10, P1", "BLANK, W300, H200, DP5, DBP4", "PRT1, PF1",
+              "NESTAPL 1, (60,55), (60,85), NX5, NY1, PF1"});
+    const Documento& d = documentoAtual;
+    ASSERT_EQ(d.maiorNumeroPerfil, 6);
+    for (int32_t k = 2; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(perfil(k).xMin, 50 + 24.0 * (k - 2), 1e-9);
+        EXPECT_NEAR(perfil(k).yMin, 80, 1e-9);
+        for (int32_t o = 1; o < k; ++o) EXPECT_GE(folgaEntre(perfil(k), perfil(o)), 4 - 1e-9) << o;
+    }
+}

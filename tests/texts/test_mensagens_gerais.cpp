@@ -49,7 +49,8 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // three of the DWG conversion (150.1-150.3), two of the post-processor
     // call (744.1, 744.2), one of a file delete (718.1), one of the tool-path plot (1500.1), five of the
     // nesting, the apply statement and the entry-point move (2204.1-2204.5), one of a sheet
-    // filled with fewer copies than asked (2204.6), one of the loops
+    // filled with fewer copies than asked (2204.6), one of a copy kept out by
+    // the distance between parts (2204.7), one of the loops
     // (017.1), one of the ISO writer (051.1), eight captions of the 3D
     // simulation's buttons (1502-1509, 1511, 1512) and its word on a display
     // without OpenGL (1510), the settings file's relief offset (1044), and
@@ -82,8 +83,8 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     // modify tools' refusals (3866-3871), and one of a machine file written
     // in another language (2201.1), and one of a line in another
     // language's words (113.1).
-    ASSERT_EQ(numMensagensGerais(), 620);
-    ASSERT_EQ(numerosIngles.size(), 620u);
+    ASSERT_EQ(numMensagensGerais(), 621);
+    ASSERT_EQ(numerosIngles.size(), 621u);
     EXPECT_TRUE(numerosIngles.count(0) && numerosIngles.count(3572) && numerosIngles.count(3749) &&
                 numerosIngles.count(3770) && numerosIngles.count(3820) && numerosIngles.count(3834) && numerosIngles.count(3846) &&
                 numerosIngles.count(3860) && numerosIngles.count(3865) && numerosIngles.count(3871) &&
@@ -91,7 +92,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
     EXPECT_EQ(numerosIngles.count(10) + numerosIngles.count(3573), 0u);
     int decimais = 0;
     for (CodigoMensagem n : numerosIngles) decimais += n.subcodigo() != 0;
-    EXPECT_EQ(decimais, 72);  // 017.1, 047.1, 048.1, 051.1-051.5, 113.1, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2201.1, 2203.1-2203.9, 2204.1-2204.6, 2208.1-2208.3, 2209.1-2209.9, 2210.1-2210.6, 2211.1-2211.3, 3525.1 (120.0 is 120)
+    EXPECT_EQ(decimais, 73);  // 017.1, 047.1, 048.1, 051.1-051.5, 113.1, 120.1-120.8, 150.1-150.3, 485.1-485.3, 718.1, 744.1-744.2, 1500.1-1500.3, 1603.1, 1606.1, 1608.1, 1631.1-1631.2, 2201.1, 2203.1-2203.9, 2204.1-2204.7, 2208.1-2208.3, 2209.1-2209.9, 2210.1-2210.6, 2211.1-2211.3, 3525.1 (120.0 is 120)
 
     for (Lingua l : {pt, it, es}) {
         carregar(indiceIdioma[l]);
@@ -101,7 +102,7 @@ TEST_F(MensagensGerais, SizesAndNumberingOfEveryTable) {
         std::set<CodigoMensagem> esperados = numerosIngles;
         if (l == it) esperados.erase(2199);
         EXPECT_EQ(numeros, esperados) << nomeLingua[l];
-        EXPECT_EQ(numMensagensGerais(), l == it ? 619 : 620) << nomeLingua[l];
+        EXPECT_EQ(numMensagensGerais(), l == it ? 620 : 621) << nomeLingua[l];
         for (const std::string& t : textosMensagensGerais)
             EXPECT_FALSE(t.empty()) << nomeLingua[l];
     }
