@@ -53,6 +53,11 @@ constexpr CodigoMensagem erroPertoDemais{2204, 7};
 constexpr CodigoMensagem msgCopiasColocadas{3780};
 constexpr double grau = piSistema / 180;
 
+// The placement statement the user gave (APL, MOV, RAPL) while the NESTAPL
+// line it composes runs: what that line says of its failure names the
+// statement of the program, not the line composed for it. Empty otherwise.
+std::string textoColocacao;
+
 // One object of the selection, moved so that the reference point lies at the
 // origin, scaled and mirrored (not yet turned).
 struct Objeto {
@@ -639,10 +644,11 @@ int32_t repetirEncaixarPecas(LinhaPrograma& linha) {
     if (copias.guardadas == 0) {
         // Said as what it is where the distance between parts alone kept a
         // copy out: it is free of the other parts, only too near one.
+        const std::string texto = textoColocacao.empty() ? linha.texto.str() : textoColocacao;
         if (copias.pertoDemais > 0)
-            reportarErro(erroPertoDemais, linha.texto, formatarComprimento(r.distancia, 3), "", true);
+            reportarErro(erroPertoDemais, texto, formatarComprimento(r.distancia, 3), "", true);
         else
-            reportarErro(erroNadaColocado, linha.texto, contarCopiasDasPecas(modelo), "", true);
+            reportarErro(erroNadaColocado, texto, contarCopiasDasPecas(modelo), "", true);
         return 1;
     }
     return 0;
@@ -753,7 +759,10 @@ CodigoMensagem aplicarPecaChapa(LinhaPrograma& linha) {
     const std::string composta = palavraChave(kw::NESTAPL) + " " + std::to_string(numero) + "," +
                                  formatarPontoDoElemento(centro) + "," + formatarPontoDoElemento(destino) + "," +
                                  angulo + textoPerfis + textoEspelho + textoMover;
-    if (const CodigoMensagem r = executarLinhaComposta(composta, ModoLinha::executar); r != 0) {
+    textoColocacao = aparar(linha.texto);
+    const CodigoMensagem resultadoComposta = executarLinhaComposta(composta, ModoLinha::executar);
+    textoColocacao.clear();
+    if (const CodigoMensagem r = resultadoComposta; r != 0) {
         // A placement that placed nothing takes no number: the next one
         // stored is numbered as though it had not been tried.
         d.ultimoNumeroAplicacao = numeroAntes;

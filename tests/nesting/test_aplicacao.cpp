@@ -446,6 +446,8 @@ TEST_F(Aplicacao, APlacementKeepsTheSheetsDistanceBetweenParts) {
             EXPECT_NE(r, 0);
             EXPECT_EQ(ultimoErro.numeroErro, (CodigoMensagem{2204, 7}));
             EXPECT_EQ(std::strtod(ultimoErro.textoErro2.c_str(), nullptr), 4) << ultimoErro.textoErro2;
+            // The box names the statement of the program, not a line composed for it.
+            EXPECT_EQ(ultimoErro.textoErro1, caso.linha);
             EXPECT_EQ(documentoAtual.maiorNumeroPerfil, antes);
             continue;
         }
