@@ -413,6 +413,19 @@ private:
     size_t total_ = 0;
 };
 
+// The sizes of the document's element tables an index of them was built
+// for: the index is stale once any of them differs.
+struct TamanhosDasTabelas {
+    int32_t numLinhas = -1, numCirculos = -1;
+    size_t linhas = 0, circulos = 0;
+
+    static TamanhosDasTabelas atuais() {
+        const Documento& d = documentoAtual;
+        return {d.numLinhas, d.numCirculos, d.tabelaLinhas.size(), d.tabelaCirculos.size()};
+    }
+    bool operator==(const TamanhosDasTabelas& o) const = default;
+};
+
 // The lines and circles of the document in the box grid, by their boxes
 // grown by `margem`, so that the elements whose box comes near one element
 // are found without walking the tables. Built for the tables as they are;
@@ -439,10 +452,7 @@ public:
         forma_ = forma;
         tabelas_ = tabelas;
         margem_ = margem;
-        numLinhas_ = d.numLinhas;
-        numCirculos_ = d.numCirculos;
-        tamanhoLinhas_ = d.tabelaLinhas.size();
-        tamanhoCirculos_ = d.tabelaCirculos.size();
+        tamanhos_ = TamanhosDasTabelas::atuais();
         itens_.clear();
         sempre_.clear();
         caixas_.clear();
@@ -486,10 +496,8 @@ public:
     }
 
     bool atual(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) const {
-        const Documento& d = documentoAtual;
-        return indice_ && margem == margem_ && forma == forma_ && tabelas == tabelas_ && numLinhas_ == d.numLinhas &&
-               numCirculos_ == d.numCirculos &&
-               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+        return indice_ && margem == margem_ && forma == forma_ && tabelas == tabelas_ &&
+               tamanhos_ == TamanhosDasTabelas::atuais();
     }
 
     // The elements whose grown box may meet the box of `e`, in table order
@@ -531,8 +539,7 @@ private:
     std::vector<Item> itens_, sempre_;
     std::vector<CaixaIndice> caixas_;
     double margem_ = 0;
-    int32_t numLinhas_ = -1, numCirculos_ = -1;
-    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+    TamanhosDasTabelas tamanhos_;
 };
 
 // The lines and circles of the document filed by where they run (the near
@@ -545,9 +552,7 @@ public:
     using Item = GradeElementos::Item;
 
     bool atual(double alcance) const {
-        const Documento& d = documentoAtual;
-        return construido_ && alcance == alcance_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
-               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+        return construido_ && alcance == alcance_ && tamanhos_ == TamanhosDasTabelas::atuais();
     }
 
     // Files the lines and circles of both tables for questions within
@@ -556,10 +561,7 @@ public:
         const Documento& d = documentoAtual;
         construido_ = true;
         alcance_ = alcance;
-        numLinhas_ = d.numLinhas;
-        numCirculos_ = d.numCirculos;
-        tamanhoLinhas_ = d.tabelaLinhas.size();
-        tamanhoCirculos_ = d.tabelaCirculos.size();
+        tamanhos_ = TamanhosDasTabelas::atuais();
         itens_.clear();
         trechos_.clear();
         for (const int32_t tabela : {0, 1}) {
@@ -589,8 +591,7 @@ private:
     std::vector<TrechoExato> trechos_;
     bool construido_ = false;
     double alcance_ = 0;
-    int32_t numLinhas_ = -1, numCirculos_ = -1;
-    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+    TamanhosDasTabelas tamanhos_;
 };
 
 // Where the elements of a drawing cross before its clean-up trims them at
