@@ -59,10 +59,11 @@ void anel(std::string& t, double cx, double cy, double r, int32_t m, double onda
     }
 }
 
-// The drawing imported and cut once a run; `perfis` outlines must become
-// profiles.
-void importarECortar(benchmark::State& estado, const char* nome, const std::string& desenho, int32_t perfis) {
-    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, true, corte);
+// The drawing imported and cut once a run (imported only where `cortar` is
+// false); `perfis` outlines must become profiles.
+void importarECortar(benchmark::State& estado, const char* nome, const std::string& desenho, int32_t perfis,
+                     bool cortar = true) {
+    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, true, cortar ? corte : "");
     // A warning of the cut (a slot too narrow for its lead) is answered.
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;
@@ -89,13 +90,14 @@ BENCHMARK(BM_MapaTopograficoCortado)
     ->Args({4, 2000})->Args({40, 2000})->Args({5, 500})->Args({50, 500})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// n nested contours of m points 2 apart, grown in n and in m apart.
-void cortarAninhados(benchmark::State& estado, int32_t n, int32_t m) {
+// n nested contours of m points 2 apart, grown in n and in m apart; cut, or
+// imported only.
+void cortarAninhados(benchmark::State& estado, int32_t n, int32_t m, bool cortar = true) {
     std::string t;
     inicio(t);
     for (int32_t k = 0; k < n; ++k) anel(t, 0, 0, 5 + 2 * k, m, 0.5, k);
     fim(t);
-    importarECortar(estado, "aninhados", t, n);
+    importarECortar(estado, "aninhados", t, n, cortar);
 }
 
 void BM_ContornosAninhadosCortados(benchmark::State& estado) {
@@ -108,6 +110,17 @@ void BM_ContornosDeMPontosCortados(benchmark::State& estado) {
     cortarAninhados(estado, static_cast<int32_t>(estado.range(1)), static_cast<int32_t>(estado.range(0)));
 }
 BENCHMARK(BM_ContornosDeMPontosCortados)->Args({100, 10})->Args({1000, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same imported only (GPF), grown in n, and in m: (m, n).
+void BM_ContornosAninhadosImportados(benchmark::State& estado) {
+    cortarAninhados(estado, static_cast<int32_t>(estado.range(0)), static_cast<int32_t>(estado.range(1)), false);
+}
+BENCHMARK(BM_ContornosAninhadosImportados)->Args({10, 100})->Args({100, 100})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ContornosDeMPontosImportados(benchmark::State& estado) {
+    cortarAninhados(estado, static_cast<int32_t>(estado.range(1)), static_cast<int32_t>(estado.range(0)), false);
+}
+BENCHMARK(BM_ContornosDeMPontosImportados)->Args({100, 10})->Args({1000, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // n holes of m points in a grid inside an outer outline of 4,096 sides
 // (range 2 0: a rectangle plate of four sides instead).
@@ -143,7 +156,7 @@ BENCHMARK(BM_FurosNaPlacaCortados)
 // Spirals of concentric rings: n circles of 64 sides, each inside the one
 // before, their centres turning along a spiral, so that each ring comes
 // near its neighbours on one side and far on the other.
-void BM_EspiraisDeAneisCortadas(benchmark::State& estado) {
+void espiralDeAneis(benchmark::State& estado, bool cortar) {
     const auto n = static_cast<int32_t>(estado.range(0));
     std::string t;
     inicio(t);
@@ -152,9 +165,15 @@ void BM_EspiraisDeAneisCortadas(benchmark::State& estado) {
         anel(t, 1.2 * std::cos(a), 1.2 * std::sin(a), r, 64, 0, 0);
     }
     fim(t);
-    importarECortar(estado, "espiral", t, n);
+    importarECortar(estado, "espiral", t, n, cortar);
 }
+
+void BM_EspiraisDeAneisCortadas(benchmark::State& estado) { espiralDeAneis(estado, true); }
 BENCHMARK(BM_EspiraisDeAneisCortadas)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same imported only (GPF).
+void BM_EspiraisDeAneisImportadas(benchmark::State& estado) { espiralDeAneis(estado, false); }
+BENCHMARK(BM_EspiraisDeAneisImportadas)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Diagonal hatching inside a plate: n slots 0.5 wide at 45 degrees, 2
 // apart, each ending 1 inside the plate's square outline; the slots are

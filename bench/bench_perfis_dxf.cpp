@@ -702,8 +702,7 @@ BENCHMARK(BM_PerfisDePlacaComFurosDe512Pontos)->Arg(50)->Arg(500)->Unit(benchmar
 
 // n slots 200 long and 2 wide (two lines and two half circles) along the
 // 45-degree diagonal, 3 apart across it.
-std::string rasgosDiagonais(int32_t n) {
-    std::string t = inicioEntidades();
+void acrescentarRasgosDiagonais(std::string& t, int32_t n) {
     const double u = std::sqrt(0.5);
     for (int32_t k = 0; k < n; ++k) {
         // The slot's axis from (x, y) to (x + 200u, y + 200u); its sides 1
@@ -714,6 +713,11 @@ std::string rasgosDiagonais(int32_t n) {
         linha(t, fx - u, fy + u, x - u, y + u);
         arco(t, x, y, 1, 135, 315);
     }
+}
+
+std::string rasgosDiagonais(int32_t n) {
+    std::string t = inicioEntidades();
+    acrescentarRasgosDiagonais(t, n);
     fimEntidades(t);
     return t;
 }
@@ -723,6 +727,18 @@ void BM_PerfisDeRasgosDiagonais(benchmark::State& estado) {
     medirImportacao(estado, "rasgos", rasgosDiagonais(n), true, n, n);
 }
 BENCHMARK(BM_PerfisDeRasgosDiagonais)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The long diagonal slots above inside a square plate round them all.
+void BM_PerfisDeRasgosDiagonaisNaPlaca(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    std::string t = inicioEntidades();
+    acrescentarRasgosDiagonais(t, n);
+    const double u = std::sqrt(0.5), baixo = -3.0 * n * u - 5, alto = 200 * u + 5, esquerda = -5, direita = 3.0 * n * u + 200 * u + 5;
+    polilinhaFechada(t, {{esquerda, baixo}, {direita, baixo}, {direita, alto}, {esquerda, alto}});
+    fimEntidades(t);
+    medirImportacao(estado, "rasgos_placa", t, true, n + 1, n);
+}
+BENCHMARK(BM_PerfisDeRasgosDiagonaisNaPlaca)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -172,6 +172,68 @@ double distanciaEntreTrechosExatos(const TrechoExato& s, const TrechoExato& t) {
     return arcoArco(s, t);
 }
 
+namespace {
+
+// The extent of t across and along the line through a with the unit
+// direction u: the least and greatest of (p - a) x u and (p - a) . u over
+// t (an arc by its whole circle).
+struct Faixa {
+    double menorAtravessado, maiorAtravessado, menorAoLongo, maiorAoLongo;
+};
+
+Faixa faixaDe(const Trecho& t, P2 a, double ux, double uy) {
+    const auto atravessado = [&](P2 p) { return (p.x - a.x) * uy - (p.y - a.y) * ux; };
+    const auto aoLongo = [&](P2 p) { return (p.x - a.x) * ux + (p.y - a.y) * uy; };
+    if (t.tipo == 3) {
+        const double r = std::fabs(t.r), v = atravessado(t.c), w = aoLongo(t.c);
+        return {v - r, v + r, w - r, w + r};
+    }
+    const double va = atravessado(t.a), vb = atravessado(t.b), wa = aoLongo(t.a), wb = aoLongo(t.b);
+    return {std::min(va, vb), std::max(va, vb), std::min(wa, wb), std::max(wa, wb)};
+}
+
+// Whether t lies beyond the reach of the segment s, on one side of its
+// carrier or past one of its ends.
+bool foraDoSegmento(const Trecho& s, const Trecho& t, double alcance) {
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, l = std::hypot(dx, dy);
+    if (!(l > 0) || !std::isfinite(l)) return false;
+    const Faixa f = faixaDe(t, s.a, dx / l, dy / l);
+    return f.menorAtravessado > alcance || f.maiorAtravessado < -alcance || f.menorAoLongo > l + alcance ||
+           f.maiorAoLongo < -alcance;
+}
+
+// Whether t lies beyond the reach of the whole circle of the arc s, wholly
+// outside it or wholly inside it.
+bool foraDoCirculo(const Trecho& s, const Trecho& t, double alcance) {
+    const double r = std::fabs(s.r);
+    if (t.tipo == 3) {
+        const double d = dist(s.c, t.c), rt = std::fabs(t.r);
+        return d - r - rt > alcance || std::fabs(r - rt) - d > alcance;
+    }
+    // A segment: its farthest point from the centre is an end, its nearest
+    // the foot of the perpendicular or an end.
+    const double longe = std::max(dist(s.c, t.a), dist(s.c, t.b));
+    return r - longe > alcance || pontoSegmento(s.c, t.a, t.b) - r > alcance;
+}
+
+}  // namespace
+
+bool longeAlemDoAlcance(const TrechoExato& s, const TrechoExato& t, double alcance) {
+    if ((s.tipo != 2 && s.tipo != 3) || (t.tipo != 2 && t.tipo != 3) || !(alcance >= 0)) return false;
+    // A margin for the rounding of the bounds against the exact measure.
+    const auto tamanho = [](const Trecho& x) {
+        return std::fabs(x.a.x) + std::fabs(x.a.y) + std::fabs(x.b.x) + std::fabs(x.b.y) + std::fabs(x.c.x) +
+               std::fabs(x.c.y) + std::fabs(x.r);
+    };
+    const double alem = alcance + 1e-9 * (alcance + tamanho(s) + tamanho(t));
+    if (!std::isfinite(alem)) return false;
+    if (s.tipo == 2 && foraDoSegmento(s, t, alem)) return true;
+    if (t.tipo == 2 && foraDoSegmento(t, s, alem)) return true;
+    if (s.tipo == 3 && foraDoCirculo(s, t, alem)) return true;
+    if (t.tipo == 3 && foraDoCirculo(t, s, alem)) return true;
+    return false;
+}
+
 double distanciaPontoTrechoExato(const TrechoExato& t, double x, double y) {
     if (t.tipo == 0) return infinito;
     return pontoTrecho({x, y}, t);

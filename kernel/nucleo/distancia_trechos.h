@@ -26,6 +26,14 @@ struct TrechoExato {
     double r = 0, de = 0, varre = 0;
 };
 double distanciaEntreTrechosExatos(const TrechoExato& s, const TrechoExato& t);
+// Whether s and t lie farther apart than `alcance` by a cheap bound alone: a
+// segment's carrier with the other wholly on one side of it beyond the
+// reach, or beyond either end along it; an arc's whole circle with the other
+// wholly outside it, or wholly inside it, beyond the reach. True only where
+// distanciaEntreTrechosExatos(s, t) > alcance; false says nothing (the
+// pieces may still lie farther apart), so a question of many candidates
+// measures exactly only those the bound keeps.
+bool longeAlemDoAlcance(const TrechoExato& s, const TrechoExato& t, double alcance);
 double distanciaPontoTrechoExato(const TrechoExato& t, double x, double y);
 // The piece an element is, as calcularDistanciaEntreTrechos reads it (kind 0
 // for any other kind, or a value that is not finite).

@@ -97,7 +97,8 @@ private:
         const double alcance = 2 * margem_ + toleranciaSistema;
         geral_.pertoDoTrecho(trecho, alcance, [&](size_t k) {
             const TrechoExato& outro = geral_.trecho(k);
-            if (trecho.tipo == 0 || outro.tipo == 0 || distanciaEntreTrechosExatos(trecho, outro) <= alcance)
+            if (trecho.tipo == 0 || outro.tipo == 0 ||
+                (!longeAlemDoAlcance(trecho, outro, alcance) && distanciaEntreTrechosExatos(trecho, outro) <= alcance))
                 visitar(posicoesGerais_[k]);
             return false;
         });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 #include "model/angulos.h"
 #include "kernel/nucleo/nucleo_perfis.h"
@@ -93,20 +94,29 @@ int32_t localizarNosSegmentos(const std::array<double, 2>* p, int32_t n, const d
 // ---------------------------------------------------------------------------
 // Outlines of lines and arcs.
 
-LocalizacaoDePontos::LocalizacaoDePontos(const std::vector<const Elemento*>& elementos, double tolerancia)
+LocalizacaoDePontos::LocalizacaoDePontos(const std::vector<const Elemento*>& elementos, double tolerancia,
+                                         double juntas)
     : tolerancia_(tolerancia) {
     for (const Elemento* e : elementos)
         if (e) acrescentar(*e);
+    fecharJuntas(juntas);
     concluir();
 }
 
-LocalizacaoDePontos::LocalizacaoDePontos(const std::vector<Elemento>& elementos, double tolerancia)
+LocalizacaoDePontos::LocalizacaoDePontos(const std::vector<Elemento>& elementos, double tolerancia, double juntas)
     : tolerancia_(tolerancia) {
     for (const Elemento& e : elementos) acrescentar(e);
+    fecharJuntas(juntas);
     concluir();
 }
 
-void LocalizacaoDePontos::acrescentar(const Elemento& original) {
+void LocalizacaoDePontos::acrescentar(const Elemento& e) {
+    const size_t antes = partes_.size();
+    acrescentarPartes(e);
+    if (partes_.size() > antes) pecas_.emplace_back(antes, partes_.size() - 1);
+}
+
+void LocalizacaoDePontos::acrescentarPartes(const Elemento& original) {
     if (tipoComoReta(original.tipo)) {
         Parte p{};
         obterCoordenadasDoElemento(1, original, p.ax, p.ay);
@@ -149,6 +159,76 @@ void LocalizacaoDePontos::acrescentar(const Elemento& original) {
         p.by = e.y + r * std::sin(ate);
         partes_.push_back(p);
         de = ate;
+    }
+}
+
+void LocalizacaoDePontos::fecharJuntas(double juntas) {
+    const std::vector<std::pair<size_t, size_t>> pecas = std::move(pecas_);
+    pecas_.clear();
+    if (!(juntas > 0) || !std::isfinite(juntas)) return;
+    // The ends exactly as the parts hold them (an arc's as computed from its
+    // angles): a bridge must meet each end at that very point.
+    struct Ponta {
+        double x, y;
+    };
+    std::vector<Ponta> pontas;
+    pontas.reserve(2 * pecas.size());
+    for (const auto& [primeira, ultima] : pecas) {
+        pontas.push_back({partes_[primeira].ax, partes_[primeira].ay});
+        pontas.push_back({partes_[ultima].bx, partes_[ultima].by});
+    }
+    // The ends filed in cells as wide as the reach: the pairs within it
+    // lie in neighbouring cells.
+    const auto celula = [juntas](double v) { return static_cast<int64_t>(std::floor(v / juntas)); };
+    const auto chave = [](int64_t cx, int64_t cy) {
+        return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy);
+    };
+    std::unordered_map<uint64_t, std::vector<uint32_t>> celulas;
+    constexpr double limiteCelula = 4e18;
+    const auto filavel = [&](const Ponta& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x / juntas) < limiteCelula &&
+               std::fabs(p.y / juntas) < limiteCelula;
+    };
+    for (size_t k = 0; k < pontas.size(); ++k)
+        if (filavel(pontas[k])) celulas[chave(celula(pontas[k].x), celula(pontas[k].y))].push_back(static_cast<uint32_t>(k));
+    struct Par {
+        double d;
+        uint32_t a, b;
+    };
+    std::vector<Par> pares;
+    for (size_t k = 0; k < pontas.size(); ++k) {
+        if (!filavel(pontas[k])) continue;
+        const int64_t cx = celula(pontas[k].x), cy = celula(pontas[k].y);
+        for (int64_t i = -1; i <= 1; ++i)
+            for (int64_t j = -1; j <= 1; ++j) {
+                const auto achado = celulas.find(chave(cx + i, cy + j));
+                if (achado == celulas.end()) continue;
+                for (const uint32_t m : achado->second) {
+                    if (m <= k) continue;
+                    const double d = std::hypot(pontas[m].x - pontas[k].x, pontas[m].y - pontas[k].y);
+                    if (d <= juntas) pares.push_back({d, static_cast<uint32_t>(k), m});
+                }
+            }
+    }
+    // Nearest first, each end once: a piece shorter than the reach keeps its
+    // own two ends apart, each joined to the neighbour it meets.
+    std::sort(pares.begin(), pares.end(), [](const Par& p, const Par& q) {
+        return p.d < q.d || (p.d == q.d && (p.a < q.a || (p.a == q.a && p.b < q.b)));
+    });
+    std::vector<bool> usada(pontas.size(), false);
+    for (const Par& par : pares) {
+        if (usada[par.a] || usada[par.b]) continue;
+        usada[par.a] = usada[par.b] = true;
+        const Ponta& a = pontas[par.a];
+        const Ponta& b = pontas[par.b];
+        if (a.x == b.x && a.y == b.y) continue;
+        Parte ponte{};
+        ponte.ax = a.x;
+        ponte.ay = a.y;
+        ponte.bx = b.x;
+        ponte.by = b.y;
+        ponte.ponte = true;
+        partes_.push_back(ponte);
     }
 }
 
@@ -223,7 +303,7 @@ bool LocalizacaoDePontos::contar(double x, double y, int32_t& soma, int32_t& qua
             return;
         }
         const int32_t c = cruzamento(p, x, y);
-        soma += c;
+        if (!p.ponte) soma += c;
         quantos += c != 0;
     });
     return !sobre;

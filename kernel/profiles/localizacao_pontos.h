@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/elemento.h"
@@ -102,9 +103,15 @@ public:
     // The lines (tipoReta and kinds read as lines) and arcs (tipoCirculo,
     // full circles included) of `elementos`; other kinds are passed over.
     // `tolerancia` is the width of the boundary: a point within it of a
-    // piece lies on the outline.
-    LocalizacaoDePontos(const std::vector<const Elemento*>& elementos, double tolerancia);
-    LocalizacaoDePontos(const std::vector<Elemento>& elementos, double tolerancia);
+    // piece lies on the outline. With `juntas` above 0, the pieces' ends
+    // that miss each other by at most it (a drawing's joints, an arc's end
+    // against the line it meets, as each is computed) are paired, nearest
+    // first, and each pair closed by a short bridge, so that the even-odd
+    // rule counts the loop as closed: a ray through a joint that misses
+    // would pass between its two ends and count neither. The bridges count
+    // for localizarParidade only (they have no direction for the winding).
+    LocalizacaoDePontos(const std::vector<const Elemento*>& elementos, double tolerancia, double juntas = 0);
+    LocalizacaoDePontos(const std::vector<Elemento>& elementos, double tolerancia, double juntas = 0);
 
     // 1 inside (the outline winds round the point: its signed crossings of
     // the ray towards +x do not add up to 0), -1 outside, 0 within the
@@ -113,7 +120,13 @@ public:
     // The even-odd rule instead: 1 where the ray towards +x crosses the
     // pieces an odd number of times, -1 where even, 0 on the boundary. For
     // outlines that neither cross themselves nor overlap it agrees with
-    // localizar.
+    // localizar. Exact for every point off the outline, whatever the ray
+    // passes through: each piece (each arc's part, cut at its highest and
+    // lowest points) counts when its ends lie on either side of the point's
+    // height, one end on it counting as above, so that the two pieces of a
+    // vertex, a tangent arc's two parts and a horizontal side count as the
+    // outline's crossing or touching there does; joints that miss are
+    // bridged (`juntas`).
     int32_t localizarParidade(double x, double y) const;
     // The least distance from the point to the pieces, when it is at most
     // `limite` (else some value above `limite`).
@@ -125,8 +138,12 @@ private:
         double ax, ay, bx, by;  // its ends, in the direction of the piece
         double cx = 0, cy = 0, raio = 0;  // an arc's centre and radius (raio 0 for a line)
         double de = 0, varre = 0;  // an arc part: start angle and signed sweep
+        bool ponte = false;  // a bridge over a joint that misses (parity only)
     };
     void acrescentar(const Elemento& e);
+    void acrescentarPartes(const Elemento& e);
+    // The bridges between the ends that miss by at most `juntas`.
+    void fecharJuntas(double juntas);
     void concluir();
     double distanciaA(const Parte& p, double x, double y) const;
     // The signed crossing of the ray from (x, y) towards +x with p (+1
@@ -136,6 +153,8 @@ private:
     bool contar(double x, double y, int32_t& soma, int32_t& quantos) const;
 
     std::vector<Parte> partes_;
+    // Each piece's first and last part, while the pieces are added.
+    std::vector<std::pair<size_t, size_t>> pecas_;
     localizacao::FaixasDeAltura faixas_;
     double tolerancia_ = 0;
     double xMin_ = 1, xMax_ = 0, yMin_ = 1, yMax_ = 0;

@@ -40,6 +40,7 @@
 #include "kernel/profiles/indice_direcoes.h"
 #include "kernel/profiles/indice_perto.h"
 #include "kernel/profiles/juncao.h"
+#include "kernel/profiles/localizacao_pontos.h"
 #include "kernel/profiles/perfis.h"
 #include "language/funcoes_formula.h"
 #include "language/interpretador.h"
@@ -412,6 +413,19 @@ private:
     size_t total_ = 0;
 };
 
+// The sizes of the document's element tables an index of them was built
+// for: the index is stale once any of them differs.
+struct TamanhosDasTabelas {
+    int32_t numLinhas = -1, numCirculos = -1;
+    size_t linhas = 0, circulos = 0;
+
+    static TamanhosDasTabelas atuais() {
+        const Documento& d = documentoAtual;
+        return {d.numLinhas, d.numCirculos, d.tabelaLinhas.size(), d.tabelaCirculos.size()};
+    }
+    bool operator==(const TamanhosDasTabelas& o) const = default;
+};
+
 // The lines and circles of the document in the box grid, by their boxes
 // grown by `margem`, so that the elements whose box comes near one element
 // are found without walking the tables. Built for the tables as they are;
@@ -438,10 +452,7 @@ public:
         forma_ = forma;
         tabelas_ = tabelas;
         margem_ = margem;
-        numLinhas_ = d.numLinhas;
-        numCirculos_ = d.numCirculos;
-        tamanhoLinhas_ = d.tabelaLinhas.size();
-        tamanhoCirculos_ = d.tabelaCirculos.size();
+        tamanhos_ = TamanhosDasTabelas::atuais();
         itens_.clear();
         sempre_.clear();
         caixas_.clear();
@@ -485,10 +496,8 @@ public:
     }
 
     bool atual(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) const {
-        const Documento& d = documentoAtual;
-        return indice_ && margem == margem_ && forma == forma_ && tabelas == tabelas_ && numLinhas_ == d.numLinhas &&
-               numCirculos_ == d.numCirculos &&
-               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+        return indice_ && margem == margem_ && forma == forma_ && tabelas == tabelas_ &&
+               tamanhos_ == TamanhosDasTabelas::atuais();
     }
 
     // The elements whose grown box may meet the box of `e`, in table order
@@ -530,8 +539,7 @@ private:
     std::vector<Item> itens_, sempre_;
     std::vector<CaixaIndice> caixas_;
     double margem_ = 0;
-    int32_t numLinhas_ = -1, numCirculos_ = -1;
-    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+    TamanhosDasTabelas tamanhos_;
 };
 
 // The lines and circles of the document filed by where they run (the near
@@ -544,9 +552,7 @@ public:
     using Item = GradeElementos::Item;
 
     bool atual(double alcance) const {
-        const Documento& d = documentoAtual;
-        return construido_ && alcance == alcance_ && numLinhas_ == d.numLinhas && numCirculos_ == d.numCirculos &&
-               tamanhoLinhas_ == d.tabelaLinhas.size() && tamanhoCirculos_ == d.tabelaCirculos.size();
+        return construido_ && alcance == alcance_ && tamanhos_ == TamanhosDasTabelas::atuais();
     }
 
     // Files the lines and circles of both tables for questions within
@@ -555,10 +561,7 @@ public:
         const Documento& d = documentoAtual;
         construido_ = true;
         alcance_ = alcance;
-        numLinhas_ = d.numLinhas;
-        numCirculos_ = d.numCirculos;
-        tamanhoLinhas_ = d.tabelaLinhas.size();
-        tamanhoCirculos_ = d.tabelaCirculos.size();
+        tamanhos_ = TamanhosDasTabelas::atuais();
         itens_.clear();
         trechos_.clear();
         for (const int32_t tabela : {0, 1}) {
@@ -588,8 +591,7 @@ private:
     std::vector<TrechoExato> trechos_;
     bool construido_ = false;
     double alcance_ = 0;
-    int32_t numLinhas_ = -1, numCirculos_ = -1;
-    size_t tamanhoLinhas_ = 0, tamanhoCirculos_ = 0;
+    TamanhosDasTabelas tamanhos_;
 };
 
 // Where the elements of a drawing cross before its clean-up trims them at
@@ -3222,76 +3224,6 @@ void pontosDeProfundidade(const Elemento& e, const Elemento& x, double margem, F
     }
 }
 
-// The even-odd test of points against one closed loop of elements, the
-// ray of cruzesDoRaio: the loop's elements filed in bands across the ray's
-// direction, so that a point is weighed only against those whose band
-// holds it (an outline of many thousand pieces once weighed every piece
-// for every point).
-class ParidadeDoLaco {
-public:
-    ParidadeDoLaco(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& membros)
-        : elementos_(elementos) {
-        if (membros.size() == 1 && circuloCompleto(*elementos[membros[0]])) {
-            circulo_ = elementos[membros[0]];
-            return;
-        }
-        std::vector<std::tuple<size_t, double, double>> faixas;
-        for (const size_t k : membros) {
-            const Elemento& e = *elementos[k];
-            double de = 0, ate = 0;
-            if (e.tipo == tipoCirculo) {
-                // The ends, and the arc's points farthest across the ray
-                // where its sweep reaches them.
-                const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
-                de = std::min(transversal(a.x, a.y), transversal(b.x, b.y));
-                ate = std::max(transversal(a.x, a.y), transversal(b.x, b.y));
-                const double c = transversal(e.x, e.y), r = std::fabs(e.raio), giro = varreduraDoArco(e);
-                const double volta = 2 * std::numbers::pi;
-                for (const double sinal : {1.0, -1.0}) {
-                    const double angulo = 0.9093 + sinal * std::numbers::pi / 2;
-                    const double u = giro > 0 ? std::fmod(std::fmod(angulo - e.inicio, volta) + volta, volta)
-                                              : std::fmod(std::fmod(e.inicio - angulo, volta) + volta, volta);
-                    if (circuloCompleto(e) || u <= std::fabs(giro)) (sinal > 0 ? ate : de) = c + sinal * r;
-                }
-            } else {
-                const Elemento a = pontoDe(1, e), b = pontoDe(2, e);
-                de = std::min(transversal(a.x, a.y), transversal(b.x, b.y));
-                ate = std::max(transversal(a.x, a.y), transversal(b.x, b.y));
-            }
-            if (!std::isfinite(de) || !std::isfinite(ate)) continue;
-            faixas.emplace_back(k, de, ate);
-            minimo_ = std::min(minimo_, de);
-            maximo_ = std::max(maximo_, ate);
-        }
-        bandas_.assign(std::max<size_t>(1, faixas.size() / 2), {});
-        largura_ = (maximo_ - minimo_) / static_cast<double>(bandas_.size());
-        for (const auto& [k, de, ate] : faixas)
-            for (size_t b = banda(de), ultima = banda(ate); b <= ultima; ++b) bandas_[b].push_back(k);
-    }
-    bool dentro(double x, double y) const {
-        if (circulo_) return std::hypot(x - circulo_->x, y - circulo_->y) < std::fabs(circulo_->raio);
-        const double v = transversal(x, y);
-        if (bandas_.empty() || !(v >= minimo_ && v <= maximo_)) return false;
-        int32_t cruzes = 0;
-        for (const size_t k : bandas_[banda(v)]) cruzes += cruzesDoRaio(*elementos_[k], x, y);
-        return cruzes % 2 == 1;
-    }
-
-private:
-    // Across the ray: the coordinate that stays the same along it.
-    static double transversal(double x, double y) { return -std::sin(0.9093) * x + std::cos(0.9093) * y; }
-    size_t banda(double v) const {
-        if (!(largura_ > 0)) return 0;
-        const double b = std::floor((v - minimo_) / largura_);
-        return static_cast<size_t>(std::clamp(b, 0.0, static_cast<double>(bandas_.size() - 1)));
-    }
-    const std::vector<const Elemento*>& elementos_;
-    const Elemento* circulo_ = nullptr;
-    std::vector<std::vector<size_t>> bandas_;
-    double minimo_ = std::numeric_limits<double>::infinity(), maximo_ = -std::numeric_limits<double>::infinity();
-    double largura_ = 0;
-};
-
 // Whether two closed outlines as drawn, each one simple loop, overlap by a
 // sliver: the points of one lie both inside the other and outside it,
 // farther than the geometric tolerance from it each way. Two outlines that
@@ -3305,13 +3237,14 @@ private:
 // element of a and one of b). The distance of a point to the other outline
 // is taken to the other's elements in those pairs whose boxes lie within
 // twice the tolerance of it: any nearer than the tolerance is among them;
-// which side it lies on, by the even-odd test against the other's every
-// element.
-bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& membrosA,
-                            const std::vector<size_t>& membrosB, const std::vector<std::pair<size_t, size_t>>& pares) {
+// which side it lies on, by the even-odd test against the other outline
+// (`localA`, `localB`: each outline's point location, its joints closed,
+// built once for all the outlines it is weighed against).
+bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const LocalizacaoDePontos& localA,
+                            const LocalizacaoDePontos& localB, const std::vector<std::pair<size_t, size_t>>& pares) {
     const double tol = toleranciaGeometrica;
     for (const bool deA : {true, false}) {
-        const ParidadeDoLaco outro(elementos, deA ? membrosB : membrosA);
+        const LocalizacaoDePontos& outro = deA ? localB : localA;
         // The other's elements near each element, by the element; those
         // elements filed by their boxes.
         std::vector<std::pair<size_t, size_t>> vizinhos;
@@ -3334,7 +3267,8 @@ bool sobrepostosPorUmaLasca(const std::vector<const Elemento*>& elementos, const
                 menor = std::min(menor, calcularDistanciaEntreTrechos(p, *elementos[perto[static_cast<size_t>(k)]]));
             });
             if (!(menor > tol)) return;
-            (outro.dentro(p.x, p.y) ? dentro : fora) = true;
+            const int32_t onde = outro.localizarParidade(p.x, p.y);
+            if (onde != 0) (onde > 0 ? dentro : fora) = true;
         };
         for (size_t de = 0; de < vizinhos.size();) {
             size_t ate = de;
@@ -3786,7 +3720,20 @@ Cruzamentos elementosCruzados() {
     atualizarProgresso(0, 0, false);
     // Two loops that come near each other and that no crossing of their
     // elements set apart, weighed whole: one reaching into the other by a
-    // sliver overlaps it.
+    // sliver overlaps it. Each loop's point location is built once, when
+    // first asked: a plate weighed against each of its many holes. Its
+    // joints are those the loop was found closed by (within the geometric
+    // tolerance).
+    std::unordered_map<size_t, std::unique_ptr<LocalizacaoDePontos>> localizacoes;
+    const auto localizacaoDoLaco = [&](size_t laco) -> const LocalizacaoDePontos& {
+        std::unique_ptr<LocalizacaoDePontos>& l = localizacoes[laco];
+        if (!l) {
+            std::vector<const Elemento*> pecas;
+            for (const size_t k : membrosDoLaco[laco]) pecas.push_back(elementos[k]);
+            l = std::make_unique<LocalizacaoDePontos>(pecas, 0.0, toleranciaGeometrica);
+        }
+        return *l;
+    };
     for (const auto& [lacosDoPar, pares] : paresDeLacos) {
         const size_t a = outlines.representante(pares.front().first), b = outlines.representante(pares.front().second);
         const auto marcado = [&](size_t r) {
@@ -3795,7 +3742,8 @@ Cruzamentos elementosCruzados() {
         };
         const bool aoLongo = aoLongoDe.count(lacosDoPar) > 0;
         if (a != b && !aoLongo && marcado(a) && marcado(b)) continue;
-        if (!sobrepostosPorUmaLasca(elementos, membrosDoLaco[lacosDoPar.first], membrosDoLaco[lacosDoPar.second], pares))
+        if (!sobrepostosPorUmaLasca(elementos, localizacaoDoLaco(lacosDoPar.first), localizacaoDoLaco(lacosDoPar.second),
+                                    pares))
             continue;
         marcarOutros(pares.front().first, pares.front().second);
         if (a == b || aoLongo) {

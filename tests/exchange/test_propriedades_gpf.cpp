@@ -380,6 +380,17 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
          {200}, 1, bifurca},
         // One square drawn twice is one part.
         {"a square drawn twice", quadrado(0, 0, 10, 10) + quadradoDeLinhas(10, 10, 0, 0), {100}, 0, 0},
+        // Ellipses end to end, each outline's joints and ends on the other's
+        // heights (a ray along the axis passes through both tips): apart,
+        // and beside a square's corner, they are parts; overlapping by a
+        // sliver thinner than the joining tolerance, both are named.
+        {"two ellipses end to end, apart",
+         elipseDeBaixo(0, 0, 8, 0, 0.5, 0, 2 * pi) + elipseDeBaixo(16.5, 0, 8, 0, 0.5, 0, 2 * pi), {32 * pi, 32 * pi}, 0,
+         0},
+        {"an ellipse beside a square, a corner on the height of its tip",
+         elipseDeBaixo(0, 0, 8, 0, 0.5, 0, 2 * pi) + quadrado(8.5, -3, 12.5, 0), {32 * pi, 12}, 0, 0},
+        {"two ellipses end to end, overlapping by a sliver",
+         elipseDeBaixo(0, 0, 8, 0, 0.5, 0, 2 * pi) + elipseDeBaixo(15.995, 0, 8, 0, 0.5, 0, 2 * pi), {}, -1, cruzaOutro},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

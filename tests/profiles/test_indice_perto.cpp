@@ -178,3 +178,31 @@ TEST(IndicePerto, ReadsOnlyWhatRunsNearAmongLongDiagonalLines) {
         EXPECT_LT(maiorLeitura, static_cast<size_t>(n / 10)) << "a question read lines far from it";
     }
 }
+
+// The cheap bound says "farther than the reach" only of pairs the exact
+// measure finds farther, for every pair of lines and arcs of the drawing
+// above, pieces laid along and beside each other (parallel sides of nested
+// outlines, concentric arcs), at every scale and reach; and it does say so
+// of most pairs that lie far apart, or it saves nothing.
+TEST(IndicePerto, CheapBoundLeavesOutOnlyPiecesBeyondTheReach) {
+    std::mt19937 g(23);
+    for (const double escala : {0.05, 1.0, 10.0}) {
+        std::vector<TrechoExato> pecas = desenhoPerto(g, escala);
+        for (int k = 0; k < 40; ++k) {
+            const double d = escala * (0.01 + 0.05 * k);
+            pecas.push_back(segmentoPerto(0, d, 30 * escala, d + 0.001 * k * escala));
+            pecas.push_back(arcoPerto(5 * escala, 5 * escala, 3 * escala + d, 0.1 * k, k % 2 ? 4.0 : -6.283185307179586));
+        }
+        int64_t longe = 0, ditos = 0;
+        for (const double alcance : {0.0, 0.02 * escala, 3 * escala})
+            for (size_t i = 0; i < pecas.size(); ++i)
+                for (size_t k = 0; k < pecas.size(); ++k) {
+                    const double d = distanciaEntreTrechosExatos(pecas[i], pecas[k]);
+                    const bool dito = longeAlemDoAlcance(pecas[i], pecas[k], alcance);
+                    if (dito) ASSERT_GT(d, alcance) << "scale " << escala << " pieces " << i << " " << k;
+                    if (d > alcance + 10 * escala) ++longe;
+                    if (dito && d > alcance + 10 * escala) ++ditos;
+                }
+        EXPECT_GT(ditos, longe * 7 / 10) << "scale " << escala;
+    }
+}

@@ -269,3 +269,233 @@ TEST_F(AmbientePerfis, ClearanceNamesOnlyOutlinesThatComeNear) {
     EXPECT_GT(nomeados, 100);
     EXPECT_GT(livres, 100);
 }
+
+namespace {
+
+// A closed outline for the even-odd table: its pieces in order round it, each
+// from `a` to `b` (an arc about `c`, radius r, `varre` radians, anticlockwise
+// positive; a line when varre is 0; a whole circle when a == b and varre is
+// a full turn).
+struct PecaExata {
+    std::array<double, 2> a, b, c{};
+    double r = 0, varre = 0;
+};
+
+// The even-odd answer measured from the exact pieces, independently of the
+// index: the angle the outline sweeps round the point, each line by its ends,
+// each arc by its chord and a whole turn more where the point lies between
+// the arc and its chord. Also the least distance to the pieces.
+std::pair<int32_t, double> paridadeExata(const std::vector<PecaExata>& pecas, double x, double y) {
+    const double volta = 2 * std::numbers::pi;
+    double soma = 0, menor = std::numeric_limits<double>::infinity();
+    const auto angulo = [&](const std::array<double, 2>& a, const std::array<double, 2>& b) {
+        const double ux = a[0] - x, uy = a[1] - y, vx = b[0] - x, vy = b[1] - y;
+        return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+    };
+    const auto aoSegmento = [&](const std::array<double, 2>& a, const std::array<double, 2>& b) {
+        const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / l2, 0.0, 1.0) : 0;
+        return std::hypot(a[0] + t * dx - x, a[1] + t * dy - y);
+    };
+    for (const PecaExata& p : pecas) {
+        if (p.varre == 0) {
+            soma += angulo(p.a, p.b);
+            menor = std::min(menor, aoSegmento(p.a, p.b));
+            continue;
+        }
+        const double dc = std::hypot(x - p.c[0], y - p.c[1]);
+        const double a0 = std::atan2(p.a[1] - p.c[1], p.a[0] - p.c[0]);
+        double u = std::atan2(y - p.c[1], x - p.c[0]) - a0;
+        u = p.varre > 0 ? std::fmod(std::fmod(u, volta) + volta, volta) : std::fmod(std::fmod(-u, volta) + volta, volta);
+        menor = std::min(menor, u <= std::fabs(p.varre) ? std::fabs(dc - p.r)
+                                                         : std::min(std::hypot(x - p.a[0], y - p.a[1]),
+                                                                    std::hypot(x - p.b[0], y - p.b[1])));
+        const double sentido = p.varre > 0 ? 1 : -1;
+        if (std::fabs(std::fabs(p.varre) - volta) < 1e-12) {
+            if (dc < p.r) soma += sentido * volta;
+            continue;
+        }
+        soma += angulo(p.a, p.b);
+        const double meio = a0 + p.varre / 2;
+        const std::array<double, 2> m{p.c[0] + p.r * std::cos(meio), p.c[1] + p.r * std::sin(meio)};
+        const auto lado = [&](double px, double py) {
+            return (p.b[0] - p.a[0]) * (py - p.a[1]) - (p.b[1] - p.a[1]) * (px - p.a[0]);
+        };
+        if (dc < p.r && (lado(x, y) > 0) == (lado(m[0], m[1]) > 0)) soma += sentido * volta;
+    }
+    const auto voltas = static_cast<int64_t>(std::llround(soma / volta));
+    return {voltas % 2 != 0 ? 1 : -1, menor};
+}
+
+PecaExata ladoExato(double ax, double ay, double bx, double by) { return {{ax, ay}, {bx, by}}; }
+
+PecaExata arcoExato(double cx, double cy, double r, double de, double varre) {
+    return {{cx + r * std::cos(de), cy + r * std::sin(de)},
+            {cx + r * std::cos(de + varre), cy + r * std::sin(de + varre)},
+            {cx, cy},
+            r,
+            varre};
+}
+
+// The arc through three points.
+PecaExata arcoPorTres(std::array<double, 2> a, std::array<double, 2> m, std::array<double, 2> b) {
+    const double d = 2 * (a[0] * (m[1] - b[1]) + m[0] * (b[1] - a[1]) + b[0] * (a[1] - m[1]));
+    const double a2 = a[0] * a[0] + a[1] * a[1], m2 = m[0] * m[0] + m[1] * m[1], b2 = b[0] * b[0] + b[1] * b[1];
+    const double cx = (a2 * (m[1] - b[1]) + m2 * (b[1] - a[1]) + b2 * (a[1] - m[1])) / d;
+    const double cy = (a2 * (b[0] - m[0]) + m2 * (a[0] - b[0]) + b2 * (m[0] - a[0])) / d;
+    const double volta = 2 * std::numbers::pi;
+    const double ta = std::atan2(a[1] - cy, a[0] - cx), tm = std::atan2(m[1] - cy, m[0] - cx),
+                 tb = std::atan2(b[1] - cy, b[0] - cx);
+    const double ate = std::fmod(std::fmod(tb - ta, volta) + volta, volta);
+    const double meio = std::fmod(std::fmod(tm - ta, volta) + volta, volta);
+    PecaExata p{a, b, {cx, cy}, std::hypot(a[0] - cx, a[1] - cy), meio < ate ? ate : ate - volta};
+    return p;
+}
+
+std::vector<PecaExata> poligonoExato(const std::vector<std::array<double, 2>>& v) {
+    std::vector<PecaExata> pecas;
+    for (size_t k = 0; k < v.size(); ++k) pecas.push_back({v[k], v[(k + 1) % v.size()]});
+    return pecas;
+}
+
+// The outlines of the table, drawn about the origin at scale 1.
+std::vector<std::pair<const char*, std::vector<PecaExata>>> formasDaParidade() {
+    const double pi = std::numbers::pi;
+    std::vector<std::pair<const char*, std::vector<PecaExata>>> formas;
+    // Steps: horizontal sides, many corners at each height, corners where
+    // the outline turns back at the height and where it goes on.
+    formas.emplace_back("steps", poligonoExato({{0, 0}, {4, 0}, {4, 1}, {3, 1}, {3, 2}, {5, 2}, {5, 3}, {1, 3},
+                                                {1, 2}, {2, 2}, {2, 1}, {0, 1}}));
+    // A star: corners on the same heights, spikes whose tips are the
+    // outline's highest and lowest points.
+    std::vector<std::array<double, 2>> estrela;
+    for (int k = 0; k < 16; ++k) {
+        const double r = k % 2 ? 1.2 : 3, a = pi * k / 8;
+        estrela.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    formas.emplace_back("star", poligonoExato(estrela));
+    // A rounded rectangle: quarter arcs whose tops and bottoms meet the
+    // horizontal sides, tangent there.
+    const double w = 5, h = 3, q = 0.7;
+    formas.emplace_back("rounded", std::vector<PecaExata>{
+                                       ladoExato(q, 0, w - q, 0), arcoExato(w - q, q, q, -pi / 2, pi / 2),
+                                       ladoExato(w, q, w, h - q), arcoExato(w - q, h - q, q, 0, pi / 2),
+                                       ladoExato(w - q, h, q, h), arcoExato(q, h - q, q, pi / 2, pi / 2),
+                                       ladoExato(0, h - q, 0, q), arcoExato(q, q, q, pi, pi / 2)});
+    // An ellipse as arcs, each through three of its points, joined at its
+    // ends of both axes (tangent to the ray at the top and bottom) and
+    // between.
+    std::vector<PecaExata> elipse;
+    const auto naElipse = [](double t) { return std::array<double, 2>{3 * std::cos(t), 1.6 * std::sin(t)}; };
+    for (int k = 0; k < 12; ++k)
+        elipse.push_back(arcoPorTres(naElipse(pi * k / 6), naElipse(pi * (k + 0.5) / 6), naElipse(pi * (k + 1) / 6)));
+    formas.emplace_back("ellipse", elipse);
+    // Sides bulging out and in by turns, corners on two heights; a circle
+    // in three arcs.
+    const std::vector<std::array<double, 2>> canto{{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+    std::vector<PecaExata> bojos;
+    for (int k = 0; k < 4; ++k) {
+        const auto a = canto[static_cast<size_t>(k)], b = canto[static_cast<size_t>((k + 1) % 4)];
+        const double nx = b[1] - a[1], ny = a[0] - b[0], f = k % 2 ? -0.3 : 0.4;
+        bojos.push_back(arcoPorTres(a, {(a[0] + b[0]) / 2 + f * nx, (a[1] + b[1]) / 2 + f * ny}, b));
+    }
+    formas.emplace_back("bulges", bojos);
+    formas.emplace_back("circle in three arcs",
+                        std::vector<PecaExata>{arcoExato(0, 0, 2, 0.3, 2), arcoExato(0, 0, 2, 2.3, 2.5),
+                                               arcoExato(0, 0, 2, 4.8, 2 * pi - 4.5)});
+    formas.emplace_back("whole circle", std::vector<PecaExata>{arcoExato(0.5, 0, 2, pi / 2, 2 * pi)});
+    // A spline drawn as short lines.
+    std::vector<std::array<double, 2>> curva;
+    for (int k = 0; k < 150; ++k) {
+        const double t = 2 * pi * k / 150, r = 2 + 0.6 * std::sin(3 * t) + 0.3 * std::cos(5 * t);
+        curva.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    formas.emplace_back("spline", poligonoExato(curva));
+    return formas;
+}
+
+}  // namespace
+
+// The even-odd location of outlines of lines and arcs as drawings give them
+// (every start piece, both ways round, coordinates and angles rounded to 4 to
+// 6 decimals, joints missing by up to the joining reach, scales 0.05 to 10)
+// against the even-odd answer measured from the exact pieces: points on the
+// heights of every corner, joint, arc top and bottom and horizontal side,
+// and scattered ones; every point farther than the rounding from the
+// outline is answered.
+TEST_F(AmbientePerfis, EvenOddLocationIsExactThroughCornersJointsAndTangents) {
+    const double juntas = 1e-3, margem = 3e-3;
+    std::mt19937 gerador(17);
+    int64_t medidos = 0;
+    for (const auto& [nome, exatas] : formasDaParidade())
+        for (const double escala : {0.05, 0.3, 1.0, 3.7, 10.0})
+            for (const int casas : {4, 6})
+                for (const bool invertido : {false, true})
+                    for (const bool frestas : {false, true}) {
+                        const double arredonda = std::pow(10.0, casas);
+                        const auto r = [&](double v) { return std::round(v * arredonda) / arredonda; };
+                        std::uniform_real_distribution<double> desvio(-juntas * 0.1, juntas * 0.1);
+                        const auto solto = [&](double v) { return frestas ? v + desvio(gerador) : v; };
+                        const double ox = 3.7 * escala, oy = -1.2 * escala;
+                        std::vector<PecaExata> pecas;
+                        for (const PecaExata& p : exatas)
+                            pecas.push_back({{ox + escala * p.a[0], oy + escala * p.a[1]},
+                                             {ox + escala * p.b[0], oy + escala * p.b[1]},
+                                             {ox + escala * p.c[0], oy + escala * p.c[1]},
+                                             escala * p.r,
+                                             p.varre});
+                        // The drawing's elements, rounded as a file holds them.
+                        std::vector<Elemento> elementos;
+                        for (const PecaExata& p : pecas) {
+                            if (p.varre == 0) {
+                                const auto a = invertido ? p.b : p.a, b = invertido ? p.a : p.b;
+                                elementos.push_back(reta(solto(r(a[0])), solto(r(a[1])), solto(r(b[0])), solto(r(b[1]))));
+                                continue;
+                            }
+                            const double de = std::atan2(p.a[1] - p.c[1], p.a[0] - p.c[0]) * 180 / std::numbers::pi;
+                            const double ate = de + p.varre * 180 / std::numbers::pi;
+                            const double raio = (p.varre > 0) != invertido ? r(p.r) : -r(p.r);
+                            elementos.push_back(arco(solto(r(p.c[0])), solto(r(p.c[1])), raio, r(invertido ? ate : de),
+                                                     r(invertido ? de : ate)));
+                        }
+                        std::rotate(elementos.begin(), elementos.begin() + static_cast<long>(gerador() % elementos.size()),
+                                    elementos.end());
+                        const LocalizacaoDePontos l(elementos, 0.0, juntas);
+                        // The heights to ask on: every end as the elements
+                        // give it, and every arc's top and bottom.
+                        std::vector<double> alturas;
+                        for (const Elemento& e : elementos) {
+                            double x = 0, y = 0;
+                            for (const int qual : {1, 2}) {
+                                obterCoordenadasDoElemento(qual, e, x, y);
+                                alturas.push_back(y);
+                            }
+                            if (e.tipo == tipoCirculo) {
+                                alturas.push_back(e.y + std::fabs(e.raio));
+                                alturas.push_back(e.y - std::fabs(e.raio));
+                            }
+                        }
+                        double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+                        for (const PecaExata& p : pecas)
+                            for (const auto& v : {p.a, p.b}) {
+                                xMin = std::min(xMin, v[0] - p.r);
+                                xMax = std::max(xMax, v[0] + p.r);
+                                yMin = std::min(yMin, v[1] - p.r);
+                                yMax = std::max(yMax, v[1] + p.r);
+                            }
+                        std::uniform_real_distribution<double> px(xMin - escala, xMax + escala), py(yMin - escala, yMax + escala);
+                        std::vector<std::array<double, 2>> pontos;
+                        for (const double y : alturas)
+                            for (int k = 0; k <= 16; ++k) pontos.push_back({xMin - 0.5 * escala + (xMax - xMin + escala) * k / 16, y});
+                        for (int k = 0; k < 150; ++k) pontos.push_back({px(gerador), py(gerador)});
+                        for (const auto& [x, y] : pontos) {
+                            const auto [esperado, distancia] = paridadeExata(pecas, x, y);
+                            if (distancia <= margem) continue;
+                            ++medidos;
+                            ASSERT_EQ(l.localizarParidade(x, y), esperado)
+                                << nome << " scale " << escala << " decimals " << casas << (invertido ? " reversed" : "")
+                                << (frestas ? " with joints apart" : "") << " at " << x << " " << y;
+                        }
+                    }
+    EXPECT_GT(medidos, 40000);
+}
