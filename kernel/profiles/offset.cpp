@@ -35,6 +35,9 @@ void pararSeInterrompido() {
 constexpr double distanciaCanto = 0.01;         // joint distance that makes a corner
 constexpr double comprimentoMinimoCanto = 0.001; // corner arc length after offsetting
 constexpr double varreduraMaximaCanto = piSistema + piSistema / 180;
+// The round of a thin spike's tip (a bridge running back along a piece
+// within the least miss): a half turn and the most it may lean.
+constexpr double varreduraPonta = 1.5 * piSistema;
 constexpr double distanciaJuncao = 0.005;       // parallels that already meet
 constexpr double distanciaExtremo = 0.001;      // a cut point this near an end splits nothing
 constexpr double comprimentoMinimoPedaco = 0.01;
@@ -987,7 +990,11 @@ struct BuscaNoRaio {
         p.y = y;
         double delta = 0;
         const bool peDentro = testarPontoNoElemento(tol, p, e, delta);
-        if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != sinalCirculo) {
+        // Behind the element by less than the geometric tolerance inside
+        // the radius is as near as in front of it: a bridge leaning a hair
+        // across the piece it runs back along would otherwise condemn the
+        // parallel of that piece, which keeps the distance from it.
+        if (peDentro && r - std::fabs(delta) > toleranciaGeometrica && sinal(delta) != sinalCirculo) {
             // Near the joint with a corner arc the point belongs to the arc's
             // side, where the parallel is rounded instead.
             const Pontas& pontas = fonte.pontas[static_cast<size_t>(k)];
@@ -2830,7 +2837,8 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
         if (temSeguinte && !(n == 1)) {
             // The corner arc where element `k` of the output meets `depois`
             // at `e`, and the two made to meet there.
-            const auto canto = [&](size_t k, Elemento& depois, const Elemento& e, double sentido) {
+            const auto canto = [&](size_t k, Elemento& depois, const Elemento& e, double sentido,
+                                   double varreduraMaxima = varreduraMaximaCanto) {
                 if (sentido == s && s != 0) {
                     Elemento c;
                     c.tipo = tipoCirculo;
@@ -2843,7 +2851,7 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
                     c.definirZFim(saida[k].z());
                     normalizarAngulosArco(c);
                     const double varredura = std::fabs(c.fim - c.inicio);
-                    if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaximaCanto) {
+                    if (varredura * std::fabs(d) > comprimentoMinimoCanto && varredura < varreduraMaxima) {
                         c.definicao = definicao;
                         c.marcaTrabalho = marcaCanto;
                         saida.push_back(std::move(c));
@@ -2895,9 +2903,14 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
                         canto(indiceE, seguinte, de, antes);
                         continue;
                     }
-                    canto(indiceE, ponte, de, antes);
+                    // The tip of a spike that reaches into the offset's
+                    // side is rounded however it leans: a bridge that leans
+                    // past the piece it runs back along turns by more than a
+                    // half turn there, and without its round the parallels
+                    // of the spike's two sides never meet.
+                    canto(indiceE, ponte, de, antes, pontaNoFim ? varreduraPonta : varreduraMaximaCanto);
                     saida.push_back(std::move(ponte));
-                    canto(saida.size() - 1, seguinte, ate, depois);
+                    canto(saida.size() - 1, seguinte, ate, depois, pontaNoInicio ? varreduraPonta : varreduraMaximaCanto);
                     continue;
                 }
                 size_t anterior = indiceE;

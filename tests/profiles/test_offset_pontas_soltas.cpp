@@ -115,6 +115,65 @@ TEST_F(OffsetPontasSoltas, ParallelKeepsTheDistanceFromEveryPieceAsDrawn) {
                    {"alternating", {piSistema, 0, piSistema / 2, -piSistema / 2}}});
 }
 
+// Every side running on past its corner by `falta`, the next side starting
+// a hair beside the corner (`lado` times the run-on's sine of `inclinacao`):
+// the bridge from the tip back to that start leans across the side by
+// `inclinacao`, a thin spike whose tip turns by a little more or a little
+// less than half a turn.
+std::vector<TracoDesenhado> poligonoComPontas(int lados, double raio, double falta, double inclinacao) {
+    std::vector<TracoDesenhado> tracos;
+    for (int i = 0; i < lados; ++i) {
+        const double a0 = 2 * piSistema * i / lados, a1 = 2 * piSistema * (i + 1) / lados;
+        const double x0 = raio * std::cos(a0), y0 = raio * std::sin(a0);
+        const double x1 = raio * std::cos(a1), y1 = raio * std::sin(a1);
+        const double c = std::hypot(x1 - x0, y1 - y0), ux = (x1 - x0) / c, uy = (y1 - y0) / c;
+        // The start beside the corner, off the side before's carrier.
+        const double ap = 2 * piSistema * (i - 1) / lados;
+        const double px = raio * std::cos(ap), py = raio * std::sin(ap);
+        const double cp = std::hypot(x0 - px, y0 - py), nx = -(y0 - py) / cp, ny = (x0 - px) / cp;
+        const double lado = falta * std::sin(inclinacao);
+        tracos.push_back({x0 + lado * nx, y0 + lado * ny, x1 + falta * ux, y1 + falta * uy});
+    }
+    return tracos;
+}
+
+// Offsets of polygons whose sides run on past their corners, the next side
+// starting `inclinacoes` beside each, grown and shrunk, sharp and round:
+// each made, in one loop, clear of every piece.
+void conferirPontas(const std::vector<double>& inclinacoes) {
+    for (const int lados : {4, 8, 40})
+        for (const double falta : {0.001, 0.005, 0.0098})
+            for (const double inclinacao : inclinacoes) {
+                const std::vector<TracoDesenhado> tracos = poligonoComPontas(lados, 5, falta, inclinacao);
+                std::vector<Elemento> elementos;
+                for (const TracoDesenhado& t : tracos) elementos.push_back(reta(t.x1, t.y1, t.x2, t.y2));
+                const Perfil perfil = perfilDe(elementos);
+                for (const double kerf : {0.01, 0.04, 0.1})
+                    for (const double d : {kerf / 2, -kerf / 2})
+                        for (const bool vivos : {true, false}) {
+                            const std::string caso = std::to_string(lados) + " sides, run-on " + std::to_string(falta) +
+                                                     ", lean " + std::to_string(inclinacao) + ", offset " +
+                                                     std::to_string(d) + (vivos ? " sharp" : " round");
+                            std::vector<Perfil> lacos;
+                            const bool impossivel = calcularLacosParalelos(perfil, d, lacos, vivos);
+                            EXPECT_FALSE(impossivel) << caso;
+                            EXPECT_EQ(lacos.size(), 1u) << caso;
+                            if (!impossivel) EXPECT_GE(menorDistancia(lacos, tracos), kerf / 2 - 0.001) << caso;
+                        }
+            }
+}
+
+// Bridges leaning within the least miss: thin spikes whose tips turn by a
+// little more or a little less than half a turn (a tip turning by more once
+// lost its round, and the polygon was refused).
+TEST_F(OffsetPontasSoltas, ParallelGoesRoundThinSpikesLeaningEitherWay) { conferirPontas({-0.02, -0.01, 0.01, 0.02}); }
+
+// The next side starting farther beside the corner, on the offset's side,
+// crosses the side that runs on: the two stubs make a staircase whose tiny
+// pieces the offset cannot yet go round (refused), kept disabled until it
+// passes.
+TEST_F(OffsetPontasSoltas, DISABLED_ParallelGoesRoundSidesCrossingBesideTheirCorners) { conferirPontas({-0.05, 0.05}); }
+
 // Sides missing in seeded directions, each its own: a few of these offsets
 // are still refused (the kerf leaves no path round), kept disabled until
 // they pass.

@@ -25,9 +25,10 @@ class OffsetSuportes : public AmbientePerfis {};
 
 // The answer of the clearance test read element by element: the first
 // element with a point nearer than the radius by more than the margin,
-// else the last one whose foot lies within the radius on the side other
-// than the circle's (none when its neighbour towards the point is a corner
-// arc of the calculation tolerance). Entry elements never count.
+// else the last one whose foot lies within the radius, by more than the
+// geometric tolerance, on the side other than the circle's (none when its
+// neighbour towards the point is a corner arc of the calculation
+// tolerance). Entry elements never count.
 int32_t leituraSimples(const Perfil& p, double x, double y, double raio) {
     const int32_t n = emUso(p);
     const double r = std::fabs(raio), lado = sinal(raio), tol = toleranciaGeometrica, margem = 0.001;
@@ -45,7 +46,7 @@ int32_t leituraSimples(const Perfil& p, double x, double y, double raio) {
         obterCoordenadasDoElemento(3, e, xm, ym);
         double delta = 0;
         const bool peDentro = testarPontoNoElemento(tol, ponto, e, delta);
-        if (peDentro && r - std::fabs(delta) > 0 && sinal(delta) != lado) {
+        if (peDentro && r - std::fabs(delta) > tol && sinal(delta) != lado) {
             const bool anterior = std::hypot(x - x1, y - y1) > std::hypot(x - x0, y - y0);
             const Elemento& v = p.elementos[static_cast<size_t>(anterior ? (k - 1 + n) % n : (k + 1) % n)];
             resposta = v.tipo == tipoCirculo && std::fabs(v.raio) == toleranciaCalculo ? -1 : k;

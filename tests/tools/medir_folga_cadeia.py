@@ -75,7 +75,10 @@ shifted, imported and cut (`CUT1 = ALL, OFF k/2, RGT`, kerfs up to a fifth
 of a finger). No point of any move lies in the material (even-odd over
 the outlines as drawn, each miss closed by its chord: a hole cut as a
 part, or a part as a hole, would), none comes nearer than kerf/2 to a
-drawn piece, and every outline is cut or named.
+drawn piece, and every outline is cut or named. The panel always leaves
+room for the path (its gaps are four kerfs across at least): one left out
+as one the kerf leaves no path round is a failure, unless the environment's
+FINGERS_REFUSED_AT_MOST lets that many pass.
 
 corners: an outline with corners of one kind (an L, a sector, a star, a
 U, a triangle, a rectangle bitten by an arc, a drop) as a hole in a plate
@@ -967,6 +970,11 @@ def dxf_dedos(linhas, furos):
     return '\n'.join(saida + ['0', 'ENDSEC', '0', 'EOF']) + '\n'
 
 
+# The panels refused as ones the kerf leaves no path round, for main to
+# weigh against the most the run allows.
+recusados = []
+
+
 def medir_dedos(ferramenta, pasta, g, i, falhas, conta):
     pontos, caixa = painel_dedos(g)
     # Scales from 0.05 to 10, evenly on a log scale: at the small ones the
@@ -1034,6 +1042,15 @@ def medir_dedos(ferramenta, pasta, g, i, falhas, conta):
         conta['nomeados'] += 1
         if fv.Textos.estreito in caixas:
             conta['sem_percurso'] += 1
+    # Every gap between fingers and every finger is at least four kerfs
+    # across (0.8 of `dedo` and more, the kerf at most a fifth of it), and
+    # the misses (under 0.01 each side) take less than the gap's half at
+    # the finest scale: the region half the kerf outside the panel is never
+    # empty, and a panel left out as one the kerf leaves no path round is a
+    # refusal that should not be.
+    if fv.Textos.estreito in caixas and 0 not in contornos_cortados(cortes, pecas_desenho, folga):
+        conta['painel_sem_percurso'] += 1
+        recusados.append(f'{descricao}: the panel is left out as one the kerf leaves no path round')
         if os.environ.get('MOSTRAR_NOMEADOS'):
             print(descricao, caixas.replace('\n', ' | '))
 
@@ -1157,7 +1174,7 @@ def main():
                  'cortado': 0, 'sobreposto_sem_cruzar': 0, 'tocam_cruzando': 0}
     if modo == 'fingers':
         conta = {'casos': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0, 'nomeados': 0,
-                 'sem_percurso': 0}
+                 'sem_percurso': 0, 'painel_sem_percurso': 0}
     if modo == 'corners':
         conta = {'casos': 0, 'sem_iso': 0, 'perto': 0, 'no_material': 0, 'sem_nome': 0, 'sem_laco': 0}
     # DEPURAR=N keeps case N's files in the working directory.
@@ -1168,6 +1185,11 @@ def main():
             {'chain': medir_cadeia, 'pocket': medir_bolsao, 'cross': medir_cruzados,
              'overlap': medir_sobrepostos, 'fingers': medir_dedos, 'corners': medir_cantos}[modo](
                 ferramenta, pasta, g, i, falhas, conta)
+    # fingers: the most panels the run lets be refused (FINGERS_REFUSED_AT_MOST,
+    # 0 unless set), each above it a failure.
+    permitidos = int(os.environ.get('FINGERS_REFUSED_AT_MOST', '0'))
+    if len(recusados) > permitidos:
+        falhas += recusados
     return fv.relatar({modo: conta}, falhas)
 
 
