@@ -343,7 +343,9 @@ def medir_cadeia(ferramenta, pasta, g, i, falhas, conta, soltas=False):
     if menor < folga - TOLERANCIA:
         conta['perto'] += 1
         falhas.append(f'{descricao}: a cutting move comes {menor:.4f} from an outline (kerf/2 {folga})')
-    cortados = {k for k in listados if contornado(cortes, pecas[k], folga)}
+    # Round a part whose lines miss, the path stands off a drawn end by up
+    # to the miss more than kerf/2.
+    cortados = {k for k in listados if contornado(cortes, pecas[k], folga + (TOLERANCIA_JUNCAO if k in desenhadas else 0))}
     for k in listados:
         if k not in cortados and numeros[k] not in nomeados:
             conta['sem_nome'] += 1
