@@ -151,21 +151,6 @@ void BM_PlacaComFurosCortada(benchmark::State& estado) {
 }
 BENCHMARK(BM_PlacaComFurosCortada)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A closed LWPOLYLINE through the points, its coordinates to 4 decimals.
-void poligonoAQuatroCasas(std::string& t, const std::vector<std::pair<double, double>>& pontos) {
-    par(t, 0, "LWPOLYLINE");
-    par(t, 8, "0");
-    par(t, 90, std::to_string(pontos.size()));
-    par(t, 70, "1");
-    for (const auto& [px, py] : pontos) {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.4f", px);
-        par(t, 10, b);
-        std::snprintf(b, sizeof b, "%.4f", py);
-        par(t, 20, b);
-    }
-}
-
 // n long diagonal parts side by side, whose boxes all overlap, and between
 // each two a small square of LINEs whose ends stop 0.02 short of the next
 // side: the import leaves every line out (its ends do not meet) and keeps
@@ -184,7 +169,14 @@ std::string diagonaisComQuadradosSoltos(int32_t n) {
     par(t, 2, "ENTITIES");
     for (int32_t k = 0; k < n; ++k) {
         const double x = 3.0 * k;
-        poligonoAQuatroCasas(t, {{x, 0.0}, {x + 1, 0.0}, {x + 1 + comprimento, comprimento}, {x + comprimento, comprimento}});
+        par(t, 0, "LWPOLYLINE");
+        par(t, 8, "0");
+        par(t, 90, "4");
+        par(t, 70, "1");
+        for (const auto& [px, py] : {std::pair{x, 0.0}, {x + 1, 0.0}, {x + 1 + comprimento, comprimento}, {x + comprimento, comprimento}}) {
+            par(t, 10, quatro(px));
+            par(t, 20, quatro(py));
+        }
         const double qx = x + 1.8 + meio, qy = meio;
         const double cantos[4][2] = {{qx, qy}, {qx + 0.4, qy}, {qx + 0.4, qy + 0.4}, {qx, qy + 0.4}};
         for (int32_t j = 0; j < 4; ++j) {
@@ -204,85 +196,21 @@ std::string diagonaisComQuadradosSoltos(int32_t n) {
     return t;
 }
 
-// The drawing of n parts imported and cut with a kerf of 0.2; the import
-// must keep `deixados` outlines left out.
-void cortarDiagonaisComDeixados(benchmark::State& estado, const char* nome, const std::string& desenho, size_t deixados) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, true, "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
-    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
-    int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0) estado.SkipWithError("the program failed");
-    if (documentoAtual.contornosDeixados.size() != deixados)
-        estado.SkipWithError("not every outline left out was kept as one");
-    estado.SetItemsProcessed(estado.iterations() * n);
-}
-
 // The cut stores its copies of the outlines left out as profiles of its
 // own, so the parts are counted by the cut's records: one contour each.
 void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    cortarDiagonaisComDeixados(estado, "diagonais_soltos", diagonaisComQuadradosSoltos(n), static_cast<size_t>(n));
+    const ambiente_bench::ImportacaoDXF importacao("diagonais_soltos", diagonaisComQuadradosSoltos(n), true,
+                                                   "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    int32_t resultado = 0;
+    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
+    if (resultado != 0) estado.SkipWithError("the program failed");
+    if (documentoAtual.contornosDeixados.size() != static_cast<size_t>(n))
+        estado.SkipWithError("not every square was kept as an outline left out");
+    estado.SetItemsProcessed(estado.iterations() * n);
 }
 BENCHMARK(BM_DiagonaisCortadasJuntoDeQuadradosSoltos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// n long diagonal parts side by side, whose boxes all overlap, each with a
-// U of three LINEs on its side (the legs ending on the side, the corners
-// missing by 0.02) and a plate of LINEs split by a divider beside it, every
-// line stopping 0.015 short of its corners: the import leaves every line
-// out, closes each U along the part's side and each plate's two cells, and
-// the cut names every part (its path runs through the U) and cuts one part
-// far off. Coordinates to 4 decimals.
-std::string diagonaisComTravessas(int32_t n) {
-    const auto quatro = [](double v) {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.4f", v);
-        return std::string(b);
-    };
-    const double comprimento = 3.0 * n, meio = comprimento / 2;
-    std::string t;
-    par(t, 0, "SECTION");
-    par(t, 2, "ENTITIES");
-    const auto linha = [&](double x0, double y0, double x1, double y1, double falta) {
-        const double c = std::hypot(x1 - x0, y1 - y0), ux = (x1 - x0) / c, uy = (y1 - y0) / c;
-        par(t, 0, "LINE");
-        par(t, 8, "0");
-        par(t, 10, quatro(x0));
-        par(t, 20, quatro(y0));
-        par(t, 11, quatro(x1 - falta * ux));
-        par(t, 21, quatro(y1 - falta * uy));
-    };
-    for (int32_t k = 0; k < n; ++k) {
-        const double x = 3.0 * k;
-        poligonoAQuatroCasas(t, {{x, 0.0}, {x + 1, 0.0}, {x + 1 + comprimento, comprimento}, {x + comprimento, comprimento}});
-        // The U on the part's right side, 0.4 out, its legs from the side.
-        const double ax = x + 1 + meio, ay = meio, d = 0.4 / std::sqrt(2.0);
-        linha(ax, ay, ax + d, ay - d, 0.02);
-        linha(ax + d, ay - d, ax + 2 * d, ay, 0.02);
-        linha(ax + 2 * d, ay, ax + d, ay + d, 0);
-        // The plate with its divider, across the gap below the U.
-        const double px = x + 1.9 + meio * 0.5, py = meio * 0.5, lado = 0.5;
-        const double cantos[6][2] = {{px, py}, {px + lado / 2, py}, {px + lado, py},
-                                     {px + lado, py + lado}, {px + lado / 2, py + lado}, {px, py + lado}};
-        for (int32_t j = 0; j < 6; ++j) {
-            const double* a = cantos[j];
-            const double* b = cantos[(j + 1) % 6];
-            linha(a[0], a[1], b[0], b[1], 0.015);
-        }
-        linha(px + lado / 2, py, px + lado / 2, py + lado, 0.015);
-    }
-    // A part far off, which the cut takes.
-    poligonoAQuatroCasas(t, {{-100.0, -100.0}, {-90.0, -100.0}, {-90.0, -90.0}, {-100.0, -90.0}});
-    par(t, 0, "ENDSEC");
-    par(t, 0, "EOF");
-    return t;
-}
-
-void BM_DiagonaisCortadasJuntoDeTravessasSoltas(benchmark::State& estado) {
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    cortarDiagonaisComDeixados(estado, "diagonais_travessas", diagonaisComTravessas(n), static_cast<size_t>(3 * n));
-}
-BENCHMARK(BM_DiagonaisCortadasJuntoDeTravessasSoltas)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // n outlines of 250 short sides each (a wavy oval some 190 by 120, as a
 // spline flattened by a CAD program), each round a circle, on a grid.

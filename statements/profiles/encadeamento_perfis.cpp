@@ -4023,72 +4023,6 @@ std::vector<ContornoDeixado> partirNasBifurcacoes(const std::vector<ContornoDeix
     return pedacos;
 }
 
-// The pairs of loose ends (`soltas`: ends that meet no other end) of one
-// group of joined chains (`grupo`) that lie in turn along one line of an
-// outline not left out, within `alcance` of it: the clean-up merges the side
-// of a square drawn on a plate's side into the plate's, and the square's
-// other sides, left out, run from that side round and back to it. The area
-// between them and the line is the square's. Ends of different groups (two
-// bend lines across a plate, the two lines of a cross from corner to
-// corner) close nothing, nor does a line of a chain left out (a centre
-// mark). The lines are filed by where they run, so that each end asks the
-// few near it.
-std::vector<std::pair<size_t, size_t>> paresSobreLinhas(const std::vector<ContornoDeixado>& cadeias,
-                                                        const std::vector<Elemento>& pontas,
-                                                        const std::vector<size_t>& grupo,
-                                                        const std::vector<bool>& soltas, double alcance) {
-    std::vector<std::pair<size_t, size_t>> pares;
-    if (std::count(soltas.begin(), soltas.end(), true) < 2) return pares;
-    std::unordered_set<std::string> nasCadeias;
-    for (const ContornoDeixado& c : cadeias) nasCadeias.insert(c.elementos.begin(), c.elementos.end());
-    const Documento& d = documentoAtual;
-    std::vector<TrechoExato> linhas;
-    const int32_t ultima = std::min<int32_t>(d.numLinhas, static_cast<int32_t>(d.tabelaLinhas.size()) - 1);
-    for (int32_t i = 1; i <= ultima; ++i) {
-        const Elemento& e = d.tabelaLinhas[static_cast<size_t>(i)];
-        if (e.tipo != tipoReta || e.numero <= 0 || nasCadeias.count(e.nome.str())) continue;
-        const TrechoExato t = trechoExatoDoElemento(e);
-        if (t.tipo == 2 && std::hypot(t.b.x - t.a.x, t.b.y - t.a.y) > alcance) linhas.push_back(t);
-    }
-    if (linhas.empty()) return pares;
-    IndicePerto indice;
-    indice.indexar(linhas, alcance);
-    struct Sobre {
-        size_t linha, grupo;
-        double t;
-        size_t ponta;
-    };
-    std::vector<Sobre> sobre;
-    std::vector<size_t> perto;
-    for (size_t i = 0; i < pontas.size(); ++i) {
-        if (!soltas[i]) continue;
-        const Elemento& p = pontas[i];
-        perto.clear();
-        indice.perto(p.x, p.y, alcance, [&](size_t k) {
-            perto.push_back(k);
-            return false;
-        });
-        for (size_t k : perto) {
-            const TrechoExato& l = linhas[k];
-            const double c = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
-            sobre.push_back({k, grupo[i], ((p.x - l.a.x) * (l.b.x - l.a.x) + (p.y - l.a.y) * (l.b.y - l.a.y)) / c, i});
-        }
-    }
-    std::sort(sobre.begin(), sobre.end(), [](const Sobre& a, const Sobre& b) {
-        return std::tie(a.linha, a.grupo, a.t) < std::tie(b.linha, b.grupo, b.t);
-    });
-    // An end at a corner of the outline lies on both its lines: it pairs
-    // along the one where an end of its group lies next to it, once.
-    std::vector<bool> usada(pontas.size());
-    for (size_t k = 0; k + 1 < sobre.size(); ++k) {
-        const Sobre &a = sobre[k], &b = sobre[k + 1];
-        if (a.linha != b.linha || a.grupo != b.grupo || usada[a.ponta] || usada[b.ponta] || a.ponta == b.ponta) continue;
-        pares.emplace_back(a.ponta, b.ponta);
-        usada[a.ponta] = usada[b.ponta] = true;
-    }
-    return pares;
-}
-
 // The open chains an import left out that close round an area end to end
 // (a plate split at a fork where a hole touches its corner, a square of
 // lines missing each other by a little more than the joining tolerance)
@@ -4104,8 +4038,8 @@ std::vector<std::pair<size_t, size_t>> paresSobreLinhas(const std::vector<Contor
 // cost about the number of chains.
 void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alcance) {
     if (todas.empty() || !(alcance > 0)) return;
-    std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
-    size_t n = abertas.size();
+    const std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
+    const size_t n = abertas.size();
     std::vector<Elemento> pontas(2 * n);
     for (size_t k = 0; k < n; ++k) {
         const Perfil& p = abertas[k].perfil;
@@ -4150,58 +4084,10 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
     }
     for (size_t i = 0; i < pontas.size(); ++i)
         if (cheio[i]) ends[canto[i]] = muitas;
-    // A crumb, a line shorter than the reach with both ends at one corner
-    // (what the clean-up leaves of a side drawn over another past its
-    // end), joins nothing: it is taken away, so that the end beside it is
-    // the loose end it is.
-    std::vector<bool> migalha(n);
-    for (size_t k = 0; k < n; ++k) {
-        const Perfil& p = abertas[k].perfil;
-        if (p.elementosAtivos == 1 && p.elementos[0].tipo == tipoReta && canto[2 * k] == canto[2 * k + 1] &&
-            ends[canto[2 * k]] < muitas && distanciaPontos(pontas[2 * k], pontas[2 * k + 1]) <= alcance) {
-            migalha[k] = true;
-            ends[canto[2 * k]] -= 2;
-        }
-    }
-    // The loose ends that close along a line of an outline not left out get
-    // a piece of that line between them, a chain of their corners.
-    {
-        std::vector<size_t> grupo(canto);
-        const auto raizGrupo = [&grupo](size_t i) {
-            while (grupo[i] != i) i = grupo[i] = grupo[grupo[i]];
-            return i;
-        };
-        for (size_t k = 0; k < n; ++k) grupo[raizGrupo(2 * k)] = raizGrupo(2 * k + 1);
-        std::vector<bool> soltas(pontas.size());
-        for (size_t i = 0; i < pontas.size(); ++i) {
-            grupo[i] = raizGrupo(i);
-            soltas[i] = ends[canto[i]] == 1 && !migalha[i / 2];
-        }
-        for (const auto& [a, b] : paresSobreLinhas(abertas, pontas, grupo, soltas, alcance)) {
-            ContornoDeixado ponte{"", {}, Perfil{}};
-            Elemento linha;
-            if (criarRetaPorDoisPontos(pontas[a], pontas[b], linha) != 0) continue;
-            linha.tipo = tipoReta;
-            calcularCaixaElemento(linha);
-            ponte.perfil.elementos.assign(1, linha);
-            ponte.perfil.elementosAtivos = 1;
-            abertas.push_back(std::move(ponte));
-            pontas.push_back(pontas[a]);
-            pontas.push_back(pontas[b]);
-            canto.push_back(canto[a]);
-            canto.push_back(canto[b]);
-            ++ends[canto[a]];
-            ++ends[canto[b]];
-            migalha.push_back(false);
-            ++n;
-        }
-        ends.resize(pontas.size());
-    }
     // The chains at each corner, for the pruning and the walks.
     std::vector<std::vector<size_t>> noCanto(pontas.size());
     for (size_t i = 0; i < pontas.size(); ++i) noCanto[canto[i]].push_back(i);
     std::vector<bool> viva(n, true);
-    for (size_t k = 0; k < n; ++k) viva[k] = !migalha[k];
     std::vector<size_t> soltos;
     for (size_t i = 0; i < pontas.size(); ++i)
         if (canto[i] == i && ends[i] == 1) soltos.push_back(i);
@@ -4217,62 +4103,38 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
             break;
         }
     }
-    // The living ends at each corner in the order of the directions in which
-    // their chains leave it, anticlockwise, and each end's place there. A
-    // corner crowded past a drawing's corners is walked through by no face.
-    std::vector<std::vector<size_t>> ordem(pontas.size());
-    std::vector<size_t> lugar(pontas.size());
-    {
-        std::vector<double> angulo(pontas.size());
-        for (size_t i = 0; i < pontas.size(); ++i) {
-            if (!viva[i / 2] || ends[canto[i]] >= muitas) continue;
-            const Perfil& cadeia = abertas[i / 2].perfil;
-            const Elemento& e = cadeia.elementos[i % 2 == 0 ? 0 : static_cast<size_t>(cadeia.elementosAtivos - 1)];
-            angulo[i] = direcaoDoElementoEm(e, pontas[i].x, pontas[i].y);
-            ordem[canto[i]].push_back(i);
-        }
-        for (std::vector<size_t>& lista : ordem) {
-            std::sort(lista.begin(), lista.end(), [&angulo](size_t a, size_t b) { return angulo[a] < angulo[b]; });
-            for (size_t q = 0; q < lista.size(); ++q) lugar[lista[q]] = q;
-        }
-    }
-    // The end a face leaves a corner by, come to it by end j: the next one
-    // clockwise from j, so that the face lies on the walk's left.
-    const auto saidaDepois = [&](size_t j) -> std::optional<size_t> {
-        const std::vector<size_t>& lista = ordem[canto[j]];
-        if (lista.size() < 2 || !viva[j / 2]) return std::nullopt;
-        return lista[(lugar[j] + lista.size() - 1) % lista.size()];
+    // The other living end at a corner of exactly two.
+    const auto outraPonta = [&](size_t i) -> std::optional<size_t> {
+        if (ends[canto[i]] != 2) return std::nullopt;
+        for (size_t j : noCanto[canto[i]])
+            if (j != i && viva[j / 2]) return j;
+        return std::nullopt;
     };
-    // The faces the living chains bound: each chain walked once each way,
-    // from the end it is left by to the corner of its other end, and on by
-    // the chain next clockwise there, until the walk comes back to where it
-    // started. A ring gives its inside (walked anticlockwise) and its
-    // outside (clockwise, of negative area, dropped); a plate with a divider
-    // gives its two halves; a walk that does not come back (chains crossing
-    // each other away from their ends) closes nothing.
-    std::vector<bool> andada(pontas.size());
-    for (size_t inicio = 0; inicio < pontas.size(); ++inicio) {
-        if (andada[inicio] || !viva[inicio / 2] || ordem[canto[inicio]].empty()) continue;
-        std::vector<std::pair<size_t, bool>> anel;  // chain, walked backwards
+    // Each chain is walked once: from its end on, to the chain whose end
+    // shares the corner, until the walk comes back to the first chain's
+    // start (a ring) or stops.
+    std::vector<bool> andada(n);
+    for (size_t k = 0; k < n; ++k) {
+        if (andada[k] || !viva[k]) continue;
+        andada[k] = true;
+        std::vector<std::pair<size_t, bool>> anel{{k, false}};  // chain, walked backwards
+        size_t saida = 2 * k + 1;
         bool fechou = false;
-        for (size_t i = inicio; anel.size() <= pontas.size();) {
-            andada[i] = true;
-            anel.emplace_back(i / 2, i % 2 == 1);
-            const std::optional<size_t> seguinte = saidaDepois(i ^ 1);
-            if (!seguinte) break;
-            if (*seguinte == inicio) {
+        for (;;) {
+            const std::optional<size_t> entrada = outraPonta(saida);
+            if (!entrada) break;
+            if (*entrada == 2 * k) {
                 fechou = true;
                 break;
             }
-            if (andada[*seguinte]) break;
-            i = *seguinte;
+            const size_t proxima = *entrada / 2;
+            if (andada[proxima]) break;
+            andada[proxima] = true;
+            anel.emplace_back(proxima, *entrada % 2 == 1);
+            saida = *entrada ^ 1;
         }
         if (!fechou) continue;
-        // Named by a chain drawn, not by a piece of a line it closes along.
-        std::string nome;
-        for (const auto& [c, inverso] : anel)
-            if (nome.empty()) nome = abertas[c].nome;
-        ContornoDeixado contorno{nome, {}, Perfil{}};
+        ContornoDeixado contorno{abertas[k].nome, {}, Perfil{}};
         Perfil& p = contorno.perfil;
         p.elementos.clear();
         for (const auto& [c, inverso] : anel) {
@@ -4287,7 +4149,7 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
             }
         }
         p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
-        if (calcularAreaPerfilEmEscala(p) > 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
+        if (calcularAreaPerfilEmEscala(p) != 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
     }
 }
 }  // namespace

@@ -24,9 +24,7 @@ at a gap from 0 (its side on the plate's) to the kerf (and a little beyond
 it, where the plate must be cut): a square of LINEs whose ends
 miss each other by 0.009 to 0.03 (by
 0.01 and less the import joins them), or whose ends meet with a spur going
-on from a corner (a fork), or a U of three such LINEs whose legs end on the
-plate's side (what the clean-up leaves of a square whose side it merged
-into the plate's). No cutting move comes nearer than kerf/2 to any
+on from a corner (a fork). No cutting move comes nearer than kerf/2 to any
 drawn piece, the left-out ones included; the plate is cut or named; a plate
 whose left-out outline lies inside it is not cut without it.
 
@@ -216,7 +214,7 @@ def caso_perto(g, kerf):
     placa = lc.retangulo(0, 0, w, h)
     lado = g.uniform(3, 8)
     onde = g.choice(['beside', 'beside', 'inside'])
-    forma = g.choice(['misses', 'misses', 'misses', 'spur', 'u'])
+    forma = g.choice(['misses', 'misses', 'misses', 'spur'])
     # From 0 (the square's side on the plate's) through the joining
     # tolerance, where the clean-up merges the two sides, to beyond the kerf.
     lacuna = g.choice([0.0, g.uniform(0, 0.01), 0.01, g.uniform(0.01, 0.02), 0.02, g.uniform(0.02, kerf),
@@ -226,18 +224,7 @@ def caso_perto(g, kerf):
     else:
         x0, y0 = w - lacuna - lado, g.uniform(lado, h - 2 * lado)
     quadrado = [(x0, y0), (x0 + lado, y0), (x0 + lado, y0 + lado), (x0, y0 + lado)]
-    if forma == 'u':
-        # What the clean-up leaves of such a square whose side it merged into
-        # the plate's: three sides, the legs ending on the plate's side (at
-        # most 0.03 off it), their corners missing.
-        lacuna = g.choice([0.0, g.uniform(0, 0.01), 0.01])
-        x0 = w + lacuna if onde == 'beside' else w - lacuna - lado
-        quadrado = [(x0, y0), (x0 + lado, y0), (x0 + lado, y0 + lado), (x0, y0 + lado)]
-        folga = g.choice([0.0101, g.uniform(0.0101, 0.02), 0.02])
-        linhas = linhas_com_folgas(quadrado, folga, g)
-        # Drawn from the plate's side round to it again.
-        del linhas[3 if onde == 'beside' else 1]
-    elif forma == 'misses':
+    if forma == 'misses':
         folga = g.choice([0.009, 0.0101, g.uniform(0.0101, 0.03), 0.03])
         linhas = linhas_com_folgas(quadrado, folga, g)
     else:
@@ -265,7 +252,7 @@ def medir_perto(ferramenta, pasta, g, i, falhas, conta):
     cortes, caixas, sozinho = feito
     pecas_placa = fv.pecas_de(placa)
     # The spur is a loose line (a mark), which a path may cross.
-    pecas_linhas = [('L', p[0], p[1], q[0], q[1]) for p, q in linhas[:4 if forma != 'u' else 3]]
+    pecas_linhas = [('L', p[0], p[1], q[0], q[1]) for p, q in linhas[:4]]
     pecas = [pecas_placa, pecas_linhas, fv.pecas_de(sozinho)]
     medir_cortes(cortes, pecas, [placa, lc.poligono(quadrado), sozinho], kerf, descricao, falhas, conta)
     placa_cortada = rodeado(cortes, pecas_placa, kerf / 2)
