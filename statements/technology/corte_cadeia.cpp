@@ -332,8 +332,11 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
     std::string texto = corte;
     for (LacoSolto& s : soltos) {
         if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
-        // Its lead keeps clear of every outline but its part's.
-        entrarPerfil(s.perfil);
+        // Its lead keeps clear of every outline but its part's; of its
+        // part's pieces too where they miss each other.
+        entrarPerfil(existePerfil(s.perfil) && temPontasSoltas(documentoAtual.tabelaPerfis[static_cast<size_t>(s.perfil)])
+                         ? 0
+                         : s.perfil);
         if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead)
             semLead.acrescentar(pf + std::to_string(s.perfil));
         const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), s.laco, "CCONT");
@@ -699,9 +702,18 @@ void reunirContornos(const PedidoCadeia& r, PerfisNaoCortados& naoCortados, std:
         }
         // Every loop of the path keeps half the kerf from every other
         // outline: one that comes nearer leaves its part out (and what goes
-        // with it), once the holes are measured too.
+        // with it), once the holes are measured too. A part of pieces whose
+        // ends miss each other has the steps of its path closed first, as
+        // the chain will run it, and keeps half the kerf from its own pieces
+        // as drawn as well, or is left out as one the kerf leaves no path
+        // round, as a single cut leaves it.
+        const bool longe = percursoLongeDasPecas(n, p, lacos, r.deslocamento);
         int32_t vizinho = 0;
         for (size_t i = 0; i < lacos.size() && vizinho == 0; ++i) vizinho = vizinhos.perto(lacos[i], n);
+        if (vizinho == 0 && !longe) {
+            if (naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso)) deixados.push_back(n);
+            continue;
+        }
         size_t principal = 0;
         for (size_t i = 1; i < lacos.size(); ++i)
             if (std::fabs(calcularAreaPerfil(lacos[i])) > std::fabs(calcularAreaPerfil(lacos[principal]))) principal = i;
@@ -1215,8 +1227,16 @@ void deixarProximos(ContornosDaCadeia& k, VizinhosDaCadeia& vizinhos, double ker
         int32_t vizinho = 0;
         Perfil furo = documentoAtual.tabelaPerfis[static_cast<size_t>(n)];
         virarFuro(furo, impares[f]);
-        if (kerf != 0 && !calcularLacosParalelos(furo, kerf, lacos, true))
+        if (kerf != 0 && !calcularLacosParalelos(furo, kerf, lacos, true)) {
+            const bool longe = percursoLongeDasPecas(n, furo, lacos, kerf);
             for (size_t i = 0; i < lacos.size() && vizinho == 0; ++i) vizinho = vizinhos.perto(lacos[i], n);
+            // A hole whose path comes nearer its own pieces than half the
+            // kerf is named as one the kerf leaves no path round; marked as
+            // near (itself), it takes its part along as a hole too near
+            // another outline does, its reason kept.
+            if (vizinho == 0 && !longe && naoCortados.acrescentar(nomeNaCadeia(n), MotivoNaoCortado::semPercurso))
+                vizinho = n;
+        }
         medidos.push_back({n, nomeNaCadeia(n), vizinho});
         algum = algum || vizinho != 0;
     }

@@ -51,10 +51,6 @@
 #include "texts/listas.h"
 #include "texts/texto.h"
 
-namespace {
-
-// Whether some element of the profile ends away from the start of the one
-// after it (pieces whose ends miss each other, kept as drawn).
 bool temPontasSoltas(const Perfil& p) {
     const int32_t n = emUso(p);
     const double folga = folgaPontasPerfil();
@@ -69,6 +65,8 @@ bool temPontasSoltas(const Perfil& p) {
     }
     return false;
 }
+
+namespace {
 
 // Whether every kerf path of `lacos` keeps half the kerf from the pieces of
 // profile n, within the last digit the program writes (a thousandth).
@@ -913,9 +911,12 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 apagar(argumentos, posicao);
                 continue;
             }
-            const bool soltas = comPontasSoltas(n);
-            if (soltas)
-                for (Perfil& l : lacos) fecharPassos(l, copia, std::fabs(o.deslocamento));
+            // A profile of pieces whose ends miss each other has its steps
+            // closed and is measured against its own pieces as drawn too:
+            // where the bridging of a miss brings its path nearer one of
+            // them than half the kerf (within the program's last digit), it
+            // is left out as one the kerf leaves no path round.
+            const bool longe = percursoLongeDasPecas(n, copia, lacos, o.deslocamento, medirPercursos);
             // The source's area orders the loops of a split path only: a
             // path of one loop (nearly every part) needs no measure of it.
             if (lacos.size() > 1) ordenarLacos(lacos, calcularAreaPerfilEmEscala(copia));
@@ -937,12 +938,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
                 folga.entrarPerfil(n);
                 for (const Perfil& l : lacos)
                     if ((c.vizinho = folga.vizinhoPerto(l.elementos, emUso(l), false)) != 0) break;
-                // A profile of pieces whose ends miss each other is measured
-                // against its own pieces as drawn too: where the bridging of
-                // a miss brings its path nearer one of them than half the
-                // kerf (within the program's last digit), it is left out as
-                // one the kerf leaves no path round.
-                if (c.vizinho == 0 && soltas && !longeDasPecas(n, lacos, std::fabs(o.deslocamento))) {
+                if (c.vizinho == 0 && !longe) {
                     avisos.naoCortados.acrescentar(c.nome, MotivoNaoCortado::semPercurso);
                     apagar(argumentos, posicao);
                     continue;
@@ -1035,6 +1031,12 @@ std::vector<CaixaIndice> caixasDosPoligonos(const std::vector<int32_t>& numeros)
 }
 
 }  // namespace
+
+bool percursoLongeDasPecas(int32_t n, const Perfil& fonte, std::vector<Perfil>& lacos, double meioKerf, bool medir) {
+    if (!existePerfil(n) || !temPontasSoltas(documentoAtual.tabelaPerfis[em(n)])) return true;
+    for (Perfil& l : lacos) fecharPassos(l, fonte, std::fabs(meioKerf));
+    return !medir || longeDasPecas(n, lacos, std::fabs(meioKerf));
+}
 
 std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, int32_t ate,
                                          const std::function<int32_t(const Perfil&)>& guardar,

@@ -149,6 +149,21 @@ std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, i
                                          const std::function<int32_t(const Perfil&)>& guardar,
                                          std::vector<std::pair<int32_t, std::string>>& deixados);
 
+// Whether the stored profile has pieces whose ends miss each other (kept as
+// drawn, the kerf path bridging each miss).
+bool temPontasSoltas(const Perfil& p);
+
+// The kerf path `lacos` of stored profile n (offset from `fonte`, its copy)
+// held to its own pieces: where those pieces miss each other, each step the
+// offset left in a loop is closed first (so that the path measured is the
+// one the machine runs), and the path must keep half the kerf from every
+// piece as drawn, within the program's last digit. False when it does not
+// (the profile is one the kerf leaves no path round); true for a profile
+// whose pieces meet, whose path its neighbours' measure holds, and where
+// `medir` is false (the steps are closed all the same).
+bool percursoLongeDasPecas(int32_t n, const Perfil& fonte, std::vector<Perfil>& lacos, double meioKerf,
+                           bool medir = true);
+
 // A profile of a statement whose path was measured against the outlines
 // round it: `vizinho` the outline it comes too near, 0 when none.
 struct PerfilMedido {

@@ -3,7 +3,7 @@
 and cuts of all that find nothing on the sheet, and measures them from
 outside.
 
-usage: medir_deixados.py KVC-RUN touching|near|margin [SEED] [CASES]
+usage: medir_deixados.py KVC-RUN touching|near|dividers|margin [SEED] [CASES]
 
 touching: a plate (a rectangle or a regular polygon) and a hole polygon
 inside it that touches it: a vertex on the plate's corner, a vertex on a
@@ -20,14 +20,25 @@ cut (`DXF, "NAME.dxf", NDT, GPF`, `CUT1 = ALL, OFF k/2, RGT`):
   - the hole is gone round or named (by the import or by the cut).
 
 near: a plate and an outline the import leaves out beside it or inside it,
-at a gap from 0 to the kerf (and a little beyond it, where the plate must
-be cut; from 0.02, twice the joining tolerance, on: nearer, the clean-up
-merges the square's side into the plate's): a square of LINEs whose ends
+at a gap from 0 (its side on the plate's) to the kerf (and a little beyond
+it, where the plate must be cut): a square of LINEs whose ends
 miss each other by 0.009 to 0.03 (by
 0.01 and less the import joins them), or whose ends meet with a spur going
 on from a corner (a fork). No cutting move comes nearer than kerf/2 to any
 drawn piece, the left-out ones included; the plate is cut or named; a plate
 whose left-out outline lies inside it is not cut without it.
+
+dividers: a plate of LINEs split by one or two dividers into cells, every
+line stopping short of its corners, its ends 0.021 to 0.03 apart there
+(the import leaves them all out),
+its sides broken where a divider meets them, so that three lines end at
+each such corner; a part beside it nearer than the kerf allows and one in
+a cell, a centre mark across a divider; apart, a plate with a centre
+mark in its hole. No cutting
+move comes nearer than kerf/2 to any drawn piece, none lies in the
+material (each cell); the part in a cell is not cut (the plate left out is
+material round it); the plate with the centre mark in its hole is cut
+with its hole.
 
 margin: a sheet (`BLANK, W600, H300, DP5, M10`) and plates reaching into its
 margin by 0.001 to 5, or lying over its edge, alone or with a part on the
@@ -97,10 +108,13 @@ def rodeado(cortes, pecas, folga):
     return True
 
 
-def cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta):
-    """Writes the entities with a lone square far off (so that the cut has
+def cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta, embaralhar=None):
+    """Writes the entities (in an order shuffled by `embaralhar`, a random
+    generator, where given) with a lone square far off (so that the cut has
     something to write), imports and cuts them: the contours and the boxes,
     or None (counted) where no ISO program was written."""
+    if embaralhar:
+        embaralhar.shuffle(entidades)
     sozinho = lc.retangulo(200, 200, 10, 10)
     lc.escrever_dxf(os.path.join(pasta, 'caso.dxf'), entidades + lc.entidades_laco(sozinho, random.Random(0)))
     _, iso, caixas = fv.importar_e_cortar(ferramenta, pasta, kerf)
@@ -201,9 +215,10 @@ def caso_perto(g, kerf):
     lado = g.uniform(3, 8)
     onde = g.choice(['beside', 'beside', 'inside'])
     forma = g.choice(['misses', 'misses', 'misses', 'spur'])
-    # From twice the joining tolerance on: a square nearer the plate's side
-    # has its side merged into the plate's by the clean-up (see the README).
-    lacuna = g.choice([0.02, g.uniform(0.02, kerf), g.uniform(0.02, kerf), g.uniform(1.1, 1.5) * kerf])
+    # From 0 (the square's side on the plate's) through the joining
+    # tolerance, where the clean-up merges the two sides, to beyond the kerf.
+    lacuna = g.choice([0.0, g.uniform(0, 0.01), 0.01, g.uniform(0.01, 0.02), 0.02, g.uniform(0.02, kerf),
+                       g.uniform(0.02, kerf), g.uniform(1.1, 1.5) * kerf])
     if onde == 'beside':
         x0, y0 = w + lacuna, g.uniform(0, h - lado)
     else:
@@ -230,9 +245,8 @@ def medir_perto(ferramenta, pasta, g, i, falhas, conta):
     quadrado = [mover(p) for p in quadrado]
     linhas = [tuple(mover(p) for p in (l if g.random() < 0.5 else l[::-1])) for l in linhas]
     entidades = desenhar(g, [placa]) + [lc.linha(p, q) for p, q in linhas]
-    g.shuffle(entidades)
     descricao = f'near {i} ({forma} {folga:.4f} {onde}, gap {lacuna:.3f}, kerf {kerf})'
-    feito = cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta)
+    feito = cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta, g)
     if feito is None:
         return
     cortes, caixas, sozinho = feito
@@ -245,13 +259,95 @@ def medir_perto(ferramenta, pasta, g, i, falhas, conta):
     if not placa_cortada and fv.Textos.nao_cortados not in caixas and fv.Textos.importacao not in caixas:
         conta['sem_nome'] += 1
         falhas.append(f'{descricao}: the plate is neither cut nor named: {caixas[-300:]}')
-    quadrado_cortado = rodeado(cortes, fv.pecas_de(lc.poligono(quadrado)), kerf / 2)
+    # Lines moved aside by the miss and joined by the import move the
+    # square's path by up to the miss.
+    quadrado_cortado = rodeado(cortes, fv.pecas_de(lc.poligono(quadrado)), kerf / 2 + folga)
     if onde == 'inside' and placa_cortada and not quadrado_cortado:
         conta['placa_sem_furo'] += 1
         falhas.append(f'{descricao}: the plate is cut without the outline inside it')
     if onde == 'beside' and lacuna > 1.05 * kerf and not placa_cortada:
         conta['demais'] += 1
         falhas.append(f'{descricao}: the plate, farther than the kerf from it, is not cut: {caixas[-300:]}')
+
+
+# --- dividers ------------------------------------------------------------------
+
+def caso_divisorias(g):
+    """A plate of LINEs split by one or two dividers, every line missing the
+    next by more than the joining tolerance (so the import leaves them all
+    out), the plate's sides broken where a divider meets them: the plate's
+    cells as polygons and the lines. A part lies beside the plate, nearer
+    than the kerf allows, another in one of its cells."""
+    w, h = g.uniform(20, 40), g.uniform(15, 30)
+    xd = w * g.uniform(0.3, 0.7)
+    dois = g.random() < 0.5
+    yd = h * g.uniform(0.3, 0.7)
+    # The corners where lines meet, and the lines between them.
+    baixo = [(0.0, 0.0), (xd, 0.0), (w, 0.0)]
+    direita = [(w, 0.0)] + ([(w, yd)] if dois else []) + [(w, h)]
+    cima = [(w, h), (xd, h), (0.0, h)]
+    esquerda = [(0.0, h), (0.0, 0.0)]
+    pontos = baixo[:-1] + direita[:-1] + cima[:-1] + esquerda[:-1]
+    segmentos = [(pontos[k], pontos[(k + 1) % len(pontos)]) for k in range(len(pontos))]
+    segmentos.append(((xd, 0.0), (xd, yd)) if dois else ((xd, 0.0), (xd, h)))
+    if dois:
+        segmentos += [((xd, yd), (xd, h)), ((xd, yd), (w, yd))]
+        celulas = [[(0, 0), (xd, 0), (xd, yd), (xd, h), (0, h)], [(xd, 0), (w, 0), (w, yd), (xd, yd)],
+                   [(xd, yd), (w, yd), (w, h), (xd, h)]]
+    else:
+        celulas = [[(0, 0), (xd, 0), (xd, h), (0, h)], [(xd, 0), (w, 0), (w, h), (xd, h)]]
+    folga = g.choice([0.021, g.uniform(0.021, 0.03), 0.03])
+    linhas = []
+    for p, q in segmentos:
+        c = math.hypot(q[0] - p[0], q[1] - p[1])
+        ux, uy = (q[0] - p[0]) / c, (q[1] - p[1]) / c
+        # Each end stopped short of its corner by half the miss.
+        p, q = (p[0] + folga / 2 * ux, p[1] + folga / 2 * uy), (q[0] - folga / 2 * ux, q[1] - folga / 2 * uy)
+        linhas.append((p, q) if g.random() < 0.5 else (q, p))
+    return linhas, celulas, folga, (w, h, xd)
+
+
+def medir_divisorias(ferramenta, pasta, g, i, falhas, conta):
+    kerf = g.choice([0.5, 1.0, 2.0])
+    linhas, celulas, folga, (w, h, xd) = caso_divisorias(g)
+    lacuna = g.uniform(0.05, kerf / 2 - 0.05)
+    lado = g.uniform(2, 4)
+    fora = lc.retangulo(w + lacuna, h / 2 - lado / 2, lado, lado)
+    dentro = lc.retangulo(xd / 2 - lado / 4, h / 4, lado / 2, lado / 2)
+    # Centre marks, loose lines that close nothing and block nothing: one
+    # across the divider of the plate, one in the hole of a plate of its
+    # own, which is cut with its hole.
+    r = g.uniform(2, 4)
+    placa2 = lc.retangulo(0, -40, 20, 20)
+    furo = lc.regular_sobre((10 - r / 2, -30 - r), (10 + r / 2, -30 - r), 8)
+    ym = h * g.uniform(0.1, 0.2)
+    marca = [((xd - 1, ym), (xd + 1, ym)), ((xd, ym - 1), (xd, ym + 1)),
+             ((10 - 0.6 * r, -30), (10 + 0.6 * r, -30)), ((10, -30 - 0.6 * r), (10, -30 + 0.6 * r))]
+    ang, dx, dy = g.uniform(0, VOLTA), g.uniform(-50, 50), g.uniform(-50, 50)
+    c, s = math.cos(ang), math.sin(ang)
+    mover = lambda p: (p[0] * c - p[1] * s + dx, p[0] * s + p[1] * c + dy)
+    linhas = [tuple(mover(p) for p in l) for l in linhas]
+    marca = [tuple(mover(p) for p in l) for l in marca]
+    celulas = [lc.girar(lc.poligono(cel), ang, dx, dy) for cel in celulas]
+    fora, dentro, placa2, furo = (lc.girar(x, ang, dx, dy) for x in (fora, dentro, placa2, furo))
+    entidades = [lc.linha(p, q) for p, q in linhas + marca] + desenhar(g, [fora, dentro, placa2, furo])
+    descricao = f'dividers {i} ({len(celulas) - 1} dividers, misses {folga:.4f}, kerf {kerf})'
+    feito = cortar_desenho(ferramenta, pasta, entidades, kerf, descricao, falhas, conta, g)
+    if feito is None:
+        return
+    cortes, caixas, sozinho = feito
+    pecas_linhas = [('L', p[0], p[1], q[0], q[1]) for p, q in linhas]
+    pecas = [pecas_linhas, fv.pecas_de(fora), fv.pecas_de(dentro), fv.pecas_de(placa2), fv.pecas_de(furo),
+             fv.pecas_de(sozinho)]
+    # The material: each cell of the plate, the part beside it, the plate of
+    # its own less its hole (even-odd), the lone square.
+    medir_cortes(cortes, pecas, celulas + [fora, placa2, furo, sozinho], kerf, descricao, falhas, conta)
+    if rodeado(cortes, fv.pecas_de(dentro), kerf / 2):
+        conta['na_celula'] += 1
+        falhas.append(f'{descricao}: the part in a cell of the plate left out is cut')
+    if not (rodeado(cortes, fv.pecas_de(placa2), kerf / 2) and rodeado(cortes, fv.pecas_de(furo), kerf / 2)):
+        conta['marca'] += 1
+        falhas.append(f'{descricao}: the plate whose hole holds a centre mark is not cut: {caixas[-300:]}')
 
 
 # --- margin --------------------------------------------------------------------
@@ -327,7 +423,7 @@ def medir_margem(ferramenta, pasta, g, i, falhas, conta):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ('touching', 'near', 'margin'):
+    if len(sys.argv) < 3 or sys.argv[2] not in ('touching', 'near', 'dividers', 'margin'):
         print(__doc__)
         return 2
     ferramenta, modo = sys.argv[1], sys.argv[2]
@@ -338,6 +434,7 @@ def main():
     medir, chaves = {
         'touching': (medir_tocando, ['casos', 'sem_iso', 'perto', 'no_material', 'sem_nome']),
         'near': (medir_perto, ['casos', 'sem_iso', 'perto', 'no_material', 'sem_nome', 'placa_sem_furo', 'demais']),
+        'dividers': (medir_divisorias, ['casos', 'sem_iso', 'perto', 'no_material', 'na_celula', 'marca']),
         'margin': (medir_margem, ['casos', 'nao_cortado', 'sem_nome']),
     }[modo]
     conta = dict.fromkeys(chaves, 0)

@@ -2,7 +2,7 @@
 """Cuts seeded chains and pockets with foreign outlines close by and measures
 every cutting move exactly against every closed outline of the drawing.
 
-usage: medir_folga_cadeia.py KVC-RUN chain|pocket|cross|overlap|fingers|corners [SEED] [CASES]
+usage: medir_folga_cadeia.py KVC-RUN chain|chaingaps|pocket|cross|overlap|fingers|corners [SEED] [CASES]
 
 chain: two to four parts of every kind (rectangles, circles, slots, regular
 polygons, closed curves of many short lines) in a row, some with a hole, are
@@ -21,6 +21,14 @@ program is read back and
     profiles not cut; a part is never cut without its hole;
   - an outline gone round is gone round on the scrap's side: outside a part
     (also one lying in the hole of a plate no one lists), inside a hole.
+
+chaingaps: the chains above, each part drawn of straight sides (a
+rectangle, a polygon, a closed curve of many short lines) drawn now and
+then as LINEs whose ends miss each other by 0 to just under the joining
+tolerance (one side runs on past the corner, stops short of it or misses
+it sideways), the lines in any order and either way. Measured as above,
+against the pieces as drawn: the chain's path round such a part keeps
+kerf/2 from its own pieces too, or the part is named.
 
 pocket: a pocketed outline with an outline it does not name inside it
 (an island) or beside it, at a gap from 0 to twice the offset
@@ -126,10 +134,12 @@ def executar(ferramenta, pasta, linhas, iso=None):
     return subprocess.run(args, capture_output=True, text=True, timeout=120).stdout
 
 
-def numeros_dos_perfis(ferramenta, pasta, contornos):
-    """The profile number the import gives each outline, matched by its box."""
+def numeros_dos_perfis(ferramenta, pasta, contornos, texto=None, junto=0.01):
+    """The profile number the import gives each outline, matched by its box
+    (within `junto` all told); the drawing written is `texto`, or the
+    outlines as polylines and circles."""
     with open(os.path.join(pasta, 'caso.dxf'), 'w') as f:
-        f.write(fv.dxf(contornos))
+        f.write(texto if texto is not None else fv.dxf(contornos))
     saida = executar(ferramenta, pasta, ['DXF, "caso.dxf", NDT, GPF'])
     caixas = {}
     for m in re.finditer(r'^PF(\d+) name \S+ closed area \S+ box (\S+) (\S+) (\S+) (\S+)$', saida, re.M):
@@ -138,7 +148,7 @@ def numeros_dos_perfis(ferramenta, pasta, contornos):
     for c in contornos:
         b = fv.caixa(fv.pecas_de(c))
         perto = min(caixas.items(), key=lambda kv: sum(abs(x - y) for x, y in zip(kv[1], b)), default=None)
-        if perto is None or sum(abs(x - y) for x, y in zip(perto[1], b)) > 0.01:
+        if perto is None or sum(abs(x - y) for x, y in zip(perto[1], b)) > junto:
             numeros.append(None)
         else:
             numeros.append(perto[0])
@@ -286,17 +296,39 @@ def caso_cadeia(g, kerf):
     return contornos, listados, pares, lacuna
 
 
-def medir_cadeia(ferramenta, pasta, g, i, falhas, conta):
+def dxf_com_linhas(contornos, linhas):
+    """The outlines as polylines and circles, and LINEs."""
+    texto = fv.dxf(contornos).split('\n0\nENDSEC')[0]
+    for (x0, y0), (x1, y1) in linhas:
+        texto += '\n' + '\n'.join(['0', 'LINE', '8', '0', '10', repr(x0), '20', repr(y0), '11', repr(x1), '21', repr(y1)])
+    return texto + '\n0\nENDSEC\n0\nEOF\n'
+
+
+def medir_cadeia(ferramenta, pasta, g, i, falhas, conta, soltas=False):
     kerf = g.choice([0.5, 1.0, 2.0])
     contornos, listados, pares, lacuna = caso_cadeia(g, kerf)
     descricao = f'chain {i} (gap {lacuna:.3f}, kerf {kerf})'
-    numeros = numeros_dos_perfis(ferramenta, pasta, contornos)
+    texto, desenhadas = None, {}
+    if soltas:
+        # The parts of straight sides drawn as LINEs whose ends miss.
+        furos = {f for f, _ in pares}
+        inteiros, linhas = [], []
+        for k, c in enumerate(contornos):
+            if k in listados and k not in furos and c[0] != 'C' and all(b == 0 for *_, b in c) and g.random() < 0.7:
+                soltas_k, _ = linhas_soltas(g, [(x, y) for x, y, _ in c], 1.0)
+                desenhadas[k] = [('L', a[0], a[1], b[0], b[1]) for a, b in soltas_k]
+                linhas += soltas_k
+            else:
+                inteiros.append(c)
+        texto = dxf_com_linhas(inteiros, linhas)
+        descricao += f' ({len(desenhadas)} parts of lines that miss)'
+    numeros = numeros_dos_perfis(ferramenta, pasta, contornos, texto, 0.05 if soltas else 0.01)
     # Outlines that touch are left out by the import (and named by it): the
     # cut keeps clear of them all the same, and lists the others.
     listados = [k for k in listados if numeros[k] is not None]
     if not listados:
         return
-    pecas = [fv.pecas_de(c) for c in contornos]
+    pecas = [desenhadas.get(k) or fv.pecas_de(c) for k, c in enumerate(contornos)]
     xmin = min(fv.caixa(p)[0] for p in pecas)
     iso = os.path.join(pasta, 'caso.iso')
     nomes = ', '.join(f'PF{numeros[k]}' for k in listados)
@@ -314,7 +346,9 @@ def medir_cadeia(ferramenta, pasta, g, i, falhas, conta):
     if menor < folga - TOLERANCIA:
         conta['perto'] += 1
         falhas.append(f'{descricao}: a cutting move comes {menor:.4f} from an outline (kerf/2 {folga})')
-    cortados = {k for k in listados if contornado(cortes, pecas[k], folga)}
+    # Round a part whose lines miss, the path stands off a drawn end by up
+    # to the miss more than kerf/2.
+    cortados = {k for k in listados if contornado(cortes, pecas[k], folga + (TOLERANCIA_JUNCAO if k in desenhadas else 0))}
     for k in listados:
         if k not in cortados and numeros[k] not in nomeados:
             conta['sem_nome'] += 1
@@ -1157,7 +1191,8 @@ def bloco_nao_cortados_de(caixas):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'pocket', 'cross', 'overlap', 'fingers', 'corners'):
+    if len(sys.argv) < 3 or sys.argv[2] not in ('chain', 'chaingaps', 'pocket', 'cross', 'overlap', 'fingers',
+                                                'corners'):
         print(__doc__)
         return 2
     ferramenta, modo = sys.argv[1], sys.argv[2]
@@ -1182,7 +1217,8 @@ def main():
     with tempfile.TemporaryDirectory() as temporaria:
         for i in range(casos):
             pasta = os.getcwd() if i == depurar else temporaria
-            {'chain': medir_cadeia, 'pocket': medir_bolsao, 'cross': medir_cruzados,
+            {'chain': medir_cadeia, 'chaingaps': lambda *a: medir_cadeia(*a, soltas=True),
+             'pocket': medir_bolsao, 'cross': medir_cruzados,
              'overlap': medir_sobrepostos, 'fingers': medir_dedos, 'corners': medir_cantos}[modo](
                 ferramenta, pasta, g, i, falhas, conta)
     # fingers: the most panels the run lets be refused (FINGERS_REFUSED_AT_MOST,
