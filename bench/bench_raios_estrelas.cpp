@@ -153,6 +153,20 @@ BENCHMARK(BM_EstrelaCruzadaCLIP4)
     ->Args({1000, 6})->Args({10000, 6})->Args({1000, 4})->Args({10000, 4})
     ->Unit(benchmark::kMillisecond);
 
+// A fresh session with PF1, a closed pentagon of five lines; false (the
+// benchmark told) when a statement fails.
+bool definirPentagono(benchmark::State& estado) {
+    iniciarNovaSessao();
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y8", "P4 = X16, Y12", "P5 = X0, Y12",
+                              "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P5", "L5 = P5, P1",
+                              "PF1, L1, L2, L3, L4, L5"})
+        if (executarLinha(linha, ModoLinha::executar) != 0) {
+            estado.SkipWithError(linha);
+            return false;
+        }
+    return true;
+}
+
 // A closed outline of five lines (a plate with a corner cut), PF1, repeated n times 30 apart
 // along X by PF2, PF1, RPn, DX30 (the statement alone is timed).
 void BM_RepeticaoPerfilFechado(benchmark::State& estado) {
@@ -161,14 +175,7 @@ void BM_RepeticaoPerfilFechado(benchmark::State& estado) {
     const std::string repetir = "PF2, PF1, RP" + std::to_string(n) + ", DX30";
     for (auto _ : estado) {
         estado.PauseTiming();
-        iniciarNovaSessao();
-        for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y8", "P4 = X16, Y12", "P5 = X0, Y12",
-                                  "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P5", "L5 = P5, P1",
-                                  "PF1, L1, L2, L3, L4, L5"})
-            if (executarLinha(linha, ModoLinha::executar) != 0) {
-                estado.SkipWithError(linha);
-                return;
-            }
+        if (!definirPentagono(estado)) return;
         estado.ResumeTiming();
         if (executarLinha(repetir, ModoLinha::executar) != 0 || ultimoErro.numeroErro != 0)
             estado.SkipWithError("the repetition failed");
@@ -189,14 +196,7 @@ void BM_RepeticaoRodadaCortada(benchmark::State& estado) {
     const std::string repetir = "PF2, PF1, RP" + std::to_string(n) + ", A60";
     for (auto _ : estado) {
         estado.PauseTiming();
-        iniciarNovaSessao();
-        for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y8", "P4 = X16, Y12", "P5 = X0, Y12",
-                                  "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P5", "L5 = P5, P1",
-                                  "PF1, L1, L2, L3, L4, L5"})
-            if (executarLinha(linha, ModoLinha::executar) != 0) {
-                estado.SkipWithError(linha);
-                return;
-            }
+        if (!definirPentagono(estado)) return;
         estado.ResumeTiming();
         if (executarLinha(repetir, ModoLinha::executar) != 0 || ultimoErro.numeroErro != 0)
             estado.SkipWithError("the repetition failed");

@@ -1274,7 +1274,7 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
         // more than a few hundred pieces (outlines nested round the trace,
         // long diagonal parts), the pieces that run near the trace answer
         // instead.
-        constexpr size_t pecasPelasCaixas = 4096;
+        constexpr size_t pecasPelasCaixas = 512;
         int32_t achado = 0;
         size_t lidas = 0;
         bool muitas = false;

@@ -713,58 +713,65 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
         std::array<Direcao, 4> direcoes;
         // The diagonal frames are scaled by sqrt 2: so is the band.
         const std::array<double, 4> escala = {1, 1, std::numbers::sqrt2, std::numbers::sqrt2};
-        // Only the two directions across which the edges spread least are
-        // filed (parts drawn along two diagonals get both): a ray along
-        // the other two would meet more edges.
-        std::array<double, 4> largura{};
-        for (size_t i = 0; i < m; ++i) {
-            if (!laco[i]) continue;
-            const PoligonoPerfil& q = *poligono[i];
-            const int32_t n = pontos[i] & ~1;
-            for (int32_t k = 0; k < n; ++k) {
-                const auto& a = q.pontos[static_cast<size_t>(k)];
-                const auto& b = q.pontos[static_cast<size_t>(k + 1 < n ? k + 1 : 0)];
-                const double dx = std::fabs(b[0] - a[0]), dy = std::fabs(b[1] - a[1]);
-                largura[0] += dy;
-                largura[1] += dx;
-                largura[2] += std::fabs((b[1] - a[1]) - (b[0] - a[0])) / std::numbers::sqrt2;
-                largura[3] += std::fabs((b[0] - a[0]) + (b[1] - a[1])) / std::numbers::sqrt2;
-            }
-        }
-        std::array<int32_t, 4> ordemDirecoes = {0, 1, 2, 3};
-        std::stable_sort(ordemDirecoes.begin(), ordemDirecoes.end(),
-                         [&largura](int32_t a, int32_t b) { return largura[static_cast<size_t>(a)] < largura[static_cast<size_t>(b)]; });
-        const std::array<int32_t, 2> usadas = {ordemDirecoes[0], ordemDirecoes[1]};
-        for (const int32_t dir : usadas) {
-            Direcao& direcao = direcoes[static_cast<size_t>(dir)];
-            std::vector<double> baixos, altos;
+        // The ray's index is made when a point first needs it.
+        std::array<int32_t, 2> usadas = {0, 1};
+        bool raiosProntos = false;
+        const auto prepararRaios = [&]() {
+            if (raiosProntos) return;
+            raiosProntos = true;
+            // Only the two directions across which the edges spread least are
+            // filed (parts drawn along two diagonals get both): a ray along
+            // the other two would meet more edges.
+            std::array<double, 4> largura{};
             for (size_t i = 0; i < m; ++i) {
                 if (!laco[i]) continue;
                 const PoligonoPerfil& q = *poligono[i];
                 const int32_t n = pontos[i] & ~1;
-                double uAnterior = 0, vAnterior = 0, xAnterior = 0, yAnterior = 0;
-                for (int32_t k = 0; k <= n; ++k) {
-                    const auto& p = q.pontos[static_cast<size_t>(k < n ? k : 0)];
-                    double u, v;
-                    girar(dir, p[0], p[1], u, v);
-                    // Segment k - 1 .. k (odd k) or the step before point k
-                    // (even k, k = n the closing one); a step of no length
-                    // crosses nothing.
-                    if (k > 0 && !(k % 2 == 0 && p[0] == xAnterior && p[1] == yAnterior)) {
-                        direcao.arestas.push_back(
-                            {uAnterior, vAnterior, u, v, xAnterior, yAnterior, p[0], p[1], static_cast<uint32_t>(i)});
-                        baixos.push_back(std::min(vAnterior, v));
-                        altos.push_back(std::max(vAnterior, v));
-                    }
-                    uAnterior = u, vAnterior = v, xAnterior = p[0], yAnterior = p[1];
+                for (int32_t k = 0; k < n; ++k) {
+                    const auto& a = q.pontos[static_cast<size_t>(k)];
+                    const auto& b = q.pontos[static_cast<size_t>(k + 1 < n ? k + 1 : 0)];
+                    const double dx = std::fabs(b[0] - a[0]), dy = std::fabs(b[1] - a[1]);
+                    largura[0] += dy;
+                    largura[1] += dx;
+                    largura[2] += std::fabs((b[1] - a[1]) - (b[0] - a[0])) / std::numbers::sqrt2;
+                    largura[3] += std::fabs((b[0] - a[0]) + (b[1] - a[1])) / std::numbers::sqrt2;
                 }
             }
-            direcao.baixos = baixos;
-            direcao.altos = altos;
-            std::sort(direcao.baixos.begin(), direcao.baixos.end());
-            std::sort(direcao.altos.begin(), direcao.altos.end());
-            direcao.faixas.indexar(std::move(baixos), std::move(altos));
-        }
+            std::array<int32_t, 4> ordemDirecoes = {0, 1, 2, 3};
+            std::stable_sort(ordemDirecoes.begin(), ordemDirecoes.end(),
+                             [&largura](int32_t a, int32_t b) { return largura[static_cast<size_t>(a)] < largura[static_cast<size_t>(b)]; });
+            usadas = {ordemDirecoes[0], ordemDirecoes[1]};
+            for (const int32_t dir : usadas) {
+                Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+                std::vector<double> baixos, altos;
+                for (size_t i = 0; i < m; ++i) {
+                    if (!laco[i]) continue;
+                    const PoligonoPerfil& q = *poligono[i];
+                    const int32_t n = pontos[i] & ~1;
+                    double uAnterior = 0, vAnterior = 0, xAnterior = 0, yAnterior = 0;
+                    for (int32_t k = 0; k <= n; ++k) {
+                        const auto& p = q.pontos[static_cast<size_t>(k < n ? k : 0)];
+                        double u, v;
+                        girar(dir, p[0], p[1], u, v);
+                        // Segment k - 1 .. k (odd k) or the step before point k
+                        // (even k, k = n the closing one); a step of no length
+                        // crosses nothing.
+                        if (k > 0 && !(k % 2 == 0 && p[0] == xAnterior && p[1] == yAnterior)) {
+                            direcao.arestas.push_back(
+                                {uAnterior, vAnterior, u, v, xAnterior, yAnterior, p[0], p[1], static_cast<uint32_t>(i)});
+                            baixos.push_back(std::min(vAnterior, v));
+                            altos.push_back(std::max(vAnterior, v));
+                        }
+                        uAnterior = u, vAnterior = v, xAnterior = p[0], yAnterior = p[1];
+                    }
+                }
+                direcao.baixos = baixos;
+                direcao.altos = altos;
+                std::sort(direcao.baixos.begin(), direcao.baixos.end());
+                std::sort(direcao.altos.begin(), direcao.altos.end());
+                direcao.faixas.indexar(std::move(baixos), std::move(altos));
+            }
+        };
         // Each loop's centre (the middle of its box), the farthest its
         // points lie from it and the least distance from it to its edges:
         // two loops whose outlines these keep farther apart than the near
@@ -815,50 +822,84 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             return false;
         };
         std::vector<std::vector<uint32_t>> brutos(m);  // the far loops round each loop's first point
-        std::vector<uint32_t> pertoDoPonto;             // the loops near it
+        std::vector<std::vector<uint32_t>> pertoDoPonto(m);  // the loops near it
         std::vector<int32_t> voltas(m, 0);
         std::vector<char> tocado(m, 0), proximo(m, 0);
         std::vector<uint32_t> tocados;
+        // A point that few loops' boxes come near (parts on a sheet, a hole
+        // in its part) is located in each of those through its own index,
+        // not by a ray that would cross the sheet; only a point inside many
+        // boxes (nested outlines) takes the ray.
+        constexpr size_t caixasPorPonto = 16;
+        std::vector<CaixaIndice> caixasLacos(m, CaixaIndice{1, 1, 0, 0});
+        for (size_t i = 0; i < m; ++i)
+            if (laco[i]) caixasLacos[i] = {poligono[i]->xMin, poligono[i]->yMin, poligono[i]->xMax, poligono[i]->yMax};
+        IndiceCaixas indiceLacos(caixasLacos);
+        std::vector<std::unique_ptr<LocalizacaoNoPoligono>> localizacoes(m);
+        std::vector<uint32_t> emVolta;
+        const double pertoComSaltos = 1.25 * perto;
         for (size_t i = 0; i < m; ++i) {
             if (!laco[i]) continue;
             const auto& p = poligono[i]->pontos[0];
-            int32_t melhor = 0;
-            size_t menos = std::numeric_limits<size_t>::max();
-            for (const int32_t dir : usadas) {
-                const Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+            emVolta.clear();
+            const bool muitas = indiceLacos.consultarAte(
+                {p[0] - pertoComSaltos, p[1] - pertoComSaltos, p[0] + pertoComSaltos, p[1] + pertoComSaltos},
+                [&](int32_t k) {
+                    if (static_cast<size_t>(k) != i) emVolta.push_back(static_cast<uint32_t>(k));
+                    return emVolta.size() > caixasPorPonto;
+                });
+            if (!muitas) {
+                // A step between segments is shorter than a quarter of the near
+                // distance: a point farther than that and a quarter from the
+                // segments is farther than the near distance from every edge.
+                for (const uint32_t j : emVolta) {
+                    if (!localizacoes[j]) localizacoes[j] = std::make_unique<LocalizacaoNoPoligono>(*poligono[j]);
+                    const LocalizacaoNoPoligono& local = *localizacoes[j];
+                    if (local.distanciaAoContorno(p[0], p[1], pertoComSaltos) <= pertoComSaltos)
+                        pertoDoPonto[i].push_back(j);
+                    else if (local.localizar(p[0], p[1]) > 0)
+                        brutos[i].push_back(j);
+                }
+            } else {
+                prepararRaios();
+                int32_t melhor = 0;
+                size_t menos = std::numeric_limits<size_t>::max();
+                for (const int32_t dir : usadas) {
+                    const Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+                    double u, v;
+                    girar(dir, p[0], p[1], u, v);
+                    const double faixa = perto * escala[static_cast<size_t>(dir)];
+                    const size_t quantas =
+                        static_cast<size_t>(std::upper_bound(direcao.baixos.begin(), direcao.baixos.end(), v + faixa) -
+                                            direcao.baixos.begin()) -
+                        static_cast<size_t>(std::lower_bound(direcao.altos.begin(), direcao.altos.end(), v - faixa) -
+                                            direcao.altos.begin());
+                    if (quantas < menos) menos = quantas, melhor = dir;
+                }
+                const Direcao& direcao = direcoes[static_cast<size_t>(melhor)];
                 double u, v;
-                girar(dir, p[0], p[1], u, v);
-                const double faixa = perto * escala[static_cast<size_t>(dir)];
-                const size_t quantas =
-                    static_cast<size_t>(std::upper_bound(direcao.baixos.begin(), direcao.baixos.end(), v + faixa) -
-                                        direcao.baixos.begin()) -
-                    static_cast<size_t>(std::lower_bound(direcao.altos.begin(), direcao.altos.end(), v - faixa) -
-                                        direcao.altos.begin());
-                if (quantas < menos) menos = quantas, melhor = dir;
+                girar(melhor, p[0], p[1], u, v);
+                const double faixa = perto * escala[static_cast<size_t>(melhor)];
+                direcao.faixas.consultar(v - faixa, v + faixa, [&](uint32_t k) {
+                    const Aresta& a = direcao.arestas[k];
+                    if (a.dono == i) return;
+                    if (!tocado[a.dono]) tocado[a.dono] = 1, tocados.push_back(a.dono);
+                    voltas[a.dono] += localizacao::cruzamentoDaAresta(u, v, a.au, a.av, a.bu, a.bv);
+                    if (!proximo[a.dono] && distanciaPontoSegmento(p[0], p[1], {a.ax, a.ay}, {a.bx, a.by}) <= perto)
+                        proximo[a.dono] = 1;
+                });
+                for (const uint32_t j : tocados) {
+                    if (proximo[j])
+                        pertoDoPonto[i].push_back(j);
+                    else if (voltas[j] != 0)
+                        brutos[i].push_back(j);
+                    voltas[j] = 0;
+                    tocado[j] = proximo[j] = 0;
+                }
+                tocados.clear();
             }
-            const Direcao& direcao = direcoes[static_cast<size_t>(melhor)];
-            double u, v;
-            girar(melhor, p[0], p[1], u, v);
-            const double faixa = perto * escala[static_cast<size_t>(melhor)];
-            direcao.faixas.consultar(v - faixa, v + faixa, [&](uint32_t k) {
-                const Aresta& a = direcao.arestas[k];
-                if (a.dono == i) return;
-                if (!tocado[a.dono]) tocado[a.dono] = 1, tocados.push_back(a.dono);
-                voltas[a.dono] += localizacao::cruzamentoDaAresta(u, v, a.au, a.av, a.bu, a.bv);
-                if (!proximo[a.dono] && distanciaPontoSegmento(p[0], p[1], {a.ax, a.ay}, {a.bx, a.by}) <= perto)
-                    proximo[a.dono] = 1;
-            });
-            for (const uint32_t j : tocados) {
-                if (proximo[j])
-                    pertoDoPonto.push_back(j);
-                else if (voltas[j] != 0)
-                    brutos[i].push_back(j);
-                voltas[j] = 0;
-                tocado[j] = proximo[j] = 0;
-            }
-            tocados.clear();
-            for (const uint32_t j : pertoDoPonto) perguntar(i, j, true);
-            pertoDoPonto.clear();
+            for (const uint32_t j : pertoDoPonto[i]) perguntar(i, j, true);
+            std::sort(pertoDoPonto[i].begin(), pertoDoPonto[i].end());
             std::sort(brutos[i].begin(), brutos[i].end());
         }
         // Loop i lies in loop j when j winds round i's first point and i not
@@ -871,7 +912,10 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
                     perguntar(i, j, true);
                     continue;
                 }
-                if (!std::binary_search(brutos[j].begin(), brutos[j].end(), static_cast<uint32_t>(i))) {
+                // Whether j's point lies in i is known from j's own question:
+                // near i, the test decides.
+                if (!std::binary_search(brutos[j].begin(), brutos[j].end(), static_cast<uint32_t>(i)) &&
+                    !std::binary_search(pertoDoPonto[j].begin(), pertoDoPonto[j].end(), static_cast<uint32_t>(i))) {
                     donos[i].push_back(j);
                     continue;
                 }

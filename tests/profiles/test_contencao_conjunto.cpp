@@ -99,7 +99,7 @@ TEST_F(ContencaoEmConjunto, NestedRingsAnswerAsEveryPair) {
             for (const int32_t lados : {8, 64})
                 for (const bool espiral : {false, true}) {
                     std::vector<int32_t> numeros;
-                    const int32_t n = 14;
+                    const int32_t n = 24;  // more than a point meets through boxes alone
                     for (int32_t k = 0; k < n; ++k) {
                         const double a = 0.7 * k, desvio = espiral ? 0.4 * passo : 0;
                         numeros.push_back(guardar(anel(escala * (100 + desvio * std::cos(a)), escala * (50 + desvio * std::sin(a)),
