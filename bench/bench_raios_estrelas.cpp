@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -167,21 +168,26 @@ bool definirPentagono(benchmark::State& estado) {
     return true;
 }
 
-// A closed outline of five lines (a plate with a corner cut), PF1, repeated n times 30 apart
-// along X by PF2, PF1, RPn, DX30 (the statement alone is timed).
-void BM_RepeticaoPerfilFechado(benchmark::State& estado) {
+// PF1 repeated by the statement `repetir` and then the lines `depois`, timed
+// together from a fresh session each run.
+void repetirPentagono(benchmark::State& estado, const std::string& repetir, std::initializer_list<const char*> depois) {
     ambiente_bench::instalar();
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::string repetir = "PF2, PF1, RP" + std::to_string(n) + ", DX30";
     for (auto _ : estado) {
         estado.PauseTiming();
         if (!definirPentagono(estado)) return;
         estado.ResumeTiming();
         if (executarLinha(repetir, ModoLinha::executar) != 0 || ultimoErro.numeroErro != 0)
             estado.SkipWithError("the repetition failed");
+        for (const char* linha : depois) executarLinha(linha, ModoLinha::executar);
     }
     estado.counters["elementos"] = documentoAtual.tabelaPerfis[2].elementosAtivos;
-    estado.SetItemsProcessed(estado.iterations() * n);
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+// A closed outline of five lines (a plate with a corner cut), PF1, repeated n times 30 apart
+// along X by PF2, PF1, RPn, DX30 (the statement alone is timed).
+void BM_RepeticaoPerfilFechado(benchmark::State& estado) {
+    repetirPentagono(estado, "PF2, PF1, RP" + std::to_string(estado.range(0)) + ", DX30", {});
 }
 BENCHMARK(BM_RepeticaoPerfilFechado)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -190,21 +196,9 @@ BENCHMARK(BM_RepeticaoPerfilFechado)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(ben
 // result cut with a kerf: the kerf path of an outline whose pieces lie over
 // each other many times, each trimmed against the pieces near it.
 void BM_RepeticaoRodadaCortada(benchmark::State& estado) {
-    ambiente_bench::instalar();
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::string repetir = "PF2, PF1, RP" + std::to_string(n) + ", A60";
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        if (!definirPentagono(estado)) return;
-        estado.ResumeTiming();
-        if (executarLinha(repetir, ModoLinha::executar) != 0 || ultimoErro.numeroErro != 0)
-            estado.SkipWithError("the repetition failed");
-        for (const char* linha : {"BLANK, W500, H500, DP5", "TOOL, D2, LASER", "CUT1 = PF2, OFF1, RGT"})
-            executarLinha(linha, ModoLinha::executar);
-    }
-    estado.counters["elementos"] = documentoAtual.tabelaPerfis[2].elementosAtivos;
-    estado.SetItemsProcessed(estado.iterations() * n);
+    repetirPentagono(estado, "PF2, PF1, RP" + std::to_string(estado.range(0)) + ", A60",
+                     {"BLANK, W500, H500, DP5", "TOOL, D2, LASER", "CUT1 = PF2, OFF1, RGT"});
 }
 BENCHMARK(BM_RepeticaoRodadaCortada)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
