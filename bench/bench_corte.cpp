@@ -606,6 +606,68 @@ void BM_CorteEmCadeiaComFechaduras(benchmark::State& estado) {
 }
 BENCHMARK(BM_CorteEmCadeiaComFechaduras)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A coordinate as CAD programs write it: 4 decimals.
+double quatroDecimais(double v) { return std::round(v * 1e4) / 1e4; }
+
+// One cut with a kerf of the outlines `montar` stores (once a run); a
+// warning of the cut (a slot too narrow for its lead) is answered.
+template <typename Montar>
+void cortarDesenho(benchmark::State& estado, Montar montar) {
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    cortarPecas(estado, "TOOL, D0.2, LASER", "CUT1 = ALL, OFF0.1, RGT", [&](int32_t, double, double) { montar(); }, 1);
+}
+
+// N nested outlines of 64 sides about one centre, 2 apart, each wobbling a
+// little as the contour lines of a map do, stored and cut with a kerf: every
+// outline's box holds the boxes of all those inside it, so which outline
+// holds which must be asked of what lies near each outline, not of the
+// boxes.
+void BM_CorteDeContornosAninhados(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_aninhados", "");
+    const auto n = static_cast<int32_t>(estado.range(0));
+    cortarDesenho(estado, [&] {
+        for (int32_t k = 0; k < n; ++k) {
+            std::vector<std::array<double, 2>> v;
+            for (int32_t j = 0; j < 64; ++j) {
+                const double a = 2 * std::numbers::pi * j / 64;
+                const double r = 5 + 2.0 * k + 0.4 * std::sin(9 * a + k);
+                v.push_back({quatroDecimais(2500 + r * std::cos(a)), quatroDecimais(2500 + r * std::sin(a))});
+            }
+            Perfil p = poligonoBench(v);
+            guardarPerfil(k + 1, p, "PF");
+        }
+    });
+}
+BENCHMARK(BM_CorteDeContornosAninhados)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A square plate with N slots 0.5 wide at 45 degrees, 2 apart, each ending 2
+// inside the plate's outline, cut with a kerf: long diagonal holes whose
+// boxes all overlap each other and the plate's.
+void BM_CorteDeRasgosDiagonaisNaPlaca(benchmark::State& estado) {
+    static ambiente_bench::Instalacao instalacao("corte_rasgos_diagonais", "");
+    const auto n = static_cast<int32_t>(estado.range(0));
+    cortarDesenho(estado, [&] {
+        const double l = 2.0 * n / std::numbers::sqrt2 + 10, o = 100;
+        const auto q = [o](double x, double y) {
+            return std::array<double, 2>{quatroDecimais(o + x), quatroDecimais(o + y)};
+        };
+        Perfil placa = poligonoBench({q(0, 0), q(l, 0), q(l, l), q(0, l)});
+        guardarPerfil(1, placa, "PF");
+        int32_t numero = 1;
+        const double d = 0.25 / std::numbers::sqrt2;
+        for (int32_t k = 1; k <= n; ++k) {
+            // The slot along x - y = c inside the square.
+            const double c = -l + 2 * l * k / (n + 1);
+            const double x0 = std::max(0.0, c) + 2, x1 = std::min(l, l + c) - 2;
+            if (!(x1 > x0 + 1)) continue;
+            Perfil rasgo = poligonoBench(
+                {q(x0 + d, x0 - c - d), q(x1 + d, x1 - c - d), q(x1 - d, x1 - c + d), q(x0 - d, x0 - c + d)});
+            guardarPerfil(++numero, rasgo, "PF");
+        }
+    });
+}
+BENCHMARK(BM_CorteDeRasgosDiagonaisNaPlaca)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The cut order alone on N separate squares in rows of 100, nearest first
 // (0) and least X (-1), from the origin: the levels and the placement steps.
 void BM_OrdemDeCorte(benchmark::State& estado) {

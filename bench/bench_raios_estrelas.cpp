@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -153,30 +154,53 @@ BENCHMARK(BM_EstrelaCruzadaCLIP4)
     ->Args({1000, 6})->Args({10000, 6})->Args({1000, 4})->Args({10000, 4})
     ->Unit(benchmark::kMillisecond);
 
-// A closed outline of five lines (a plate with a corner cut), PF1, repeated n times 30 apart
-// along X by PF2, PF1, RPn, DX30 (the statement alone is timed).
-void BM_RepeticaoPerfilFechado(benchmark::State& estado) {
+// A fresh session with PF1, a closed pentagon of five lines; false (the
+// benchmark told) when a statement fails.
+bool definirPentagono(benchmark::State& estado) {
+    iniciarNovaSessao();
+    for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y8", "P4 = X16, Y12", "P5 = X0, Y12",
+                              "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P5", "L5 = P5, P1",
+                              "PF1, L1, L2, L3, L4, L5"})
+        if (executarLinha(linha, ModoLinha::executar) != 0) {
+            estado.SkipWithError(linha);
+            return false;
+        }
+    return true;
+}
+
+// PF1 repeated by the statement `repetir` and then the lines `depois`, timed
+// together from a fresh session each run.
+void repetirPentagono(benchmark::State& estado, const std::string& repetir, std::initializer_list<const char*> depois) {
     ambiente_bench::instalar();
-    const int32_t n = static_cast<int32_t>(estado.range(0));
-    const std::string repetir = "PF2, PF1, RP" + std::to_string(n) + ", DX30";
     for (auto _ : estado) {
         estado.PauseTiming();
-        iniciarNovaSessao();
-        for (const char* linha : {"P1 = X0, Y0", "P2 = X20, Y0", "P3 = X20, Y8", "P4 = X16, Y12", "P5 = X0, Y12",
-                                  "L1 = P1, P2", "L2 = P2, P3", "L3 = P3, P4", "L4 = P4, P5", "L5 = P5, P1",
-                                  "PF1, L1, L2, L3, L4, L5"})
-            if (executarLinha(linha, ModoLinha::executar) != 0) {
-                estado.SkipWithError(linha);
-                return;
-            }
+        if (!definirPentagono(estado)) return;
         estado.ResumeTiming();
         if (executarLinha(repetir, ModoLinha::executar) != 0 || ultimoErro.numeroErro != 0)
             estado.SkipWithError("the repetition failed");
+        for (const char* linha : depois) executarLinha(linha, ModoLinha::executar);
     }
     estado.counters["elementos"] = documentoAtual.tabelaPerfis[2].elementosAtivos;
-    estado.SetItemsProcessed(estado.iterations() * n);
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+// A closed outline of five lines (a plate with a corner cut), PF1, repeated n times 30 apart
+// along X by PF2, PF1, RPn, DX30 (the statement alone is timed).
+void BM_RepeticaoPerfilFechado(benchmark::State& estado) {
+    repetirPentagono(estado, "PF2, PF1, RP" + std::to_string(estado.range(0)) + ", DX30", {});
 }
 BENCHMARK(BM_RepeticaoPerfilFechado)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same closed outline repeated n times turning 60 degrees about the
+// origin (`PF2, PF1, RPn, A60`: every sixth copy lies on the first) and the
+// result cut with a kerf: the kerf path of an outline whose pieces lie over
+// each other many times, each trimmed against the pieces near it.
+void BM_RepeticaoRodadaCortada(benchmark::State& estado) {
+    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
+    repetirPentagono(estado, "PF2, PF1, RP" + std::to_string(estado.range(0)) + ", A60",
+                     {"BLANK, W500, H500, DP5", "TOOL, D2, LASER", "CUT1 = PF2, OFF1, RGT"});
+}
+BENCHMARK(BM_RepeticaoRodadaCortada)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

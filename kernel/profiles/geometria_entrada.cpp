@@ -1271,10 +1271,10 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
         // The pieces of the outlines whose boxes meet the trace's, outline
         // by outline in the order of their index, the first that comes
         // nearer than the clearance naming its outline. Where that reads
-        // more than a few thousand pieces (outlines nested round the trace,
+        // more than a few hundred pieces (outlines nested round the trace,
         // long diagonal parts), the pieces that run near the trace answer
         // instead.
-        constexpr size_t pecasPelasCaixas = 4096;
+        constexpr size_t pecasPelasCaixas = 512;
         int32_t achado = 0;
         size_t lidas = 0;
         bool muitas = false;
@@ -1295,12 +1295,14 @@ int32_t FolgaEntrePecas::vizinhoPerto(const std::vector<Elemento>& lista, int32_
             });
         };
         // The pieces the boxes would read, counted first (a count of the
-        // outlines the index answers, not a reading of their pieces).
-        indice_.consultar(busca, [&](int32_t k) {
+        // outlines the index answers, not a reading of their pieces), and
+        // only until they are too many: a trace inside a thousand nested
+        // outlines is not made to count them all.
+        muitas = indice_.consultarAte(busca, [&](int32_t k) {
             if (perfis_[static_cast<size_t>(k)] != proprio_)
                 lidas += inicioPecas_[static_cast<size_t>(k) + 1] - inicioPecas_[static_cast<size_t>(k)];
+            return lidas > pecasPelasCaixas;
         });
-        muitas = lidas > pecasPelasCaixas;
         if (!muitas) porCaixas();
         if (!muitas) {
             if (achado != 0) return achado;

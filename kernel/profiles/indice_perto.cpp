@@ -112,7 +112,11 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
     // pieces across a cell, measured as the length filed per area occupied;
     // never so narrow that the stretches outnumber the pieces 32 times, nor
     // narrower than four times the reach.
-    passo_ = mediana / 4;
+    // Where most pieces are short beside a few long ones (long diagonal
+    // parts with small squares beside them), a quarter of the median would
+    // cut each long piece into thousands: the floor holds from the start.
+    const double piso = comprimentos.empty() ? 0 : total / (32.0 * static_cast<double>(comprimentos.size()));
+    passo_ = std::max(mediana / 4, piso);
     if (passo_ > 0 && std::isfinite(passo_) && std::isfinite(total)) {
         std::vector<int64_t> ocupadas;
         for (const TrechoExato& t : trechos) {
@@ -128,7 +132,6 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
         std::sort(ocupadas.begin(), ocupadas.end());
         const double area = static_cast<double>(std::unique(ocupadas.begin(), ocupadas.end()) - ocupadas.begin()) *
                             passo_ * passo_;
-        const double piso = total / (32.0 * static_cast<double>(comprimentos.size()));
         if (area > 0) passo_ = std::clamp(8 * area / total, std::min(piso, passo_), passo_);
     }
     passo_ = std::max(passo_, 4 * alcance);

@@ -120,9 +120,9 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     const int32_t total = contagem(numeros, n);
     const MemoriaContencao memoriaContencao;
     const Documento& d = documentoAtual;
-    // The polygon test answers "not inside" for two polygons whose boxes do
-    // not overlap, so only the pairs the box grid proposes are tested: a cut
-    // of many parts stays linear instead of testing every ordered pair.
+    // Which outline holds which is decided for the whole list at once (see
+    // ContencaoNoConjunto): nested outlines, whose boxes all overlap, cost
+    // what lies near each of them, not every pair.
     const auto poligono = [&d](int32_t numero) -> const PoligonoPerfil* {
         if (numero < 0 || numero >= static_cast<int32_t>(d.tabelaPoligonosPerfis.size())) return nullptr;
         return &d.tabelaPoligonosPerfis[static_cast<size_t>(numero)];
@@ -137,26 +137,20 @@ void calcularNivelContornos(const std::vector<int32_t>& numeros, int32_t n) {
     // Each list is written once to its size, in the room an earlier call
     // left or in fresh room made ready in one call. A box is empty (never
     // answered) where there is no polygon to test.
-    const auto tamanho = static_cast<size_t>(total) + 1;
+    const auto tamanho = static_cast<size_t>(total);
     std::vector<CaixaIndice>& caixas = listas.caixas;
     plataforma::esvaziarComEspaco(caixas, tamanho);
-    caixas.push_back(CaixaIndice{1, 1, 0, 0});
     for (int32_t j = 1; j <= total; ++j) {
         const PoligonoPerfil* b = poligono(numeros[static_cast<size_t>(j)]);
         caixas.push_back(b && b->numPontos >= 2 ? CaixaIndice{b->xMin, b->yMin, b->xMax, b->yMax} : CaixaIndice{1, 1, 0, 0});
     }
     IndiceCaixas& indice = listas.indice;
     indice.indexar(caixas);
+    const ContencaoNoConjunto contencao(std::span<const int32_t>(numeros).subspan(1, tamanho), &indice);
     std::vector<int32_t>& niveis = listas.numeros;
-    plataforma::preencherComEspaco(niveis, tamanho);
-    for (int32_t i = 1; i <= total; ++i) {
-        const PoligonoPerfil* a = poligono(numeros[static_cast<size_t>(i)]);
-        if (!a || a->numPontos < 1) continue;
-        indice.consultar({a->xMin, a->yMin, a->xMax, a->yMax}, [&](int32_t j) {
-            if (j != i && testarPoligonoDentroDePoligono(numeros[static_cast<size_t>(i)], numeros[static_cast<size_t>(j)]))
-                ++niveis[static_cast<size_t>(i)];
-        });
-    }
+    plataforma::preencherComEspaco(niveis, tamanho + 1);
+    for (int32_t i = 1; i <= total; ++i)
+        niveis[static_cast<size_t>(i)] = static_cast<int32_t>(contencao.donos(static_cast<size_t>(i) - 1).size());
     for (int32_t i = 1; i <= total; ++i)
         if (Perfil* a = perfilGuardado(numeros[static_cast<size_t>(i)]))
             a->nivel = static_cast<uint8_t>(std::min(niveis[static_cast<size_t>(i)], 255));

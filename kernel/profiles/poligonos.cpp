@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 #include "kernel/nucleo/tolerancias.h"
 #include "kernel/profiles/contencao.h"
+#include "kernel/profiles/indice_caixas.h"
 #include "kernel/profiles/localizacao_pontos.h"
 #include "kernel/profiles/perfis.h"
 #include "model/documento.h"
@@ -140,6 +143,49 @@ double distanciaAoContorno(const PoligonoPerfil& q, double x, double y) {
     return menor;
 }
 
+// The near distance: a point nearer a polygon than twice the chord
+// height is asked of the profile itself, so only outlines farther apart
+// than that are decided by one point.
+double distanciaPerto() { return 2 * alturaCordaPoligono * 1.001 + 2 * toleranciaGeometrica; }
+
+// Whether the segment list is one closed loop for the angle sum: every
+// step between segments, the closing one too, shorter than a quarter of
+// the near distance, and the steps together too short to turn the sum
+// by a quarter turn seen from farther than the near distance.
+bool umLaco(const PoligonoPerfil& q, int32_t n) {
+    if (n < 2) return false;
+    const double limite = distanciaPerto() / 4;
+    double soma = 0;
+    for (int32_t i = 0; i < n; i += 2) {
+        const auto& b = q.pontos[static_cast<size_t>(i) + 1];
+        const auto& c = q.pontos[static_cast<size_t>(i + 2 < n ? i + 2 : 0)];
+        const double l = std::hypot(c[0] - b[0], c[1] - b[1]);
+        if (!(l < limite)) return false;
+        if (i + 2 < n) soma += l;
+    }
+    return soma / (0.75 * distanciaPerto()) < piSistema / 4;
+}
+
+double distanciaEntreSegmentos(const PoligonoPerfil& a, uint32_t i, const PoligonoPerfil& b, uint32_t j) {
+    const auto& p1 = a.pontos[2 * static_cast<size_t>(i)];
+    const auto& p2 = a.pontos[2 * static_cast<size_t>(i) + 1];
+    const auto& q1 = b.pontos[2 * static_cast<size_t>(j)];
+    const auto& q2 = b.pontos[2 * static_cast<size_t>(j) + 1];
+    const auto lado = [](const std::array<double, 2>& o, const std::array<double, 2>& u,
+                         const std::array<double, 2>& v) {
+        return (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0]);
+    };
+    const double d1 = lado(p1, p2, q1), d2 = lado(p1, p2, q2), d3 = lado(q1, q2, p1), d4 = lado(q1, q2, p2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    const auto aoSegmento = [](const std::array<double, 2>& p, const std::array<double, 2>& u,
+                               const std::array<double, 2>& v) {
+        const double dx = v[0] - u[0], dy = v[1] - u[1], c2 = dx * dx + dy * dy;
+        const double t = c2 > 0 ? std::clamp(((p[0] - u[0]) * dx + (p[1] - u[1]) * dy) / c2, 0.0, 1.0) : 0.0;
+        return std::hypot(p[0] - u[0] - t * dx, p[1] - u[1] - t * dy);
+    };
+    return std::min({aoSegmento(p1, q1, q2), aoSegmento(p2, q1, q2), aoSegmento(q1, p1, p2), aoSegmento(q2, p1, p2)});
+}
+
 // The containment questions of one statement. A polygon asked about is
 // given a record once: its point location index, whether it is one closed
 // loop, and the cells of a grid its segments pass through (so that two
@@ -202,6 +248,26 @@ public:
 
     void esquecer(int32_t numero) { registros_.erase(numero); }
 
+    // What a ContencaoNoConjunto found for a list of polygons: keyed by
+    // their numbers (ascending, none twice) with their records' ids, the
+    // numbers of the holders of each.
+    struct Conjunto {
+        std::vector<std::pair<int32_t, uint32_t>> chave;
+        std::vector<uint32_t> inicio;
+        std::vector<int32_t> donos;
+    };
+    const Conjunto* conjunto(const std::vector<std::pair<int32_t, uint32_t>>& chave) const {
+        for (const Conjunto& c : conjuntos_)
+            if (c.chave == chave) return &c;
+        return nullptr;
+    }
+    // The last two lists are kept: a cut asks about the same outlines from
+    // several places, one list after another.
+    void guardarConjunto(Conjunto c) {
+        if (conjuntos_.size() >= 2) conjuntos_.erase(conjuntos_.begin());
+        conjuntos_.push_back(std::move(c));
+    }
+
     // The ray index of the profile (built when first asked, again when the
     // profile is not the one it was built over).
     IndiceRaio* raio(Registro& r, const Perfil* perfil) {
@@ -255,50 +321,7 @@ public:
     }
     void guardar(uint32_t a, uint32_t b, bool dentro) { pares_[(static_cast<uint64_t>(a) << 32) | b] = dentro; }
 
-    // The near distance: a point nearer a polygon than twice the chord
-    // height is asked of the profile itself, so only outlines farther apart
-    // than that are decided by one point.
-    static double distanciaPerto() { return 2 * alturaCordaPoligono * 1.001 + 2 * toleranciaGeometrica; }
-
 private:
-    // Whether the segment list is one closed loop for the angle sum: every
-    // step between segments, the closing one too, shorter than a quarter of
-    // the near distance, and the steps together too short to turn the sum
-    // by a quarter turn seen from farther than the near distance.
-    static bool umLaco(const PoligonoPerfil& q, int32_t n) {
-        if (n < 2) return false;
-        const double limite = distanciaPerto() / 4;
-        double soma = 0;
-        for (int32_t i = 0; i < n; i += 2) {
-            const auto& b = q.pontos[static_cast<size_t>(i) + 1];
-            const auto& c = q.pontos[static_cast<size_t>(i + 2 < n ? i + 2 : 0)];
-            const double l = std::hypot(c[0] - b[0], c[1] - b[1]);
-            if (!(l < limite)) return false;
-            if (i + 2 < n) soma += l;
-        }
-        return soma / (0.75 * distanciaPerto()) < piSistema / 4;
-    }
-
-    static double distanciaEntreSegmentos(const PoligonoPerfil& a, uint32_t i, const PoligonoPerfil& b, uint32_t j) {
-        const auto& p1 = a.pontos[2 * static_cast<size_t>(i)];
-        const auto& p2 = a.pontos[2 * static_cast<size_t>(i) + 1];
-        const auto& q1 = b.pontos[2 * static_cast<size_t>(j)];
-        const auto& q2 = b.pontos[2 * static_cast<size_t>(j) + 1];
-        const auto lado = [](const std::array<double, 2>& o, const std::array<double, 2>& u,
-                             const std::array<double, 2>& v) {
-            return (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0]);
-        };
-        const double d1 = lado(p1, p2, q1), d2 = lado(p1, p2, q2), d3 = lado(q1, q2, p1), d4 = lado(q1, q2, p2);
-        if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
-        const auto aoSegmento = [](const std::array<double, 2>& p, const std::array<double, 2>& u,
-                                   const std::array<double, 2>& v) {
-            const double dx = v[0] - u[0], dy = v[1] - u[1], c2 = dx * dx + dy * dy;
-            const double t = c2 > 0 ? std::clamp(((p[0] - u[0]) * dx + (p[1] - u[1]) * dy) / c2, 0.0, 1.0) : 0.0;
-            return std::hypot(p[0] - u[0] - t * dx, p[1] - u[1] - t * dy);
-        };
-        return std::min({aoSegmento(p1, q1, q2), aoSegmento(p2, q1, q2), aoSegmento(q1, p1, p2), aoSegmento(q2, p1, p2)});
-    }
-
     // Files the polygon's segments in the cells they pass through, each
     // grown by half the near distance: two segments within it share a cell.
     // A long segment is filed piece by piece, so that a long diagonal takes
@@ -361,6 +384,7 @@ private:
     // The pairs of polygons that share a cell.
     std::unordered_set<uint64_t> vizinhos_;
     std::unordered_map<uint64_t, bool> pares_;
+    std::vector<Conjunto> conjuntos_;
 };
 
 thread_local int32_t memoriasContencao = 0;  // MemoriaContencao alive on the thread
@@ -371,7 +395,7 @@ thread_local std::unique_ptr<MemoriaDeContencao> memoriaContencao;
 // polygons are located through their indexes.
 bool poligonoDentroDePoligono(int32_t p, int32_t q, const PoligonoPerfil& a, const PoligonoPerfil& b, int32_t na,
                               int32_t nb, MemoriaDeContencao* memoria, MemoriaDeContencao::Registro* ra,
-                              MemoriaDeContencao::Registro* rb) {
+                              MemoriaDeContencao::Registro* rb, bool sabidoPerto) {
     const Documento& d = documentoAtual;
     const LocalizacaoNoPoligono* indiceA = nullptr;
     const LocalizacaoNoPoligono* indiceB = nullptr;
@@ -380,7 +404,7 @@ bool poligonoDentroDePoligono(int32_t p, int32_t q, const PoligonoPerfil& a, con
         indiceB = &memoria->indice(*rb, b);
         // Two single loops whose segments never come near each other: one
         // point of each decides (see MemoriaDeContencao).
-        if (ra->umLaco && rb->umLaco && !memoria->perto(*ra, a, *rb, b)) {
+        if (!sabidoPerto && ra->umLaco && rb->umLaco && !memoria->perto(*ra, a, *rb, b)) {
             const int32_t lugarA = indiceB->localizar(a.pontos[0][0], a.pontos[0][1]);
             if (lugarA < 0) return false;
             if (lugarA > 0) {
@@ -503,7 +527,11 @@ void esquecerPoligonoNaContencao(int32_t numero) {
     if (memoriaContencao) memoriaContencao->esquecer(numero);
 }
 
-bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
+namespace {
+
+// testarPoligonoDentroDePoligono; with `sabidoPerto` the caller knows the
+// two come near each other, and the memory does not look again.
+bool testarDentro(int32_t p, int32_t q, bool sabidoPerto) {
     const Documento& d = documentoAtual;
     const int64_t tamanho = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
     if (p < 0 || q < 0 || p >= tamanho || q >= tamanho) return false;
@@ -522,9 +550,401 @@ bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) {
     if (memoria) {
         if (const bool* r = memoria->resposta(ra->id, rb->id)) return *r;
     }
-    const bool dentro = poligonoDentroDePoligono(p, q, a, b, na, nb, memoria, ra, rb);
+    const bool dentro = poligonoDentroDePoligono(p, q, a, b, na, nb, memoria, ra, rb, sabidoPerto);
     if (memoria) memoria->guardar(ra->id, rb->id, dentro);
     return dentro;
+}
+
+}  // namespace
+
+bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) { return testarDentro(p, q, false); }
+
+namespace {
+
+// The distance from (x, y) to the segment from a to b.
+double distanciaPontoSegmento(double x, double y, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    const double dx = b[0] - a[0], dy = b[1] - a[1], c2 = dx * dx + dy * dy;
+    const double t = c2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / c2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - a[0] - t * dx, y - a[1] - t * dy);
+}
+
+// The four directions a ray of ContencaoNoConjunto may take, as the frame
+// (u along the ray, v across it) each reads a point in: along x, along y
+// and along the two diagonals (these scaled by sqrt 2, which no crossing
+// test minds). Each vertex is turned once, so the two edges that share it
+// see the same coordinates and a ray through it is counted once.
+inline void girar(int32_t direcao, double x, double y, double& u, double& v) {
+    switch (direcao) {
+        case 0: u = x, v = y; break;
+        case 1: u = y, v = -x; break;
+        case 2: u = x + y, v = y - x; break;
+        default: u = x - y, v = x + y; break;
+    }
+}
+
+}  // namespace
+
+ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, IndiceCaixas* indiceDaLista) {
+    const Documento& d = documentoAtual;
+    const size_t m = numeros.size();
+    inicio_.assign(m + 1, 0);
+    if (m == 0) return;
+    const auto tamanhoTabela = static_cast<int64_t>(d.tabelaPoligonosPerfis.size());
+    // Within a statement that keeps its containment memory, a list of the
+    // same polygons (none named twice, none changed since) is answered from
+    // what was found for it before.
+    MemoriaDeContencao* memoria = memoriaContencao.get();
+    std::vector<std::pair<int32_t, uint32_t>> chave;
+    std::vector<uint32_t> lugarNaChave;  // each place's entry in the key
+    if (memoria) {
+        std::vector<std::pair<int32_t, uint32_t>> ordem;
+        for (size_t i = 0; i < m; ++i) ordem.emplace_back(numeros[i], static_cast<uint32_t>(i));
+        std::sort(ordem.begin(), ordem.end());
+        lugarNaChave.assign(m, 0);
+        for (size_t k = 0; k < ordem.size() && memoria; ++k) {
+            const int32_t numero = ordem[k].first;
+            if (k > 0 && ordem[k - 1].first == numero) memoria = nullptr;
+            if (!memoria) break;
+            uint32_t id = 0;
+            if (numero >= 0 && numero < tamanhoTabela)
+                id = memoria->registro(numero, d.tabelaPoligonosPerfis[static_cast<size_t>(numero)]).id;
+            chave.emplace_back(numero, id);
+            lugarNaChave[ordem[k].second] = static_cast<uint32_t>(k);
+        }
+    }
+    if (memoria) {
+        if (const MemoriaDeContencao::Conjunto* guardado = memoria->conjunto(chave)) {
+            // Each holder's number is found in the key, which gives its place.
+            std::vector<uint32_t> lugarDaEntrada(m);
+            for (size_t i = 0; i < m; ++i) lugarDaEntrada[lugarNaChave[i]] = static_cast<uint32_t>(i);
+            std::vector<int32_t> lista;
+            for (size_t i = 0; i < m; ++i) {
+                const uint32_t k = lugarNaChave[i];
+                lista.clear();
+                for (uint32_t t = guardado->inicio[k]; t < guardado->inicio[k + 1]; ++t) {
+                    const auto achado = std::lower_bound(chave.begin(), chave.end(),
+                                                         std::pair<int32_t, uint32_t>{guardado->donos[t], 0u});
+                    lista.push_back(static_cast<int32_t>(lugarDaEntrada[static_cast<size_t>(achado - chave.begin())]));
+                }
+                std::sort(lista.begin(), lista.end());
+                donos_.insert(donos_.end(), lista.begin(), lista.end());
+                inicio_[i + 1] = static_cast<uint32_t>(donos_.size());
+            }
+            return;
+        }
+    }
+    std::vector<const PoligonoPerfil*> poligono(m, nullptr);
+    std::vector<int32_t> pontos(m, 0);
+    for (size_t i = 0; i < m; ++i) {
+        const int32_t numero = numeros[i];
+        if (numero < 0 || numero >= tamanhoTabela) continue;
+        const PoligonoPerfil& q = d.tabelaPoligonosPerfis[static_cast<size_t>(numero)];
+        pontos[i] = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size()));
+        if (pontos[i] >= 1) poligono[i] = &q;
+    }
+    // A number listed twice is asked pair by pair, as is a polygon that is
+    // not one closed loop (or has points that are not finite): those pairs
+    // are few, and the test itself answers them.
+    std::vector<char> laco(m, 0);
+    {
+        std::vector<std::pair<int32_t, uint32_t>> ordem;
+        for (size_t i = 0; i < m; ++i)
+            if (poligono[i]) ordem.emplace_back(numeros[i], static_cast<uint32_t>(i));
+        std::sort(ordem.begin(), ordem.end());
+        for (size_t k = 0; k < ordem.size(); ++k) {
+            const bool repetido = (k > 0 && ordem[k - 1].first == ordem[k].first) ||
+                                  (k + 1 < ordem.size() && ordem[k + 1].first == ordem[k].first);
+            const size_t i = ordem[k].second;
+            laco[i] = !repetido && pontos[i] >= 2 && umLaco(*poligono[i], pontos[i] & ~1);
+        }
+    }
+    // The answers: the places of the holders of each.
+    std::vector<std::vector<uint32_t>> donos(m);
+    const auto perguntar = [&](size_t i, size_t j, bool sabidoPerto = false) {
+        if (testarDentro(numeros[i], numeros[j], sabidoPerto)) donos[i].push_back(static_cast<uint32_t>(j));
+    };
+    // The pairs with a polygon that is not one loop: each against those
+    // whose boxes meet its own, both ways.
+    {
+        std::vector<CaixaIndice> caixas(m, CaixaIndice{1, 1, 0, 0});
+        bool algum = false;
+        for (size_t i = 0; i < m; ++i) {
+            if (!poligono[i]) continue;
+            caixas[i] = {poligono[i]->xMin, poligono[i]->yMin, poligono[i]->xMax, poligono[i]->yMax};
+            algum = algum || !laco[i];
+        }
+        if (algum) {
+            std::optional<IndiceCaixas> proprio;
+            if (!indiceDaLista) proprio.emplace(caixas);
+            IndiceCaixas& indice = indiceDaLista ? *indiceDaLista : *proprio;
+            for (size_t i = 0; i < m; ++i) {
+                if (!poligono[i] || laco[i]) continue;
+                indice.consultar(caixas[i], [&](int32_t k) {
+                    const auto j = static_cast<size_t>(k);
+                    if (j == i || !poligono[j]) return;
+                    perguntar(i, j);
+                    perguntar(j, i);
+                });
+            }
+        }
+    }
+    // The loops far from each other: the first point of each is located in
+    // every loop at once by a ray against all their edges (segments and the
+    // steps between them, the closing one too), the crossings counted per
+    // loop: a loop whose count does not come to 0 winds round the point. Of
+    // the directions the ray may take, the one whose line meets the fewest
+    // edges is taken (a ray along long diagonal parts meets few). The
+    // edges within the near distance of the point are met on the way: a
+    // loop that near the point is asked of the test.
+    const double perto = distanciaPerto();
+    struct Aresta {
+        double au, av, bu, bv;  // turned
+        double ax, ay, bx, by;  // as drawn
+        uint32_t dono;
+    };
+    struct Direcao {
+        std::vector<Aresta> arestas;
+        localizacao::FaixasDeAltura faixas;
+        std::vector<double> baixos, altos;  // sorted, to count the edges a band meets
+    };
+    size_t totalLacos = 0;
+    for (size_t i = 0; i < m; ++i) totalLacos += laco[i] ? 1 : 0;
+    if (totalLacos >= 2) {
+        std::array<Direcao, 4> direcoes;
+        // The diagonal frames are scaled by sqrt 2: so is the band.
+        const std::array<double, 4> escala = {1, 1, std::numbers::sqrt2, std::numbers::sqrt2};
+        // The ray's index is made when a point first needs it.
+        std::array<int32_t, 2> usadas = {0, 1};
+        bool raiosProntos = false;
+        const auto prepararRaios = [&]() {
+            if (raiosProntos) return;
+            raiosProntos = true;
+            // Only the two directions across which the edges spread least are
+            // filed (parts drawn along two diagonals get both): a ray along
+            // the other two would meet more edges.
+            std::array<double, 4> largura{};
+            for (size_t i = 0; i < m; ++i) {
+                if (!laco[i]) continue;
+                const PoligonoPerfil& q = *poligono[i];
+                const int32_t n = pontos[i] & ~1;
+                for (int32_t k = 0; k < n; ++k) {
+                    const auto& a = q.pontos[static_cast<size_t>(k)];
+                    const auto& b = q.pontos[static_cast<size_t>(k + 1 < n ? k + 1 : 0)];
+                    const double dx = std::fabs(b[0] - a[0]), dy = std::fabs(b[1] - a[1]);
+                    largura[0] += dy;
+                    largura[1] += dx;
+                    largura[2] += std::fabs((b[1] - a[1]) - (b[0] - a[0])) / std::numbers::sqrt2;
+                    largura[3] += std::fabs((b[0] - a[0]) + (b[1] - a[1])) / std::numbers::sqrt2;
+                }
+            }
+            std::array<int32_t, 4> ordemDirecoes = {0, 1, 2, 3};
+            std::stable_sort(ordemDirecoes.begin(), ordemDirecoes.end(),
+                             [&largura](int32_t a, int32_t b) { return largura[static_cast<size_t>(a)] < largura[static_cast<size_t>(b)]; });
+            usadas = {ordemDirecoes[0], ordemDirecoes[1]};
+            for (const int32_t dir : usadas) {
+                Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+                std::vector<double> baixos, altos;
+                for (size_t i = 0; i < m; ++i) {
+                    if (!laco[i]) continue;
+                    const PoligonoPerfil& q = *poligono[i];
+                    const int32_t n = pontos[i] & ~1;
+                    double uAnterior = 0, vAnterior = 0, xAnterior = 0, yAnterior = 0;
+                    for (int32_t k = 0; k <= n; ++k) {
+                        const auto& p = q.pontos[static_cast<size_t>(k < n ? k : 0)];
+                        double u, v;
+                        girar(dir, p[0], p[1], u, v);
+                        // Segment k - 1 .. k (odd k) or the step before point k
+                        // (even k, k = n the closing one); a step of no length
+                        // crosses nothing.
+                        if (k > 0 && !(k % 2 == 0 && p[0] == xAnterior && p[1] == yAnterior)) {
+                            direcao.arestas.push_back(
+                                {uAnterior, vAnterior, u, v, xAnterior, yAnterior, p[0], p[1], static_cast<uint32_t>(i)});
+                            baixos.push_back(std::min(vAnterior, v));
+                            altos.push_back(std::max(vAnterior, v));
+                        }
+                        uAnterior = u, vAnterior = v, xAnterior = p[0], yAnterior = p[1];
+                    }
+                }
+                direcao.baixos = baixos;
+                direcao.altos = altos;
+                std::sort(direcao.baixos.begin(), direcao.baixos.end());
+                std::sort(direcao.altos.begin(), direcao.altos.end());
+                direcao.faixas.indexar(std::move(baixos), std::move(altos));
+            }
+        };
+        // Each loop's centre (the middle of its box), the farthest its
+        // points lie from it and the least distance from it to its edges:
+        // two loops whose outlines these keep farther apart than the near
+        // distance are far without pairing their segments.
+        std::vector<std::array<double, 2>> centro(m);
+        std::vector<double> raioMaior(m, 0), raioMenor(m, 0);
+        for (size_t i = 0; i < m; ++i) {
+            if (!laco[i]) continue;
+            const PoligonoPerfil& q = *poligono[i];
+            centro[i] = {(q.xMin + q.xMax) / 2, (q.yMin + q.yMax) / 2};
+            const int32_t n = pontos[i] & ~1;
+            double maior = 0, menor = std::numeric_limits<double>::infinity();
+            for (int32_t k = 0; k < n; ++k) {
+                const auto& a = q.pontos[static_cast<size_t>(k)];
+                const auto& b = q.pontos[static_cast<size_t>(k + 1 < n ? k + 1 : 0)];
+                maior = std::max(maior, std::hypot(a[0] - centro[i][0], a[1] - centro[i][1]));
+                menor = std::min(menor, distanciaPontoSegmento(centro[i][0], centro[i][1], a, b));
+            }
+            raioMaior[i] = maior;
+            raioMenor[i] = menor;
+        }
+        // The boxes of each loop's segments, filed when its segments are
+        // first paired.
+        std::vector<std::unique_ptr<IndiceCaixas>> segmentos(m);
+        const auto caixaSegmento = [&](size_t i, int32_t s, double margem) {
+            const auto& a = poligono[i]->pontos[2 * static_cast<size_t>(s)];
+            const auto& b = poligono[i]->pontos[2 * static_cast<size_t>(s) + 1];
+            return CaixaIndice{std::min(a[0], b[0]) - margem, std::min(a[1], b[1]) - margem,
+                               std::max(a[0], b[0]) + margem, std::max(a[1], b[1]) + margem};
+        };
+        const auto juntos = [&](size_t i, size_t j) {
+            const double centros = std::hypot(centro[i][0] - centro[j][0], centro[i][1] - centro[j][1]);
+            const double folga = std::max(raioMenor[j] - centros - raioMaior[i], raioMenor[i] - centros - raioMaior[j]);
+            if (folga > 2 * perto) return false;
+            // Segment by segment: the smaller loop's asked of the larger's.
+            const size_t a = pontos[i] <= pontos[j] ? i : j, b = a == i ? j : i;
+            if (!segmentos[b]) {
+                std::vector<CaixaIndice> caixas;
+                for (int32_t s = 0; s < pontos[b] / 2; ++s) caixas.push_back(caixaSegmento(b, s, 0));
+                segmentos[b] = std::make_unique<IndiceCaixas>(caixas);
+            }
+            for (int32_t s = 0; s < pontos[a] / 2; ++s)
+                if (segmentos[b]->consultarAte(caixaSegmento(a, s, perto), [&](int32_t t) {
+                        return distanciaEntreSegmentos(*poligono[a], static_cast<uint32_t>(s), *poligono[b],
+                                                       static_cast<uint32_t>(t)) <= perto;
+                    }))
+                    return true;
+            return false;
+        };
+        std::vector<std::vector<uint32_t>> brutos(m);  // the far loops round each loop's first point
+        std::vector<std::vector<uint32_t>> pertoDoPonto(m);  // the loops near it
+        std::vector<int32_t> voltas(m, 0);
+        std::vector<char> tocado(m, 0), proximo(m, 0);
+        std::vector<uint32_t> tocados;
+        // A point that few loops' boxes come near (parts on a sheet, a hole
+        // in its part) is located in each of those through its own index,
+        // not by a ray that would cross the sheet; only a point inside many
+        // boxes (nested outlines) takes the ray.
+        constexpr size_t caixasPorPonto = 16;
+        std::vector<CaixaIndice> caixasLacos(m, CaixaIndice{1, 1, 0, 0});
+        for (size_t i = 0; i < m; ++i)
+            if (laco[i]) caixasLacos[i] = {poligono[i]->xMin, poligono[i]->yMin, poligono[i]->xMax, poligono[i]->yMax};
+        IndiceCaixas indiceLacos(caixasLacos);
+        std::vector<std::unique_ptr<LocalizacaoNoPoligono>> localizacoes(m);
+        std::vector<uint32_t> emVolta;
+        const double pertoComSaltos = 1.25 * perto;
+        for (size_t i = 0; i < m; ++i) {
+            if (!laco[i]) continue;
+            const auto& p = poligono[i]->pontos[0];
+            emVolta.clear();
+            const bool muitas = indiceLacos.consultarAte(
+                {p[0] - pertoComSaltos, p[1] - pertoComSaltos, p[0] + pertoComSaltos, p[1] + pertoComSaltos},
+                [&](int32_t k) {
+                    if (static_cast<size_t>(k) != i) emVolta.push_back(static_cast<uint32_t>(k));
+                    return emVolta.size() > caixasPorPonto;
+                });
+            if (!muitas) {
+                // A step between segments is shorter than a quarter of the near
+                // distance: a point farther than that and a quarter from the
+                // segments is farther than the near distance from every edge.
+                for (const uint32_t j : emVolta) {
+                    if (!localizacoes[j]) localizacoes[j] = std::make_unique<LocalizacaoNoPoligono>(*poligono[j]);
+                    const LocalizacaoNoPoligono& local = *localizacoes[j];
+                    if (local.distanciaAoContorno(p[0], p[1], pertoComSaltos) <= pertoComSaltos)
+                        pertoDoPonto[i].push_back(j);
+                    else if (local.localizar(p[0], p[1]) > 0)
+                        brutos[i].push_back(j);
+                }
+            } else {
+                prepararRaios();
+                int32_t melhor = 0;
+                size_t menos = std::numeric_limits<size_t>::max();
+                for (const int32_t dir : usadas) {
+                    const Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+                    double u, v;
+                    girar(dir, p[0], p[1], u, v);
+                    const double faixa = perto * escala[static_cast<size_t>(dir)];
+                    const size_t quantas =
+                        static_cast<size_t>(std::upper_bound(direcao.baixos.begin(), direcao.baixos.end(), v + faixa) -
+                                            direcao.baixos.begin()) -
+                        static_cast<size_t>(std::lower_bound(direcao.altos.begin(), direcao.altos.end(), v - faixa) -
+                                            direcao.altos.begin());
+                    if (quantas < menos) menos = quantas, melhor = dir;
+                }
+                const Direcao& direcao = direcoes[static_cast<size_t>(melhor)];
+                double u, v;
+                girar(melhor, p[0], p[1], u, v);
+                const double faixa = perto * escala[static_cast<size_t>(melhor)];
+                direcao.faixas.consultar(v - faixa, v + faixa, [&](uint32_t k) {
+                    const Aresta& a = direcao.arestas[k];
+                    if (a.dono == i) return;
+                    if (!tocado[a.dono]) tocado[a.dono] = 1, tocados.push_back(a.dono);
+                    voltas[a.dono] += localizacao::cruzamentoDaAresta(u, v, a.au, a.av, a.bu, a.bv);
+                    if (!proximo[a.dono] && distanciaPontoSegmento(p[0], p[1], {a.ax, a.ay}, {a.bx, a.by}) <= perto)
+                        proximo[a.dono] = 1;
+                });
+                for (const uint32_t j : tocados) {
+                    if (proximo[j])
+                        pertoDoPonto[i].push_back(j);
+                    else if (voltas[j] != 0)
+                        brutos[i].push_back(j);
+                    voltas[j] = 0;
+                    tocado[j] = proximo[j] = 0;
+                }
+                tocados.clear();
+            }
+            for (const uint32_t j : pertoDoPonto[i]) perguntar(i, j, true);
+            std::sort(pertoDoPonto[i].begin(), pertoDoPonto[i].end());
+            std::sort(brutos[i].begin(), brutos[i].end());
+        }
+        // Loop i lies in loop j when j winds round i's first point and i not
+        // round j's, the two far from each other; where each winds round
+        // the other's point (loops that run over themselves), or the two
+        // come near each other, the test decides, as it does without this.
+        for (size_t i = 0; i < m; ++i)
+            for (const uint32_t j : brutos[i]) {
+                if (juntos(i, j)) {
+                    perguntar(i, j, true);
+                    continue;
+                }
+                // Whether j's point lies in i is known from j's own question:
+                // near i, the test decides.
+                if (!std::binary_search(brutos[j].begin(), brutos[j].end(), static_cast<uint32_t>(i)) &&
+                    !std::binary_search(pertoDoPonto[j].begin(), pertoDoPonto[j].end(), static_cast<uint32_t>(i))) {
+                    donos[i].push_back(j);
+                    continue;
+                }
+                const PoligonoPerfil& a = *poligono[i];
+                const auto& q = poligono[j]->pontos[0];
+                if (q[0] > a.xMin && q[0] < a.xMax && q[1] > a.yMin && q[1] < a.yMax) continue;
+                perguntar(i, j);
+            }
+    }
+    for (size_t i = 0; i < m; ++i) {
+        std::vector<uint32_t>& lista = donos[i];
+        std::sort(lista.begin(), lista.end());
+        lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+        donos_.insert(donos_.end(), lista.begin(), lista.end());
+        inicio_[i + 1] = static_cast<uint32_t>(donos_.size());
+        std::vector<uint32_t>().swap(lista);
+    }
+    if (memoria) {
+        MemoriaDeContencao::Conjunto guardado;
+        guardado.chave = std::move(chave);
+        guardado.inicio.assign(m + 1, 0);
+        std::vector<uint32_t> lugarDaEntrada(m);
+        for (size_t i = 0; i < m; ++i) lugarDaEntrada[lugarNaChave[i]] = static_cast<uint32_t>(i);
+        for (size_t k = 0; k < m; ++k) {
+            for (const int32_t j : this->donos(lugarDaEntrada[k])) guardado.donos.push_back(numeros[static_cast<size_t>(j)]);
+            guardado.inicio[k + 1] = static_cast<uint32_t>(guardado.donos.size());
+        }
+        memoria->guardarConjunto(std::move(guardado));
+    }
 }
 
 void discretizarPerfil(const Perfil& perfil, Perfil& resultado) {

@@ -2,9 +2,14 @@
 // every profile store, the containment tests answered on it, the point lists
 // of the nesting geometry, and the single outline of a part with holes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "model/perfil.h"
+
+class IndiceCaixas;
 
 // Chord height of the polygon table's arc sampling.
 inline constexpr double alturaCordaPoligono = 1.0;
@@ -56,6 +61,30 @@ public:
     ~MemoriaContencao();
     MemoriaContencao(const MemoriaContencao&) = delete;
     MemoriaContencao& operator=(const MemoriaContencao&) = delete;
+};
+// Which polygons of a list (table numbers) hold which, each pair answered
+// as testarPoligonoDentroDePoligono answers it, in time that follows what
+// lies near each outline instead of every pair whose boxes overlap: two
+// closed loops that never come within the near distance of each other are
+// decided by one point of each, all those points located at once by rays
+// against the edges of every loop (so n outlines nested in each other cost
+// the crossings of n rays, not n x n questions); only loops that come that
+// near, and outlines that are not one closed loop, are asked of the test.
+class ContencaoNoConjunto {
+public:
+    // `indiceDaLista`, when given, files the boxes of the list's polygons
+    // (their places its answers), so that a caller that keeps one between
+    // calls spares making it again.
+    explicit ContencaoNoConjunto(std::span<const int32_t> numeros, IndiceCaixas* indiceDaLista = nullptr);
+    // The places in the list of the polygons that hold the one at place i,
+    // ascending.
+    std::span<const int32_t> donos(size_t i) const {
+        return {donos_.data() + inicio_[i], static_cast<size_t>(inicio_[i + 1] - inicio_[i])};
+    }
+
+private:
+    std::vector<uint32_t> inicio_;
+    std::vector<int32_t> donos_;
 };
 // Forgets what the containment memory holds of polygon `numero` (its
 // polygon rebuilt).

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <queue>
 #include <span>
 
@@ -617,23 +618,17 @@ private:
 };
 
 // The stored profiles a listed one may lie inside (every one with elements
-// but the sheet), filed by their boxes once for the statement, so that each
-// listed profile is tested against the few whose box meets its own.
+// but the sheet): which holds which is decided for all of them at once when
+// first asked (see ContencaoNoConjunto), so that each listed profile costs
+// what lies near it, however many outlines nest round it.
 class PerfisQueContem {
 public:
     PerfisQueContem() {
         const auto& tabela = std::as_const(documentoAtual.tabelaPerfis);
-        std::vector<CaixaIndice> caixas;
         for (const auto [j, q] : tabela.faixa(1, documentoAtual.maiorNumeroPerfil)) {
             if (q.elementosAtivos < 1 || q.nome == "BLANK" || (estadoCorte.chapaDePerfil && q.nome == "APL1")) continue;
-            if (!caixaValida(q.xMin, q.yMin, q.xMax, q.yMax)) {
-                semCaixa_.push_back(static_cast<int32_t>(j));
-                continue;
-            }
             numeros_.push_back(static_cast<int32_t>(j));
-            caixas.push_back({q.xMin, q.yMin, q.xMax, q.yMax});
         }
-        indice_.indexar(caixas);
     }
 
     // A profile inside another listed or stored one (not the sheet) is a hole.
@@ -643,20 +638,22 @@ public:
             return j != n && testarCaixasSobrepostas(p, tabela[static_cast<size_t>(j)]) &&
                    testarPoligonoDentroDePoligono(n, j);
         };
-        bool achou = std::any_of(semCaixa_.begin(), semCaixa_.end(), dentroDe);
-        if (!achou && caixaValida(p.xMin, p.yMin, p.xMax, p.yMax))
-            indice_.consultar({p.xMin, p.yMin, p.xMax, p.yMax}, [&](int32_t k) {
-                achou = achou || dentroDe(numeros_[static_cast<size_t>(k)]);
-            });
-        else if (!achou)
-            achou = std::any_of(numeros_.begin(), numeros_.end(), dentroDe);
-        return achou;
+        const auto lugar = std::lower_bound(numeros_.begin(), numeros_.end(), n);
+        // A profile that is not among them (the sheet's own) is asked of
+        // each.
+        if (lugar == numeros_.end() || *lugar != n) return std::any_of(numeros_.begin(), numeros_.end(), dentroDe);
+        if (!contencao_) contencao_.emplace(numeros_);
+        for (const int32_t k : contencao_->donos(static_cast<size_t>(lugar - numeros_.begin()))) {
+            const int32_t j = numeros_[static_cast<size_t>(k)];
+            if (j != n && testarCaixasSobrepostas(p, tabela[static_cast<size_t>(j)])) return true;
+        }
+        return false;
     }
 
 private:
-    IndiceCaixas indice_;
-    std::vector<int32_t> numeros_, semCaixa_;
-    // Each profile asked about many times is located through its index.
+    std::vector<int32_t> numeros_;  // ascending
+    std::optional<ContencaoNoConjunto> contencao_;
+    // The pairs the whole test decides are decided once.
     MemoriaContencao memoriaContencao_;
 };
 

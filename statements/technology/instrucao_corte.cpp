@@ -1108,34 +1108,37 @@ std::vector<bool> furosDosDeixados(const std::vector<int32_t>& candidatos, const
     std::vector<bool> furos(candidatos.size());
     if (deixados.empty()) return furos;
     const MemoriaContencao memoriaContencao;
-    const auto contem = [](const CaixaIndice& b, const CaixaIndice& c) {
-        return b.xMin <= c.xMin && b.yMin <= c.yMin && b.xMax >= c.xMax && b.yMax >= c.yMax;
-    };
-    const std::vector<CaixaIndice> caixasDeixados = caixasDosPoligonos(deixados),
-                                   caixasCandidatos = caixasDosPoligonos(candidatos);
-    IndiceCaixas indiceDeixados(caixasDeixados);
-    std::optional<IndiceCaixas> indiceCandidatos;
+    // The candidates and the left-out profiles together, the left-out ones
+    // after the candidates.
+    std::vector<int32_t> todos = candidatos;
+    todos.insert(todos.end(), deixados.begin(), deixados.end());
+    const std::vector<CaixaIndice> caixas = caixasDosPoligonos(todos);
+    const ContencaoNoConjunto contencao(todos);
     for (size_t i = 0; i < candidatos.size(); ++i) {
-        const int32_t n = candidatos[i];
-        const CaixaIndice& c = caixasCandidatos[i];
+        const CaixaIndice& c = caixas[i];
         if (c.xMin > c.xMax) continue;
         // Every outline round it among the left-out profiles and the
         // candidates: held by an odd number it is a hole, and the innermost
         // (nested outlines have nested boxes, the inner one the smaller) is
-        // the outline of its part. The candidates are asked only about a
-        // profile that a left-out one holds.
-        size_t contagem = 0;
+        // the outline of its part; a left-out one first where two boxes are
+        // alike.
+        size_t contagem = 0, deixadosEmVolta = 0;
         bool donoDeixado = false;
         double menor = 0;
-        const auto ver = [&](int32_t outro, const CaixaIndice& b, bool deixado) {
-            if (outro == n || !contem(b, c) || !testarPoligonoDentroDePoligono(n, outro)) return;
+        const auto ver = [&](size_t k, bool deixado) {
+            const CaixaIndice& b = caixas[k];
+            if (todos[k] == todos[i] || b.xMin > c.xMin || b.yMin > c.yMin || b.xMax < c.xMax || b.yMax < c.yMax)
+                return;
+            deixadosEmVolta += deixado ? 1 : 0;
             const double area = (b.xMax - b.xMin) * (b.yMax - b.yMin);
             if (++contagem == 1 || area < menor) menor = area, donoDeixado = deixado;
         };
-        indiceDeixados.consultar(c, [&](int32_t k) { ver(deixados[em(k)], caixasDeixados[em(k)], true); });
-        if (contagem == 0) continue;
-        if (!indiceCandidatos) indiceCandidatos.emplace(caixasCandidatos);
-        indiceCandidatos->consultar(c, [&](int32_t k) { ver(candidatos[em(k)], caixasCandidatos[em(k)], false); });
+        const std::span<const int32_t> donos = contencao.donos(i);
+        for (const int32_t k : donos)
+            if (static_cast<size_t>(k) >= candidatos.size()) ver(static_cast<size_t>(k), true);
+        if (deixadosEmVolta == 0) continue;
+        for (const int32_t k : donos)
+            if (static_cast<size_t>(k) < candidatos.size()) ver(static_cast<size_t>(k), false);
         furos[i] = contagem % 2 == 1 && donoDeixado;
     }
     return furos;
@@ -1147,21 +1150,20 @@ void contornosEnvolventes(const std::vector<int32_t>& numeros, std::vector<int32
     quantos.assign(numeros.size(), 0);
     const MemoriaContencao memoriaContencao;
     const std::vector<CaixaIndice> caixas = caixasDosPoligonos(numeros);
-    IndiceCaixas indice(caixas);
+    const ContencaoNoConjunto contencao(numeros);
     for (size_t i = 0; i < numeros.size(); ++i) {
         const CaixaIndice& c = caixas[i];
         if (c.xMin > c.xMax) continue;
         double menor = 0;
         // Nested outlines have nested boxes, the inner one the smaller.
-        indice.consultar(c, [&](int32_t k) {
+        for (const int32_t k : contencao.donos(i)) {
             const CaixaIndice& b = caixas[em(k)];
             const int32_t outro = numeros[em(k)];
-            if (outro == numeros[i] || b.xMin > c.xMin || b.yMin > c.yMin || b.xMax < c.xMax || b.yMax < c.yMax ||
-                !testarPoligonoDentroDePoligono(numeros[i], outro))
-                return;
+            if (outro == numeros[i] || b.xMin > c.xMin || b.yMin > c.yMin || b.xMax < c.xMax || b.yMax < c.yMax)
+                continue;
             const double area = (b.xMax - b.xMin) * (b.yMax - b.yMin);
             if (++quantos[i] == 1 || area < menor) menor = area, dono[i] = outro;
-        });
+        }
     }
 }
 
