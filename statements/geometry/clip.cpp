@@ -639,6 +639,10 @@ public:
             }
             inicio_[d] = menor;
             passo_[d] = std::isfinite(passo) && passo > 0 ? passo : 1.0;
+            // Each grid's cell on this axis, worked out once: every box and
+            // every query asks it of every grid.
+            for (int32_t nivel = 0; nivel < niveis; ++nivel)
+                lado_[static_cast<size_t>(nivel)][d] = passo_[d] * (d < F ? 1.0 : std::ldexp(1.0, 2 * nivel));
         }
         // Each box's grid and how many boxes each cell holds first; then the
         // runs are laid out one after another and filled from the last box
@@ -664,40 +668,36 @@ public:
         size_t tamanho = 16;
         while (2 * tamanho < 3 * visitas) tamanho *= 2;
         celulas_.resize(tamanho);
+        // Each box's slots as counted, in order, so that the filling reads
+        // them back instead of working out and looking up its cells again.
+        std::vector<uint32_t> slots, primeiroSlot(n + 1, 0);
+        slots.reserve(visitas);
+        const auto guardar = [&](uint64_t m) {
+            Celula& c = celulaParaGuardar(m);
+            ++c.quantidade;
+            slots.push_back(static_cast<uint32_t>(&c - celulas_.data()));
+        };
         for (size_t i = 0; i < n; ++i) {
+            primeiroSlot[i] = static_cast<uint32_t>(slots.size());
             if (nivelDe[i] < 0) continue;
             std::array<int64_t, D> de{}, ate{};
             faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
-            percorrer(de, ate, [&](const std::array<int64_t, D>& k) { ++celulaParaGuardar(marca(k, nivelDe[i])).quantidade; });
+            percorrer(de, ate, [&](const std::array<int64_t, D>& k) { guardar(marca(k, nivelDe[i])); });
             if constexpr (F > 0) {
                 soNosFixos(de, ate);
-                percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                    ++celulaParaGuardar(marca(k, nivelDe[i] + niveis)).quantidade;
-                });
+                percorrer(de, ate, [&](const std::array<int64_t, D>& k) { guardar(marca(k, nivelDe[i] + niveis)); });
             }
         }
+        primeiroSlot[n] = static_cast<uint32_t>(slots.size());
         uint32_t total = 0;
         for (Celula& c : celulas_) {
             total += c.quantidade;
             c.inicio = total;
         }
         caixasDasCelulas_.resize(total);
-        for (size_t i = n; i-- > 0;) {
-            if (nivelDe[i] < 0) continue;
-            std::array<int64_t, D> de{}, ate{};
-            faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
-            percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                Celula* c = celulaGuardada(marca(k, nivelDe[i]));
-                caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
-            });
-            if constexpr (F > 0) {
-                soNosFixos(de, ate);
-                percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                    Celula* c = celulaGuardada(marca(k, nivelDe[i] + niveis));
-                    caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
-                });
-            }
-        }
+        for (size_t i = n; i-- > 0;)
+            for (uint32_t j = primeiroSlot[i]; j < primeiroSlot[i + 1]; ++j)
+                caixasDasCelulas_[--celulas_[slots[j]].inicio] = static_cast<int32_t>(i);
     }
 
     // Adds to `saida` every box that may touch `consulta`, each once; sort
@@ -834,8 +834,7 @@ private:
 
     int64_t celula(size_t d, int32_t nivel, double v) const {
         constexpr double limite = 1e18;
-        const double escala = d < F ? 1.0 : std::ldexp(1.0, 2 * nivel);
-        const double k = std::floor((v - inicio_[d]) / (passo_[d] * escala));
+        const double k = std::floor((v - inicio_[d]) / lado_[static_cast<size_t>(nivel)][d]);
         return static_cast<int64_t>(std::clamp(k, -limite, limite));
     }
 
@@ -852,6 +851,7 @@ private:
     }
 
     std::array<double, D> inicio_{}, passo_{};
+    std::array<std::array<double, D>, niveis> lado_{};  // each grid's cell per axis
     std::vector<Celula> celulas_;            // the table, its size a power of two
     std::vector<int32_t> caixasDasCelulas_;  // every cell's run, one after another
     std::array<std::vector<int32_t>, niveis> membros_;
@@ -1152,6 +1152,17 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // A pass counts as changing the drawing only when an element went; a pass
     // that finds same-carrier elements it cannot merge must not repeat for ever.
     bool mudou = true;
+    // A turn changes nothing unless a merge deletes an element, and what a
+    // pair does depends on the two elements' records alone, which only the
+    // turns that weigh them write. So a later pass repeats an element's turn
+    // only where the turn may now end otherwise: the element's record was
+    // written in the pass before (it may have grown), or that of a later
+    // element within its reach was.
+    // Every other turn would weigh the same pairs as before, to no effect,
+    // and a drawing of tens of thousands of pieces with a few merges would
+    // be read whole again for them.
+    bool primeiraPassada = true;
+    std::vector<char> escrito[2], rever;
     // A confirmed stop keeps the merges made so far and still deletes the
     // elements they absorbed, so that no slot is left half deleted.
     try {
@@ -1169,8 +1180,28 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                 for (const int32_t n : lista) caixas.push_back(caixa(*elementoDaTabela(tipo, n), 1, 1, alcance));
                 GradeDeCaixas<5, 3> grade(caixas);
                 std::vector<uint32_t>& vistoAqui = visto[static_cast<size_t>(grupo)];
+                std::vector<char>& escritoAqui = escrito[static_cast<size_t>(grupo)];
+                if (!primeiraPassada) {
+                    // The elements written in the pass before, and those
+                    // before them whose filed boxes meet theirs either way (the
+                    // grid offers every element whose box meets a query's,
+                    // and both boxes are widened by the merge's reach).
+                    rever.assign(lista.size(), 0);
+                    for (int32_t k = 0; k < total; ++k) {
+                        if (!escritoAqui[static_cast<size_t>(k)]) continue;
+                        rever[static_cast<size_t>(k)] = 1;
+                        const Elemento& e = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
+                        vizinhos.clear();
+                        grade.vizinhos(caixa(e, 1, 1, alcance), vizinhos);
+                        if (!mesmoSentido) grade.vizinhos(caixa(e, tipo == tipoReta ? -1 : 1, -1, alcance), vizinhos);
+                        for (const int32_t j : vizinhos)
+                            if (j < k) rever[static_cast<size_t>(j)] = 1;
+                    }
+                }
+                escritoAqui.assign(lista.size(), 0);
                 for (int32_t i = 0; i < total; ++i) {
                     atualizarProgresso(i, total, false);
+                    if (!primeiraPassada && !rever[static_cast<size_t>(i)]) continue;
                     Elemento a = *elementoDaTabela(tipo, lista[static_cast<size_t>(i)]);
                     if (tipo == tipoCirculo) normalizarAngulosArco(a, soOrdem);
                     a.marcaTrabalho = 0;
@@ -1223,18 +1254,21 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         calcularCaixaParaGuardar(b);
                         *elementoDaTabela(tipo, numeroB) = b;
                         indiceElementos::anotarAlterado(tipo, numeroB);
+                        escritoAqui[static_cast<size_t>(k)] = 1;
                         if (b.numero == 0) {
                             marcarApagado(tipo, numeroB);
                             mudou = true;
                         }
                     }
                     if (a.marcaTrabalho == '+') {
+                        escritoAqui[static_cast<size_t>(i)] = 1;
                         calcularCaixaParaGuardar(a);
                         *elementoDaTabela(tipo, a.numero) = a;
                         indiceElementos::anotarAlterado(tipo, a.numero);
                     }
                 }
             }
+            primeiraPassada = false;
         }
     } catch (...) {
         apagarMarcados();
