@@ -619,8 +619,18 @@ class GradeDeCaixas {
 public:
     using Caixa = std::array<std::pair<double, double>, D>;  // least and greatest per axis
 
-    explicit GradeDeCaixas(const std::vector<Caixa>& caixas) : marca_(caixas.size(), 0) {
+    GradeDeCaixas() = default;
+
+    // Files a new list of boxes in place of the old one, in the memory the
+    // old one took: a merge that passes over its list again files it again,
+    // and a table of millions of cells made afresh costs its pages anew.
+    // The answers are those of a grid made of the new list.
+    void indexar(const std::vector<Caixa>& caixas) {
         const size_t n = caixas.size();
+        marca_.assign(n, 0);
+        consulta_ = 0;
+        for (std::vector<int32_t>& membros : membros_) membros.clear();
+        grandes_.clear();
         for (size_t d = 0; d < D; ++d) {
             std::vector<double> larguras;
             double menor = 0, maior = 0;
@@ -667,7 +677,7 @@ public:
         // At most two thirds of the slots are ever taken.
         size_t tamanho = 16;
         while (2 * tamanho < 3 * visitas) tamanho *= 2;
-        celulas_.resize(tamanho);
+        celulas_.assign(tamanho, Celula{});
         // Each box's slots as counted, in order, so that the filling reads
         // them back instead of working out and looking up its cells again.
         std::vector<uint32_t> slots, primeiroSlot(n + 1, 0);
@@ -1162,6 +1172,8 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // and a drawing of tens of thousands of pieces with a few merges would
     // be read whole again for them.
     bool primeiraPassada = true;
+    GradeDeCaixas<5, 3> grades[2];  // each kind's, filed again in its memory at every pass
+    std::vector<Caixa> caixas;
     std::vector<char> escrito[2], rever;
     // A confirmed stop keeps the merges made so far and still deletes the
     // elements they absorbed, so that no slot is left half deleted.
@@ -1175,10 +1187,11 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                 // Filed as each pass starts: an element grows only in its
                 // own turn, and is offered to the earlier ones' turns of the
                 // next pass at its new size.
-                std::vector<Caixa> caixas;
+                caixas.clear();
                 caixas.reserve(lista.size());
                 for (const int32_t n : lista) caixas.push_back(caixa(*elementoDaTabela(tipo, n), 1, 1, alcance));
-                GradeDeCaixas<5, 3> grade(caixas);
+                GradeDeCaixas<5, 3>& grade = grades[grupo];
+                grade.indexar(caixas);
                 std::vector<uint32_t>& vistoAqui = visto[static_cast<size_t>(grupo)];
                 std::vector<char>& escritoAqui = escrito[static_cast<size_t>(grupo)];
                 if (!primeiraPassada) {
