@@ -1202,8 +1202,12 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                     rever.assign(lista.size(), 0);
                     for (int32_t k = 0; k < total; ++k) {
                         if (!escritoAqui[static_cast<size_t>(k)]) continue;
-                        rever[static_cast<size_t>(k)] = 1;
+                        // An element merged away takes no turn and is no
+                        // one's candidate: n lines drawn over one another
+                        // leave one, which alone is asked about.
                         const Elemento& e = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
+                        if (e.numero == 0 || e.marca < -1) continue;
+                        rever[static_cast<size_t>(k)] = 1;
                         vizinhos.clear();
                         grade.vizinhos(caixa(e, 1, 1, alcance), vizinhos);
                         if (!mesmoSentido) grade.vizinhos(caixa(e, tipo == tipoReta ? -1 : 1, -1, alcance), vizinhos);
