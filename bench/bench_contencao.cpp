@@ -78,17 +78,26 @@ void importarECortar(benchmark::State& estado, const char* nome, const std::stri
 }
 
 // A topographic map: n nested wobbly contour lines of m points, 3 apart.
-void BM_MapaTopograficoCortado(benchmark::State& estado) {
-    const auto n = static_cast<int32_t>(estado.range(0)), m = static_cast<int32_t>(estado.range(1));
+void cortarMapa(benchmark::State& estado, int32_t n, int32_t m) {
     std::string t;
     inicio(t);
     for (int32_t k = 0; k < n; ++k) anel(t, 500, 400, 10 + 3 * k, m, 1, 0.3 * k);
     fim(t);
     importarECortar(estado, "mapa", t, n);
 }
+
+void BM_MapaTopograficoCortado(benchmark::State& estado) {
+    cortarMapa(estado, static_cast<int32_t>(estado.range(0)), static_cast<int32_t>(estado.range(1)));
+}
 BENCHMARK(BM_MapaTopograficoCortado)
     ->Args({4, 2000})->Args({40, 2000})->Args({5, 500})->Args({50, 500})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same map grown in m: (m, n), 10 contour lines.
+void BM_MapaTopograficoDeMPontosCortado(benchmark::State& estado) {
+    cortarMapa(estado, static_cast<int32_t>(estado.range(1)), static_cast<int32_t>(estado.range(0)));
+}
+BENCHMARK(BM_MapaTopograficoDeMPontosCortado)->Args({200, 10})->Args({2000, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // n nested contours of m points 2 apart, grown in n and in m apart; cut, or
 // imported only.

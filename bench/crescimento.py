@@ -98,6 +98,7 @@ CASOS = [
     ("Cutting plates whose neighbours come near every lead", "bench_corte", "BM_CorteComFolgaEntreVizinhas", "200", "2000", False),
     ("GPF and cut: a topographic map, n nested contours of 2,000 points", "bench_contencao", "BM_MapaTopograficoCortado", "4/2000", "40/2000", False),
     ("GPF and cut: a topographic map, n nested contours of 500 points", "bench_contencao", "BM_MapaTopograficoCortado", "5/500", "50/500", False),
+    ("GPF and cut: a topographic map, 10 nested contours of m points", "bench_contencao", "BM_MapaTopograficoDeMPontosCortado", "200/10", "2000/10", False),
     ("GPF and cut: n nested contours of 100 points", "bench_contencao", "BM_ContornosAninhadosCortados", "10/100", "100/100", False),
     ("GPF and cut: 10 nested contours of m points", "bench_contencao", "BM_ContornosDeMPontosCortados", "100/10", "1000/10", False),
     ("GPF and cut: n holes of 64 points in an outline of 4,096 sides", "bench_contencao", "BM_FurosNaPlacaCortados", "50/64/1", "500/64/1", False),

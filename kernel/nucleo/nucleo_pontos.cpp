@@ -3,7 +3,10 @@
 #include "kernel/nucleo/nucleo_pontos.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/angulos.h"
@@ -20,8 +23,25 @@ void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& pont
     const double ex = elemento.x, ey = elemento.y, r = elemento.raio;
     const double ini = elemento.inicio, fim = elemento.fim;
     const char* prefixo = qual == 1 ? "(pi," : (qual == 2 ? "(pe," : "(pm,");
+    // The point's name, "(pi,L12)": composed in place where the element's
+    // name is short, as it nearly always is (the import and the cut ask
+    // millions of ends), before `ponto`, which may be the element itself,
+    // is written.
     std::string nome;
-    if (tipoComoReta(tipo) || tipo == tipoCirculo) nome = prefixo + elemento.nome + ")";
+    char curto[64];
+    std::string_view nomePonto;
+    if (tipoComoReta(tipo) || tipo == tipoCirculo) {
+        const std::string_view deste = elemento.nome.vista();
+        if (deste.size() + 5 <= sizeof curto) {
+            std::memcpy(curto, prefixo, 4);
+            std::memcpy(curto + 4, deste.data(), deste.size());
+            curto[4 + deste.size()] = ')';
+            nomePonto = std::string_view(curto, deste.size() + 5);
+        } else {
+            nome = prefixo + elemento.nome + ")";
+            nomePonto = nome;
+        }
+    }
     ponto.tipo = tipoPonto;
     ponto.raio = 0;
     ponto.inicio = 0;
@@ -31,12 +51,12 @@ void obterPontoDoElemento(int32_t qual, const Elemento& elemento, Elemento& pont
         // foot point (d sin, -d cos) plus t along (cos, sin)
         ponto.x = r * ex + valor * ey;
         ponto.y = -r * ey + valor * ex;
-        ponto.nome = std::move(nome);
+        ponto.nome = nomePonto;
     } else if (tipo == tipoCirculo) {
         const double ra = std::fabs(r);
         ponto.x = ex + ra * std::cos(valor);
         ponto.y = ey + ra * std::sin(valor);
-        ponto.nome = std::move(nome);
+        ponto.nome = nomePonto;
     }
 }
 

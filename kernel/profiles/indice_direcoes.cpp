@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -85,7 +86,35 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
     // The lines by the ends they share exactly: where many end at one point,
     // they are filed as a star of that point, and nowhere else.
     {
-        std::unordered_map<std::string, std::vector<size_t>> pontas;
+        // Keyed by the two rounded coordinates, hashed as the bytes of both
+        // (as a text of them would be), so that the points come out in the
+        // same order as from a table keyed by that text; a point keeps its
+        // first two lines in place, where nearly every point of a drawing
+        // ends two lines and a list of its own for each would cost an
+        // allocation a point.
+        struct Ponto {
+            int64_t xy[2];
+            bool operator==(const Ponto& o) const { return xy[0] == o.xy[0] && xy[1] == o.xy[1]; }
+        };
+        struct HashPonto {
+            size_t operator()(const Ponto& p) const {
+                return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(p.xy), sizeof p.xy));
+            }
+        };
+        struct Linhas {
+            size_t quantas = 0;
+            std::array<size_t, 2> primeiras{};
+            std::vector<size_t> todas;  // every line once there are more than two
+            void acrescentar(size_t k) {
+                if (quantas < 2) primeiras[quantas] = k;
+                else {
+                    if (quantas == 2) todas.assign(primeiras.begin(), primeiras.end());
+                    todas.push_back(k);
+                }
+                ++quantas;
+            }
+        };
+        std::unordered_map<Ponto, Linhas, HashPonto> pontas;
         for (size_t k = 0; k < n; ++k) {
             const Elemento& e = *elementos[k];
             if (!filadoPedido(k) || e.tipo != tipoReta || !consultavel(e)) continue;
@@ -100,10 +129,7 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
             // point rounded each its own way.
             for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
                 if (!(std::fabs(x) < 1e9 && std::fabs(y) < 1e9)) continue;
-                const int64_t ponto[2] = {std::llround(x * 1e8), std::llround(y * 1e8)};
-                std::string chave(sizeof ponto, '\0');
-                std::memcpy(chave.data(), ponto, sizeof ponto);
-                pontas[chave].push_back(k);
+                pontas[Ponto{{std::llround(x * 1e8), std::llround(y * 1e8)}}].acrescentar(k);
             }
         }
         // Two lines that leave the point at an angle a apart lie farther
@@ -146,14 +172,15 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
             caixas.push_back(f.caixa);
             feixes_.push_back(std::move(f));
         };
-        for (auto& [chave, membros] : pontas) {
-            if (membros.size() < raiosMinimos) continue;
+        static_assert(raiosMinimos > 2);
+        for (auto& [chave, linhas] : pontas) {
+            if (linhas.quantas < raiosMinimos) continue;
+            const std::vector<size_t>& membros = linhas.todas;
             const Elemento& e = *elementos[membros.front()];
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             obterCoordenadasDoElemento(1, e, x1, y1);
             obterCoordenadasDoElemento(2, e, x2, y2);
-            int64_t ponto[2] = {0, 0};
-            std::memcpy(ponto, chave.data(), sizeof ponto);
+            const int64_t* ponto = chave.xy;
             const bool primeira = std::llround(x1 * 1e8) == ponto[0] && std::llround(y1 * 1e8) == ponto[1];
             filarFeixe(primeira ? x1 : x2, primeira ? y1 : y2, membros, false);
         }

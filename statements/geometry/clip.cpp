@@ -619,8 +619,18 @@ class GradeDeCaixas {
 public:
     using Caixa = std::array<std::pair<double, double>, D>;  // least and greatest per axis
 
-    explicit GradeDeCaixas(const std::vector<Caixa>& caixas) : marca_(caixas.size(), 0) {
+    GradeDeCaixas() = default;
+
+    // Files a new list of boxes in place of the old one, in the memory the
+    // old one took: a merge that passes over its list again files it again,
+    // and a table of millions of cells made afresh costs its pages anew.
+    // The answers are those of a grid made of the new list.
+    void indexar(const std::vector<Caixa>& caixas) {
         const size_t n = caixas.size();
+        marca_.assign(n, 0);
+        consulta_ = 0;
+        for (std::vector<int32_t>& membros : membros_) membros.clear();
+        grandes_.clear();
         for (size_t d = 0; d < D; ++d) {
             std::vector<double> larguras;
             double menor = 0, maior = 0;
@@ -639,6 +649,10 @@ public:
             }
             inicio_[d] = menor;
             passo_[d] = std::isfinite(passo) && passo > 0 ? passo : 1.0;
+            // Each grid's cell on this axis, worked out once: every box and
+            // every query asks it of every grid.
+            for (int32_t nivel = 0; nivel < niveis; ++nivel)
+                lado_[static_cast<size_t>(nivel)][d] = passo_[d] * (d < F ? 1.0 : std::ldexp(1.0, 2 * nivel));
         }
         // Each box's grid and how many boxes each cell holds first; then the
         // runs are laid out one after another and filled from the last box
@@ -663,41 +677,37 @@ public:
         // At most two thirds of the slots are ever taken.
         size_t tamanho = 16;
         while (2 * tamanho < 3 * visitas) tamanho *= 2;
-        celulas_.resize(tamanho);
+        celulas_.assign(tamanho, Celula{});
+        // Each box's slots as counted, in order, so that the filling reads
+        // them back instead of working out and looking up its cells again.
+        std::vector<uint32_t> slots, primeiroSlot(n + 1, 0);
+        slots.reserve(visitas);
+        const auto guardar = [&](uint64_t m) {
+            Celula& c = celulaParaGuardar(m);
+            ++c.quantidade;
+            slots.push_back(static_cast<uint32_t>(&c - celulas_.data()));
+        };
         for (size_t i = 0; i < n; ++i) {
+            primeiroSlot[i] = static_cast<uint32_t>(slots.size());
             if (nivelDe[i] < 0) continue;
             std::array<int64_t, D> de{}, ate{};
             faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
-            percorrer(de, ate, [&](const std::array<int64_t, D>& k) { ++celulaParaGuardar(marca(k, nivelDe[i])).quantidade; });
+            percorrer(de, ate, [&](const std::array<int64_t, D>& k) { guardar(marca(k, nivelDe[i])); });
             if constexpr (F > 0) {
                 soNosFixos(de, ate);
-                percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                    ++celulaParaGuardar(marca(k, nivelDe[i] + niveis)).quantidade;
-                });
+                percorrer(de, ate, [&](const std::array<int64_t, D>& k) { guardar(marca(k, nivelDe[i] + niveis)); });
             }
         }
+        primeiroSlot[n] = static_cast<uint32_t>(slots.size());
         uint32_t total = 0;
         for (Celula& c : celulas_) {
             total += c.quantidade;
             c.inicio = total;
         }
         caixasDasCelulas_.resize(total);
-        for (size_t i = n; i-- > 0;) {
-            if (nivelDe[i] < 0) continue;
-            std::array<int64_t, D> de{}, ate{};
-            faixa(caixas[i], nivelDe[i], de, ate, maiorFaixa);
-            percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                Celula* c = celulaGuardada(marca(k, nivelDe[i]));
-                caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
-            });
-            if constexpr (F > 0) {
-                soNosFixos(de, ate);
-                percorrer(de, ate, [&](const std::array<int64_t, D>& k) {
-                    Celula* c = celulaGuardada(marca(k, nivelDe[i] + niveis));
-                    caixasDasCelulas_[--c->inicio] = static_cast<int32_t>(i);
-                });
-            }
-        }
+        for (size_t i = n; i-- > 0;)
+            for (uint32_t j = primeiroSlot[i]; j < primeiroSlot[i + 1]; ++j)
+                caixasDasCelulas_[--celulas_[slots[j]].inicio] = static_cast<int32_t>(i);
     }
 
     // Adds to `saida` every box that may touch `consulta`, each once; sort
@@ -834,8 +844,7 @@ private:
 
     int64_t celula(size_t d, int32_t nivel, double v) const {
         constexpr double limite = 1e18;
-        const double escala = d < F ? 1.0 : std::ldexp(1.0, 2 * nivel);
-        const double k = std::floor((v - inicio_[d]) / (passo_[d] * escala));
+        const double k = std::floor((v - inicio_[d]) / lado_[static_cast<size_t>(nivel)][d]);
         return static_cast<int64_t>(std::clamp(k, -limite, limite));
     }
 
@@ -852,6 +861,7 @@ private:
     }
 
     std::array<double, D> inicio_{}, passo_{};
+    std::array<std::array<double, D>, niveis> lado_{};  // each grid's cell per axis
     std::vector<Celula> celulas_;            // the table, its size a power of two
     std::vector<int32_t> caixasDasCelulas_;  // every cell's run, one after another
     std::array<std::vector<int32_t>, niveis> membros_;
@@ -1152,6 +1162,19 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
     // A pass counts as changing the drawing only when an element went; a pass
     // that finds same-carrier elements it cannot merge must not repeat for ever.
     bool mudou = true;
+    // A turn changes nothing unless a merge deletes an element, and what a
+    // pair does depends on the two elements' records alone, which only the
+    // turns that weigh them write. So a later pass repeats an element's turn
+    // only where the turn may now end otherwise: the element's record was
+    // written in the pass before (it may have grown), or that of a later
+    // element within its reach was.
+    // Every other turn would weigh the same pairs as before, to no effect,
+    // and a drawing of tens of thousands of pieces with a few merges would
+    // be read whole again for them.
+    bool primeiraPassada = true;
+    GradeDeCaixas<5, 3> grades[2];  // each kind's, filed again in its memory at every pass
+    std::vector<Caixa> caixas;
+    std::vector<char> escrito[2], rever;
     // A confirmed stop keeps the merges made so far and still deletes the
     // elements they absorbed, so that no slot is left half deleted.
     try {
@@ -1164,13 +1187,38 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                 // Filed as each pass starts: an element grows only in its
                 // own turn, and is offered to the earlier ones' turns of the
                 // next pass at its new size.
-                std::vector<Caixa> caixas;
+                caixas.clear();
                 caixas.reserve(lista.size());
                 for (const int32_t n : lista) caixas.push_back(caixa(*elementoDaTabela(tipo, n), 1, 1, alcance));
-                GradeDeCaixas<5, 3> grade(caixas);
+                GradeDeCaixas<5, 3>& grade = grades[grupo];
+                grade.indexar(caixas);
                 std::vector<uint32_t>& vistoAqui = visto[static_cast<size_t>(grupo)];
+                std::vector<char>& escritoAqui = escrito[static_cast<size_t>(grupo)];
+                if (!primeiraPassada) {
+                    // The elements written in the pass before, and those
+                    // before them whose filed boxes meet theirs either way (the
+                    // grid offers every element whose box meets a query's,
+                    // and both boxes are widened by the merge's reach).
+                    rever.assign(lista.size(), 0);
+                    for (int32_t k = 0; k < total; ++k) {
+                        if (!escritoAqui[static_cast<size_t>(k)]) continue;
+                        // An element merged away takes no turn and is no
+                        // one's candidate: n lines drawn over one another
+                        // leave one, which alone is asked about.
+                        const Elemento& e = *elementoDaTabela(tipo, lista[static_cast<size_t>(k)]);
+                        if (e.numero == 0 || e.marca < -1) continue;
+                        rever[static_cast<size_t>(k)] = 1;
+                        vizinhos.clear();
+                        grade.vizinhos(caixa(e, 1, 1, alcance), vizinhos);
+                        if (!mesmoSentido) grade.vizinhos(caixa(e, tipo == tipoReta ? -1 : 1, -1, alcance), vizinhos);
+                        for (const int32_t j : vizinhos)
+                            if (j < k) rever[static_cast<size_t>(j)] = 1;
+                    }
+                }
+                escritoAqui.assign(lista.size(), 0);
                 for (int32_t i = 0; i < total; ++i) {
                     atualizarProgresso(i, total, false);
+                    if (!primeiraPassada && !rever[static_cast<size_t>(i)]) continue;
                     Elemento a = *elementoDaTabela(tipo, lista[static_cast<size_t>(i)]);
                     if (tipo == tipoCirculo) normalizarAngulosArco(a, soOrdem);
                     a.marcaTrabalho = 0;
@@ -1223,18 +1271,21 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         calcularCaixaParaGuardar(b);
                         *elementoDaTabela(tipo, numeroB) = b;
                         indiceElementos::anotarAlterado(tipo, numeroB);
+                        escritoAqui[static_cast<size_t>(k)] = 1;
                         if (b.numero == 0) {
                             marcarApagado(tipo, numeroB);
                             mudou = true;
                         }
                     }
                     if (a.marcaTrabalho == '+') {
+                        escritoAqui[static_cast<size_t>(i)] = 1;
                         calcularCaixaParaGuardar(a);
                         *elementoDaTabela(tipo, a.numero) = a;
                         indiceElementos::anotarAlterado(tipo, a.numero);
                     }
                 }
             }
+            primeiraPassada = false;
         }
     } catch (...) {
         apagarMarcados();

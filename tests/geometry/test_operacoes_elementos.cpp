@@ -279,6 +279,20 @@ TEST_F(Operacoes, ClipFiveMergesOverlapsOnOneCarrier) {
     documentoAtual = base;
     ASSERT_EQ(executar("CLIP5, C1, C2"), 0);
     EXPECT_EQ(mudancas(), "C2 -");
+
+    // A later line that grows within reach of an earlier one, by absorbing
+    // a piece too short to reach that one itself (a piece reaches a third of
+    // its length at most), is merged with it in the next pass, whichever of
+    // the two absorbs the piece.
+    for (const char* lista : {"L1, L2, L3", "L1, L3, L2"}) {
+        SCOPED_TRACE(lista);
+        documentoAtual = Documento{};
+        iniciarTabelaOrigens();
+        programa({"L1 = X0, Y0, X10, Y0", "L2 = X10.02, Y0, X20, Y0", "L3 = X10.008, Y0, X10.023, Y0"});
+        base = documentoAtual;
+        ASSERT_EQ(executar(std::string("CLIP5, ") + lista + ", D0.01"), 0);
+        EXPECT_EQ(mudancas(), "L1 0 0 > 20 0; L2 -; L3 -");
+    }
 }
 
 // The merge looks only at the elements of a carrier that may reach each
