@@ -1593,6 +1593,68 @@ MemoriaOffset::Recorte recorteDe(const Elemento& e, const Pontas& pontas, const 
     return r;
 }
 
+// Whether the closed outline of the two arcs a and b (a ending where b
+// starts and b where a starts) turns by less than ten degrees at both
+// corners: two arcs of nearly one circle, whose circles cross at the
+// two corners at a small angle. Their parallels' circles then cross where
+// the line through the corners has moved by up to the distance, which may
+// lie anywhere round the circle, far from either corner.
+constexpr double giroQuaseTangente = 10 * piSistema / 180;
+Elemento tangenteNoPonto(const Elemento& arco, const Elemento& p);
+bool quaseUmCirculo(const Elemento& a, const Elemento& b) {
+    if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) return false;
+    auto giro = [](const Elemento& e, const Elemento& f) {
+        return std::fabs(
+            calcularAnguloEntreElementos(tangenteNoPonto(e, pontoDo(2, e)), tangenteNoPonto(f, pontoDo(1, f))));
+    };
+    return giro(a, b) < giroQuaseTangente && giro(b, a) < giroQuaseTangente;
+}
+
+// The parallels a and b of two arcs of nearly one circle meet corner by
+// corner: at each corner, the crossing of theirs that lies by it (where the
+// corner turns away from the offset's side, they overlap there by a little
+// and cross by the corner), else nowhere: where the corner turns towards
+// the offset's side the parallels part by the distance times the tiny
+// turn, a gap that chaining closes (a corner arc would be shorter than the
+// shortest one kept). A crossing away from both corners is no corner of the
+// parallel: joined there, each parallel would run over the other's sweep,
+// off its own source by as much as the circles part.
+void juntarQuaseCirculo(Elemento& a, Elemento& b, const Intersecao& x, double d) {
+    // By a corner the crossing lies about the distance times the tangent of
+    // half the turn off it; a short parallel (a few degrees of sweep, or a
+    // shrink nearly to the centre) has both corners near each other, and
+    // each crossing belongs only to the corner it lies nearer to.
+    const double alcance =
+        std::min(0.2 * std::fabs(d) + distanciaJuncao, 0.25 * std::min(comprimento(a), comprimento(b)));
+    const Xy fimA = xyDo(2, a), inicioB = xyDo(1, b), fimB = xyDo(2, b), inicioA = xyDo(1, a);
+    const Xy canto1{(fimA.x + inicioB.x) / 2, (fimA.y + inicioB.y) / 2};
+    const Xy canto2{(fimB.x + inicioA.x) / 2, (fimB.y + inicioA.y) / 2};
+    const Elemento* junta1 = nullptr;
+    const Elemento* junta2 = nullptr;
+    double menor1 = alcance, menor2 = alcance;
+    for (int32_t m = 0; m < x.n && m < 2; ++m) {
+        const Elemento& p = m == 0 ? x.x1 : x.x2;
+        const double e1 = distancia(p, canto1), e2 = distancia(p, canto2);
+        if (e1 <= e2 && e1 <= menor1) {
+            menor1 = e1;
+            junta1 = &p;
+        } else if (e2 < e1 && e2 <= menor2) {
+            menor2 = e2;
+            junta2 = &p;
+        }
+    }
+    if (junta1) {
+        const Elemento p = *junta1;
+        ajustarFim(a, p);
+        ajustarInicio(b, p);
+    }
+    if (junta2) {
+        const Elemento p = *junta2;
+        ajustarFim(b, p);
+        ajustarInicio(a, p);
+    }
+}
+
 // Trims the raw parallels `q` (every entry in use) against the source that
 // `mem.fonte` holds: `q` becomes the pieces, and `mem.pontasPecas` their ends
 // as pontasDe gives them. With `tampas`, an open source's free ends cut the
@@ -1666,6 +1728,15 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         const Intersecao x = intersectar(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)], toleranciaGeometrica);
         juncoes[static_cast<size_t>(i)] = {x.n,    x.x1.x, x.x1.y, x.x2.x, x.x2.y, x.tolerancia, x.x1Em, x.x2Em,
                                            mudancas[static_cast<size_t>(i)], mudancas[static_cast<size_t>(j)]};
+        if (n == 2 && fechado && quaseUmCirculo(q[0], q[1])) {
+            // Two arcs of nearly one circle meet corner by corner, however
+            // many times their parallels' circles cross (once where they
+            // touch, never where one holds the other).
+            juntarQuaseCirculo(q[0], q[1], x, d);
+            ++mudancas[0];
+            ++mudancas[1];
+            break;
+        }
         if (x.n == 0) continue;
         if (n == 2 && fechado && x.n >= 2) {
             // The two parallels of a two-element outline meet at their two
@@ -1841,9 +1912,20 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
             // A point at an end of both parallels (their joint) can never
             // split either of them. Asked before the on-element tests (all
             // three only read), it spares them at every joint: the crossing
-            // of two neighbours is where stage 1 joined them.
+            // of two neighbours is where stage 1 joined them, or of two
+            // parallels with one between (a corner arc, a short side).
+            // Parallels farther apart keep such a point, and so do the two
+            // of a loop of four with a corner arc between them each way (two
+            // arcs of nearly one circle): it splits nothing, but where they
+            // cross just past their ends (the two sides of a cusp pointing
+            // in, grown, the parallels between them gone), it is the corner
+            // the clearance filter cuts them back to.
+            const int32_t passos = k - i, voltando = fechado ? n - passos : n;
+            const int32_t perto = std::min(passos, voltando), longe = std::max(passos, voltando);
+            const bool vizinhos = perto == 1 || (perto == 2 && longe > 2);
             auto naJuncao = [&](const Elemento& p) {
-                return algumPerto(p, inicioA, fimA, distanciaExtremo) && algumPerto(p, inicioB, fimB, distanciaExtremo);
+                return vizinhos && algumPerto(p, inicioA, fimA, distanciaExtremo) &&
+                       algumPerto(p, inicioB, fimB, distanciaExtremo);
             };
             for (int32_t m = 0; m < 2; ++m) {
                 if (m == 1 && x.n < 2) break;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -352,6 +353,40 @@ struct Contagem {
     }
 };
 
+// The corners where the outline turns by more than a degree: the points
+// where one element ends and the next starts with another tangent, the
+// tangents taken from the elements' own points a millionth of their length
+// from the corner.
+std::vector<Ponto2> quinas(const Perfil& p) {
+    std::vector<Ponto2> v;
+    const int32_t n = p.elementosAtivos;
+    for (int32_t i = 0; i < n; ++i) {
+        const Elemento& e = p.elementos[static_cast<size_t>(i)];
+        const Elemento& f = p.elementos[static_cast<size_t>((i + 1) % n)];
+        const Ponto2 a = gi::pontoEm(e, 1 - 1e-6), b = gi::pontoEm(e, 1);
+        const Ponto2 c = gi::pontoEm(f, 0), d = gi::pontoEm(f, 1e-6);
+        const double giro = std::atan2(d.y - c.y, d.x - c.x) - std::atan2(b.y - a.y, b.x - a.x);
+        if (std::fabs(std::remainder(giro, 2 * piSistema)) > piSistema / 180) v.push_back(b);
+    }
+    return v;
+}
+
+// Distance from p to the outline, each gap between an element's end and the
+// next one's start closed by its chord, as the inside test closes it: an
+// outline whose arcs' ends miss by a little is meant as one line round, and
+// a point of its offset opposite a miss stands off the chord, not off the
+// two ends.
+double distanciaAoContorno(Ponto2 p, const Perfil& perfil) {
+    double menor = gi::distanciaAoPerfil(p, perfil);
+    const int32_t n = perfil.elementosAtivos;
+    for (int32_t i = 0; i < n; ++i) {
+        const Ponto2 a = gi::pontoEm(perfil.elementos[static_cast<size_t>(i)], 1);
+        const Ponto2 b = gi::pontoEm(perfil.elementos[static_cast<size_t>((i + 1) % n)], 0);
+        if (a.x != b.x || a.y != b.y) menor = std::min(menor, gi::distanciaSegmento(p, a, b));
+    }
+    return menor;
+}
+
 // Checks one offset of `fonte` at `d` (signed, `encolhe` towards the
 // inside) against the region's bounds `ins`.
 void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, double tamanho, const std::string& nome,
@@ -377,6 +412,15 @@ void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, 
         return;
     }
     const double tol = 3e-4 + 2e-6 * tamanho;
+    // Where the source's elements miss each other, the offset stands off the
+    // miss (its parallels' ends and their joint) up to the miss farther than
+    // the distance: never nearer.
+    double falha = 0;
+    for (int32_t i = 0; i < fonte.elementosAtivos; ++i) {
+        const Ponto2 a = gi::pontoEm(fonte.elementos[static_cast<size_t>(i)], 1);
+        const Ponto2 b = gi::pontoEm(fonte.elementos[static_cast<size_t>((i + 1) % fonte.elementosAtivos)], 0);
+        falha = std::max(falha, std::hypot(b.x - a.x, b.y - a.y));
+    }
     std::vector<const Perfil*> fonteL{&fonte}, saida;
     for (const Perfil& l : lacos) saida.push_back(&l);
     // Every point of the offset lies at the distance (a grown outline's
@@ -385,11 +429,11 @@ void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, 
         for (int32_t i = 0; i < l.elementosAtivos; ++i)
             for (int32_t k = 0; k <= 8; ++k) {
                 const Ponto2 q = gi::pontoEm(l.elementos[static_cast<size_t>(i)], k / 8.0);
-                const double medida = gi::distanciaAoPerfil(q, fonte);
+                const double medida = distanciaAoContorno(q, fonte);
                 const bool dentro = dentroDe(q, fonteL);
                 // A sharp corner (the kerf path's) stands farther off than
                 // the distance, grown or shrunk.
-                if (medida < dist - tol || (encolhe && !vivos && medida > dist + tol) ||
+                if (medida < dist - tol || (encolhe && !vivos && medida > dist + tol + falha) ||
                     (medida > tol && dentro != encolhe)) {
                     char t[160];
                     std::snprintf(t, sizeof t, " point (%.6g, %.6g) at %.6g, %s", q.x, q.y, medida,
@@ -403,17 +447,28 @@ void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, 
     // should be.
     const Caixa c = caixaDe(fonte);
     const double m = std::max(0.02 * dist, 2 * tol), folga = encolhe ? 0 : dist * 1.2;
+    // A sharp corner of a shrink, where the outline turns back into the
+    // region (a notch, a cusp pointing in), stands off the corner farther
+    // than the distance, into the region: chamfered or not, no farther than
+    // 1.8 times the distance from it (its farthest point, a chamfer's end,
+    // lies √3 times the distance off). Points that near such a corner are
+    // not asked to be enclosed; the points of the offset are measured above.
+    const std::vector<Ponto2> cantos = encolhe && vivos ? quinas(fonte) : std::vector<Ponto2>{};
+    auto juntoDeCanto = [&](Ponto2 q) {
+        return std::any_of(cantos.begin(), cantos.end(),
+                           [&](Ponto2 k) { return std::hypot(q.x - k.x, q.y - k.y) < 1.8 * dist; });
+    };
     std::mt19937 sorteio(7);
     std::uniform_real_distribution<double> u(0, 1);
     for (int32_t k = 0; k < 300; ++k) {
         const Ponto2 q{c.x0 - folga + u(sorteio) * (c.x1 - c.x0 + 2 * folga),
                        c.y0 - folga + u(sorteio) * (c.y1 - c.y0 + 2 * folga)};
-        const double medida = gi::distanciaAoPerfil(q, fonte);
+        const double medida = distanciaAoContorno(q, fonte);
         const bool naFonte = dentroDe(q, fonteL);
         bool esperado;
         if (encolhe) {
             if (!naFonte || medida < dist - m) esperado = false;
-            else if (medida > dist + m) esperado = true;
+            else if (medida > dist + m && !juntoDeCanto(q)) esperado = true;
             else continue;
         } else {
             // Sharp corners of a small grow reach beyond the distance: only
@@ -433,12 +488,16 @@ void conferir(const Perfil& fonte, double d, bool encolhe, const Inscrito& ins, 
 
 // Every outline of the list at every size, start and direction, shrunk and
 // grown by distances from the least to beyond the reach: the failures.
-void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem, bool vivos) {
+// `so`, when given, names the outlines checked (the others keep their
+// sizes in turn).
+void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem, bool vivos,
+                       const std::function<bool(const Contorno&)>& so) {
     int32_t cont = 0;
     for (const Contorno& base : lista) {
         // Chords from 0.1 to 500 (radii from 0.05), one per outline in turn.
         const double tamanhos[] = {0.1, 0.4, 3, 20, 500};
         const double tamanho = tamanhos[cont++ % 5];
+        if (so && !so(base)) continue;
         const Contorno k = escalado(base, tamanho);
         const Perfil referencia = perfilDoContorno(k, 0, false);
         const Inscrito ins = raioInscrito(referencia);
@@ -477,12 +536,13 @@ void conferirContornos(const std::vector<Contorno>& lista, Contagem& contagem, b
 // The list checked, its failures reported (the first ones whole, then the
 // count by outline and kind); with `vivos`, the offsets with sharp corners
 // as well, as a kerf path is made.
-void conferirLista(const std::vector<Contorno>& lista, size_t minimo, bool vivos = false) {
+void conferirLista(const std::vector<Contorno>& lista, size_t minimo, bool vivos = false,
+                   const std::function<bool(const Contorno&)>& so = {}) {
     ASSERT_GE(lista.size(), minimo);
     for (const Contorno& k : lista) ASSERT_TRUE(simples(perfilDoContorno(k, 0, false))) << k.tipo;
     Contagem contagem;
-    conferirContornos(lista, contagem, false);
-    if (vivos) conferirContornos(lista, contagem, true);
+    conferirContornos(lista, contagem, false, so);
+    if (vivos) conferirContornos(lista, contagem, true, so);
     for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
     for (const auto& [tipo, n] : contagem.porTipo) std::printf("  %s: %d\n", tipo.c_str(), n);
     EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
@@ -506,8 +566,9 @@ TEST_F(OffsetDoisCantos, AnOutlineOfAnArcALineAndAnArcIsOffsetExactlyWhereThePat
 
 // Circles drawn as two to six arcs whose ends stand a little off the circle
 // and whose sweeps differ a little from equal parts, as curves fitted by
-// arcs give them: centres and ends part by 0 to a thousandth of the
-// diameter, each outline at one size of the list in turn.
+// arcs give them, and as two arcs split anywhere: centres and ends part by
+// 0 to a thousandth of the diameter, each outline at one size of the list in
+// turn.
 std::vector<Contorno> quaseCirculos() {
     std::vector<Contorno> lista;
     std::mt19937 sorteio(20261219);
@@ -516,24 +577,32 @@ std::vector<Contorno> quaseCirculos() {
                                                       {1e-5, "near circle 1e-5"},   {1e-4, "near circle 1e-4"},
                                                       {2e-4, "near circle 2e-4"},   {5e-4, "near circle 5e-4"},
                                                       {1e-3, "near circle 1e-3"}};
+    // The sweeps of the arcs in degrees, from a start drawn at random: equal
+    // parts, and two arcs split anywhere (as an import that joins the arcs
+    // of one centre leaves them: five of six arcs in one).
+    auto quaseCirculo = [&](const char* tipo, double desvio, const std::vector<double>& partes) {
+        Contorno k{tipo, {}, {}};
+        double a = entre(0, 360);
+        for (const double parte : partes) {
+            const double r = 0.5 + desvio * entre(-1, 1);
+            k.cantos.push_back({r * std::cos(a * piSistema / 180), r * std::sin(a * piSistema / 180)});
+            a += parte;
+        }
+        // A sweep s over a chord c has its centre c / (2 tan(s / 2)) from the
+        // chord: a change of ds moves it by about c ds / (4 sin²(s / 2)).
+        for (const double parte : partes) {
+            const double meia = parte * piSistema / 360, corda = std::sin(meia);
+            k.varreduras.push_back(parte + desvio * entre(-1, 1) * 4 * std::sin(meia) * std::sin(meia) / corda * 180 /
+                                               piSistema);
+        }
+        return k;
+    };
     for (const int32_t n : {2, 3, 4, 6})
         for (const auto& [desvio, tipo] : desvios)
-            for (int32_t vez = 0; vez < 5; ++vez) {
-                Contorno k{tipo, {}, {}};
-                const double giro = entre(0, 360), parte = 360.0 / n;
-                for (int32_t i = 0; i < n; ++i) {
-                    const double a = (giro + parte * i) * piSistema / 180, r = 0.5 + desvio * entre(-1, 1);
-                    k.cantos.push_back({r * std::cos(a), r * std::sin(a)});
-                }
-                // A sweep s over a chord c has its centre c / (2 tan(s / 2))
-                // from the chord: a change of ds moves it by about
-                // c ds / (4 sin²(s / 2)).
-                const double meia = parte * piSistema / 360, corda = std::sin(meia);
-                for (int32_t i = 0; i < n; ++i)
-                    k.varreduras.push_back(parte + desvio * entre(-1, 1) * 4 * std::sin(meia) * std::sin(meia) / corda *
-                                                       180 / piSistema);
-                lista.push_back(k);
-            }
+            for (int32_t vez = 0; vez < 5; ++vez)
+                lista.push_back(quaseCirculo(tipo, desvio, std::vector<double>(static_cast<size_t>(n), 360.0 / n)));
+    for (const double parte : {10.0, 60.0, 135.0, 250.0, 340.0})
+        for (const auto& [desvio, tipo] : desvios) lista.push_back(quaseCirculo(tipo, desvio, {parte, 360 - parte}));
     return lista;
 }
 
@@ -646,17 +715,103 @@ TEST_F(OffsetDoisCantos, CirclesOfArcsOfNearlyOneCentreAreOffsetExactlyWhereTheP
     conferirLista(quaseCirculos(), 100, true);
 }
 
+// A circle of arcs of nearly one centre as the import leaves it when it
+// joins the arcs of one centre: two arcs split anywhere, the first on its
+// own circle through both corners, the second on a circle whose centre parts
+// from the first's by up to a thousandth of the diameter, starting where the
+// first ends and ending on its own circle at the first's start angle, off
+// that start by about as much (within the import's joining tolerance).
+// Every start, both directions, sizes from 0.1 to 500, shrunk by `dentro`
+// and grown by `fora` (fractions of the inscribed radius; 0 the least
+// distance; above 1 beyond the reach, taken of its bound).
+void conferirDoisArcos(const std::vector<double>& dentro, const std::vector<double>& fora) {
+    std::mt19937 sorteio(20261220);
+    auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
+    Contagem contagem;
+    const double tamanhos[] = {0.1, 0.4, 3, 20, 500};
+    int32_t vez = 0;
+    for (const double parte : {10.0, 60.0, 135.0, 250.0, 340.0})
+        for (const double desvio : {1e-6, 1e-5, 1e-4, 2e-4, 5e-4, 1e-3}) {
+            const double tamanho = tamanhos[vez++ % 5], r = tamanho / 2, giro = entre(0, 360);
+            const double cx = 7 * tamanho, cy = -3 * tamanho;
+            // The second centre, and the second arc's radius through the first's end.
+            const double fim1 = giro + parte, angulo = entre(0, 2 * piSistema);
+            // The import joins ends within its tolerance (0.01) only: the
+            // centres part by no more than half that.
+            const double parte2 = std::min(desvio * tamanho, 0.005);
+            const double c2x = cx + parte2 * std::cos(angulo), c2y = cy + parte2 * std::sin(angulo);
+            const Ponto2 juncao{cx + r * std::cos(fim1 * piSistema / 180), cy + r * std::sin(fim1 * piSistema / 180)};
+            const double r2 = std::hypot(juncao.x - c2x, juncao.y - c2y);
+            const double inicio2 =
+                fim1 + std::remainder(std::atan2(juncao.y - c2y, juncao.x - c2x) * 180 / piSistema - fim1, 360.0);
+            const double fim2 = giro + 360;
+            const Elemento a = arco(cx, cy, r, giro, fim1), b = arco(c2x, c2y, r2, inicio2, fim2);
+            const Elemento ar = arco(cx, cy, -r, fim1, giro), br = arco(c2x, c2y, -r2, fim2, inicio2);
+            const Inscrito ins = raioInscrito(perfilDe({a, b}));
+            ASSERT_GT(ins.menor, 0);
+            const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
+            auto distancia = [&](double f) { return f == 0 ? minimo : f > 1 ? f * ins.maior : f * ins.menor; };
+            for (const bool vivos : {false, true})
+                for (int32_t forma = 0; forma < 4; ++forma) {
+                    const Perfil fonte = forma == 0   ? perfilDe({a, b})
+                                         : forma == 1 ? perfilDe({b, a})
+                                         : forma == 2 ? perfilDe({br, ar})
+                                                      : perfilDe({ar, br});
+                    const double lado = areaDe(fonte) > 0 ? 1 : -1;
+                    char nome[160];
+                    std::snprintf(nome, sizeof nome, "two arcs %.0f/%.0f apart %g size %g form %d%s", parte,
+                                  360 - parte, desvio, tamanho, forma, vivos ? " sharp" : "");
+                    contagem.tipoAtual = "two arcs";
+                    for (const double f : dentro)
+                        conferir(fonte, -lado * distancia(f), true, ins, tamanho, nome, contagem, vivos);
+                    for (const double f : fora)
+                        conferir(fonte, lado * distancia(f), false, ins, tamanho, nome, contagem, vivos);
+                }
+        }
+    for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
+    EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
+}
+
+// Kerfs from the least to the width (a hole's path shrinks it by up to half
+// the width, a part's grows it as much), and every distance beyond the
+// reach (refused).
+TEST_F(OffsetDoisCantos, TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetExactlyWhereThePathFits) {
+    conferirDoisArcos({0, 0.3, 0.5, 1.05}, {0, 0.5});
+}
+
+// The widest distances, where the parallels' ends at the miss lie apart by
+// more than a corner arc's least length and a corner arc joins them: shrunk
+// to 0.8 and 0.96 of the reach with sharp corners (circles of 500), grown
+// by 0.96 to three times the reach (circles of 20 whose arcs miss by
+// 0.002), some are still refused; kept disabled until they pass.
+TEST_F(OffsetDoisCantos, DISABLED_TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetAtTheWidestKerfs) {
+    conferirDoisArcos({0.8, 0.96}, {0.96, 1.5, 3});
+}
+
 TEST_F(OffsetDoisCantos, SlotsWhoseArcMeetsItsSidesNearlyInLineAreOffsetExactlyWhereThePathFits) {
     conferirLista(quaseTangentes(), 60, true);
 }
 
 TEST_F(OffsetDoisCantos, VsWithAnArcTopAreOffsetExactlyWhereThePathFits) { conferirLista(vesComArco(), 20, true); }
 
-// Some of these are still refused or made wrong near their cusps (an S
-// shrunk by the least distance, a cardioid and a nephroid grown past their
-// cusps, a spindle grown at its finest size): kept disabled until they pass.
-TEST_F(OffsetDoisCantos, DISABLED_CurvesWithCuspsAreOffsetExactlyWhereThePathFits) {
-    conferirLista(curvasComCuspides(), 15, true);
+// The curves whose cusps point in (a nephroid, a cardioid, a deltoid), at
+// their sizes of the list.
+TEST_F(OffsetDoisCantos, CurvesWithCuspsPointingInAreOffsetExactlyWhereThePathFits) {
+    conferirLista(curvasComCuspides(), 15, true, [](const Contorno& k) {
+        const std::string tipo = k.tipo;
+        return tipo == "nephroid" || tipo == "cardioid" || tipo == "deltoid";
+    });
+}
+
+// The curves whose cusps point out: a spindle of chord 0.1 grown by three
+// times its reach comes up to 0.0005 nearer than the distance beside its
+// cusps, and an S of chord 0.4 shrunk by the least distance (0.001) is
+// refused; kept disabled until they pass.
+TEST_F(OffsetDoisCantos, DISABLED_CurvesWithCuspsPointingOutAreOffsetExactlyWhereThePathFits) {
+    conferirLista(curvasComCuspides(), 15, true, [](const Contorno& k) {
+        const std::string tipo = k.tipo;
+        return tipo == "spindle" || tipo == "S logo";
+    });
 }
 
 }  // namespace
