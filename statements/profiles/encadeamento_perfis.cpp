@@ -2447,7 +2447,7 @@ public:
             if (circuloCompleto(e)) continue;
             for (int32_t qual : {1, 2}) {
                 const Elemento p = pontoDe(qual, e);
-                if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e15 || std::fabs(p.y) > 1e15) continue;
+                if (!noIndice(p.x, p.y)) continue;
                 pontas_.push_back({celula(p.x), celula(p.y), i, qual, p.x, p.y});
             }
         }
@@ -2517,6 +2517,11 @@ public:
     void pontasPerto(double x, double y, F&& f) const {
         perto(x, y, [&](const Ponta& q) { f(q.elemento, q.qual); });
     }
+    // Whether an end at (x, y) is filed, and found near itself: a point
+    // not finite or too far out for a cell is neither.
+    static bool noIndice(double x, double y) {
+        return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= 1e15 && std::fabs(y) <= 1e15;
+    }
 
 private:
     static constexpr size_t fora = static_cast<size_t>(-1);
@@ -2530,7 +2535,7 @@ private:
     static bool antes(const Ponta& a, const Ponta& b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; }
     template <typename F>
     void perto(double x, double y, F&& f) const {
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e15 || std::fabs(y) > 1e15) return;
+        if (!noIndice(x, y)) return;
         const int64_t cx = celula(x), cy = celula(y);
         for (int64_t dx = -1; dx <= 1; ++dx) {
             const Ponta de{cx + dx, cy - 1, 0, 0, 0, 0}, ate{cx + dx, cy + 1, 0, 0, 0, 0};
@@ -2872,13 +2877,25 @@ public:
             while (pai[k] != k) k = pai[k] = pai[pai[k]];
             return k;
         };
+        // Ends drawn at one point see the same ends near them: the first
+        // looks them up, the others join its corner (a piece drawn n times
+        // over would meet its copies n^2 times).
+        std::map<std::pair<double, double>, size_t> primeiraNoPonto;
         for (size_t k = 0; k < n; ++k)
             for (int32_t qual : {1, 2}) {
                 const Elemento p = pontoDe(qual, *elementos[indices[k]]);
+                const size_t ponta = 2 * k + static_cast<size_t>(qual - 1);
+                if (OutlinesDesenhados::noIndice(p.x, p.y)) {
+                    const auto [lugar, novo] = primeiraNoPonto.emplace(std::pair{p.x, p.y}, ponta);
+                    if (!novo) {
+                        pai[raiz(ponta)] = raiz(lugar->second);
+                        continue;
+                    }
+                }
                 outlines.pontasPerto(p.x, p.y, [&](size_t outro, int32_t q) {
                     const auto achado = local.find(outro);
                     if (achado == local.end()) return;
-                    pai[raiz(2 * k + static_cast<size_t>(qual - 1))] = raiz(2 * achado->second + static_cast<size_t>(q - 1));
+                    pai[raiz(ponta)] = raiz(2 * achado->second + static_cast<size_t>(q - 1));
                 });
             }
         // Every end leaves its corner at an angle; the ends of a corner in
@@ -3617,10 +3634,14 @@ Cruzamentos elementosCruzados() {
         }
         return std::nullopt;
     };
+    // The points already weighed as a corner: an end drawn at one of them
+    // comes after the first end there, so it is not its corner's first.
+    std::set<std::pair<double, double>> cantosVistos;
     for (size_t i = 0; i < elementos.size(); ++i) {
         if (outlines.aberto(i) || !outlines.cantoDeMuitas(i) || circuloCompleto(*elementos[i])) continue;
         for (const int32_t qual : {1, 2}) {
             const Elemento canto = pontoDe(qual, *elementos[i]);
+            if (OutlinesDesenhados::noIndice(canto.x, canto.y) && !cantosVistos.emplace(canto.x, canto.y).second) continue;
             std::vector<std::pair<size_t, int32_t>> pontas;
             outlines.pontasPerto(canto.x, canto.y, [&](size_t k, int32_t q) { pontas.emplace_back(k, q); });
             // Each corner once: from the first of its ends.

@@ -380,6 +380,9 @@ TEST_F(PropriedadesGPF, OutlinesThatCrossOrOverlapEachOtherAreNamedNotCut) {
          {200}, 1, bifurca},
         // One square drawn twice is one part.
         {"a square drawn twice", quadrado(0, 0, 10, 10) + quadradoDeLinhas(10, 10, 0, 0), {100}, 0, 0},
+        // Three copies of each side meet at every corner.
+        {"a square drawn three times", quadrado(0, 0, 10, 10) + quadradoDeLinhas(10, 10, 0, 0) + quadradoDeLinhas(0, 0, 10, 10),
+         {100}, 0, 0},
         // Ellipses end to end, each outline's joints and ends on the other's
         // heights (a ray along the axis passes through both tips): apart,
         // and beside a square's corner, they are parts; overlapping by a
