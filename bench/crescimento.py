@@ -47,7 +47,7 @@ CASOS = [
     ("Cutting with entry points", "bench_corte", "BM_CorteComPontosDeEntrada", "500", "5000", False),
     ("Cutting n nested outlines of 64 sides, 2 apart (the cut alone)", "bench_corte", "BM_CorteDeContornosAninhados", "100", "1000", False),
     ("Cutting a plate with n long diagonal slots (the cut alone)", "bench_corte", "BM_CorteDeRasgosDiagonaisNaPlaca", "100", "1000", False),
-    ("Cutting a plate of pieces that miss, a hole near its outline, corner loops", "bench_corte", "BM_CorteDePlacaDePecasSoltasComLacos", "500", "5000", True),
+    ("Cutting a plate of pieces that miss, a hole near its outline, corner loops", "bench_corte", "BM_CorteDePlacaDePecasSoltasComLacos", "500", "5000", False),
     ("Cutting a polygon drawn from its points, with kerf", "bench_corte", "BM_CorteDePoligonoComPontos", "1000", "10000", False),
     ("Entry search: points measured against the sides near them", "bench_corte", "BM_LadosProximosDoPoligono", "1000", "10000", False),
     ("PRF3 records (n rectangles stored and cut)", "bench_corte", "BM_CorteDeRetangulos", "1000", "10000", False),

@@ -368,11 +368,66 @@ LocalizacaoNoPoligono::LocalizacaoNoPoligono(const PoligonoPerfil& q)
         baixos.push_back(std::min(b[1], c[1]));
         altos.push_back(std::max(b[1], c[1]));
         if (seguinte == 0) continue;  // the closing step is no jump: its angle stays in the sum
-        const double comprimento = std::hypot(c[0] - b[0], c[1] - b[1]);
-        if (comprimento >= tol_ || !(tol_ > 0)) saltosLongos_.push_back(i + 1);
-        else saltosCurtos_ += comprimento;
+        saltosAngulo_.push_back(i + 1);
     }
     faixasSaltos_.indexar(std::move(baixos), std::move(altos));
+    if (!saltosAngulo_.empty()) {
+        arvoreSaltos_.reserve(2 * saltosAngulo_.size() / 4 + 2);
+        montarArvoreDeSaltos(0, static_cast<uint32_t>(saltosAngulo_.size()));
+    }
+}
+
+int32_t LocalizacaoNoPoligono::montarArvoreDeSaltos(uint32_t de, uint32_t ate) {
+    const auto ponto = [this](int32_t i) -> const std::array<double, 2>& { return pontos_[static_cast<size_t>(i)]; };
+    NoDeSaltos no{};
+    no.caixa[0] = no.caixa[1] = std::numeric_limits<double>::infinity();
+    no.caixa[2] = no.caixa[3] = -std::numeric_limits<double>::infinity();
+    no.de = de;
+    no.ate = ate;
+    no.filhos[0] = no.filhos[1] = -1;
+    for (uint32_t k = de; k < ate; ++k) {
+        const auto& b = ponto(saltosAngulo_[k]);
+        const auto& c = ponto(saltosAngulo_[k] + 1);
+        no.caixa[0] = std::min({no.caixa[0], b[0], c[0]});
+        no.caixa[1] = std::min({no.caixa[1], b[1], c[1]});
+        no.caixa[2] = std::max({no.caixa[2], b[0], c[0]});
+        no.caixa[3] = std::max({no.caixa[3], b[1], c[1]});
+        no.comprimento += std::hypot(c[0] - b[0], c[1] - b[1]);
+    }
+    const int32_t indice = static_cast<int32_t>(arvoreSaltos_.size());
+    arvoreSaltos_.push_back(no);
+    constexpr uint32_t folha = 4;
+    if (ate - de <= folha) return indice;
+    // Halved across the wider side of the box, by the jumps' middles.
+    const int eixo = no.caixa[2] - no.caixa[0] >= no.caixa[3] - no.caixa[1] ? 0 : 1;
+    const uint32_t meio = de + (ate - de) / 2;
+    std::nth_element(saltosAngulo_.begin() + de, saltosAngulo_.begin() + meio, saltosAngulo_.begin() + ate,
+                     [&](int32_t p, int32_t q) {
+                         const double mp = ponto(p)[eixo] + ponto(p + 1)[eixo];
+                         const double mq = ponto(q)[eixo] + ponto(q + 1)[eixo];
+                         return mp < mq || (mp == mq && p < q);
+                     });
+    const int32_t esquerda = montarArvoreDeSaltos(de, meio);
+    const int32_t direita = montarArvoreDeSaltos(meio, ate);
+    arvoreSaltos_[static_cast<size_t>(indice)].filhos[0] = esquerda;
+    arvoreSaltos_[static_cast<size_t>(indice)].filhos[1] = direita;
+    return indice;
+}
+
+// The most that the angles of a node's jumps, as anguloEm computes them, can
+// add up to round (x, y): a jump of length l at least d from the point sweeps
+// at most l / d (with some room for the rounding of the computed angle,
+// which is about a unit in the last place even where the angle is tiny), and
+// no jump sweeps more than half a turn.
+double LocalizacaoNoPoligono::limiteDoNo(const NoDeSaltos& no, double x, double y) const {
+    const double quantos = static_cast<double>(no.ate - no.de);
+    const double meiaVolta = 3.1415926535897936 * quantos;
+    const double dx = std::max({0.0, no.caixa[0] - x, x - no.caixa[2]});
+    const double dy = std::max({0.0, no.caixa[1] - y, y - no.caixa[3]});
+    const double d = std::hypot(dx, dy);
+    if (!(d > 0)) return meiaVolta;
+    const double limite = no.comprimento / d * (1 + 1e-9) + quantos * 1e-15;
+    return limite < meiaVolta ? limite : meiaVolta;  // a bound that is not a number: half a turn each
 }
 
 int32_t LocalizacaoNoPoligono::localizar(double x, double y) const {
@@ -402,22 +457,58 @@ int32_t LocalizacaoNoPoligono::localizar(double x, double y) const {
         const auto& c = pontos_[static_cast<size_t>(seguinte)];
         voltas += localizacao::cruzamentoDaAresta(x, y, b[0], b[1], c[0], c[1]);
     });
-    double saltos = 0;
-    for (const int32_t i : saltosLongos_) {
-        const auto& b = pontos_[static_cast<size_t>(i)];
-        const auto& c = pontos_[static_cast<size_t>(i) + 1];
-        saltos += localizacao::anguloEm(x, y, b[0], b[1], c[0], c[1]);
+    if (arvoreSaltos_.empty()) return std::fabs(2 * piSistema * static_cast<double>(voltas)) > piSistema ? 1 : -1;
+    // The jumps' angles: the nodes that may sweep most are opened first, a
+    // leaf's jumps measured as the walk measures them, until what the
+    // unopened ones can still add (with the rounding of a sum taken in
+    // another order) cannot carry the sum across half a turn. Where it
+    // could even with every jump measured, the whole walk decides.
+    struct Aberto {
+        double limite;
+        int32_t no;
+        bool operator<(const Aberto& o) const { return limite < o.limite; }
+    };
+    std::vector<Aberto> fila;
+    fila.reserve(64);
+    const double somaVoltas = 2 * piSistema * static_cast<double>(voltas);
+    double medidos = 0, medidosAbs = 0;
+    const double primeiro = limiteDoNo(arvoreSaltos_[0], x, y);
+    double pendente = primeiro, acrescentado = primeiro;
+    fila.push_back({primeiro, 0});
+    // Each sum here and in the walk rounds by at most its terms' count times
+    // a unit in the last place of the sum of their magnitudes.
+    const double arredondar = 2.5e-16 * static_cast<double>(saltosAngulo_.size() + 4);
+    for (;;) {
+        const double soma = somaVoltas - medidos;
+        const double folga =
+            pendente * (1 + 1e-9) + 1e-9 + arredondar * (std::fabs(somaVoltas) + medidosAbs + 2 * acrescentado);
+        if (std::fabs(soma) > piSistema + folga) return 1;
+        if (std::fabs(soma) < piSistema - folga) return -1;
+        if (fila.empty()) break;
+        std::pop_heap(fila.begin(), fila.end());
+        const Aberto aberto = fila.back();
+        fila.pop_back();
+        pendente = fila.empty() ? 0 : pendente - aberto.limite;
+        const NoDeSaltos& no = arvoreSaltos_[static_cast<size_t>(aberto.no)];
+        if (no.filhos[0] < 0) {
+            for (uint32_t k = no.de; k < no.ate; ++k) {
+                const auto& b = pontos_[static_cast<size_t>(saltosAngulo_[k])];
+                const auto& c = pontos_[static_cast<size_t>(saltosAngulo_[k]) + 1];
+                const double angulo = localizacao::anguloEm(x, y, b[0], b[1], c[0], c[1]);
+                medidos += angulo;
+                medidosAbs += std::fabs(angulo);
+            }
+            continue;
+        }
+        for (const int32_t filho : no.filhos) {
+            const double limite = limiteDoNo(arvoreSaltos_[static_cast<size_t>(filho)], x, y);
+            pendente += limite;
+            acrescentado += limite;
+            fila.push_back({limite, filho});
+            std::push_heap(fila.begin(), fila.end());
+        }
     }
-    const double soma = 2 * piSistema * static_cast<double>(voltas) - saltos;
-    // The short jumps' angles are left out: the point lies farther than the
-    // tolerance from both ends of each, so each sweeps at most its length
-    // over sqrt(3)/2 of the tolerance. Where that bound (and the rounding
-    // of a sum taken in another order) could carry the sum across pi, the
-    // whole walk decides.
-    const double margem = (saltosCurtos_ > 0 ? saltosCurtos_ / (0.86 * tol) : 0) + 1e-9;
-    if (std::fabs(std::fabs(soma) - piSistema) <= margem)
-        return localizacao::localizarNosSegmentos(pontos_.data(), n_, caixa_, tol_, x, y);
-    return std::fabs(soma) > piSistema ? 1 : -1;
+    return localizacao::localizarNosSegmentos(pontos_.data(), n_, caixa_, tol_, x, y);
 }
 
 double LocalizacaoNoPoligono::distanciaAoContorno(double x, double y, double limite) const {

@@ -189,8 +189,20 @@ private:
     // 2j + 1 to the next segment's start (or to point 0 after the last).
     std::vector<int32_t> saltos_;
     localizacao::FaixasDeAltura faixasSaltos_;
-    // The steps between segments that are counted by their angle (longer
-    // than the tolerance), and the sum of the lengths of the others.
-    std::vector<int32_t> saltosLongos_;
-    double saltosCurtos_ = 0;
+    // The jumps whose angles the walk takes off (every step but the closing
+    // one), filed as a tree of boxes by where they lie: each node keeps the
+    // box of its jumps' ends and the sum of their lengths, which bounds the
+    // angle its jumps can sweep round a point outside the box. A point opens
+    // only the nodes whose bound could still carry the sum across the line
+    // between inside and outside, mostly those near it.
+    struct NoDeSaltos {
+        double caixa[4];  // xMin, yMin, xMax, yMax of the jumps' ends
+        double comprimento;  // the sum of the jumps' lengths
+        uint32_t de, ate;  // its jumps: saltosAngulo_[de..ate)
+        int32_t filhos[2];  // -1 in a leaf
+    };
+    int32_t montarArvoreDeSaltos(uint32_t de, uint32_t ate);
+    double limiteDoNo(const NoDeSaltos& no, double x, double y) const;
+    std::vector<int32_t> saltosAngulo_;
+    std::vector<NoDeSaltos> arvoreSaltos_;
 };

@@ -110,6 +110,89 @@ TEST_F(AmbientePerfis, IndexedPolygonLocationAnswersAsTheWalk) {
     EXPECT_EQ(LocalizacaoNoPoligono().localizar(0, 0), -1);
 }
 
+// Outlines whose pieces miss each other: at every scale, in both senses,
+// from every start, with misses from none to far beyond the tolerance in
+// every direction (the point located beside each miss, on its ends, on its
+// chord and across it), the index answers as the walk over every segment.
+TEST_F(AmbientePerfis, IndexedPolygonLocationAnswersAsTheWalkAcrossMisses) {
+    constexpr double grau = std::numbers::pi / 180;
+    using Ponto = std::array<double, 2>;
+    // A ring of twelve pieces about (cx, cy), lines (one segment) and arcs
+    // (six chained segments) in turn; each piece starts `folga` away from
+    // where the one before it ends, in a direction that turns from piece to
+    // piece.
+    const auto anel = [&](std::vector<std::array<Ponto, 2>>& segmentos, double cx, double cy, double r, int32_t pecas,
+                          bool horario, double folga, int32_t giro) {
+        const double passo = 360.0 / pecas * (horario ? -1 : 1);
+        for (int32_t j = 0; j < pecas; ++j) {
+            const double a0 = j * passo, a1 = (j + 1) * passo;
+            const double direcao = (45.0 * (j + giro) + 22.5 * giro) * grau;
+            const Ponto desvio{folga * std::cos(direcao), folga * std::sin(direcao)};
+            const auto noCirculo = [&](double a) { return Ponto{cx + r * std::cos(a * grau), cy + r * std::sin(a * grau)}; };
+            const int32_t partes = j % 2 == 0 ? 1 : 6;
+            for (int32_t k = 0; k < partes; ++k) {
+                Ponto a = noCirculo(a0 + (a1 - a0) * k / partes);
+                const Ponto b = noCirculo(a0 + (a1 - a0) * (k + 1) / partes);
+                if (k == 0) a = {a[0] + desvio[0], a[1] + desvio[1]};
+                segmentos.push_back({a, b});
+            }
+        }
+    };
+    const double tol = toleranciaGeometrica;
+    int64_t dentro = 0, fora = 0, sobre = 0;
+    for (const double escala : {0.05, 0.3, 1.0, 4.0, 10.0})
+        for (const bool horario : {false, true})
+            for (const double folga : {0.0, 0.2 * tol, tol, 3 * tol, 0.001, 0.004, 0.01})
+                for (int32_t inicio = 0; inicio < 4; ++inicio) {
+                    std::vector<std::array<Ponto, 2>> segmentos;
+                    anel(segmentos, 3 * escala, -2 * escala, 10 * escala, 12, horario, folga, inicio);
+                    anel(segmentos, 3.5 * escala, -2 * escala, 4 * escala, 5, !horario, folga, inicio + 1);
+                    // The list begins at another piece: the step after the
+                    // last segment closes the path.
+                    std::rotate(segmentos.begin(), segmentos.begin() + 7 * inicio, segmentos.end());
+                    PoligonoPerfil q;
+                    q.pontos.clear();
+                    for (const auto& s : segmentos)
+                        for (const Ponto& p : s) {
+                            q.pontos.push_back(p);
+                            q.xMin = std::min(q.xMin, p[0]);
+                            q.yMin = std::min(q.yMin, p[1]);
+                            q.xMax = std::max(q.xMax, p[0]);
+                            q.yMax = std::max(q.yMax, p[1]);
+                        }
+                    q.numPontos = static_cast<int32_t>(q.pontos.size());
+                    const LocalizacaoNoPoligono indice(q);
+                    const auto comparar = [&](double x, double y) {
+                        const int32_t esperado = localizarPontoNoPoligono(q, x, y);
+                        (esperado > 0 ? dentro : esperado < 0 ? fora : sobre) += 1;
+                        ASSERT_EQ(indice.localizar(x, y), esperado)
+                            << x << " " << y << " scale " << escala << " miss " << folga << " start " << inicio;
+                    };
+                    for (size_t k = 0; k < segmentos.size(); ++k) {
+                        const Ponto& b = segmentos[k][1];
+                        const Ponto& c = segmentos[(k + 1) % segmentos.size()][0];
+                        const double dx = c[0] - b[0], dy = c[1] - b[1], l = std::hypot(dx, dy);
+                        const Ponto normal = l > 0 ? Ponto{-dy / l, dx / l} : Ponto{0, 1};
+                        for (const double t : {-0.5, 0.0, 0.25, 0.5, 1.0, 1.5})
+                            for (const double lado : {0.0, 0.5 * tol, 1.01 * tol, 2 * tol, folga, 0.01 * escala})
+                                for (const double sinal : {-1.0, 1.0}) {
+                                    ASSERT_NO_FATAL_FAILURE(comparar(b[0] + t * dx + sinal * lado * normal[0],
+                                                                     b[1] + t * dy + sinal * lado * normal[1]));
+                                }
+                        // The ray through the miss's ends and beside them.
+                        for (const double d : {-0.3 * escala, 0.3 * escala, 3 * escala})
+                            for (const Ponto& p : {b, c}) ASSERT_NO_FATAL_FAILURE(comparar(p[0] + d, p[1]));
+                    }
+                    std::mt19937 gerador(static_cast<uint32_t>(inicio + 17 * (horario ? 1 : 0)));
+                    std::uniform_real_distribution<double> px(q.xMin - escala, q.xMax + escala),
+                        py(q.yMin - escala, q.yMax + escala);
+                    for (int i = 0; i < 200; ++i) ASSERT_NO_FATAL_FAILURE(comparar(px(gerador), py(gerador)));
+                }
+    EXPECT_GT(dentro, 0);
+    EXPECT_GT(fora, 0);
+    EXPECT_GT(sobre, 0);
+}
+
 TEST_F(AmbientePerfis, OutlineOfLinesAndArcsLocatesPoints) {
     const double tol = 1e-4;
     std::mt19937 gerador(5);
