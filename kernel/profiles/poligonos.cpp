@@ -128,18 +128,20 @@ int32_t localizarPontoNoPoligono(const PoligonoPerfil& q, double x, double y) {
 
 namespace {
 
+// The distance from (x, y) to the segment from a to b.
+double distanciaPontoSegmento(double x, double y, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    const double dx = b[0] - a[0], dy = b[1] - a[1], c2 = dx * dx + dy * dy;
+    const double t = c2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / c2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - a[0] - t * dx, y - a[1] - t * dy);
+}
+
 // The least distance from (x, y) to the segments of polygon q (the steps
 // between its loops are no part of its outline).
 double distanciaAoContorno(const PoligonoPerfil& q, double x, double y) {
     const int32_t n = std::min<int32_t>(q.numPontos, static_cast<int32_t>(q.pontos.size())) & ~1;
     double menor = std::numeric_limits<double>::infinity();
-    for (int32_t i = 0; i < n; i += 2) {
-        const double ax = q.pontos[static_cast<size_t>(i)][0], ay = q.pontos[static_cast<size_t>(i)][1];
-        const double dx = q.pontos[static_cast<size_t>(i) + 1][0] - ax, dy = q.pontos[static_cast<size_t>(i) + 1][1] - ay;
-        const double c2 = dx * dx + dy * dy;
-        const double t = c2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / c2, 0.0, 1.0) : 0.0;
-        menor = std::min(menor, std::hypot(x - ax - t * dx, y - ay - t * dy));
-    }
+    for (int32_t i = 0; i < n; i += 2)
+        menor = std::min(menor, distanciaPontoSegmento(x, y, q.pontos[static_cast<size_t>(i)], q.pontos[static_cast<size_t>(i) + 1]));
     return menor;
 }
 
@@ -178,11 +180,7 @@ double distanciaEntreSegmentos(const PoligonoPerfil& a, uint32_t i, const Poligo
     const double d1 = lado(p1, p2, q1), d2 = lado(p1, p2, q2), d3 = lado(q1, q2, p1), d4 = lado(q1, q2, p2);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
     const auto aoSegmento = [](const std::array<double, 2>& p, const std::array<double, 2>& u,
-                               const std::array<double, 2>& v) {
-        const double dx = v[0] - u[0], dy = v[1] - u[1], c2 = dx * dx + dy * dy;
-        const double t = c2 > 0 ? std::clamp(((p[0] - u[0]) * dx + (p[1] - u[1]) * dy) / c2, 0.0, 1.0) : 0.0;
-        return std::hypot(p[0] - u[0] - t * dx, p[1] - u[1] - t * dy);
-    };
+                               const std::array<double, 2>& v) { return distanciaPontoSegmento(p[0], p[1], u, v); };
     return std::min({aoSegmento(p1, q1, q2), aoSegmento(p2, q1, q2), aoSegmento(q1, p1, p2), aoSegmento(q2, p1, p2)});
 }
 
@@ -560,13 +558,6 @@ bool testarDentro(int32_t p, int32_t q, bool sabidoPerto) {
 bool testarPoligonoDentroDePoligono(int32_t p, int32_t q) { return testarDentro(p, q, false); }
 
 namespace {
-
-// The distance from (x, y) to the segment from a to b.
-double distanciaPontoSegmento(double x, double y, const std::array<double, 2>& a, const std::array<double, 2>& b) {
-    const double dx = b[0] - a[0], dy = b[1] - a[1], c2 = dx * dx + dy * dy;
-    const double t = c2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / c2, 0.0, 1.0) : 0.0;
-    return std::hypot(x - a[0] - t * dx, y - a[1] - t * dy);
-}
 
 // The four directions a ray of ContencaoNoConjunto may take, as the frame
 // (u along the ray, v across it) each reads a point in: along x, along y

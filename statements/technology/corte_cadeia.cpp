@@ -335,9 +335,7 @@ bool cortarLacosSoltos(std::vector<LacoSolto>& soltos, const std::vector<Sufixo>
         if (calcularAreaPerfil(s.laco) > 0) inverterSentidoPerfil(s.laco);
         // Its lead keeps clear of every outline but its part's; of its
         // part's pieces too where they miss each other.
-        entrarPerfil(existePerfil(s.perfil) && temPontasSoltas(documentoAtual.tabelaPerfis[static_cast<size_t>(s.perfil)])
-                         ? 0
-                         : s.perfil);
+        entrarPerfil(temPontasSoltas(s.perfil) ? 0 : s.perfil);
         if (construirEntradaPerfil(s.laco, tamanho, deslocamento, 0, 1, -tipo, false) == EntradaFeita::semLead)
             semLead.acrescentar(pf + std::to_string(s.perfil));
         const int32_t m = guardarPerfil(obterPrimeiroIndiceLivre(tipoPerfil), s.laco, "CCONT");

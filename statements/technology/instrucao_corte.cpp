@@ -66,6 +66,8 @@ bool temPontasSoltas(const Perfil& p) {
     return false;
 }
 
+bool temPontasSoltas(int32_t n) { return existePerfil(n) && temPontasSoltas(documentoAtual.tabelaPerfis[static_cast<size_t>(n)]); }
+
 namespace {
 
 // Whether every kerf path of `lacos` keeps half the kerf from the pieces of
@@ -875,9 +877,6 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
     // other outline, so that it never cuts into a neighbour.
     FolgaEntrePecas folga(material, o.marcacao ? 0 : std::fabs(o.deslocamento));
     const bool medirPercursos = comFolga && o.deslocamento != 0;
-    const auto comPontasSoltas = [&d](int32_t n) {
-        return existePerfil(n) && temPontasSoltas(d.tabelaPerfis[em(n)]);
-    };
     for (int32_t posicao : posicoes) {
         const double v = argumentos.valores[em(posicao)];
         const int32_t n = numeroDe(v);
@@ -973,7 +972,7 @@ bool montarCopias(ArgumentosCL& argumentos, const OpcoesCopia& o, const ValoresP
         }
         // The leads of a profile of pieces whose ends miss keep half the
         // kerf from those pieces too.
-        folga.entrarPerfil(medirPercursos && comPontasSoltas(c.numero) ? 0 : c.numero);
+        folga.entrarPerfil(medirPercursos && temPontasSoltas(c.numero) ? 0 : c.numero);
         const int32_t i = c.posicao + inseridos;
         lacos.clear();
         for (size_t k = 0; k < c.lacos; ++k) lacos.push_back(esperando.perfil(c.primeiroLaco + k));
@@ -1033,7 +1032,7 @@ std::vector<CaixaIndice> caixasDosPoligonos(const std::vector<int32_t>& numeros)
 }  // namespace
 
 bool percursoLongeDasPecas(int32_t n, const Perfil& fonte, std::vector<Perfil>& lacos, double meioKerf, bool medir) {
-    if (!existePerfil(n) || !temPontasSoltas(documentoAtual.tabelaPerfis[em(n)])) return true;
+    if (!temPontasSoltas(n)) return true;
     for (Perfil& l : lacos) fecharPassos(l, fonte, std::fabs(meioKerf));
     return !medir || longeDasPecas(n, lacos, std::fabs(meioKerf));
 }

@@ -152,6 +152,8 @@ std::vector<int32_t> contornosDoMaterial(const std::vector<int32_t>& nomeados, i
 // Whether the stored profile has pieces whose ends miss each other (kept as
 // drawn, the kerf path bridging each miss).
 bool temPontasSoltas(const Perfil& p);
+// The same of stored profile n; false where there is none.
+bool temPontasSoltas(int32_t n);
 
 // The kerf path `lacos` of stored profile n (offset from `fonte`, its copy)
 // held to its own pieces: where those pieces miss each other, each step the
