@@ -177,6 +177,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -222,16 +223,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string numero(double valor) {
-    // Shortest text that round-trips the double, so that differences far
-    // below any fixed number of decimals still show in a golden comparison.
+// A number as the report writes it: the shortest text that round-trips the
+// double, so that differences far below any fixed number of decimals still
+// show in a golden comparison ("-0" written "0"). It is written straight
+// into the stream, with no string made for it: a big drawing's report holds
+// millions of numbers.
+struct Numero {
+    double valor;
+};
+Numero numero(double valor) { return {valor}; }
+std::ostream& operator<<(std::ostream& saida, Numero n) {
     // Room for the largest and the smallest finite double in fixed notation.
     char texto[1100];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed);
-    if (fim.ec != std::errc()) return "?";
-    std::string resultado(texto, fim.ptr);
-    if (resultado == "-0") resultado = "0";
-    return resultado;
+    const auto fim = std::to_chars(texto, texto + sizeof texto, n.valor, std::chars_format::fixed);
+    if (fim.ec != std::errc()) return saida << "?";
+    const auto tamanho = fim.ptr - texto;
+    if (tamanho == 2 && texto[0] == '-' && texto[1] == '0') return saida << "0";
+    return saida.write(texto, tamanho);
 }
 
 std::string umaLinha(std::string texto) {
@@ -268,32 +276,36 @@ void escrever(const fs::path& caminho, const std::string& conteudo) {
     if (!arquivo) throw std::runtime_error("cannot write " + caminho.string());
 }
 
-// The report goes to standard output line by line as it is written, the
-// run's temporary folder named "<temp>" in each line: a report of millions of
-// lines is never held whole, so the process's memory is the system's.
+// The report goes to standard output in whole lines, the run's temporary
+// folder named "<temp>" in each line: the lines are gathered in a buffer of
+// their own and handed on a buffer at a time (a line longer than the buffer
+// grows it), so that a report of millions of lines is never held whole and
+// costs no call per character. The folder's path holds no line feed, so a
+// name is never split between two handings.
 class SaidaRelatorio : public std::streambuf {
 public:
-    explicit SaidaRelatorio(std::string temporaria) : temporaria_(std::move(temporaria)) {}
-    ~SaidaRelatorio() override { despejar(); }
-    // Writes out the line begun, if any.
-    void despejar() {
-        if (linha_.empty()) return;
-        for (size_t p = linha_.find(temporaria_); p != std::string::npos; p = linha_.find(temporaria_, p))
-            linha_.replace(p, temporaria_.size(), "<temp>");
-        std::cout.write(linha_.data(), static_cast<std::streamsize>(linha_.size()));
-        linha_.clear();
+    explicit SaidaRelatorio(std::string temporaria) : temporaria_(std::move(temporaria)), area_(1 << 16) {
+        setp(area_.data(), area_.data() + area_.size());
     }
+    ~SaidaRelatorio() override { despejar(); }
+    // Writes out all that was written, the line begun too.
+    void despejar() { entregar(static_cast<size_t>(pptr() - pbase())); }
 
 protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        linha_.push_back(traits_type::to_char_type(c));
-        if (c == '\n') despejar();
+        const size_t usado = static_cast<size_t>(pptr() - pbase());
+        // The whole lines go; the line begun stays.
+        const std::string_view escrito(pbase(), usado);
+        const size_t fimLinhas = escrito.rfind('\n');
+        if (fimLinhas != std::string_view::npos) entregar(fimLinhas + 1);
+        const size_t resto = static_cast<size_t>(pptr() - pbase());
+        if (resto == area_.size()) area_.resize(2 * area_.size());
+        setp(area_.data(), area_.data() + area_.size());
+        pbump(static_cast<int>(resto));
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
         return c;
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        for (std::streamsize i = 0; i < n; ++i) overflow(traits_type::to_int_type(s[i]));
-        return n;
     }
     int sync() override {
         despejar();
@@ -302,8 +314,26 @@ protected:
     }
 
 private:
+    // Writes out the first `quantos` characters written (whole lines, or
+    // all) with the folder named, and keeps the rest at the start.
+    void entregar(size_t quantos) {
+        const size_t usado = static_cast<size_t>(pptr() - pbase());
+        const std::string_view texto(area_.data(), quantos);
+        size_t de = 0;
+        for (size_t p = temporaria_.empty() ? std::string_view::npos : texto.find(temporaria_);
+             p != std::string_view::npos; p = texto.find(temporaria_, de)) {
+            std::cout.write(texto.data() + de, static_cast<std::streamsize>(p - de));
+            std::cout.write("<temp>", 6);
+            de = p + temporaria_.size();
+        }
+        std::cout.write(texto.data() + de, static_cast<std::streamsize>(quantos - de));
+        std::copy(area_.data() + quantos, area_.data() + usado, area_.data());
+        setp(area_.data(), area_.data() + area_.size());
+        pbump(static_cast<int>(usado - quantos));
+    }
+
     std::string temporaria_;
-    std::string linha_;
+    std::vector<char> area_;
 };
 
 // Answers every box OK; the script records each one.
@@ -899,6 +929,8 @@ int main(int argc, char** argv) {
     SaidaRelatorio saidaRelatorio(raiz->caminho.string());
     std::ostream relatorio(&saidaRelatorio);
     relatorio << "kvc-run 2\n";
+    // What the run itself may write to standard output comes after it.
+    saidaRelatorio.despejar();
     try {
         iniciarArquivoSistema();
         for (const auto& [extensao, pasta] : {std::pair{".prog", 1}, std::pair{".macro", 6}, std::pair{".pos", 9}, std::pair{".db", 5}}) {
