@@ -184,6 +184,106 @@ double distanciaEntreSegmentos(const PoligonoPerfil& a, uint32_t i, const Poligo
     return std::min({aoSegmento(p1, q1, q2), aoSegmento(p2, q1, q2), aoSegmento(q1, p1, p2), aoSegmento(q2, p1, p2)});
 }
 
+// The segments of a polygon as a tree of boxes over runs of consecutive
+// segments: neighbours along an outline lie close, so the runs' boxes are
+// tight. Whether two outlines come within a reach of each other is asked
+// by descending both trees together, pairing only the runs whose boxes come
+// that near: two rings nested a little apart cost about their segments, not
+// the product of their counts, and two far apart a few boxes.
+class ArvoreDeSegmentos {
+public:
+    ArvoreDeSegmentos(const PoligonoPerfil& q, int32_t segmentos) {
+        if (segmentos > 0) montar(q, 0, static_cast<uint32_t>(segmentos));
+    }
+
+    // Whether some segment of a (over the tree ta) lies within `alcance` of
+    // some segment of b (over tb), by distanciaEntreSegmentos.
+    static bool perto(const ArvoreDeSegmentos& ta, const PoligonoPerfil& a, const ArvoreDeSegmentos& tb,
+                      const PoligonoPerfil& b, double alcance) {
+        if (ta.nos_.empty() || tb.nos_.empty()) return false;
+        // The boxes are pruned with a margin, so that a pair the measure
+        // takes as within the reach is never pruned by rounding.
+        const double limite = alcance * (1 + 1e-9) + 1e-9;
+        std::vector<std::pair<int32_t, int32_t>> pilha{{0, 0}};
+        while (!pilha.empty()) {
+            const auto [ia, ib] = pilha.back();
+            pilha.pop_back();
+            const No& x = ta.nos_[static_cast<size_t>(ia)];
+            const No& y = tb.nos_[static_cast<size_t>(ib)];
+            if (longe(x.caixa, y.caixa, limite)) continue;
+            const bool folhaX = x.filhos[0] < 0, folhaY = y.filhos[0] < 0;
+            if (folhaX && folhaY) {
+                for (uint32_t s = x.de; s < x.ate; ++s) {
+                    const Caixa cs = caixaSegmento(a, s);
+                    for (uint32_t t = y.de; t < y.ate; ++t)
+                        if (!longe(cs.c, caixaSegmento(b, t).c, limite) && distanciaEntreSegmentos(a, s, b, t) <= alcance)
+                            return true;
+                }
+                continue;
+            }
+            // The larger box is opened (a leaf never).
+            const auto largura = [](const No& no) { return (no.caixa[2] - no.caixa[0]) + (no.caixa[3] - no.caixa[1]); };
+            if (!folhaX && (folhaY || largura(x) >= largura(y))) {
+                pilha.emplace_back(x.filhos[1], ib);
+                pilha.emplace_back(x.filhos[0], ib);
+            } else {
+                pilha.emplace_back(ia, y.filhos[1]);
+                pilha.emplace_back(ia, y.filhos[0]);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr uint32_t porFolha = 8;
+    struct No {
+        double caixa[4];  // xMin, yMin, xMax, yMax
+        uint32_t de, ate;  // its segments
+        int32_t filhos[2];  // -1 in a leaf
+    };
+    struct Caixa {
+        double c[4];
+    };
+    static Caixa caixaSegmento(const PoligonoPerfil& q, uint32_t s) {
+        const auto& u = q.pontos[2 * static_cast<size_t>(s)];
+        const auto& v = q.pontos[2 * static_cast<size_t>(s) + 1];
+        return {{std::min(u[0], v[0]), std::min(u[1], v[1]), std::max(u[0], v[0]), std::max(u[1], v[1])}};
+    }
+    // Whether the two boxes lie farther apart than `limite`.
+    static bool longe(const double* x, const double* y, double limite) {
+        const double dx = std::max({0.0, x[0] - y[2], y[0] - x[2]});
+        const double dy = std::max({0.0, x[1] - y[3], y[1] - x[3]});
+        return dx > limite || dy > limite || dx * dx + dy * dy > limite * limite;
+    }
+    int32_t montar(const PoligonoPerfil& q, uint32_t de, uint32_t ate) {
+        const auto lugar = static_cast<int32_t>(nos_.size());
+        nos_.push_back(No{{0, 0, 0, 0}, de, ate, {-1, -1}});
+        double caixa[4];
+        if (ate - de <= porFolha) {
+            const Caixa primeira = caixaSegmento(q, de);
+            std::copy(std::begin(primeira.c), std::end(primeira.c), caixa);
+            for (uint32_t s = de + 1; s < ate; ++s) {
+                const Caixa c = caixaSegmento(q, s);
+                caixa[0] = std::min(caixa[0], c.c[0]), caixa[1] = std::min(caixa[1], c.c[1]);
+                caixa[2] = std::max(caixa[2], c.c[2]), caixa[3] = std::max(caixa[3], c.c[3]);
+            }
+        } else {
+            const uint32_t meio = de + (ate - de) / 2;
+            const int32_t f0 = montar(q, de, meio);
+            const int32_t f1 = montar(q, meio, ate);
+            const No& a = nos_[static_cast<size_t>(f0)];
+            const No& b = nos_[static_cast<size_t>(f1)];
+            caixa[0] = std::min(a.caixa[0], b.caixa[0]), caixa[1] = std::min(a.caixa[1], b.caixa[1]);
+            caixa[2] = std::max(a.caixa[2], b.caixa[2]), caixa[3] = std::max(a.caixa[3], b.caixa[3]);
+            nos_[static_cast<size_t>(lugar)].filhos[0] = f0;
+            nos_[static_cast<size_t>(lugar)].filhos[1] = f1;
+        }
+        std::copy(std::begin(caixa), std::end(caixa), nos_[static_cast<size_t>(lugar)].caixa);
+        return lugar;
+    }
+    std::vector<No> nos_;
+};
+
 // The containment questions of one statement. A polygon asked about is
 // given a record once: its point location index, whether it is one closed
 // loop, and the cells of a grid its segments pass through (so that two
@@ -784,33 +884,17 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             raioMaior[i] = maior;
             raioMenor[i] = menor;
         }
-        // The boxes of each loop's segments, filed when its segments are
-        // first paired.
-        std::vector<std::unique_ptr<IndiceCaixas>> segmentos(m);
-        const auto caixaSegmento = [&](size_t i, int32_t s, double margem) {
-            const auto& a = poligono[i]->pontos[2 * static_cast<size_t>(s)];
-            const auto& b = poligono[i]->pontos[2 * static_cast<size_t>(s) + 1];
-            return CaixaIndice{std::min(a[0], b[0]) - margem, std::min(a[1], b[1]) - margem,
-                               std::max(a[0], b[0]) + margem, std::max(a[1], b[1]) + margem};
+        // Each loop's segment tree, made when its segments are first paired.
+        std::vector<std::unique_ptr<ArvoreDeSegmentos>> arvores(m);
+        const auto arvore = [&](size_t i) -> const ArvoreDeSegmentos& {
+            if (!arvores[i]) arvores[i] = std::make_unique<ArvoreDeSegmentos>(*poligono[i], pontos[i] / 2);
+            return *arvores[i];
         };
         const auto juntos = [&](size_t i, size_t j) {
             const double centros = std::hypot(centro[i][0] - centro[j][0], centro[i][1] - centro[j][1]);
             const double folga = std::max(raioMenor[j] - centros - raioMaior[i], raioMenor[i] - centros - raioMaior[j]);
             if (folga > 2 * perto) return false;
-            // Segment by segment: the smaller loop's asked of the larger's.
-            const size_t a = pontos[i] <= pontos[j] ? i : j, b = a == i ? j : i;
-            if (!segmentos[b]) {
-                std::vector<CaixaIndice> caixas;
-                for (int32_t s = 0; s < pontos[b] / 2; ++s) caixas.push_back(caixaSegmento(b, s, 0));
-                segmentos[b] = std::make_unique<IndiceCaixas>(caixas);
-            }
-            for (int32_t s = 0; s < pontos[a] / 2; ++s)
-                if (segmentos[b]->consultarAte(caixaSegmento(a, s, perto), [&](int32_t t) {
-                        return distanciaEntreSegmentos(*poligono[a], static_cast<uint32_t>(s), *poligono[b],
-                                                       static_cast<uint32_t>(t)) <= perto;
-                    }))
-                    return true;
-            return false;
+            return ArvoreDeSegmentos::perto(arvore(i), *poligono[i], arvore(j), *poligono[j], perto);
         };
         std::vector<std::vector<uint32_t>> brutos(m);  // the far loops round each loop's first point
         std::vector<std::vector<uint32_t>> pertoDoPonto(m);  // the loops near it

@@ -117,6 +117,39 @@ TEST_F(ContencaoEmConjunto, NestedRingsAnswerAsEveryPair) {
                 }
 }
 
+// Nested rings of few long sides where one ring's corner pokes through the
+// middle of a side of the ring round it, or stops just short of it (a hair
+// inside, a little farther than the near distance): the two meet, or come
+// near, far from every corner of the outer ring and from either's first
+// point.
+TEST_F(ContencaoEmConjunto, ACornerThroughALongSideAnswersAsEveryPair) {
+    for (const double escala : {0.05, 1.0, 10.0})
+        for (const double alcance : {0.5, -0.01, -1.0, -3.0})
+            for (const int32_t lados : {6, 8}) {
+                std::vector<int32_t> numeros;
+                const int32_t n = 24;
+                for (int32_t k = 0; k < n; ++k) {
+                    const double raio = 10 + 5.0 * (n - k);
+                    std::vector<std::pair<double, double>> v;
+                    for (int32_t j = 0; j < lados; ++j) {
+                        const double a = 2 * std::numbers::pi * (j + 0.5) / lados;
+                        // The corner of ring 11 nearest the middle of ring
+                        // 10's side reaches out to it (the side's middle lies
+                        // at the outer radius times cos(pi / sides)).
+                        v.emplace_back(escala * raio * std::cos(a), escala * raio * std::sin(a));
+                        if (k == 11 && j == 2) {
+                            const double r = (raio + 5) * std::cos(std::numbers::pi / lados) + alcance;
+                            v.emplace_back(escala * r * std::cos(2 * std::numbers::pi * 3 / lados),
+                                           escala * r * std::sin(2 * std::numbers::pi * 3 / lados));
+                        }
+                    }
+                    numeros.push_back(guardar(poligonoFechado(v)));
+                }
+                conferir(numeros, "scale " + std::to_string(escala) + " reach " + std::to_string(alcance) + " sides " +
+                                      std::to_string(lados));
+            }
+}
+
 // Long slots along both diagonals in a square plate (their boxes all
 // overlap each other and the plate's), some reaching past the plate's
 // outline, some crossing each other, slots 2 apart (near) and 6 apart, and
