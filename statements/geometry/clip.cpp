@@ -989,16 +989,39 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     return 0;
 }
 
-// Whether both ends of b lie within `tolerancia` of a's carrier (its whole
-// line, or its whole circle). A merge keeps a's carrier, so the ends of
-// every element it absorbs, and the corners between them, stay that near
-// the merged element.
-bool extremosSobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
+// Whether b lies within `tolerancia` of a's carrier (its whole line, or its
+// whole circle) all along: a merge keeps a's carrier, so every point of
+// each element it absorbs, and the corners between them, stay that near the
+// merged element. A line whose ends lie on a's line lies on it; an arc
+// whose ends lie on a's circle need not: the two halves of a circle drawn
+// about centres a few ten-thousandths apart share their ends, and merged
+// into one circle the second half moved by the centres' distance, its kerf
+// path coming that much nearer the arc drawn. An arc strays from a circle
+// farthest at its ends or where it points towards or away from the
+// circle's centre, whichever of these lie on its sweep.
+bool sobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
+    const auto afastamento = [&a](double x, double y) {
+        return a.tipo == tipoReta ? x * a.x - y * a.y - a.raio : std::hypot(x - a.x, y - a.y) - std::fabs(a.raio);
+    };
     for (int32_t qual : {1, 2}) {
         const Elemento p = pontoDoElemento(qual, b);
-        const double afastamento = a.tipo == tipoReta ? p.x * a.x - p.y * a.y - a.raio
-                                                      : std::hypot(p.x - a.x, p.y - a.y) - std::fabs(a.raio);
-        if (!(std::fabs(afastamento) <= tolerancia)) return false;
+        if (!(std::fabs(afastamento(p.x, p.y)) <= tolerancia)) return false;
+    }
+    if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) return true;
+    // b's sweep taken its own way round (a whole turn stays one).
+    const double volta = doisPiSistema;
+    double varredura = b.fim - b.inicio;
+    if (b.raio > 0 && varredura < 0) varredura += volta;
+    if (b.raio < 0 && varredura > 0) varredura -= volta;
+    const double rumo = std::atan2(a.y - b.y, a.x - b.x);
+    for (const double angulo : {rumo, rumo + volta / 2}) {
+        double t = std::fmod(angulo - b.inicio, volta);
+        if (varredura >= 0 && t < 0) t += volta;
+        if (varredura < 0 && t > 0) t -= volta;
+        if (varredura >= 0 ? t > varredura : t < varredura) continue;
+        const double r = std::fabs(b.raio);
+        if (!(std::fabs(afastamento(b.x + r * std::cos(angulo), b.y + r * std::sin(angulo))) <= tolerancia))
+            return false;
     }
     return true;
 }
@@ -1260,7 +1283,7 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         // still turn: the sides of a curve flattened into
                         // many short lines do. Only what lies on a's own
                         // carrier is merged, so that no corner moves.
-                        if (!extremosSobrePortadora(slotB, a, toleranciaFusao)) continue;
+                        if (!sobrePortadora(slotB, a, toleranciaFusao)) continue;
                         Elemento b = slotB;
                         if (tipo == tipoCirculo) normalizarAngulosArco(b, soOrdem);
                         a.marcaTrabalho = '+';
