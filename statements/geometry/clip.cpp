@@ -1026,6 +1026,22 @@ bool sobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
     return true;
 }
 
+// Arc a moved onto b's circle, its ends where the rays from b's centre
+// through them meet it and its sweep taken its own way round as before.
+void levarAoCirculo(Elemento& a, const Elemento& b) {
+    const Elemento inicio = pontoDoElemento(1, a), fim = pontoDoElemento(2, a);
+    const double volta = doisPiSistema;
+    double varredura = a.fim - a.inicio;
+    if (a.raio > 0 && varredura < 0) varredura += volta;
+    if (a.raio < 0 && varredura > 0) varredura -= volta;
+    a.x = b.x;
+    a.y = b.y;
+    a.raio = a.raio < 0 ? -std::fabs(b.raio) : std::fabs(b.raio);
+    a.inicio = std::atan2(inicio.y - b.y, inicio.x - b.x);
+    const double ate = std::atan2(fim.y - b.y, fim.x - b.x) - a.inicio;
+    a.fim = a.inicio + varredura + std::remainder(ate - varredura, volta);
+}
+
 // The tolerances under which the merge puts an arc's angles in order and
 // nothing else: an arc a hair short of a whole turn keeps its gap, which an
 // angle compared with a length would close into nothing, and then clean
@@ -1282,8 +1298,19 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         // Carriers that agree within the test above may
                         // still turn: the sides of a curve flattened into
                         // many short lines do. Only what lies on a's own
-                        // carrier is merged, so that no corner moves.
-                        if (!sobrePortadora(slotB, a, toleranciaFusao)) continue;
+                        // carrier is merged, so that no corner moves; or,
+                        // for arcs, a lying all along on b's circle is put
+                        // there first: a short arc between the ends of a
+                        // long one about a centre a little off lies on the
+                        // long one's circle, though the long one strays from
+                        // the short one's (left as two, a piece shorter than
+                        // the joining tolerance, the circle chained into a
+                        // profile of no area).
+                        if (!sobrePortadora(slotB, a, toleranciaFusao)) {
+                            if (tipo != tipoCirculo || !sobrePortadora(a, slotB, toleranciaFusao)) continue;
+                            levarAoCirculo(a, slotB);
+                            normalizarAngulosArco(a, soOrdem);
+                        }
                         Elemento b = slotB;
                         if (tipo == tipoCirculo) normalizarAngulosArco(b, soOrdem);
                         a.marcaTrabalho = '+';
