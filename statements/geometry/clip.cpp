@@ -1070,6 +1070,16 @@ bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
         b.numero = 0;
         return true;
     }
+    // An arc from a's end back to its start (either way round) is the rest
+    // of a's circle: the two are the whole circle. Grown to b's far end, a
+    // would end where it starts, an arc of no sweep, and both were lost.
+    if (a.tipo == tipoCirculo && ((mesmo && distancia(e1, s2) < d && distancia(s1, e2) < d) ||
+                                  (!mesmo && distancia(s1, s2) < d && distancia(e1, e2) < d))) {
+        b.numero = 0;
+        a.inicio = 0;
+        a.fim = sinal(a.raio) * doisPiSistema;
+        return true;
+    }
     auto sobre = [d](const Elemento& p, const Elemento& e) {
         double dist = 0;
         return testarPontoNoElemento(d, p, e, dist);
