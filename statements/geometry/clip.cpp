@@ -15,6 +15,7 @@
 #include "kernel/geometry/indice_elementos.h"
 #include "kernel/profiles/indice_direcoes.h"
 #include "statements/geometry/instrucoes_geometria.h"
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/nucleo/nucleo.h"
 #include "statements/geometry/operacoes_elementos.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -1008,11 +1009,7 @@ bool sobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
         if (!(std::fabs(afastamento(p.x, p.y)) <= tolerancia)) return false;
     }
     if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) return true;
-    // b's sweep taken its own way round (a whole turn stays one).
-    const double volta = doisPiSistema;
-    double varredura = b.fim - b.inicio;
-    if (b.raio > 0 && varredura < 0) varredura += volta;
-    if (b.raio < 0 && varredura > 0) varredura -= volta;
+    const double volta = doisPiSistema, varredura = varreduraNoSentido(b);
     const double rumo = std::atan2(a.y - b.y, a.x - b.x);
     for (const double angulo : {rumo, rumo + volta / 2}) {
         double t = std::fmod(angulo - b.inicio, volta);
@@ -1030,10 +1027,7 @@ bool sobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
 // through them meet it and its sweep taken its own way round as before.
 void levarAoCirculo(Elemento& a, const Elemento& b) {
     const Elemento inicio = pontoDoElemento(1, a), fim = pontoDoElemento(2, a);
-    const double volta = doisPiSistema;
-    double varredura = a.fim - a.inicio;
-    if (a.raio > 0 && varredura < 0) varredura += volta;
-    if (a.raio < 0 && varredura > 0) varredura -= volta;
+    const double volta = doisPiSistema, varredura = varreduraNoSentido(a);
     a.x = b.x;
     a.y = b.y;
     a.raio = a.raio < 0 ? -std::fabs(b.raio) : std::fabs(b.raio);
