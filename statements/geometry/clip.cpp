@@ -15,6 +15,7 @@
 #include "kernel/geometry/indice_elementos.h"
 #include "kernel/profiles/indice_direcoes.h"
 #include "statements/geometry/instrucoes_geometria.h"
+#include "kernel/nucleo/arco_corda.h"
 #include "kernel/nucleo/nucleo.h"
 #include "statements/geometry/operacoes_elementos.h"
 #include "kernel/geometry/servicos_geometria.h"
@@ -989,18 +990,50 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     return 0;
 }
 
-// Whether both ends of b lie within `tolerancia` of a's carrier (its whole
-// line, or its whole circle). A merge keeps a's carrier, so the ends of
-// every element it absorbs, and the corners between them, stay that near
-// the merged element.
-bool extremosSobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
+// Whether b lies within `tolerancia` of a's carrier (its whole line, or its
+// whole circle) all along: a merge keeps a's carrier, so every point of
+// each element it absorbs, and the corners between them, stay that near the
+// merged element. A line whose ends lie on a's line lies on it; an arc
+// whose ends lie on a's circle need not: the two halves of a circle drawn
+// about centres a few ten-thousandths apart share their ends, and merged
+// into one circle the second half moved by the centres' distance, its kerf
+// path coming that much nearer the arc drawn. An arc strays from a circle
+// farthest at its ends or where it points towards or away from the
+// circle's centre, whichever of these lie on its sweep.
+bool sobrePortadora(const Elemento& b, const Elemento& a, double tolerancia) {
+    const auto afastamento = [&a](double x, double y) {
+        return a.tipo == tipoReta ? x * a.x - y * a.y - a.raio : std::hypot(x - a.x, y - a.y) - std::fabs(a.raio);
+    };
     for (int32_t qual : {1, 2}) {
         const Elemento p = pontoDoElemento(qual, b);
-        const double afastamento = a.tipo == tipoReta ? p.x * a.x - p.y * a.y - a.raio
-                                                      : std::hypot(p.x - a.x, p.y - a.y) - std::fabs(a.raio);
-        if (!(std::fabs(afastamento) <= tolerancia)) return false;
+        if (!(std::fabs(afastamento(p.x, p.y)) <= tolerancia)) return false;
+    }
+    if (a.tipo != tipoCirculo || b.tipo != tipoCirculo) return true;
+    const double volta = doisPiSistema, varredura = varreduraNoSentido(b);
+    const double rumo = std::atan2(a.y - b.y, a.x - b.x);
+    for (const double angulo : {rumo, rumo + volta / 2}) {
+        double t = std::fmod(angulo - b.inicio, volta);
+        if (varredura >= 0 && t < 0) t += volta;
+        if (varredura < 0 && t > 0) t -= volta;
+        if (varredura >= 0 ? t > varredura : t < varredura) continue;
+        const double r = std::fabs(b.raio);
+        if (!(std::fabs(afastamento(b.x + r * std::cos(angulo), b.y + r * std::sin(angulo))) <= tolerancia))
+            return false;
     }
     return true;
+}
+
+// Arc a moved onto b's circle, its ends where the rays from b's centre
+// through them meet it and its sweep taken its own way round as before.
+void levarAoCirculo(Elemento& a, const Elemento& b) {
+    const Elemento inicio = pontoDoElemento(1, a), fim = pontoDoElemento(2, a);
+    const double volta = doisPiSistema, varredura = varreduraNoSentido(a);
+    a.x = b.x;
+    a.y = b.y;
+    a.raio = a.raio < 0 ? -std::fabs(b.raio) : std::fabs(b.raio);
+    a.inicio = std::atan2(inicio.y - b.y, inicio.x - b.x);
+    const double ate = std::atan2(fim.y - b.y, fim.x - b.x) - a.inicio;
+    a.fim = a.inicio + varredura + std::remainder(ate - varredura, volta);
 }
 
 // The tolerances under which the merge puts an arc's angles in order and
@@ -1029,6 +1062,16 @@ bool fundirDoisElementos(Elemento& a, Elemento& b, double d) {
     if ((mesmo && distancia(s1, s2) < d && distancia(e1, e2) < d) ||
         (!mesmo && distancia(s1, e2) < d && distancia(e1, s2) < d)) {
         b.numero = 0;
+        return true;
+    }
+    // An arc from a's end back to its start (either way round) is the rest
+    // of a's circle: the two are the whole circle. Grown to b's far end, a
+    // would end where it starts, an arc of no sweep, and both were lost.
+    if (a.tipo == tipoCirculo && ((mesmo && distancia(e1, s2) < d && distancia(s1, e2) < d) ||
+                                  (!mesmo && distancia(s1, s2) < d && distancia(e1, e2) < d))) {
+        b.numero = 0;
+        a.inicio = 0;
+        a.fim = sinal(a.raio) * doisPiSistema;
         return true;
     }
     auto sobre = [d](const Elemento& p, const Elemento& e) {
@@ -1259,8 +1302,19 @@ CodigoMensagem fundirElementosSobrepostos(LinhaPrograma& linha) {
                         // Carriers that agree within the test above may
                         // still turn: the sides of a curve flattened into
                         // many short lines do. Only what lies on a's own
-                        // carrier is merged, so that no corner moves.
-                        if (!extremosSobrePortadora(slotB, a, toleranciaFusao)) continue;
+                        // carrier is merged, so that no corner moves; or,
+                        // for arcs, a lying all along on b's circle is put
+                        // there first: a short arc between the ends of a
+                        // long one about a centre a little off lies on the
+                        // long one's circle, though the long one strays from
+                        // the short one's (left as two, a piece shorter than
+                        // the joining tolerance, the circle chained into a
+                        // profile of no area).
+                        if (!sobrePortadora(slotB, a, toleranciaFusao)) {
+                            if (tipo != tipoCirculo || !sobrePortadora(a, slotB, toleranciaFusao)) continue;
+                            levarAoCirculo(a, slotB);
+                            normalizarAngulosArco(a, soOrdem);
+                        }
                         Elemento b = slotB;
                         if (tipo == tipoCirculo) normalizarAngulosArco(b, soOrdem);
                         a.marcaTrabalho = '+';

@@ -417,6 +417,95 @@ TEST_F(Operacoes, ClipFiveMergesAsWeighingEveryPairDoes) {
     }
 }
 
+// A circle split anywhere into two arcs through the same two ends, about
+// centres 1e-6 to 1e-3 apart, at radii 0.05 to 10, either way round, listed
+// either way: whatever the merge keeps lies within a hundred-thousandth
+// (and a rounding) of the arcs drawn, and every point drawn that near what
+// it keeps, measured by sampling both. Merged into the first one's circle,
+// the second strayed by the centres' distance, and a kerf path round it
+// came that much nearer the arc drawn.
+TEST_F(Operacoes, ClipFiveMergesArcsOfNearlyOneCircleOnlyWhereNothingMoves) {
+    struct Arco {
+        double cx, cy, r, de, varre;  // varre signed, counter-clockwise positive
+    };
+    const auto distancia = [](const Arco& a, double x, double y) {
+        const double ang = std::atan2(y - a.cy, x - a.cx);
+        double t = std::remainder(ang - a.de - a.varre / 2, 2 * M_PI);
+        if (std::fabs(t) <= std::fabs(a.varre) / 2 || std::fabs(a.varre) >= 2 * M_PI - 1e-12)
+            return std::fabs(std::hypot(x - a.cx, y - a.cy) - a.r);
+        double menor = 1e300;
+        for (const double e : {a.de, a.de + a.varre})
+            menor = std::min(menor, std::hypot(x - a.cx - a.r * std::cos(e), y - a.cy - a.r * std::sin(e)));
+        return menor;
+    };
+    const auto amostras = [](const Arco& a, auto&& f) {
+        for (int k = 0; k <= 64; ++k) {
+            const double e = a.de + a.varre * k / 64;
+            f(a.cx + a.r * std::cos(e), a.cy + a.r * std::sin(e));
+        }
+    };
+    int32_t fundidos = 0, casos = 0;
+    for (const double raio : {0.05, 1.0, 10.0})
+        for (const double parte : {10.0, 90.0, 180.0, 250.0, 350.0})
+            for (const double afastamento : {1e-6, 1e-5, 1e-4, 8e-4, 1e-3})
+                for (const int sentido : {1, -1})
+                    for (const bool curtoPrimeiro : {true, false}) {
+                        const double giro = 0.3 + parte / 100, fim = giro + parte * M_PI / 180;
+                        const double px = raio * std::cos(giro), py = raio * std::sin(giro);
+                        const double qx = raio * std::cos(fim), qy = raio * std::sin(fim);
+                        const double meio = (giro + fim) / 2;
+                        const double ox = afastamento * std::cos(meio), oy = afastamento * std::sin(meio);
+                        const double r2 = std::hypot(px - ox, py - oy);
+                        const double a2 = std::atan2(qy - oy, qx - ox);
+                        const double v2 = std::fmod(std::atan2(py - oy, px - ox) - a2 + 4 * M_PI, 2 * M_PI);
+                        std::vector<Arco> desenho = {{0, 0, raio, giro, fim - giro}, {ox, oy, r2, a2, v2}};
+                        if (sentido < 0)
+                            for (Arco& a : desenho) a = {a.cx, a.cy, a.r, a.de + a.varre, -a.varre};
+                        if (!curtoPrimeiro) std::swap(desenho[0], desenho[1]);
+                        documentoAtual = Documento{};
+                        iniciarTabelaOrigens();
+                        for (size_t k = 0; k < 2; ++k) {
+                            const Arco& a = desenho[k];
+                            char linha[256];
+                            std::snprintf(linha, sizeof linha, "C%zu = X%.17g, Y%.17g, R%.17g, A%.17g, A%.17g", k + 1,
+                                          a.cx, a.cy, sentido * a.r, a.de * 180 / M_PI, (a.de + a.varre) * 180 / M_PI);
+                            programa({linha});
+                        }
+                        ASSERT_EQ(executar("CLIP5, D0.01, C1, C2, BD"), 0);
+                        std::vector<Arco> restantes;
+                        for (int32_t i = 1; i <= 2; ++i) {
+                            const Elemento& e = documentoAtual.tabelaCirculos[static_cast<size_t>(i)];
+                            if (e.numero == 0 || e.marca == marcaTemporaria) continue;
+                            double varre = e.fim - e.inicio;
+                            if (e.raio > 0 && varre < 0) varre += 2 * M_PI;
+                            if (e.raio < 0 && varre > 0) varre -= 2 * M_PI;
+                            restantes.push_back({e.x, e.y, std::fabs(e.raio), e.inicio, varre});
+                        }
+                        ++casos;
+                        fundidos += restantes.size() == 1;
+                        const double folga = 1e-5 + 1e-9 * raio;
+                        const auto perto = [&](const std::vector<Arco>& de, const std::vector<Arco>& em) {
+                            double pior = 0;
+                            for (const Arco& a : de)
+                                amostras(a, [&](double x, double y) {
+                                    double menor = 1e300;
+                                    for (const Arco& b : em) menor = std::min(menor, distancia(b, x, y));
+                                    pior = std::max(pior, menor);
+                                });
+                            return pior;
+                        };
+                        SCOPED_TRACE("radius " + std::to_string(raio) + " split " + std::to_string(parte) +
+                                     " apart " + std::to_string(afastamento) + " way " + std::to_string(sentido) +
+                                     (curtoPrimeiro ? " first short" : " first long"));
+                        ASSERT_FALSE(restantes.empty());
+                        EXPECT_LE(perto(desenho, restantes), folga);
+                        EXPECT_LE(perto(restantes, desenho), folga);
+                    }
+    // The short arcs lie on their long neighbours' circles often enough for
+    // the merge to matter at all.
+    EXPECT_GT(fundidos, casos / 4);
+}
+
 TEST_F(Operacoes, ClipSixJoinsNearEndsAndDropsShortElements) {
     documentoAtual = Documento{};
     iniciarTabelaOrigens();

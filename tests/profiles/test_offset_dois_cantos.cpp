@@ -783,7 +783,7 @@ TEST_F(OffsetDoisCantos, TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetExactlyWh
 // more than a corner arc's least length and a corner arc joins them: shrunk
 // to 0.8 and 0.96 of the reach with sharp corners (circles of 500), grown
 // by 0.96 to three times the reach (circles of 20 whose arcs miss by
-// 0.002), some are still refused; kept disabled until they pass.
+// 0.002), 21 of the 1,200 are still refused; kept disabled until they pass.
 TEST_F(OffsetDoisCantos, DISABLED_TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetAtTheWidestKerfs) {
     conferirDoisArcos({0.8, 0.96}, {0.96, 1.5, 3});
 }
