@@ -4079,6 +4079,28 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
             if (j != i && viva[j / 2]) return j;
         return std::nullopt;
     };
+    // A closed walk of chains (chain, walked backwards) as an outline left
+    // out, named by its first chain; one of no area, or where `soPositiva`
+    // of none walked anticlockwise, is dropped.
+    const auto guardarAnel = [&abertas](const std::vector<std::pair<size_t, bool>>& anel, bool soPositiva) {
+        ContornoDeixado contorno{abertas[anel.front().first].nome, {}, Perfil{}};
+        Perfil& p = contorno.perfil;
+        p.elementos.clear();
+        for (const auto& [c, inverso] : anel) {
+            const Perfil& cadeia = abertas[c].perfil;
+            const std::vector<std::string>& nomes = abertas[c].elementos;
+            contorno.elementos.insert(contorno.elementos.end(), nomes.begin(), nomes.end());
+            const size_t m = static_cast<size_t>(cadeia.elementosAtivos);
+            for (size_t i = 0; i < m; ++i) {
+                Elemento e = cadeia.elementos[inverso ? m - 1 - i : i];
+                if (inverso) inverterElemento(e);
+                p.elementos.push_back(std::move(e));
+            }
+        }
+        p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
+        const double area = calcularAreaPerfilEmEscala(p);
+        if (soPositiva ? area > 0 : area != 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
+    };
     // Each chain is walked once: from its end on, to the chain whose end
     // shares the corner, until the walk comes back to the first chain's
     // start (a ring) or stops.
@@ -4102,23 +4124,74 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
             anel.emplace_back(proxima, *entrada % 2 == 1);
             saida = *entrada ^ 1;
         }
-        if (!fechou) continue;
-        ContornoDeixado contorno{abertas[k].nome, {}, Perfil{}};
-        Perfil& p = contorno.perfil;
-        p.elementos.clear();
-        for (const auto& [c, inverso] : anel) {
-            const Perfil& cadeia = abertas[c].perfil;
-            const std::vector<std::string>& nomes = abertas[c].elementos;
-            contorno.elementos.insert(contorno.elementos.end(), nomes.begin(), nomes.end());
-            const size_t m = static_cast<size_t>(cadeia.elementosAtivos);
-            for (size_t i = 0; i < m; ++i) {
-                Elemento e = cadeia.elementos[inverso ? m - 1 - i : i];
-                if (inverso) inverterElemento(e);
-                p.elementos.push_back(std::move(e));
-            }
+        if (fechou) guardarAnel(anel, false);
+    }
+    // The faces of chains that meet three or more at a corner: a plate and
+    // its dividers, every line of them missing the next, give their cells.
+    // Such a corner is walked through only where no two of its living ends
+    // lie within the joining tolerance of each other: lines drawn to meet
+    // there (a title block's frame and rulings, an arrow's head, a measure's
+    // extension lines) were forks the import saw and named, the outline
+    // round them cut, and they close nothing here. The living ends at each
+    // corner are ordered by the direction in which their chains leave it.
+    std::vector<std::vector<size_t>> ordem(pontas.size());
+    std::vector<size_t> lugar(pontas.size());
+    std::vector<bool> juntos(pontas.size());  // a corner of three or more with ends within the tolerance
+    for (size_t i = 0; i < pontas.size(); ++i)
+        if (viva[i / 2] && ends[canto[i]] < muitas) ordem[canto[i]].push_back(i);
+    bool ramos = false;
+    for (size_t c = 0; c < ordem.size(); ++c) {
+        std::vector<size_t>& lista = ordem[c];
+        if (lista.size() < 3) continue;
+        ramos = true;
+        for (size_t a = 0; a < lista.size() && !juntos[c]; ++a)
+            for (size_t b = a + 1; b < lista.size(); ++b)
+                if (distanciaPontos(pontas[lista[a]], pontas[lista[b]]) <= toleranciaSistema) {
+                    juntos[c] = true;
+                    break;
+                }
+    }
+    if (!ramos) return;
+    std::vector<double> angulo(pontas.size());
+    for (std::vector<size_t>& lista : ordem) {
+        if (lista.size() < 2) continue;
+        for (size_t i : lista) {
+            const Perfil& cadeia = abertas[i / 2].perfil;
+            const Elemento& e = cadeia.elementos[i % 2 == 0 ? 0 : static_cast<size_t>(cadeia.elementosAtivos - 1)];
+            angulo[i] = direcaoDoElementoEm(e, pontas[i].x, pontas[i].y);
         }
-        p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
-        if (calcularAreaPerfilEmEscala(p) != 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
+        std::sort(lista.begin(), lista.end(), [&angulo](size_t a, size_t b) { return angulo[a] < angulo[b]; });
+        for (size_t q = 0; q < lista.size(); ++q) lugar[lista[q]] = q;
+    }
+    // Each chain is walked once each way: from the end it leaves by to the
+    // corner of its other end, and on by the chain next clockwise there, so
+    // that the face lies on the walk's left, until the walk comes back to
+    // where it started. A cell is walked anticlockwise; the way round the
+    // outside of all is clockwise (of negative area) and dropped, as is a
+    // face through no corner of three (a ring, closed above) and a walk that
+    // does not come back (chains crossing away from their ends).
+    std::vector<bool> saiu(pontas.size());
+    for (size_t inicio = 0; inicio < pontas.size(); ++inicio) {
+        if (saiu[inicio] || !viva[inicio / 2] || ordem[canto[inicio]].size() < 2) continue;
+        std::vector<std::pair<size_t, bool>> anel;  // chain, walked backwards
+        bool fechou = false, porRamo = false, juntas = false;
+        for (size_t i = inicio; anel.size() <= pontas.size();) {
+            saiu[i] = true;
+            anel.emplace_back(i / 2, i % 2 == 1);
+            const size_t chegada = i ^ 1;
+            const std::vector<size_t>& lista = ordem[canto[chegada]];
+            if (lista.size() < 2) break;
+            if (lista.size() >= 3) porRamo = true;
+            if (juntos[canto[chegada]]) juntas = true;
+            const size_t seguinte = lista[(lugar[chegada] + lista.size() - 1) % lista.size()];
+            if (seguinte == inicio) {
+                fechou = true;
+                break;
+            }
+            if (saiu[seguinte]) break;
+            i = seguinte;
+        }
+        if (fechou && porRamo && !juntas) guardarAnel(anel, true);
     }
 }
 }  // namespace
