@@ -196,19 +196,25 @@ std::string diagonaisComQuadradosSoltos(int32_t n) {
     return t;
 }
 
-// The cut stores its copies of the outlines left out as profiles of its
-// own, so the parts are counted by the cut's records: one contour each.
-void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
+// The drawing of n items imported and cut with a kerf of 0.2; the import
+// must keep `deixados` outlines left out. The cut stores its copies of those
+// outlines as profiles of its own, so the parts are counted by the cut's
+// records: one contour each.
+void cortarComDeixados(benchmark::State& estado, const char* nome, const std::string& desenho, size_t deixados) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("diagonais_soltos", diagonaisComQuadradosSoltos(n), true,
-                                                   "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
+    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, true, "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
-    if (documentoAtual.contornosDeixados.size() != static_cast<size_t>(n))
-        estado.SkipWithError("not every square was kept as an outline left out");
+    if (documentoAtual.contornosDeixados.size() != deixados)
+        estado.SkipWithError("not every outline left out was kept as one");
     estado.SetItemsProcessed(estado.iterations() * n);
+}
+
+void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    cortarComDeixados(estado, "diagonais_soltos", diagonaisComQuadradosSoltos(n), static_cast<size_t>(n));
 }
 BENCHMARK(BM_DiagonaisCortadasJuntoDeQuadradosSoltos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -266,17 +272,10 @@ std::string placasComDivisoriasSoltas(int32_t n) {
     return t;
 }
 
+// Each plate's two cells are kept as outlines left out.
 void BM_PlacasDeLinhasSoltasComDivisoria(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("placas_divisorias", placasComDivisoriasSoltas(n), true,
-                                                   "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
-    plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
-    int32_t resultado = 0;
-    for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
-    if (resultado != 0) estado.SkipWithError("the program failed");
-    if (documentoAtual.contornosDeixados.size() != static_cast<size_t>(2 * n))
-        estado.SkipWithError("not every cell was kept as an outline left out");
-    estado.SetItemsProcessed(estado.iterations() * n);
+    cortarComDeixados(estado, "placas_divisorias", placasComDivisoriasSoltas(n), static_cast<size_t>(2 * n));
 }
 BENCHMARK(BM_PlacasDeLinhasSoltasComDivisoria)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
