@@ -220,11 +220,13 @@ BENCHMARK(BM_DiagonaisCortadasJuntoDeQuadradosSoltos)->Arg(100)->Arg(1000)->Unit
 
 // n plates of LINEs on a grid, each split by a divider, every line stopping
 // 0.0125 short of its corners at both ends (so that the ends at each corner,
-// three where the divider meets a side, all miss each other), and a part
-// in each plate's first cell and one beside it nearer than the kerf allows:
-// the import leaves every line out and keeps each plate's two cells as
-// outlines left out, and the cut leaves out both parts of every plate,
-// naming them, and cuts one part far off. Coordinates to 4 decimals.
+// three where the divider meets a side, all miss each other), a part in
+// each plate's first cell and one beside it nearer than the kerf allows,
+// with a U of three such LINEs on its far side, the legs ending on it: the
+// import leaves every line out and keeps each plate's two cells and each
+// U closed along the part's side as outlines left out, and the cut leaves
+// out both parts of every plate, naming them, and cuts one part far off.
+// Coordinates to 4 decimals.
 std::string placasComDivisoriasSoltas(int32_t n) {
     const auto quatro = [](double v) {
         char b[32];
@@ -264,6 +266,12 @@ std::string placasComDivisoriasSoltas(int32_t n) {
         linha(qx + lado / 2, qy, qx + lado / 2, qy + lado);
         quadrado(qx + 0.5, qy + 1, 1);
         quadrado(qx + lado + 0.05, qy + 1, 1);
+        // A U of three LINEs on the right side of the part beside the plate,
+        // its legs from the side, its corners missing.
+        const double ux = qx + lado + 1.05;
+        linha(ux - falta, qy + 1.2, ux + 0.3, qy + 1.2);
+        linha(ux + 0.3, qy + 1.2, ux + 0.3, qy + 1.8);
+        linha(ux + 0.3, qy + 1.8, ux - falta, qy + 1.8);
     }
     // A part far off, which the cut takes.
     quadrado(-100, -100, 10);
@@ -272,10 +280,10 @@ std::string placasComDivisoriasSoltas(int32_t n) {
     return t;
 }
 
-// Each plate's two cells are kept as outlines left out.
+// Each plate's two cells and each U are kept as outlines left out.
 void BM_PlacasDeLinhasSoltasComDivisoria(benchmark::State& estado) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    cortarComDeixados(estado, "placas_divisorias", placasComDivisoriasSoltas(n), static_cast<size_t>(2 * n));
+    cortarComDeixados(estado, "placas_divisorias", placasComDivisoriasSoltas(n), static_cast<size_t>(3 * n));
 }
 BENCHMARK(BM_PlacasDeLinhasSoltasComDivisoria)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3992,6 +3992,94 @@ std::vector<ContornoDeixado> partirNasBifurcacoes(const std::vector<ContornoDeix
     return pedacos;
 }
 
+// The pairs of loose ends that close a path of left-out chains along a line
+// of an outline not left out: the clean-up merges the side of a square drawn
+// on a part's side into the part's, and the square's other sides, left out
+// because their ends miss, run from that side round and back to it. A
+// group of joined chains closes so only where it is one path from corner to
+// corner (each corner between two of its chains holding exactly two ends),
+// at least one of its corners a miss (two ends farther apart than the
+// joining tolerance: an outline drawn whole that broke), and both its
+// loose ends lie within `alcance` of one line. A path drawn with its
+// corners meeting (the extension and dimension lines of a measure, an
+// arrow), a path ending on two different lines and lines of other left-out
+// chains close nothing. The lines are filed by where they run, and only
+// where some path asks.
+std::vector<std::pair<size_t, size_t>> paresSobreLinhas(const std::vector<ContornoDeixado>& cadeias,
+                                                        const std::vector<Elemento>& pontas,
+                                                        const std::vector<size_t>& canto,
+                                                        const std::vector<size_t>& ends,
+                                                        const std::vector<bool>& migalha, double alcance) {
+    std::vector<std::pair<size_t, size_t>> pares;
+    const size_t n = cadeias.size();
+    // The groups of joined chains, by the corners their ends share.
+    std::vector<size_t> grupo(pontas.size());
+    for (size_t i = 0; i < grupo.size(); ++i) grupo[i] = canto[i];
+    const auto raiz = [&grupo](size_t i) {
+        while (grupo[i] != i) i = grupo[i] = grupo[grupo[i]];
+        return i;
+    };
+    for (size_t k = 0; k < n; ++k) grupo[raiz(2 * k)] = raiz(2 * k + 1);
+    struct Grupo {
+        std::vector<size_t> soltas;
+        bool falha = false, errou = false;
+    };
+    std::unordered_map<size_t, Grupo> grupos;
+    // The other end at each corner of two, to tell a miss.
+    std::vector<size_t> primeira(pontas.size(), pontas.size());
+    for (size_t i = 0; i < pontas.size(); ++i) {
+        if (migalha[i / 2]) continue;
+        Grupo& g = grupos[raiz(i)];
+        const size_t c = canto[i];
+        if (ends[c] == 1) {
+            g.soltas.push_back(i);
+        } else if (ends[c] != 2) {
+            g.falha = true;
+        } else if (primeira[c] == pontas.size()) {
+            primeira[c] = i;
+        } else if (distanciaPontos(pontas[i], pontas[primeira[c]]) > toleranciaSistema) {
+            g.errou = true;
+        }
+    }
+    std::vector<std::pair<size_t, size_t>> candidatos;
+    for (const auto& [r, g] : grupos)
+        if (!g.falha && g.errou && g.soltas.size() == 2 &&
+            distanciaPontos(pontas[g.soltas[0]], pontas[g.soltas[1]]) > alcance)
+            candidatos.emplace_back(g.soltas[0], g.soltas[1]);
+    if (candidatos.empty()) return pares;
+    std::sort(candidatos.begin(), candidatos.end());
+    std::unordered_set<std::string> nasCadeias;
+    for (const ContornoDeixado& c : cadeias) nasCadeias.insert(c.elementos.begin(), c.elementos.end());
+    const Documento& d = documentoAtual;
+    std::vector<TrechoExato> linhas;
+    const int32_t ultima = std::min<int32_t>(d.numLinhas, static_cast<int32_t>(d.tabelaLinhas.size()) - 1);
+    for (int32_t i = 1; i <= ultima; ++i) {
+        const Elemento& e = d.tabelaLinhas[static_cast<size_t>(i)];
+        if (e.tipo != tipoReta || e.numero <= 0 || nasCadeias.count(e.nome.str())) continue;
+        const TrechoExato t = trechoExatoDoElemento(e);
+        if (t.tipo == 2 && std::hypot(t.b.x - t.a.x, t.b.y - t.a.y) > alcance) linhas.push_back(t);
+    }
+    if (linhas.empty()) return pares;
+    IndicePerto indice;
+    indice.indexar(linhas, alcance);
+    const auto linhasPerto = [&](const Elemento& p) {
+        std::vector<size_t> perto;
+        indice.perto(p.x, p.y, alcance, [&](size_t k) {
+            if (distanciaPontoTrechoExato(linhas[k], p.x, p.y) <= alcance) perto.push_back(k);
+            return false;
+        });
+        std::sort(perto.begin(), perto.end());
+        return perto;
+    };
+    for (const auto& [a, b] : candidatos) {
+        const std::vector<size_t> la = linhasPerto(pontas[a]), lb = linhasPerto(pontas[b]);
+        std::vector<size_t> comuns;
+        std::set_intersection(la.begin(), la.end(), lb.begin(), lb.end(), std::back_inserter(comuns));
+        if (!comuns.empty()) pares.emplace_back(a, b);
+    }
+    return pares;
+}
+
 // The open chains an import left out that close round an area end to end
 // (a plate split at a fork where a hole touches its corner, a square of
 // lines missing each other by a little more than the joining tolerance)
@@ -4007,8 +4095,8 @@ std::vector<ContornoDeixado> partirNasBifurcacoes(const std::vector<ContornoDeix
 // cost about the number of chains.
 void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alcance) {
     if (todas.empty() || !(alcance > 0)) return;
-    const std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
-    const size_t n = abertas.size();
+    std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
+    size_t n = abertas.size();
     std::vector<Elemento> pontas(2 * n);
     for (size_t k = 0; k < n; ++k) {
         const Perfil& p = abertas[k].perfil;
@@ -4053,10 +4141,50 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
     }
     for (size_t i = 0; i < pontas.size(); ++i)
         if (cheio[i]) ends[canto[i]] = muitas;
+    // A crumb, a line shorter than the reach with both ends at one corner
+    // (what the clean-up leaves of a line that ran a hair across a side it
+    // ends on), joins nothing: it is taken away, so that the end beside it
+    // is the loose end it is.
+    std::vector<bool> migalha(n);
+    for (size_t k = 0; k < n; ++k) {
+        const Perfil& p = abertas[k].perfil;
+        if (p.elementosAtivos == 1 && p.elementos[0].tipo == tipoReta && canto[2 * k] == canto[2 * k + 1] &&
+            ends[canto[2 * k]] < muitas && distanciaPontos(pontas[2 * k], pontas[2 * k + 1]) <= alcance) {
+            migalha[k] = true;
+            ends[canto[2 * k]] -= 2;
+        }
+    }
+    // A path whose loose ends lie on one line of an outline kept gets the
+    // piece of that line between them, a chain from corner to corner, so
+    // that it closes as a ring below.
+    for (const auto& [a, b] : paresSobreLinhas(abertas, pontas, canto, ends, migalha, alcance)) {
+        ContornoDeixado ponte{"", {}, Perfil{}};
+        Elemento linha;
+        if (criarRetaPorDoisPontos(pontas[a], pontas[b], linha) != 0) continue;
+        linha.tipo = tipoReta;
+        calcularCaixaElemento(linha);
+        ponte.perfil.elementos.assign(1, linha);
+        ponte.perfil.elementosAtivos = 1;
+        abertas.push_back(std::move(ponte));
+        const Elemento pa = pontas[a], pb = pontas[b];
+        pontas.push_back(pa);
+        pontas.push_back(pb);
+        const size_t ca = canto[a], cb = canto[b];
+        canto.push_back(ca);
+        canto.push_back(cb);
+        cheio.push_back(false);
+        cheio.push_back(false);
+        migalha.push_back(false);
+        ++ends[ca];
+        ++ends[cb];
+        ++n;
+    }
+    ends.resize(pontas.size());
     // The chains at each corner, for the pruning and the walks.
     std::vector<std::vector<size_t>> noCanto(pontas.size());
     for (size_t i = 0; i < pontas.size(); ++i) noCanto[canto[i]].push_back(i);
     std::vector<bool> viva(n, true);
+    for (size_t k = 0; k < n; ++k) viva[k] = !migalha[k];
     std::vector<size_t> soltos;
     for (size_t i = 0; i < pontas.size(); ++i)
         if (canto[i] == i && ends[i] == 1) soltos.push_back(i);
@@ -4080,10 +4208,14 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
         return std::nullopt;
     };
     // A closed walk of chains (chain, walked backwards) as an outline left
-    // out, named by its first chain; one of no area, or where `soPositiva`
-    // of none walked anticlockwise, is dropped.
+    // out, named by its first chain drawn (not a stretch of a line it closes
+    // along); one of no area, or where `soPositiva` of none walked
+    // anticlockwise, is dropped.
     const auto guardarAnel = [&abertas](const std::vector<std::pair<size_t, bool>>& anel, bool soPositiva) {
-        ContornoDeixado contorno{abertas[anel.front().first].nome, {}, Perfil{}};
+        std::string nome;
+        for (const auto& [c, inverso] : anel)
+            if (nome.empty()) nome = abertas[c].nome;
+        ContornoDeixado contorno{nome, {}, Perfil{}};
         Perfil& p = contorno.perfil;
         p.elementos.clear();
         for (const auto& [c, inverso] : anel) {
