@@ -196,21 +196,96 @@ std::string diagonaisComQuadradosSoltos(int32_t n) {
     return t;
 }
 
-// The cut stores its copies of the outlines left out as profiles of its
-// own, so the parts are counted by the cut's records: one contour each.
-void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
+// The drawing of n items imported and cut with a kerf of 0.2; the import
+// must keep `deixados` outlines left out. The cut stores its copies of those
+// outlines as profiles of its own, so the parts are counted by the cut's
+// records: one contour each.
+void cortarComDeixados(benchmark::State& estado, const char* nome, const std::string& desenho, size_t deixados) {
     const int32_t n = static_cast<int32_t>(estado.range(0));
-    const ambiente_bench::ImportacaoDXF importacao("diagonais_soltos", diagonaisComQuadradosSoltos(n), true,
-                                                   "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
+    const ambiente_bench::ImportacaoDXF importacao(nome, desenho, true, "TOOL, D0.2, LASER\r\nCUT1 = ALL, OFF0.1, RGT\r\n");
     plataforma::roteiro::responderSempre("caixa", {"caixa", 1, "", {}});
     int32_t resultado = 0;
     for (auto _ : estado) resultado |= executarPrograma(-1, false).emDecimos();
     if (resultado != 0) estado.SkipWithError("the program failed");
-    if (documentoAtual.contornosDeixados.size() != static_cast<size_t>(n))
-        estado.SkipWithError("not every square was kept as an outline left out");
+    if (documentoAtual.contornosDeixados.size() != deixados)
+        estado.SkipWithError("not every outline left out was kept as one");
     estado.SetItemsProcessed(estado.iterations() * n);
 }
+
+void BM_DiagonaisCortadasJuntoDeQuadradosSoltos(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    cortarComDeixados(estado, "diagonais_soltos", diagonaisComQuadradosSoltos(n), static_cast<size_t>(n));
+}
 BENCHMARK(BM_DiagonaisCortadasJuntoDeQuadradosSoltos)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// n plates of LINEs on a grid, each split by a divider, every line stopping
+// 0.0125 short of its corners at both ends (so that the ends at each corner,
+// three where the divider meets a side, all miss each other), a part in
+// each plate's first cell and one beside it nearer than the kerf allows,
+// with a U of three such LINEs on its far side, the legs ending on it: the
+// import leaves every line out and keeps each plate's two cells and each
+// U closed along the part's side as outlines left out, and the cut leaves
+// out both parts of every plate, naming them, and cuts one part far off.
+// Coordinates to 4 decimals.
+std::string placasComDivisoriasSoltas(int32_t n) {
+    const auto quatro = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.4f", v);
+        return std::string(b);
+    };
+    constexpr double falta = 0.0125, lado = 4;
+    std::string t;
+    par(t, 0, "SECTION");
+    par(t, 2, "ENTITIES");
+    const auto linha = [&](double x0, double y0, double x1, double y1) {
+        const double c = std::hypot(x1 - x0, y1 - y0), ux = (x1 - x0) / c, uy = (y1 - y0) / c;
+        par(t, 0, "LINE");
+        par(t, 8, "0");
+        par(t, 10, quatro(x0 + falta * ux));
+        par(t, 20, quatro(y0 + falta * uy));
+        par(t, 11, quatro(x1 - falta * ux));
+        par(t, 21, quatro(y1 - falta * uy));
+    };
+    const auto quadrado = [&](double x, double y, double l) {
+        par(t, 0, "LWPOLYLINE");
+        par(t, 8, "0");
+        par(t, 90, "4");
+        par(t, 70, "1");
+        for (const auto& [px, py] : {std::pair{x, y}, {x + l, y}, {x + l, y + l}, {x, y + l}}) {
+            par(t, 10, quatro(px));
+            par(t, 20, quatro(py));
+        }
+    };
+    const int32_t porFila = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+    for (int32_t k = 0; k < n; ++k) {
+        // Slightly off the grid's round numbers, as drawn.
+        const double qx = 7.0 * (k % porFila) + 0.0137 * (k % 7), qy = 7.0 * (k / porFila) + 0.0071 * (k % 5);
+        const double cantos[6][2] = {{qx, qy},        {qx + lado / 2, qy},        {qx + lado, qy},
+                                     {qx + lado, qy + lado}, {qx + lado / 2, qy + lado}, {qx, qy + lado}};
+        for (int32_t j = 0; j < 6; ++j) linha(cantos[j][0], cantos[j][1], cantos[(j + 1) % 6][0], cantos[(j + 1) % 6][1]);
+        linha(qx + lado / 2, qy, qx + lado / 2, qy + lado);
+        quadrado(qx + 0.5, qy + 1, 1);
+        quadrado(qx + lado + 0.05, qy + 1, 1);
+        // A U of three LINEs on the right side of the part beside the plate,
+        // its legs from the side, its corners missing.
+        const double ux = qx + lado + 1.05;
+        linha(ux - falta, qy + 1.2, ux + 0.3, qy + 1.2);
+        linha(ux + 0.3, qy + 1.2, ux + 0.3, qy + 1.8);
+        linha(ux + 0.3, qy + 1.8, ux - falta, qy + 1.8);
+    }
+    // A part far off, which the cut takes.
+    quadrado(-100, -100, 10);
+    par(t, 0, "ENDSEC");
+    par(t, 0, "EOF");
+    return t;
+}
+
+// Each plate's two cells and each U are kept as outlines left out.
+void BM_PlacasDeLinhasSoltasComDivisoria(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    cortarComDeixados(estado, "placas_divisorias", placasComDivisoriasSoltas(n), static_cast<size_t>(3 * n));
+}
+BENCHMARK(BM_PlacasDeLinhasSoltasComDivisoria)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // n outlines of 250 short sides each (a wavy oval some 190 by 120, as a
 // spline flattened by a CAD program), each round a circle, on a grid.

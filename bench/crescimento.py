@@ -75,6 +75,7 @@ CASOS = [
     ("GPF: pairs of crossing squares, every outline named", "bench_perfis_dxf", "BM_PerfisDeContornosCruzados", "250", "2500", False),
     ("GPF and cut: one plate with n holes (circles and hexagons)", "bench_perfis_dxf", "BM_PlacaComFurosCortada", "200", "2000", False),
     ("GPF and cut: long diagonal parts beside squares whose lines miss", "bench_perfis_dxf", "BM_DiagonaisCortadasJuntoDeQuadradosSoltos", "100", "1000", False),
+    ("GPF and cut: plates of lines split by dividers, every line missing, parts in and beside them, U shapes on parts' sides", "bench_perfis_dxf", "BM_PlacasDeLinhasSoltasComDivisoria", "200", "2000", False),
     ("GPF: square plates in rows sharing their sides' carriers", "bench_perfis_dxf", "BM_PerfisDePecasAlinhadas", "500", "5000", False),
     ("GPF: squares sharing their sides, each drawn whole", "bench_perfis_dxf", "BM_PerfisDeQuadradosEncostados", "250", "2500", False),
     ("GPF: rows of squares split by dividers drawn once", "bench_perfis_dxf", "BM_PerfisDeFilasComDivisorias", "250", "2500", False),

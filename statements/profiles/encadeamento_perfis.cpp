@@ -3992,6 +3992,94 @@ std::vector<ContornoDeixado> partirNasBifurcacoes(const std::vector<ContornoDeix
     return pedacos;
 }
 
+// The pairs of loose ends that close a path of left-out chains along a line
+// of an outline not left out: the clean-up merges the side of a square drawn
+// on a part's side into the part's, and the square's other sides, left out
+// because their ends miss, run from that side round and back to it. A
+// group of joined chains closes so only where it is one path from corner to
+// corner (each corner between two of its chains holding exactly two ends),
+// at least one of its corners a miss (two ends farther apart than the
+// joining tolerance: an outline drawn whole that broke), and both its
+// loose ends lie within `alcance` of one line. A path drawn with its
+// corners meeting (the extension and dimension lines of a measure, an
+// arrow), a path ending on two different lines and lines of other left-out
+// chains close nothing. The lines are filed by where they run, and only
+// where some path asks.
+std::vector<std::pair<size_t, size_t>> paresSobreLinhas(const std::vector<ContornoDeixado>& cadeias,
+                                                        const std::vector<Elemento>& pontas,
+                                                        const std::vector<size_t>& canto,
+                                                        const std::vector<size_t>& ends,
+                                                        const std::vector<bool>& migalha, double alcance) {
+    std::vector<std::pair<size_t, size_t>> pares;
+    const size_t n = cadeias.size();
+    // The groups of joined chains, by the corners their ends share.
+    std::vector<size_t> grupo(pontas.size());
+    for (size_t i = 0; i < grupo.size(); ++i) grupo[i] = canto[i];
+    const auto raiz = [&grupo](size_t i) {
+        while (grupo[i] != i) i = grupo[i] = grupo[grupo[i]];
+        return i;
+    };
+    for (size_t k = 0; k < n; ++k) grupo[raiz(2 * k)] = raiz(2 * k + 1);
+    struct Grupo {
+        std::vector<size_t> soltas;
+        bool falha = false, errou = false;
+    };
+    std::unordered_map<size_t, Grupo> grupos;
+    // The other end at each corner of two, to tell a miss.
+    std::vector<size_t> primeira(pontas.size(), pontas.size());
+    for (size_t i = 0; i < pontas.size(); ++i) {
+        if (migalha[i / 2]) continue;
+        Grupo& g = grupos[raiz(i)];
+        const size_t c = canto[i];
+        if (ends[c] == 1) {
+            g.soltas.push_back(i);
+        } else if (ends[c] != 2) {
+            g.falha = true;
+        } else if (primeira[c] == pontas.size()) {
+            primeira[c] = i;
+        } else if (distanciaPontos(pontas[i], pontas[primeira[c]]) > toleranciaSistema) {
+            g.errou = true;
+        }
+    }
+    std::vector<std::pair<size_t, size_t>> candidatos;
+    for (const auto& [r, g] : grupos)
+        if (!g.falha && g.errou && g.soltas.size() == 2 &&
+            distanciaPontos(pontas[g.soltas[0]], pontas[g.soltas[1]]) > alcance)
+            candidatos.emplace_back(g.soltas[0], g.soltas[1]);
+    if (candidatos.empty()) return pares;
+    std::sort(candidatos.begin(), candidatos.end());
+    std::unordered_set<std::string> nasCadeias;
+    for (const ContornoDeixado& c : cadeias) nasCadeias.insert(c.elementos.begin(), c.elementos.end());
+    const Documento& d = documentoAtual;
+    std::vector<TrechoExato> linhas;
+    const int32_t ultima = std::min<int32_t>(d.numLinhas, static_cast<int32_t>(d.tabelaLinhas.size()) - 1);
+    for (int32_t i = 1; i <= ultima; ++i) {
+        const Elemento& e = d.tabelaLinhas[static_cast<size_t>(i)];
+        if (e.tipo != tipoReta || e.numero <= 0 || nasCadeias.count(e.nome.str())) continue;
+        const TrechoExato t = trechoExatoDoElemento(e);
+        if (t.tipo == 2 && std::hypot(t.b.x - t.a.x, t.b.y - t.a.y) > alcance) linhas.push_back(t);
+    }
+    if (linhas.empty()) return pares;
+    IndicePerto indice;
+    indice.indexar(linhas, alcance);
+    const auto linhasPerto = [&](const Elemento& p) {
+        std::vector<size_t> perto;
+        indice.perto(p.x, p.y, alcance, [&](size_t k) {
+            if (distanciaPontoTrechoExato(linhas[k], p.x, p.y) <= alcance) perto.push_back(k);
+            return false;
+        });
+        std::sort(perto.begin(), perto.end());
+        return perto;
+    };
+    for (const auto& [a, b] : candidatos) {
+        const std::vector<size_t> la = linhasPerto(pontas[a]), lb = linhasPerto(pontas[b]);
+        std::vector<size_t> comuns;
+        std::set_intersection(la.begin(), la.end(), lb.begin(), lb.end(), std::back_inserter(comuns));
+        if (!comuns.empty()) pares.emplace_back(a, b);
+    }
+    return pares;
+}
+
 // The open chains an import left out that close round an area end to end
 // (a plate split at a fork where a hole touches its corner, a square of
 // lines missing each other by a little more than the joining tolerance)
@@ -4007,8 +4095,8 @@ std::vector<ContornoDeixado> partirNasBifurcacoes(const std::vector<ContornoDeix
 // cost about the number of chains.
 void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alcance) {
     if (todas.empty() || !(alcance > 0)) return;
-    const std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
-    const size_t n = abertas.size();
+    std::vector<ContornoDeixado> abertas = partirNasBifurcacoes(todas, alcance);
+    size_t n = abertas.size();
     std::vector<Elemento> pontas(2 * n);
     for (size_t k = 0; k < n; ++k) {
         const Perfil& p = abertas[k].perfil;
@@ -4053,10 +4141,50 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
     }
     for (size_t i = 0; i < pontas.size(); ++i)
         if (cheio[i]) ends[canto[i]] = muitas;
+    // A crumb, a line shorter than the reach with both ends at one corner
+    // (what the clean-up leaves of a line that ran a hair across a side it
+    // ends on), joins nothing: it is taken away, so that the end beside it
+    // is the loose end it is.
+    std::vector<bool> migalha(n);
+    for (size_t k = 0; k < n; ++k) {
+        const Perfil& p = abertas[k].perfil;
+        if (p.elementosAtivos == 1 && p.elementos[0].tipo == tipoReta && canto[2 * k] == canto[2 * k + 1] &&
+            ends[canto[2 * k]] < muitas && distanciaPontos(pontas[2 * k], pontas[2 * k + 1]) <= alcance) {
+            migalha[k] = true;
+            ends[canto[2 * k]] -= 2;
+        }
+    }
+    // A path whose loose ends lie on one line of an outline kept gets the
+    // piece of that line between them, a chain from corner to corner, so
+    // that it closes as a ring below.
+    for (const auto& [a, b] : paresSobreLinhas(abertas, pontas, canto, ends, migalha, alcance)) {
+        ContornoDeixado ponte{"", {}, Perfil{}};
+        Elemento linha;
+        if (criarRetaPorDoisPontos(pontas[a], pontas[b], linha) != 0) continue;
+        linha.tipo = tipoReta;
+        calcularCaixaElemento(linha);
+        ponte.perfil.elementos.assign(1, linha);
+        ponte.perfil.elementosAtivos = 1;
+        abertas.push_back(std::move(ponte));
+        const Elemento pa = pontas[a], pb = pontas[b];
+        pontas.push_back(pa);
+        pontas.push_back(pb);
+        const size_t ca = canto[a], cb = canto[b];
+        canto.push_back(ca);
+        canto.push_back(cb);
+        cheio.push_back(false);
+        cheio.push_back(false);
+        migalha.push_back(false);
+        ++ends[ca];
+        ++ends[cb];
+        ++n;
+    }
+    ends.resize(pontas.size());
     // The chains at each corner, for the pruning and the walks.
     std::vector<std::vector<size_t>> noCanto(pontas.size());
     for (size_t i = 0; i < pontas.size(); ++i) noCanto[canto[i]].push_back(i);
     std::vector<bool> viva(n, true);
+    for (size_t k = 0; k < n; ++k) viva[k] = !migalha[k];
     std::vector<size_t> soltos;
     for (size_t i = 0; i < pontas.size(); ++i)
         if (canto[i] == i && ends[i] == 1) soltos.push_back(i);
@@ -4078,6 +4206,32 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
         for (size_t j : noCanto[canto[i]])
             if (j != i && viva[j / 2]) return j;
         return std::nullopt;
+    };
+    // A closed walk of chains (chain, walked backwards) as an outline left
+    // out, named by its first chain drawn (not a stretch of a line it closes
+    // along); one of no area, or where `soPositiva` of none walked
+    // anticlockwise, is dropped.
+    const auto guardarAnel = [&abertas](const std::vector<std::pair<size_t, bool>>& anel, bool soPositiva) {
+        std::string nome;
+        for (const auto& [c, inverso] : anel)
+            if (nome.empty()) nome = abertas[c].nome;
+        ContornoDeixado contorno{nome, {}, Perfil{}};
+        Perfil& p = contorno.perfil;
+        p.elementos.clear();
+        for (const auto& [c, inverso] : anel) {
+            const Perfil& cadeia = abertas[c].perfil;
+            const std::vector<std::string>& nomes = abertas[c].elementos;
+            contorno.elementos.insert(contorno.elementos.end(), nomes.begin(), nomes.end());
+            const size_t m = static_cast<size_t>(cadeia.elementosAtivos);
+            for (size_t i = 0; i < m; ++i) {
+                Elemento e = cadeia.elementos[inverso ? m - 1 - i : i];
+                if (inverso) inverterElemento(e);
+                p.elementos.push_back(std::move(e));
+            }
+        }
+        p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
+        const double area = calcularAreaPerfilEmEscala(p);
+        if (soPositiva ? area > 0 : area != 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
     };
     // Each chain is walked once: from its end on, to the chain whose end
     // shares the corner, until the walk comes back to the first chain's
@@ -4102,23 +4256,74 @@ void fecharCadeiasDeixadas(const std::vector<ContornoDeixado>& todas, double alc
             anel.emplace_back(proxima, *entrada % 2 == 1);
             saida = *entrada ^ 1;
         }
-        if (!fechou) continue;
-        ContornoDeixado contorno{abertas[k].nome, {}, Perfil{}};
-        Perfil& p = contorno.perfil;
-        p.elementos.clear();
-        for (const auto& [c, inverso] : anel) {
-            const Perfil& cadeia = abertas[c].perfil;
-            const std::vector<std::string>& nomes = abertas[c].elementos;
-            contorno.elementos.insert(contorno.elementos.end(), nomes.begin(), nomes.end());
-            const size_t m = static_cast<size_t>(cadeia.elementosAtivos);
-            for (size_t i = 0; i < m; ++i) {
-                Elemento e = cadeia.elementos[inverso ? m - 1 - i : i];
-                if (inverso) inverterElemento(e);
-                p.elementos.push_back(std::move(e));
-            }
+        if (fechou) guardarAnel(anel, false);
+    }
+    // The faces of chains that meet three or more at a corner: a plate and
+    // its dividers, every line of them missing the next, give their cells.
+    // Such a corner is walked through only where no two of its living ends
+    // lie within the joining tolerance of each other: lines drawn to meet
+    // there (a title block's frame and rulings, an arrow's head, a measure's
+    // extension lines) were forks the import saw and named, the outline
+    // round them cut, and they close nothing here. The living ends at each
+    // corner are ordered by the direction in which their chains leave it.
+    std::vector<std::vector<size_t>> ordem(pontas.size());
+    std::vector<size_t> lugar(pontas.size());
+    std::vector<bool> juntos(pontas.size());  // a corner of three or more with ends within the tolerance
+    for (size_t i = 0; i < pontas.size(); ++i)
+        if (viva[i / 2] && ends[canto[i]] < muitas) ordem[canto[i]].push_back(i);
+    bool ramos = false;
+    for (size_t c = 0; c < ordem.size(); ++c) {
+        std::vector<size_t>& lista = ordem[c];
+        if (lista.size() < 3) continue;
+        ramos = true;
+        for (size_t a = 0; a < lista.size() && !juntos[c]; ++a)
+            for (size_t b = a + 1; b < lista.size(); ++b)
+                if (distanciaPontos(pontas[lista[a]], pontas[lista[b]]) <= toleranciaSistema) {
+                    juntos[c] = true;
+                    break;
+                }
+    }
+    if (!ramos) return;
+    std::vector<double> angulo(pontas.size());
+    for (std::vector<size_t>& lista : ordem) {
+        if (lista.size() < 2) continue;
+        for (size_t i : lista) {
+            const Perfil& cadeia = abertas[i / 2].perfil;
+            const Elemento& e = cadeia.elementos[i % 2 == 0 ? 0 : static_cast<size_t>(cadeia.elementosAtivos - 1)];
+            angulo[i] = direcaoDoElementoEm(e, pontas[i].x, pontas[i].y);
         }
-        p.elementosAtivos = static_cast<int32_t>(p.elementos.size());
-        if (calcularAreaPerfilEmEscala(p) != 0) documentoAtual.contornosDeixados.push_back(std::move(contorno));
+        std::sort(lista.begin(), lista.end(), [&angulo](size_t a, size_t b) { return angulo[a] < angulo[b]; });
+        for (size_t q = 0; q < lista.size(); ++q) lugar[lista[q]] = q;
+    }
+    // Each chain is walked once each way: from the end it leaves by to the
+    // corner of its other end, and on by the chain next clockwise there, so
+    // that the face lies on the walk's left, until the walk comes back to
+    // where it started. A cell is walked anticlockwise; the way round the
+    // outside of all is clockwise (of negative area) and dropped, as is a
+    // face through no corner of three (a ring, closed above) and a walk that
+    // does not come back (chains crossing away from their ends).
+    std::vector<bool> saiu(pontas.size());
+    for (size_t inicio = 0; inicio < pontas.size(); ++inicio) {
+        if (saiu[inicio] || !viva[inicio / 2] || ordem[canto[inicio]].size() < 2) continue;
+        std::vector<std::pair<size_t, bool>> anel;  // chain, walked backwards
+        bool fechou = false, porRamo = false, juntas = false;
+        for (size_t i = inicio; anel.size() <= pontas.size();) {
+            saiu[i] = true;
+            anel.emplace_back(i / 2, i % 2 == 1);
+            const size_t chegada = i ^ 1;
+            const std::vector<size_t>& lista = ordem[canto[chegada]];
+            if (lista.size() < 2) break;
+            if (lista.size() >= 3) porRamo = true;
+            if (juntos[canto[chegada]]) juntas = true;
+            const size_t seguinte = lista[(lugar[chegada] + lista.size() - 1) % lista.size()];
+            if (seguinte == inicio) {
+                fechou = true;
+                break;
+            }
+            if (saiu[seguinte]) break;
+            i = seguinte;
+        }
+        if (fechou && porRamo && !juntas) guardarAnel(anel, true);
     }
 }
 }  // namespace

@@ -3,7 +3,7 @@
 and cuts of all that find nothing on the sheet, and measures them from
 outside.
 
-usage: medir_deixados.py KVC-RUN touching|near|dividers|margin [SEED] [CASES]
+usage: medir_deixados.py KVC-RUN touching|near|sides|dividers|margin [SEED] [CASES]
 
 touching: a plate (a rectangle or a regular polygon) and a hole polygon
 inside it that touches it: a vertex on the plate's corner, a vertex on a
@@ -27,6 +27,11 @@ miss each other by 0.009 to 0.03 (by
 on from a corner (a fork). No cutting move comes nearer than kerf/2 to any
 drawn piece, the left-out ones included; the plate is cut or named; a plate
 whose left-out outline lies inside it is not cut without it.
+
+sides: as near, the outline left out a U of three LINEs whose legs end on
+the plate's side (at most 0.01 off it) and whose corners miss by 0.0101 to
+0.02, beside the plate or inside it: what the clean-up leaves of a square
+whose side it merged into the plate's.
 
 dividers: a plate of LINEs split by one or two dividers into cells, every
 line stopping short of its corners, its ends 0.021 to 0.03 apart there
@@ -208,13 +213,13 @@ def linhas_com_folgas(pontos, folga, g):
     return linhas
 
 
-def caso_perto(g, kerf):
+def caso_perto(g, kerf, formas):
     """A plate, the left-out outline's lines, its polygon and where it lies."""
     w, h = g.uniform(15, 40), g.uniform(15, 40)
     placa = lc.retangulo(0, 0, w, h)
     lado = g.uniform(3, 8)
     onde = g.choice(['beside', 'beside', 'inside'])
-    forma = g.choice(['misses', 'misses', 'misses', 'spur'])
+    forma = g.choice(formas)
     # From 0 (the square's side on the plate's) through the joining
     # tolerance, where the clean-up merges the two sides, to beyond the kerf.
     lacuna = g.choice([0.0, g.uniform(0, 0.01), 0.01, g.uniform(0.01, 0.02), 0.02, g.uniform(0.02, kerf),
@@ -224,7 +229,17 @@ def caso_perto(g, kerf):
     else:
         x0, y0 = w - lacuna - lado, g.uniform(lado, h - 2 * lado)
     quadrado = [(x0, y0), (x0 + lado, y0), (x0 + lado, y0 + lado), (x0, y0 + lado)]
-    if forma == 'misses':
+    if forma == 'u':
+        # The legs end on the plate's side (up to the joining tolerance off
+        # it), the corners missing.
+        lacuna = g.choice([0.0, g.uniform(0, 0.01), 0.01])
+        x0 = w + lacuna if onde == 'beside' else w - lacuna - lado
+        quadrado = [(x0, y0), (x0 + lado, y0), (x0 + lado, y0 + lado), (x0, y0 + lado)]
+        folga = g.choice([0.0101, g.uniform(0.0101, 0.02), 0.02])
+        linhas = linhas_com_folgas(quadrado, folga, g)
+        # Drawn from the plate's side round to it again.
+        del linhas[3 if onde == 'beside' else 1]
+    elif forma == 'misses':
         folga = g.choice([0.009, 0.0101, g.uniform(0.0101, 0.03), 0.03])
         linhas = linhas_com_folgas(quadrado, folga, g)
     else:
@@ -235,9 +250,9 @@ def caso_perto(g, kerf):
     return placa, quadrado, linhas, onde, forma, folga, lacuna
 
 
-def medir_perto(ferramenta, pasta, g, i, falhas, conta):
+def medir_perto(ferramenta, pasta, g, i, falhas, conta, formas=('misses', 'misses', 'misses', 'spur')):
     kerf = g.choice([0.5, 1.0, 2.0])
-    placa, quadrado, linhas, onde, forma, folga, lacuna = caso_perto(g, kerf)
+    placa, quadrado, linhas, onde, forma, folga, lacuna = caso_perto(g, kerf, formas)
     ang, dx, dy = g.uniform(0, VOLTA), g.uniform(-50, 50), g.uniform(-50, 50)
     c, s = math.cos(ang), math.sin(ang)
     mover = lambda p: (p[0] * c - p[1] * s + dx, p[0] * s + p[1] * c + dy)
@@ -252,7 +267,7 @@ def medir_perto(ferramenta, pasta, g, i, falhas, conta):
     cortes, caixas, sozinho = feito
     pecas_placa = fv.pecas_de(placa)
     # The spur is a loose line (a mark), which a path may cross.
-    pecas_linhas = [('L', p[0], p[1], q[0], q[1]) for p, q in linhas[:4]]
+    pecas_linhas = [('L', p[0], p[1], q[0], q[1]) for p, q in linhas[:4 if forma != 'u' else 3]]
     pecas = [pecas_placa, pecas_linhas, fv.pecas_de(sozinho)]
     medir_cortes(cortes, pecas, [placa, lc.poligono(quadrado), sozinho], kerf, descricao, falhas, conta)
     placa_cortada = rodeado(cortes, pecas_placa, kerf / 2)
@@ -423,7 +438,7 @@ def medir_margem(ferramenta, pasta, g, i, falhas, conta):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ('touching', 'near', 'dividers', 'margin'):
+    if len(sys.argv) < 3 or sys.argv[2] not in ('touching', 'near', 'sides', 'dividers', 'margin'):
         print(__doc__)
         return 2
     ferramenta, modo = sys.argv[1], sys.argv[2]
@@ -434,6 +449,8 @@ def main():
     medir, chaves = {
         'touching': (medir_tocando, ['casos', 'sem_iso', 'perto', 'no_material', 'sem_nome']),
         'near': (medir_perto, ['casos', 'sem_iso', 'perto', 'no_material', 'sem_nome', 'placa_sem_furo', 'demais']),
+        'sides': (lambda *a: medir_perto(*a, formas=('u',)),
+                  ['casos', 'sem_iso', 'perto', 'no_material', 'sem_nome', 'placa_sem_furo', 'demais']),
         'dividers': (medir_divisorias, ['casos', 'sem_iso', 'perto', 'no_material', 'na_celula', 'marca']),
         'margin': (medir_margem, ['casos', 'nao_cortado', 'sem_nome']),
     }[modo]
