@@ -140,6 +140,13 @@ def spline_fechada(g):
     cps = [(rho(VOLTA * i / n) * math.cos(VOLTA * i / n), rho(VOLTA * i / n) * math.sin(VOLTA * i / n))
            for i in range(n)]
     cps = [(round(x, 5), round(y, 5)) for x, y in cps]
+    return spline_envolvida(cps, f'closed spline of {n}')
+
+
+def spline_envolvida(cps, tipo):
+    """The closed outline of a wrapped uniform cubic SPLINE of the control
+    points (the first three written again at the end, its knots written
+    out)."""
     envolvidos = cps + cps[:3]
     nos = [float(i) for i in range(len(envolvidos) + 4)]
 
@@ -150,7 +157,7 @@ def spline_fechada(g):
         s.dxf.degree = 3
     pts = amostrar_parametrica(lambda t: de_boor(nos, envolvidos, t), 3.0, float(len(envolvidos)))
     pts[-1] = pts[0]
-    return Contorno(f'closed spline of {n}', desenhar, pts)
+    return Contorno(tipo, desenhar, pts)
 
 
 def elipse(g):
@@ -168,6 +175,18 @@ def elipse(g):
     pts = amostrar_parametrica(ponto, 0.0, VOLTA)
     pts[-1] = pts[0]
     return Contorno(f'ellipse ratio {razao:.2f}', desenhar, pts)
+
+
+def desenhar_splines(grupos, nos):
+    """What draws one open cubic SPLINE of the knots per group of control
+    points, moved by dx."""
+    def desenhar(msp, dx):
+        for grupo in grupos:
+            s = msp.add_spline(dxfattribs={'flags': 8})
+            s.control_points = [(x + dx, y, 0) for x, y in grupo]
+            s.knots = nos
+            s.dxf.degree = 3
+    return desenhar
 
 
 def arte(g):
@@ -192,13 +211,7 @@ def arte(g):
         grupo[0] = (grupo[0][0] + folga * math.cos(a), grupo[0][1] + folga * math.sin(a))
         grupos.append(grupo)
     nos = nos_presos(por_peca)
-
-    def desenhar(msp, dx):
-        for grupo in grupos:
-            s = msp.add_spline(dxfattribs={'flags': 8})
-            s.control_points = [(x + dx, y, 0) for x, y in grupo]
-            s.knots = nos
-            s.dxf.degree = 3
+    desenhar = desenhar_splines(grupos, nos)
     pts = []
     for grupo in grupos:
         parte = amostrar_parametrica(lambda t, c=grupo: de_boor(nos, c, t), 0.0, nos[-1])
@@ -438,17 +451,7 @@ def logo_s(g):
     cps = cps[inicio:] + cps[:inicio]
     if g.random() < 0.5:
         cps.reverse()
-    envolvidos = cps + cps[:3]
-    nos = [float(i) for i in range(len(envolvidos) + 4)]
-
-    def desenhar(msp, dx):
-        sp = msp.add_spline(dxfattribs={'flags': 8})
-        sp.control_points = [(x + dx, y, 0) for x, y in envolvidos]
-        sp.knots = nos
-        sp.dxf.degree = 3
-    pts = amostrar_parametrica(lambda t: de_boor(nos, envolvidos, t), 3.0, float(len(envolvidos)))
-    pts[-1] = pts[0]
-    return Contorno(f'S logo of {tamanho:.2f} ({n} nodes)', desenhar, pts)
+    return spline_envolvida(cps, f'S logo of {tamanho:.2f} ({n} nodes)')
 
 
 def logo_s_tangente(g):
@@ -489,13 +492,7 @@ def logo_s_tangente(g):
     if g.random() < 0.5:
         lados = [lado[::-1] for lado in reversed(lados)]
     nos = nos_presos(n + 3)
-
-    def desenhar(msp, dx):
-        for lado in lados:
-            sp = msp.add_spline(dxfattribs={'flags': 8})
-            sp.control_points = [(x + dx, y, 0) for x, y in lado]
-            sp.knots = nos
-            sp.dxf.degree = 3
+    desenhar = desenhar_splines(lados, nos)
     pts = []
     for lado in lados:
         parte = amostrar_parametrica(lambda t, c=lado: de_boor(nos, c, t), 0.0, nos[-1])
