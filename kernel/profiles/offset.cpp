@@ -2628,10 +2628,12 @@ double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
 // splits (a kerf wider than a neck of the outline) the pieces of several
 // loops follow one another: each loop is walked from its first piece along
 // the piece whose start meets the current end (the next one in order when it
-// meets exactly, else the nearest within the chaining distance) until it
-// closes. The loops come in the order of their first pieces, so a parallel
-// that does not split keeps its order. False when a walk finds no piece to
-// go on with before it closes: that loop cannot be cut.
+// meets exactly, else the nearest within the chaining distance, or the
+// first free piece of the run that start lies in) until it closes; a loop
+// of the several that goes round nothing is dropped. The loops come in the
+// order of their first pieces, so a parallel that does not split keeps its
+// order. False when a walk finds no piece to go on with before it closes:
+// that loop cannot be cut.
 // The walk notes each loop's pieces first and moves them once it has
 // closed every loop: a parallel that does not split (nearly every outline)
 // keeps its list as it is. `pontas`: the pieces' ends as pontasDe gives
