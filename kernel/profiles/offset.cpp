@@ -2628,10 +2628,12 @@ double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
 // splits (a kerf wider than a neck of the outline) the pieces of several
 // loops follow one another: each loop is walked from its first piece along
 // the piece whose start meets the current end (the next one in order when it
-// meets exactly, else the nearest within the chaining distance) until it
-// closes. The loops come in the order of their first pieces, so a parallel
-// that does not split keeps its order. False when a walk finds no piece to
-// go on with before it closes: that loop cannot be cut.
+// meets exactly, else the nearest within the chaining distance, or the
+// first free piece of the run that start lies in) until it closes; a loop
+// of the several that goes round nothing is dropped. The loops come in the
+// order of their first pieces, so a parallel that does not split keeps its
+// order. False when a walk finds no piece to go on with before it closes:
+// that loop cannot be cut.
 // The walk notes each loop's pieces first and moves them once it has
 // closed every loop: a parallel that does not split (nearly every outline)
 // keeps its list as it is. `pontas`: the pieces' ends as pontasDe gives
@@ -2704,6 +2706,22 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::v
                     }
                 }
             }
+            // A gap bridged into the middle of a run (the piece before the
+            // one found, still free, ends exactly at its start) goes to the
+            // run's first piece within reach instead: a piece too short to
+            // keep, dropped beside a cusp's tip, leaves a gap wider than the
+            // narrow wedge there, and the nearest start was the other side's,
+            // past the run of this side that was then left with no way on.
+            if (escolhido < m && melhor > juntaExata) {
+                for (size_t k = escolhido, passos = 0; passos < m; ++passos) {
+                    const size_t antes = k == 0 ? m - 1 : k - 1;
+                    if (usado[antes] || std::hypot(fx[antes] - ix[k], fy[antes] - iy[k]) > juntaExata ||
+                        std::hypot(ix[antes] - x, iy[antes] - y) >= distanciaEncadeamento)
+                        break;
+                    k = antes;
+                    escolhido = k;
+                }
+            }
             if (escolhido < m) {
                 atual = escolhido;
                 continue;
@@ -2722,6 +2740,19 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::v
     }
     size_t de = 0;
     for (const size_t ate : fins) {
+        // A loop whose closing gap is more than half its own length goes
+        // round nothing: a stray bit of a parallel that stands off the
+        // outline by just under the distance, within the clearance test's
+        // margin (beside a cusp's tip, grown, where its sides' parallels
+        // turn almost about their centres), closed on itself by the
+        // chaining. It has no place in the path.
+        double longo = 0;
+        for (size_t k = de; k < ate; ++k) longo += comprimento(pedacos[ordem[k]]);
+        const size_t primeiro = ordem[de], ultimo = ordem[ate - 1];
+        if (std::hypot(ix[primeiro] - fx[ultimo], iy[primeiro] - fy[ultimo]) > longo / 2) {
+            de = ate;
+            continue;
+        }
         lacos.push_back(mem.elementos.tomar(ate - de));
         for (; de < ate; ++de) lacos.back().push_back(std::move(pedacos[ordem[de]]));
     }

@@ -2,7 +2,7 @@
 """Cuts seeded drawings of curvy outlines side by side with fine kerfs and
 measures every ISO move against the true drawn curves.
 
-usage: medir_curvas_kerf.py KVC-RUN [SEED] [CASES] [gaps | gaps-named]
+usage: medir_curvas_kerf.py KVC-RUN [SEED] [CASES] [gaps | gaps-named | cusps | tangent-cusps]
 
 Each case is two or three closed outlines in a row, each a neighbour of the
 one before at a gap a little above the kerf (1.05 to 1.6 kerfs, measured
@@ -24,6 +24,18 @@ imported and cut (`DXF, "NAME.dxf", NDT, GPF`, a tool of the kerf,
   - no cutting move comes nearer to any outline than kerf/2 - 0.001 (the
     ISO's last digit), each outline being its true curve sampled here
     (ezdxf's own spline evaluation, the ellipse's equation) within 2e-6.
+
+With "cusps" each case is instead one S-shaped logo drawn as one closed
+SPLINE whose two tips are cusp nodes (a control point written three times,
+the tips pointing out), or with "tangent-cusps" as two open SPLINEs from
+tip to tip whose sides leave each tip along one tangent (true cusps), of
+any size from 0.4 to 15, turned any way, drawn either way from any node,
+cut once as a part and once as a hole in a plate,
+with kerfs from a hundredth of its width to just under it (the width: twice
+the radius of the largest circle inside it, found here on a grid). Both
+must be cut (the region kerf/2 outside, or inside, is never empty), every
+move kerf/2 from the true curve as above, and the hole's contour wholly
+inside the logo, the part's wholly outside.
 
 Exit status 0 when every case holds; failures are printed with counts.
 With "gaps-named" the gaps cases are drawn and an outline left out and
@@ -128,6 +140,13 @@ def spline_fechada(g):
     cps = [(rho(VOLTA * i / n) * math.cos(VOLTA * i / n), rho(VOLTA * i / n) * math.sin(VOLTA * i / n))
            for i in range(n)]
     cps = [(round(x, 5), round(y, 5)) for x, y in cps]
+    return spline_envolvida(cps, f'closed spline of {n}')
+
+
+def spline_envolvida(cps, tipo):
+    """The closed outline of a wrapped uniform cubic SPLINE of the control
+    points (the first three written again at the end, its knots written
+    out)."""
     envolvidos = cps + cps[:3]
     nos = [float(i) for i in range(len(envolvidos) + 4)]
 
@@ -138,7 +157,7 @@ def spline_fechada(g):
         s.dxf.degree = 3
     pts = amostrar_parametrica(lambda t: de_boor(nos, envolvidos, t), 3.0, float(len(envolvidos)))
     pts[-1] = pts[0]
-    return Contorno(f'closed spline of {n}', desenhar, pts)
+    return Contorno(tipo, desenhar, pts)
 
 
 def elipse(g):
@@ -156,6 +175,18 @@ def elipse(g):
     pts = amostrar_parametrica(ponto, 0.0, VOLTA)
     pts[-1] = pts[0]
     return Contorno(f'ellipse ratio {razao:.2f}', desenhar, pts)
+
+
+def desenhar_splines(grupos, nos):
+    """What draws one open cubic SPLINE of the knots per group of control
+    points, moved by dx."""
+    def desenhar(msp, dx):
+        for grupo in grupos:
+            s = msp.add_spline(dxfattribs={'flags': 8})
+            s.control_points = [(x + dx, y, 0) for x, y in grupo]
+            s.knots = nos
+            s.dxf.degree = 3
+    return desenhar
 
 
 def arte(g):
@@ -180,13 +211,7 @@ def arte(g):
         grupo[0] = (grupo[0][0] + folga * math.cos(a), grupo[0][1] + folga * math.sin(a))
         grupos.append(grupo)
     nos = nos_presos(por_peca)
-
-    def desenhar(msp, dx):
-        for grupo in grupos:
-            s = msp.add_spline(dxfattribs={'flags': 8})
-            s.control_points = [(x + dx, y, 0) for x, y in grupo]
-            s.knots = nos
-            s.dxf.degree = 3
+    desenhar = desenhar_splines(grupos, nos)
     pts = []
     for grupo in grupos:
         parte = amostrar_parametrica(lambda t, c=grupo: de_boor(nos, c, t), 0.0, nos[-1])
@@ -340,6 +365,10 @@ FORMAS = [poli, spline_fechada, elipse, arte]
 COM_FOLGAS = False
 
 
+# The logos of the cusps' cases are two splines with true cusps: asked for
+# with the word "tangent-cusps" after the count of cases.
+TANGENTES = False
+
 # The cases whose outlines, as placed, cross one another (judged here).
 CRUZADOS = set()
 
@@ -402,6 +431,158 @@ def caso(g, ferramenta, pasta, i, falhas, conta):
                       f'{tuple(round(v, 4) for v in mov[1:])}')
 
 
+def logo_s(g):
+    """An S-shaped logo: a wrapped uniform cubic SPLINE whose control points
+    lie on an S, the two tips written three times (cusp nodes)."""
+    tamanho = g.choice([0.4, 1.0, 3.0, 8.0, 15.0]) * g.uniform(0.9, 1.1)
+    n = g.choice([12, 16, 24])
+    giro = g.uniform(0, VOLTA)
+    c, s = math.cos(giro), math.sin(giro)
+    cps = []
+    for k in range(n):
+        t = VOLTA * k / n
+        x = 0.5 * math.cos(t)
+        y = 0.15 * math.sin(t) ** 3 + 0.12 * math.sin(VOLTA * x)
+        u, v = x * tamanho, y * tamanho
+        ponto = (round(u * c - v * s, 5), round(u * s + v * c, 5))
+        cps += [ponto] * (3 if k in (0, n // 2) else 1)
+    # Any node first, either way round.
+    inicio = g.randrange(len(cps))
+    cps = cps[inicio:] + cps[:inicio]
+    if g.random() < 0.5:
+        cps.reverse()
+    return spline_envolvida(cps, f'S logo of {tamanho:.2f} ({n} nodes)')
+
+
+def logo_s_tangente(g):
+    """An S-shaped logo of two open clamped cubic SPLINEs from tip to tip,
+    the upper side and the lower one back, whose first and last legs at each
+    tip lie on one line: the sides leave the tip along one tangent (a true
+    cusp pointing out, as a drawing program's smooth halves meet)."""
+    tamanho = g.choice([0.4, 1.0, 3.0, 8.0, 15.0]) * g.uniform(0.9, 1.1)
+    n = g.choice([6, 8, 12])
+    giro = g.uniform(0, VOLTA)
+    c, s = math.cos(giro), math.sin(giro)
+
+    def ponto(x, y):
+        u, v = x * tamanho, y * tamanho
+        return (round(u * c - v * s, 5), round(u * s + v * c, 5))
+
+    def eixo(x):
+        return 0.12 * math.sin(VOLTA * x)
+    # Both sides' first legs run from the tip along the axis' tangent there.
+    perna = 0.06
+    inclinacao = 0.12 * VOLTA * math.cos(VOLTA * 0.5)
+    norma = math.hypot(1, inclinacao)
+    a, b = ponto(0.5, eixo(0.5)), ponto(-0.5, eixo(-0.5))
+    a1 = ponto(0.5 - perna / norma, eixo(0.5) - perna * inclinacao / norma)
+    b1 = ponto(-0.5 + perna / norma, eixo(-0.5) + perna * inclinacao / norma)
+    lados = []
+    for sinal in (1, -1):
+        meio = []
+        for k in range(1, n):
+            t = math.pi * k / n
+            x = 0.5 * math.cos(t)
+            meio.append(ponto(x, sinal * 0.15 * math.sin(t) ** 3 + eixo(x)))
+        lado = [a, a1] + meio + [b1, b]
+        lados.append(lado if sinal > 0 else lado[::-1])
+    # Any tip first, either way round.
+    if g.random() < 0.5:
+        lados = [lados[1], lados[0]]
+    if g.random() < 0.5:
+        lados = [lado[::-1] for lado in reversed(lados)]
+    nos = nos_presos(n + 3)
+    desenhar = desenhar_splines(lados, nos)
+    pts = []
+    for lado in lados:
+        parte = amostrar_parametrica(lambda t, c=lado: de_boor(nos, c, t), 0.0, nos[-1])
+        pts += parte if not pts else parte[1:]
+    pts[-1] = pts[0]
+    return Contorno(f'S logo of two splines of {tamanho:.2f} ({n} nodes)', desenhar, pts)
+
+
+def raio_inscrito(pts):
+    """The radius of the largest circle inside the closed point list, to a
+    fraction of a percent: a grid, then finer grids about the best point
+    (the logo's widest place lies well inside it, clear of the tips)."""
+    poligono = pts[:-1]
+    lados = [('L', p[0], p[1], q[0], q[1]) for p, q in zip(pts, pts[1:])]
+    x0, y0, x1, y1 = fv.caixa(lados)
+    melhor, centro = 0.0, ((x0 + x1) / 2, (y0 + y1) / 2)
+    passo, meio = max(x1 - x0, y1 - y0) / 40, 20
+    for _ in range(8):
+        cx, cy = centro
+        for i in range(-meio, meio + 1):
+            for j in range(-meio, meio + 1):
+                x, y = cx + i * passo, cy + j * passo
+                if not fv.dentro_poligono(poligono, x, y):
+                    continue
+                d = min(distancia_ponto_segmento((x, y), (a[1], a[2]), (a[3], a[4])) for a in lados)
+                if d > melhor:
+                    melhor, centro = d, (x, y)
+        passo, meio = passo / 4, 5
+    return melhor
+
+
+def caso_cuspides(g, ferramenta, pasta, i, falhas, conta):
+    import ezdxf
+    logo = (logo_s_tangente if TANGENTES else logo_s)(g)
+    raio = raio_inscrito(logo.pontos)
+    kerf = round(2 * raio * g.choice([0.01, 0.1, 0.3, 0.6, 0.9, 0.96]), 4)
+    x0, y0, x1, y1 = fv.caixa([('L', p[0], p[1], q[0], q[1]) for p, q in zip(logo.pontos, logo.pontos[1:])])
+    margem = 2 + 2 * kerf
+    placa = [(x0 - margem, y0 - margem), (x1 + margem, y0 - margem), (x1 + margem, y1 + margem),
+             (x0 - margem, y1 + margem)]
+    for furo in (False, True):
+        doc = ezdxf.new('R2010')
+        msp = doc.modelspace()
+        logo.desenhar(msp, 0.0)
+        if furo:
+            msp.add_lwpolyline(placa, close=True)
+        doc.saveas(os.path.join(pasta, 'caso.dxf'))
+        descricao = f'case {i} ({logo.tipo} as a {"hole" if furo else "part"}, kerf {kerf}, width {2 * raio:.4f})'
+        # A hole's path must be made where the region kerf/2 inside keeps a
+        # circle of 0.02 (an area above the least the kernel measures) and 3%
+        # of kerf/2; nearer its reach a refusal, named, is no failure.
+        refugo = []
+        cortes = fv.cortar_e_contar(ferramenta, pasta, kerf, 2 if furo else 1, descricao, refugo, conta)
+        if furo and not (kerf / 2 <= 0.97 * raio and raio - kerf / 2 >= 0.02) and \
+                any(fv.Textos.estreito in f for f in refugo):
+            resto = [f for f in refugo if fv.Textos.estreito not in f and 'contours' not in f]
+            conta['deixados'] -= len(refugo) - len(resto)
+            conta['recusados'] = conta.get('recusados', 0) + 1
+            refugo = resto
+        falhas += refugo
+        if cortes is None:
+            continue
+        folga = kerf / 2
+        grade = Grade(max(0.25, 4 * kerf))
+        for p, q in zip(logo.pontos, logo.pontos[1:]):
+            grade.inserir(('L', p[0], p[1], q[0], q[1]), 0)
+        if furo:
+            for p, q in zip(placa, placa[1:] + placa[:1]):
+                grade.inserir(('L', p[0], p[1], q[0], q[1]), 1)
+        poligono = logo.pontos[:-1]
+        menor, mov = math.inf, None
+        for corte in cortes:
+            # The logo's contour is the one whose first move lies nearest
+            # the logo (the plate lies more than a kerf away).
+            do_logo = grade.menor(corte[0][0], 2 * folga + 0.01)[1] == 0
+            for p, ponto in corte:
+                d, _ = grade.menor(p, folga)
+                if d < menor:
+                    menor, mov = d, p
+                if do_logo and fv.dentro_poligono(poligono, *ponto) != furo:
+                    conta['perto'] += 1
+                    falhas.append(f'{descricao}: the contour runs {"outside" if furo else "inside"} the logo at '
+                                  f'{tuple(round(v, 4) for v in ponto)}')
+                    break
+        if menor < folga - TOLERANCIA:
+            conta['perto'] += 1
+            falhas.append(f'{descricao}: a cutting move comes {menor:.5f} from an outline (kerf/2 {folga}): '
+                          f'{tuple(round(v, 4) for v in mov[1:])}')
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -417,9 +598,13 @@ def main():
     g = random.Random(semente)
     falhas = []
     conta = {'sem_iso': 0, 'deixados': 0, 'perto': 0}
+    cuspides = len(sys.argv) > 4 and sys.argv[4] in ('cusps', 'tangent-cusps')
+    if cuspides and sys.argv[4] == 'tangent-cusps':
+        global TANGENTES
+        TANGENTES = True
     with tempfile.TemporaryDirectory() as pasta:
         for i in range(casos):
-            caso(g, ferramenta, pasta, i, falhas, conta)
+            (caso_cuspides if cuspides else caso)(g, ferramenta, pasta, i, falhas, conta)
     if nomeados:
         # Outlines left out and named are a refusal the user reads; only a
         # move too near, an outline gone without a word, or a reason that is
