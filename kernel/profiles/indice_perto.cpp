@@ -28,6 +28,26 @@ void acrescentar(std::vector<CaixaIndice>& caixas, double xa, double ya, double 
     caixas.push_back({std::min(xa, xb) - m, std::min(ya, yb) - m, std::max(xa, xb) + m, std::max(ya, yb) + m});
 }
 
+// How many different values the list holds, counted in an open-addressed
+// table rather than by sorting: the cells a drawing's stretches occupy are
+// hundreds of thousands for a drawing of many rings.
+size_t distintas(const std::vector<int64_t>& valores) {
+    size_t tamanho = 16;
+    while (tamanho < 2 * valores.size()) tamanho *= 2;
+    std::vector<int64_t> tabela(tamanho);
+    std::vector<bool> ocupada(tamanho, false);
+    size_t n = 0;
+    for (const int64_t v : valores) {
+        size_t h = static_cast<size_t>((static_cast<uint64_t>(v) * 0x9E3779B97F4A7C15ull) >> 17) & (tamanho - 1);
+        while (ocupada[h] && tabela[h] != v) h = (h + 1) & (tamanho - 1);
+        if (ocupada[h]) continue;
+        ocupada[h] = true;
+        tabela[h] = v;
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 void IndicePerto::esticar(const TrechoExato& t, double passo, double margem, std::vector<CaixaIndice>& caixas,
@@ -129,9 +149,7 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
                     ocupadas.push_back(static_cast<int64_t>(cx) * 4000000000LL + static_cast<int64_t>(cy));
             }
         }
-        std::sort(ocupadas.begin(), ocupadas.end());
-        const double area = static_cast<double>(std::unique(ocupadas.begin(), ocupadas.end()) - ocupadas.begin()) *
-                            passo_ * passo_;
+        const double area = static_cast<double>(distintas(ocupadas)) * passo_ * passo_;
         if (area > 0) passo_ = std::clamp(8 * area / total, std::min(piso, passo_), passo_);
     }
     passo_ = std::max(passo_, 4 * alcance);

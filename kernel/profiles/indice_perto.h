@@ -95,9 +95,19 @@ private:
         };
         for (int32_t k : sempre_)
             if (ver(static_cast<size_t>(k))) return true;
-        for (size_t i = 0; i < quantas; ++i)
-            if (grade_.consultarAte(caixa(i), [&](int32_t s) { return ver(static_cast<size_t>(donos_[static_cast<size_t>(s)])); }))
+        for (size_t i = 0; i < quantas; ++i) {
+            // The grid answers the stretches of the cells the question
+            // meets; one whose own box lies clear of the question's holds
+            // nothing of its piece that near (a cell holds the stretches
+            // of every ring that crosses it).
+            const CaixaIndice q = caixa(i);
+            if (grade_.consultarAte(q, [&](int32_t s) {
+                    const CaixaIndice& c = caixas_[static_cast<size_t>(s)];
+                    if (c.xMin > q.xMax || c.xMax < q.xMin || c.yMin > q.yMax || c.yMax < q.yMin) return false;
+                    return ver(static_cast<size_t>(donos_[static_cast<size_t>(s)]));
+                }))
                 return true;
+        }
         return false;
     }
 
