@@ -441,9 +441,12 @@ public:
 
     // What an element is filed by: its box, or the boxes of its two ends
     // (a search for the elements that end near a point then meets none that
-    // only pass near it, as the long lines of a hatching all do); and which
-    // tables.
-    enum class Forma { caixas, pontas };
+    // only pass near it, as the long lines of a hatching all do), or, for
+    // the circles and arcs only, the circle it lies on (its centre and
+    // signed radius, each in cells of the margin: the arcs of one circle
+    // are found without the boxes of every ring round it, which nested rings
+    // all share); and which tables.
+    enum class Forma { caixas, pontas, circulos };
     enum class Tabelas { ambas, circulos };
 
     void construir(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) {
@@ -472,6 +475,13 @@ public:
                 // Filed by their ends, the lines and circles only: nothing
                 // else goes on from a chain.
                 if (forma == Forma::pontas) continue;
+                if (forma == Forma::circulos) {
+                    if (e.tipo != tipoCirculo) continue;
+                    const auto c = circuloNaGrade(e);
+                    if (!c) sempre_.push_back({tabela, i});
+                    else circulos_.push_back({*c, {tabela, i}});
+                    continue;
+                }
                 const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
                 // A box the grid cannot hold is looked at every time, as
                 // the walk over the table did.
@@ -485,9 +495,11 @@ public:
             }
         };
         pontos_.clear();
+        circulos_.clear();
         if (tabelas == Tabelas::ambas) juntar(d.tabelaLinhas, d.numLinhas, 0);
         juntar(d.tabelaCirculos, d.numCirculos, 1);
         if (forma == Forma::pontas) pontosIndice_.indexar(pontos_, margem);
+        std::sort(circulos_.begin(), circulos_.end());
         // Built again in the memory of the last one: the chaining builds it
         // anew whenever a stored profile adds elements, and a fresh index of
         // a large drawing would take and fill fresh pages each time.
@@ -517,6 +529,25 @@ public:
             itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
             return true;
         }
+        if (forma_ == Forma::circulos) {
+            // Asked about a circle: those whose centre and radius each lie
+            // in the cell of e's or next to it, every circle within the
+            // margin of e's among them.
+            const auto celula = circuloNaGrade(e);
+            if (!celula) return false;
+            const auto [cx, cy, cr] = *celula;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const std::pair<Celula3, Item> de{{cx + dx, cy + dy, cr - 1}, {}};
+                    for (auto q = std::lower_bound(circulos_.begin(), circulos_.end(), de);
+                         q != circulos_.end() && std::get<0>(q->first) == cx + dx && std::get<1>(q->first) == cy + dy &&
+                         std::get<2>(q->first) <= cr + 1;
+                         ++q)
+                        itens.push_back(q->second);
+                }
+            std::sort(itens.begin(), itens.end());
+            return true;
+        }
         indice_->consultar(c, [&](int32_t k) { itens.push_back(itens_[static_cast<size_t>(k)]); });
         std::sort(itens.begin(), itens.end());
         return true;
@@ -530,7 +561,27 @@ public:
     uint64_t geracao() const { return geracao_; }
 
 private:
+    using Celula3 = std::tuple<int64_t, int64_t, int64_t>;
+    // The cells of a circle's centre and signed radius: two circles whose
+    // centres and radii each differ by at most the margin lie in cells next
+    // to each other (the cell a hair wider than the margin, for the
+    // rounding of the division); none for values no cell can hold.
+    std::optional<Celula3> circuloNaGrade(const Elemento& e) const {
+        const double lado = std::max(margem_, 1e-9) * (1 + 1e-9);
+        const auto celula = [&](double v, int64_t& c) {
+            const double q = std::floor(v / lado);
+            if (!(std::fabs(q) < 1e15)) return false;
+            c = static_cast<int64_t>(q);
+            return true;
+        };
+        Celula3 c;
+        if (!celula(e.x, std::get<0>(c)) || !celula(e.y, std::get<1>(c)) || !celula(e.raio, std::get<2>(c)))
+            return std::nullopt;
+        return c;
+    }
+
     uint64_t geracao_ = 0;
+    std::vector<std::pair<Celula3, Item>> circulos_;
     std::vector<std::pair<double, double>> pontos_;
     IndicePontos pontosIndice_;
     Forma forma_ = Forma::caixas;
