@@ -750,6 +750,8 @@ public:
 
     // Whether the candidate is one counted drawn again.
     bool duplicado(const Elemento& candidato) const {
+        // The first way on met is nobody's copy.
+        if (elementos_.empty()) return false;
         const auto mesmo = [&](size_t k) { return testarMesmoTraco(elementos_[k], candidato, tolerancia_); };
         if (std::any_of(sempre_.begin(), sempre_.end(), mesmo)) return true;
         const std::array<double, 4> p = pontas(candidato);
@@ -2137,8 +2139,12 @@ private:
             }
             porGrade = pontas_.vizinhos(fim, perto);
             if (porGrade && elementoAnterior_.tipo == tipoCirculo) {
-                if (!grade_.atual(0.1, G::Forma::caixas, G::Tabelas::circulos))
-                    grade_.construir(0.1, G::Forma::caixas, G::Tabelas::circulos);
+                // Only an arc of the last one's circle (its centre and
+                // radius each within the joining tolerance) goes on from it
+                // away from its end.
+                const double mesmoCirculo = std::max(toleranciaLigacao_, 0.0);
+                if (!grade_.atual(mesmoCirculo, G::Forma::circulos, G::Tabelas::circulos))
+                    grade_.construir(mesmoCirculo, G::Forma::circulos, G::Tabelas::circulos);
                 std::vector<G::Item> arcos;
                 porGrade = grade_.vizinhos(elementoAnterior_, arcos);
                 perto.insert(perto.end(), arcos.begin(), arcos.end());
