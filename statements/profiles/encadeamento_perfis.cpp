@@ -2917,8 +2917,7 @@ public:
         bool direto;
     };
 
-    FacesDesenhadas(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices,
-                    const OutlinesDesenhados& outlines)
+    FacesDesenhadas(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices)
         : elementos_(elementos) {
         const size_t n = indices.size();
         std::unordered_map<size_t, size_t> local;
@@ -2934,27 +2933,14 @@ public:
             while (pai[k] != k) k = pai[k] = pai[pai[k]];
             return k;
         };
-        // Ends drawn at one point see the same ends near them: the first
-        // looks them up, the others join its corner (a piece drawn n times
-        // over would meet its copies n^2 times).
-        std::map<std::pair<double, double>, size_t> primeiraNoPonto;
-        for (size_t k = 0; k < n; ++k)
-            for (int32_t qual : {1, 2}) {
-                const Elemento p = pontoDe(qual, *elementos[indices[k]]);
-                const size_t ponta = 2 * k + static_cast<size_t>(qual - 1);
-                if (OutlinesDesenhados::noIndice(p.x, p.y)) {
-                    const auto [lugar, novo] = primeiraNoPonto.emplace(std::pair{p.x, p.y}, ponta);
-                    if (!novo) {
-                        pai[raiz(ponta)] = raiz(lugar->second);
-                        continue;
-                    }
-                }
-                outlines.pontasPerto(p.x, p.y, [&](size_t outro, int32_t q) {
-                    const auto achado = local.find(outro);
-                    if (achado == local.end()) return;
-                    pai[raiz(ponta)] = raiz(2 * achado->second + static_cast<size_t>(q - 1));
-                });
-            }
+        // A corner is a set of ends each within the tolerance of another of
+        // it. The ends are filed by cells half the tolerance wide: the ends
+        // of one cell lie within the tolerance of each other and join at
+        // once, and two cells' ends are weighed against each other only
+        // while the cells are not yet of one corner, so that many ends about
+        // one point (a pie's tips, drawn each a hair apart) join in the
+        // time of their number, not of its square.
+        agruparCantos(elementos, indices, pai, raiz);
         // Every end leaves its corner at an angle; the ends of a corner in
         // turn anticlockwise, ties apart as the class says.
         struct Braco {
@@ -3137,6 +3123,66 @@ public:
     }
 
 private:
+    // Joins in `pai` the ends (2 k + end - 1, k an index into `indices`)
+    // that lie within the joining tolerance of each other, as the corners
+    // their chains of such pairs make; an end at a point no cell can hold
+    // stays alone.
+    template <class Raiz>
+    static void agruparCantos(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices,
+                              std::vector<size_t>& pai, Raiz& raiz) {
+        struct Ponta {
+            int64_t cx, cy;
+            double x, y;
+            size_t ponta;
+        };
+        const double tolerancia = toleranciaSistema;
+        const double lado = std::max(tolerancia, 1e-9) / 2 * (1 + 1e-9);
+        std::vector<Ponta> pontas;
+        pontas.reserve(2 * indices.size());
+        for (size_t k = 0; k < indices.size(); ++k)
+            for (int32_t qual : {1, 2}) {
+                const Elemento p = pontoDe(qual, *elementos[indices[k]]);
+                if (!OutlinesDesenhados::noIndice(p.x, p.y)) continue;
+                const double cx = std::floor(p.x / lado), cy = std::floor(p.y / lado);
+                if (!(std::fabs(cx) < 4e18 && std::fabs(cy) < 4e18)) continue;
+                pontas.push_back({static_cast<int64_t>(cx), static_cast<int64_t>(cy), p.x, p.y,
+                                  2 * k + static_cast<size_t>(qual - 1)});
+            }
+        const auto antes = [](const Ponta& a, const Ponta& b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; };
+        std::sort(pontas.begin(), pontas.end(), [&](const Ponta& a, const Ponta& b) {
+            return antes(a, b) || (!antes(b, a) && a.ponta < b.ponta);
+        });
+        const auto unir = [&](size_t a, size_t b) { pai[raiz(a)] = raiz(b); };
+        // Each cell's run of the list: its ends lie within half the
+        // tolerance times the square root of two of each other.
+        std::vector<std::pair<size_t, size_t>> celulas;
+        for (size_t de = 0; de < pontas.size();) {
+            size_t ate = de + 1;
+            while (ate < pontas.size() && !antes(pontas[de], pontas[ate])) ++ate;
+            for (size_t i = de + 1; i < ate; ++i) unir(pontas[i].ponta, pontas[de].ponta);
+            celulas.emplace_back(de, ate);
+            de = ate;
+        }
+        // Cells up to two apart on each axis may hold ends within the
+        // tolerance; each pair of cells weighed once, from the lesser.
+        for (const auto& [de, ate] : celulas) {
+            const Ponta& p = pontas[de];
+            for (int64_t dx = 0; dx <= 2; ++dx)
+                for (int64_t dy = -2; dy <= 2; ++dy) {
+                    if (dx == 0 && dy <= 0) continue;
+                    const Ponta chave{p.cx + dx, p.cy + dy, 0, 0, 0};
+                    auto q = std::lower_bound(pontas.begin(), pontas.end(), chave, antes);
+                    if (q == pontas.end() || antes(chave, *q)) continue;
+                    if (raiz(q->ponta) == raiz(p.ponta)) continue;
+                    bool juntas = false;
+                    for (auto r = q; r != pontas.end() && !antes(chave, *r) && !juntas; ++r)
+                        for (size_t i = de; i < ate && !juntas; ++i)
+                            if (std::hypot(pontas[i].x - r->x, pontas[i].y - r->y) <= tolerancia) juntas = true;
+                    if (juntas) unir(q->ponta, p.ponta);
+                }
+        }
+    }
+
     // The area a face's walk sweeps along one piece: the chord's and, for
     // an arc, the segment between chord and arc.
     static double areaDoLado(const Elemento& e, bool direto) {
@@ -3384,7 +3430,7 @@ Cruzamentos elementosCruzados() {
     std::unordered_map<size_t, std::unique_ptr<FacesDesenhadas>> facesPorOutline;
     const auto facesDe = [&](size_t r) -> const FacesDesenhadas& {
         std::unique_ptr<FacesDesenhadas>& f = facesPorOutline[r];
-        if (!f) f = std::make_unique<FacesDesenhadas>(elementos, membros[r], outlines);
+        if (!f) f = std::make_unique<FacesDesenhadas>(elementos, membros[r]);
         return *f;
     };
     // Whether elements i and j, of closed outlines that lie along each
