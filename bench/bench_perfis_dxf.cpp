@@ -750,6 +750,32 @@ BENCHMARK(BM_PerfisDeEstrelaArredondada)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// A pie of n wedges, each drawn whole as a closed LWPOLYLINE of three
+// corners: the wedges' tips at the middle, each written its own way to 5
+// decimals, miss each other by a few hundred-thousandths (within the
+// geometric tolerance), so that 2n ends lie at one corner without meeting at
+// one point; the rims to 4 decimals.
+std::string lequeArredondado(int32_t n) {
+    std::string t = inicioEntidades();
+    const double cx = 12.3456789, cy = 7.654321, r = 1000;
+    const auto casas = [](double v, double escala) { return std::round(v * escala) / escala; };
+    for (int32_t k = 0; k < n; ++k) {
+        const double a = 2 * M_PI * k / n, b = 2 * M_PI * (k + 1) / n;
+        const double tx = casas(cx + 1e-5 * (k % 3), 1e5), ty = casas(cy + 1e-5 * ((k / 3) % 3), 1e5);
+        polilinhaFechada(t, {{tx, ty},
+                             {casas(cx + r * std::cos(a), 1e4), casas(cy + r * std::sin(a), 1e4)},
+                             {casas(cx + r * std::cos(b), 1e4), casas(cy + r * std::sin(b), 1e4)}});
+    }
+    fimEntidades(t);
+    return t;
+}
+
+void BM_PerfisDeLequeArredondado(benchmark::State& estado) {
+    const int32_t n = static_cast<int32_t>(estado.range(0));
+    medirImportacao(estado, "leque", lequeArredondado(n), true, n, n);
+}
+BENCHMARK(BM_PerfisDeLequeArredondado)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A plate with n round holes of `pontos` sides each (LWPOLYLINEs), 10
 // apart on a grid, their coordinates to 6 decimals.
 std::string placaComFurosDePontos(int32_t n, int32_t pontos) {

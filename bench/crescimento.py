@@ -115,6 +115,7 @@ CASOS = [
     ("GPF: lines through one point, four decimals, 500 and 5,000", "bench_perfis_dxf", "BM_PerfisDeEstrelaArredondada", "500/4", "5000/4", False),
     ("GPF: lines through one point, six decimals, 500 and 5,000", "bench_perfis_dxf", "BM_PerfisDeEstrelaArredondada", "500/6", "5000/6", False),
     ("GPF: a plate with holes of 512 points", "bench_perfis_dxf", "BM_PerfisDePlacaComFurosDe512Pontos", "50", "500", False),
+    ("GPF: a pie of wedges whose tips miss each other within the tolerance", "bench_perfis_dxf", "BM_PerfisDeLequeArredondado", "200", "2000", False),
     ("GPF: long diagonal slots", "bench_perfis_dxf", "BM_PerfisDeRasgosDiagonais", "100", "1000", False),
     ("GPF: long diagonal slots inside a plate", "bench_perfis_dxf", "BM_PerfisDeRasgosDiagonaisNaPlaca", "100", "1000", False),
     ("GPF: n nested contours of 100 points", "bench_contencao", "BM_ContornosAninhadosImportados", "10/100", "100/100", False),

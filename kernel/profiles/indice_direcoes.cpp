@@ -198,18 +198,20 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                 double angulo;
                 size_t k;
                 double x1, y1, x2, y2;
+                double comprimento;
             };
             std::vector<Candidata> candidatas;
             for (size_t k = 0; k < n; ++k) {
                 const Elemento& e = *elementos[k];
                 if (!filadoPedido(k) || e.tipo != tipoReta || !consultavel(e) || feixesDe_[k][0] >= 0) continue;
-                Candidata c{0, k, 0, 0, 0, 0};
+                Candidata c{0, k, 0, 0, 0, 0, 0};
                 obterCoordenadasDoElemento(1, e, c.x1, c.y1);
                 obterCoordenadasDoElemento(2, e, c.x2, c.y2);
                 double angulo = std::atan2(c.y2 - c.y1, c.x2 - c.x1);
                 if (angulo < 0) angulo += M_PI;
                 if (!std::isfinite(angulo) || !(std::hypot(c.x2 - c.x1, c.y2 - c.y1) > 2 * raioMinimo)) continue;
                 c.angulo = angulo >= M_PI ? 0 : angulo;
+                c.comprimento = std::hypot(c.x2 - c.x1, c.y2 - c.y1);
                 candidatas.push_back(c);
             }
             std::sort(candidatas.begin(), candidatas.end(),
@@ -239,8 +241,18 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
                      ++d) {
                     const Candidata& p = candidatas[a];
                     const Candidata& q = candidatas[(a + d) % c];
+                    // Lines whose boxes lie apart by more than half the
+                    // least way in cross nowhere well inside both: most
+                    // lines near in direction (the sides of nested rings)
+                    // are told so without the crossing.
+                    constexpr double apart = raioMinimo / 2;
+                    if (std::min(p.x1, p.x2) > std::max(q.x1, q.x2) + apart ||
+                        std::min(q.x1, q.x2) > std::max(p.x1, p.x2) + apart ||
+                        std::min(p.y1, p.y2) > std::max(q.y1, q.y2) + apart ||
+                        std::min(q.y1, q.y2) > std::max(p.y1, p.y2) + apart)
+                        continue;
                     const double ux = p.x2 - p.x1, uy = p.y2 - p.y1, vx = q.x2 - q.x1, vy = q.y2 - q.y1;
-                    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+                    const double lu = p.comprimento, lv = q.comprimento;
                     const double cruz = ux * vy - uy * vx;
                     if (!(std::fabs(cruz) > 1e-6 * lu * lv)) continue;
                     const double t = ((q.x1 - p.x1) * vy - (q.y1 - p.y1) * vx) / cruz;

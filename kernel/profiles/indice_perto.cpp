@@ -12,6 +12,10 @@ namespace {
 // More stretches than this make a piece's stretches longer instead: a line
 // a million times the median piece is filed by 4,096 boxes, not a million.
 constexpr double maximoEstiramentos = 4096;
+// An arc at least this many cells long, among at least this many such arcs
+// round centres in one cell, is filed as a ring of its group.
+constexpr double arcoLongo = 8;
+constexpr size_t aneisMinimos = 8;
 
 double comprimento(const TrechoExato& t) {
     if (t.tipo == 2) return std::hypot(t.b.x - t.a.x, t.b.y - t.a.y);
@@ -26,6 +30,26 @@ double folga(double x, double y) { return 1e-12 * (1 + std::fabs(x) + std::fabs(
 void acrescentar(std::vector<CaixaIndice>& caixas, double xa, double ya, double xb, double yb, double margem) {
     const double m = margem + std::max(folga(xa, ya), folga(xb, yb));
     caixas.push_back({std::min(xa, xb) - m, std::min(ya, yb) - m, std::max(xa, xb) + m, std::max(ya, yb) + m});
+}
+
+// How many different values the list holds, counted in an open-addressed
+// table rather than by sorting: the cells a drawing's stretches occupy are
+// hundreds of thousands for a drawing of many rings.
+size_t distintas(const std::vector<int64_t>& valores) {
+    size_t tamanho = 16;
+    while (tamanho < 2 * valores.size()) tamanho *= 2;
+    std::vector<int64_t> tabela(tamanho);
+    std::vector<bool> ocupada(tamanho, false);
+    size_t n = 0;
+    for (const int64_t v : valores) {
+        size_t h = static_cast<size_t>((static_cast<uint64_t>(v) * 0x9E3779B97F4A7C15ull) >> 17) & (tamanho - 1);
+        while (ocupada[h] && tabela[h] != v) h = (h + 1) & (tamanho - 1);
+        if (ocupada[h]) continue;
+        ocupada[h] = true;
+        tabela[h] = v;
+        ++n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -129,9 +153,7 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
                     ocupadas.push_back(static_cast<int64_t>(cx) * 4000000000LL + static_cast<int64_t>(cy));
             }
         }
-        std::sort(ocupadas.begin(), ocupadas.end());
-        const double area = static_cast<double>(std::unique(ocupadas.begin(), ocupadas.end()) - ocupadas.begin()) *
-                            passo_ * passo_;
+        const double area = static_cast<double>(distintas(ocupadas)) * passo_ * passo_;
         if (area > 0) passo_ = std::clamp(8 * area / total, std::min(piso, passo_), passo_);
     }
     passo_ = std::max(passo_, 4 * alcance);
@@ -140,7 +162,49 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
     caixas_.clear();
     donos_.clear();
     sempre_.clear();
+    aneis_.clear();
+    // The long arcs (many cells along) by the cell of their centres; a cell
+    // with many of them is a group of rings.
+    std::vector<bool> emAnel(trechos.size(), false);
+    {
+        std::vector<std::pair<std::pair<int64_t, int64_t>, int32_t>> longos;
+        for (size_t k = 0; k < trechos.size(); ++k) {
+            const TrechoExato& t = trechos[k];
+            if (t.tipo != 3 || !(comprimento(t) >= arcoLongo * passo_)) continue;
+            const double cx = std::floor(t.c.x / passo_), cy = std::floor(t.c.y / passo_);
+            if (!(std::fabs(cx) < 1e15 && std::fabs(cy) < 1e15 && std::isfinite(t.r))) continue;
+            longos.push_back({{static_cast<int64_t>(cx), static_cast<int64_t>(cy)}, static_cast<int32_t>(k)});
+        }
+        std::sort(longos.begin(), longos.end());
+        std::vector<CaixaIndice> rodas;
+        for (size_t de = 0; de < longos.size();) {
+            size_t ate = de;
+            while (ate < longos.size() && longos[ate].first == longos[de].first) ++ate;
+            if (ate - de >= aneisMinimos) {
+                GrupoAneis g;
+                g.centros = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+                double maiorRaio = 0;
+                for (size_t i = de; i < ate; ++i) {
+                    const int32_t k = longos[i].second;
+                    const TrechoExato& t = trechos[static_cast<size_t>(k)];
+                    g.centros = {std::min(g.centros.xMin, t.c.x), std::min(g.centros.yMin, t.c.y),
+                                 std::max(g.centros.xMax, t.c.x), std::max(g.centros.yMax, t.c.y)};
+                    g.raios.emplace_back(std::fabs(t.r), k);
+                    maiorRaio = std::max(maiorRaio, std::fabs(t.r));
+                    emAnel[static_cast<size_t>(k)] = true;
+                }
+                std::sort(g.raios.begin(), g.raios.end());
+                const double m = maiorRaio * (1 + 1e-12) + folga(g.centros.xMin, g.centros.yMin) +
+                                 folga(g.centros.xMax, g.centros.yMax);
+                rodas.push_back({g.centros.xMin - m, g.centros.yMin - m, g.centros.xMax + m, g.centros.yMax + m});
+                aneis_.push_back(std::move(g));
+            }
+            de = ate;
+        }
+        gradeAneis_.indexar(rodas);
+    }
     for (size_t k = 0; k < trechos.size(); ++k) {
+        if (emAnel[k]) continue;
         const size_t antes = caixas_.size();
         esticar(trechos[k], passo_, 0, caixas_);
         const bool finitas = std::all_of(caixas_.begin() + static_cast<std::ptrdiff_t>(antes), caixas_.end(),
@@ -162,6 +226,45 @@ void IndicePerto::indexar(const std::vector<TrechoExato>& trechos, double alcanc
     grade_.indexar(caixas_);
     visto_.assign(trechos.size(), 0u);
     carimbo_ = 0;
+}
+
+bool IndicePerto::caixaDaPergunta(CaixaIndice& caixa) const {
+    const TrechoExato& t = pergunta_;
+    const double m = alcancePergunta_;
+    if (t.tipo == 1) caixa = {t.a.x - m, t.a.y - m, t.a.x + m, t.a.y + m};
+    else if (t.tipo == 2)
+        caixa = {std::min(t.a.x, t.b.x) - m, std::min(t.a.y, t.b.y) - m, std::max(t.a.x, t.b.x) + m, std::max(t.a.y, t.b.y) + m};
+    else if (t.tipo == 3) {
+        const double r = std::fabs(t.r) + m;
+        caixa = {t.c.x - r, t.c.y - r, t.c.x + r, t.c.y + r};
+    } else
+        return false;
+    const double f = folga(caixa.xMin, caixa.yMin) + folga(caixa.xMax, caixa.yMax);
+    caixa = {caixa.xMin - f, caixa.yMin - f, caixa.xMax + f, caixa.yMax + f};
+    return std::isfinite(caixa.xMin) && std::isfinite(caixa.yMin) && std::isfinite(caixa.xMax) && std::isfinite(caixa.yMax);
+}
+
+void IndicePerto::distanciasAosCentros(const CaixaIndice& centros, double& menor, double& maior) const {
+    // The box of centres as a disc round its middle: every centre lies
+    // within `meia` of (mx, my).
+    const double mx = (centros.xMin + centros.xMax) / 2, my = (centros.yMin + centros.yMax) / 2;
+    const double meia = std::hypot(centros.xMax - centros.xMin, centros.yMax - centros.yMin) / 2;
+    const TrechoExato& t = pergunta_;
+    double perto = 0, longe = 0;
+    if (t.tipo == 1) {
+        perto = longe = std::hypot(t.a.x - mx, t.a.y - my);
+    } else if (t.tipo == 2) {
+        perto = distanciaPontoTrechoExato(t, mx, my);
+        longe = std::max(std::hypot(t.a.x - mx, t.a.y - my), std::hypot(t.b.x - mx, t.b.y - my));
+    } else {
+        // The whole circle of the arc bounds it.
+        const double d = std::hypot(t.c.x - mx, t.c.y - my), r = std::fabs(t.r);
+        perto = std::fabs(d - r);
+        longe = d + r;
+    }
+    const double f = alcancePergunta_ + meia + folga(mx, my) + folga(perto, longe) + 1e-12 * (perto + longe);
+    menor = perto - f;
+    maior = longe + f;
 }
 
 void IndicePerto::liberar() {

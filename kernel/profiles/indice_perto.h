@@ -17,8 +17,12 @@
 // `distanciaEntreTrechosExatos`, kernel/nucleo/distancia_trechos.h), or asks
 // `dentroDoAlcance`, which does.
 #pragma once
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "kernel/nucleo/distancia_trechos.h"
@@ -43,6 +47,10 @@ public:
     // not ask this index again.
     template <class Visitar>
     bool perto(double x, double y, double alcance, Visitar visitar) {
+        pergunta_ = TrechoExato{};
+        pergunta_.tipo = 1;
+        pergunta_.a = {x, y};
+        alcancePergunta_ = alcance;
         return pertoDeCaixas(1, [&](size_t) { return caixaDoPonto(x, y, alcance); }, visitar);
     }
 
@@ -50,6 +58,8 @@ public:
     // `alcance` of any point of `t`.
     template <class Visitar>
     bool pertoDoTrecho(const TrechoExato& t, double alcance, Visitar visitar) {
+        pergunta_ = t;
+        alcancePergunta_ = alcance;
         trechosDaPergunta_.clear();
         // Only the part of a line that passes where pieces are filed is
         // stretched: a long line asked of a few short pieces reads a few
@@ -95,11 +105,61 @@ private:
         };
         for (int32_t k : sempre_)
             if (ver(static_cast<size_t>(k))) return true;
-        for (size_t i = 0; i < quantas; ++i)
-            if (grade_.consultarAte(caixa(i), [&](int32_t s) { return ver(static_cast<size_t>(donos_[static_cast<size_t>(s)])); }))
+        if (!aneis_.empty() && aneisPerto(ver)) return true;
+        for (size_t i = 0; i < quantas; ++i) {
+            // The grid answers the stretches of the cells the question
+            // meets; one whose own box lies clear of the question's holds
+            // nothing of its piece that near (a cell holds the stretches
+            // of every ring that crosses it).
+            const CaixaIndice q = caixa(i);
+            if (grade_.consultarAte(q, [&](int32_t s) {
+                    const CaixaIndice& c = caixas_[static_cast<size_t>(s)];
+                    if (c.xMin > q.xMax || c.xMax < q.xMin || c.yMin > q.yMax || c.yMax < q.yMin) return false;
+                    return ver(static_cast<size_t>(donos_[static_cast<size_t>(s)]));
+                }))
                 return true;
+        }
         return false;
     }
+
+    // Long arcs of many rings round one centre (nested circles, a spiral
+    // of rings) are filed by their circles, not in the grid: their
+    // stretches would fill each cell with every ring that crosses it, and
+    // a ring asked about would read them all along its whole length. Those
+    // of one cell of centres form a group, its radii in order; a question
+    // reads, of each group whose round reaches it, the radii between the
+    // least and the greatest distance of the question from the group's
+    // centres, widened by the reach.
+    struct GrupoAneis {
+        CaixaIndice centros;                              // round the group's centres
+        std::vector<std::pair<double, int32_t>> raios;   // (radius, piece), by radius
+    };
+    template <class Ver>
+    bool aneisPerto(Ver ver) {
+        CaixaIndice q{};
+        if (!caixaDaPergunta(q)) return false;
+        return gradeAneis_.consultarAte(q, [&](int32_t g) {
+            const GrupoAneis& grupo = aneis_[static_cast<size_t>(g)];
+            double menor = 0, maior = HUGE_VAL;
+            distanciasAosCentros(grupo.centros, menor, maior);
+            const auto de = std::lower_bound(grupo.raios.begin(), grupo.raios.end(), std::pair{menor, INT32_MIN});
+            for (auto r = de; r != grupo.raios.end() && !(r->first > maior); ++r)
+                if (ver(static_cast<size_t>(r->second))) return true;
+            return false;
+        });
+    }
+    // The least and the greatest distance from the question being asked
+    // (`pergunta_`, widened by its reach) to any point of the box of
+    // centres: bounds, never narrower than the truth.
+    void distanciasAosCentros(const CaixaIndice& centros, double& menor, double& maior) const;
+    // The box round the question being asked, widened by its reach; false
+    // for a question of kind 0, which reads no group.
+    bool caixaDaPergunta(CaixaIndice& caixa) const;
+
+    std::vector<GrupoAneis> aneis_;
+    IndiceCaixas gradeAneis_;
+    TrechoExato pergunta_{};
+    double alcancePergunta_ = 0;
 
     std::vector<TrechoExato> trechos_;
     IndiceCaixas grade_;

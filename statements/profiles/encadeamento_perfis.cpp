@@ -441,9 +441,12 @@ public:
 
     // What an element is filed by: its box, or the boxes of its two ends
     // (a search for the elements that end near a point then meets none that
-    // only pass near it, as the long lines of a hatching all do); and which
-    // tables.
-    enum class Forma { caixas, pontas };
+    // only pass near it, as the long lines of a hatching all do), or, for
+    // the circles and arcs only, the circle it lies on (its centre and
+    // signed radius, each in cells of the margin: the arcs of one circle
+    // are found without the boxes of every ring round it, which nested rings
+    // all share); and which tables.
+    enum class Forma { caixas, pontas, circulos };
     enum class Tabelas { ambas, circulos };
 
     void construir(double margem, Forma forma = Forma::caixas, Tabelas tabelas = Tabelas::ambas) {
@@ -472,6 +475,13 @@ public:
                 // Filed by their ends, the lines and circles only: nothing
                 // else goes on from a chain.
                 if (forma == Forma::pontas) continue;
+                if (forma == Forma::circulos) {
+                    if (e.tipo != tipoCirculo) continue;
+                    const auto c = circuloNaGrade(e);
+                    if (!c) sempre_.push_back({tabela, i});
+                    else circulos_.push_back({*c, {tabela, i}});
+                    continue;
+                }
                 const CaixaIndice c{e.xMin - margem, e.yMin - margem, e.xMax + margem, e.yMax + margem};
                 // A box the grid cannot hold is looked at every time, as
                 // the walk over the table did.
@@ -485,9 +495,11 @@ public:
             }
         };
         pontos_.clear();
+        circulos_.clear();
         if (tabelas == Tabelas::ambas) juntar(d.tabelaLinhas, d.numLinhas, 0);
         juntar(d.tabelaCirculos, d.numCirculos, 1);
         if (forma == Forma::pontas) pontosIndice_.indexar(pontos_, margem);
+        std::sort(circulos_.begin(), circulos_.end());
         // Built again in the memory of the last one: the chaining builds it
         // anew whenever a stored profile adds elements, and a fresh index of
         // a large drawing would take and fill fresh pages each time.
@@ -517,6 +529,25 @@ public:
             itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
             return true;
         }
+        if (forma_ == Forma::circulos) {
+            // Asked about a circle: those whose centre and radius each lie
+            // in the cell of e's or next to it, every circle within the
+            // margin of e's among them.
+            const auto celula = circuloNaGrade(e);
+            if (!celula) return false;
+            const auto [cx, cy, cr] = *celula;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const std::pair<Celula3, Item> de{{cx + dx, cy + dy, cr - 1}, {}};
+                    for (auto q = std::lower_bound(circulos_.begin(), circulos_.end(), de);
+                         q != circulos_.end() && std::get<0>(q->first) == cx + dx && std::get<1>(q->first) == cy + dy &&
+                         std::get<2>(q->first) <= cr + 1;
+                         ++q)
+                        itens.push_back(q->second);
+                }
+            std::sort(itens.begin(), itens.end());
+            return true;
+        }
         indice_->consultar(c, [&](int32_t k) { itens.push_back(itens_[static_cast<size_t>(k)]); });
         std::sort(itens.begin(), itens.end());
         return true;
@@ -530,7 +561,27 @@ public:
     uint64_t geracao() const { return geracao_; }
 
 private:
+    using Celula3 = std::tuple<int64_t, int64_t, int64_t>;
+    // The cells of a circle's centre and signed radius: two circles whose
+    // centres and radii each differ by at most the margin lie in cells next
+    // to each other (the cell a hair wider than the margin, for the
+    // rounding of the division); none for values no cell can hold.
+    std::optional<Celula3> circuloNaGrade(const Elemento& e) const {
+        const double lado = std::max(margem_, 1e-9) * (1 + 1e-9);
+        const auto celula = [&](double v, int64_t& c) {
+            const double q = std::floor(v / lado);
+            if (!(std::fabs(q) < 1e15)) return false;
+            c = static_cast<int64_t>(q);
+            return true;
+        };
+        Celula3 c;
+        if (!celula(e.x, std::get<0>(c)) || !celula(e.y, std::get<1>(c)) || !celula(e.raio, std::get<2>(c)))
+            return std::nullopt;
+        return c;
+    }
+
     uint64_t geracao_ = 0;
+    std::vector<std::pair<Celula3, Item>> circulos_;
     std::vector<std::pair<double, double>> pontos_;
     IndicePontos pontosIndice_;
     Forma forma_ = Forma::caixas;
@@ -699,6 +750,8 @@ public:
 
     // Whether the candidate is one counted drawn again.
     bool duplicado(const Elemento& candidato) const {
+        // The first way on met is nobody's copy.
+        if (elementos_.empty()) return false;
         const auto mesmo = [&](size_t k) { return testarMesmoTraco(elementos_[k], candidato, tolerancia_); };
         if (std::any_of(sempre_.begin(), sempre_.end(), mesmo)) return true;
         const std::array<double, 4> p = pontas(candidato);
@@ -2086,8 +2139,12 @@ private:
             }
             porGrade = pontas_.vizinhos(fim, perto);
             if (porGrade && elementoAnterior_.tipo == tipoCirculo) {
-                if (!grade_.atual(0.1, G::Forma::caixas, G::Tabelas::circulos))
-                    grade_.construir(0.1, G::Forma::caixas, G::Tabelas::circulos);
+                // Only an arc of the last one's circle (its centre and
+                // radius each within the joining tolerance) goes on from it
+                // away from its end.
+                const double mesmoCirculo = std::max(toleranciaLigacao_, 0.0);
+                if (!grade_.atual(mesmoCirculo, G::Forma::circulos, G::Tabelas::circulos))
+                    grade_.construir(mesmoCirculo, G::Forma::circulos, G::Tabelas::circulos);
                 std::vector<G::Item> arcos;
                 porGrade = grade_.vizinhos(elementoAnterior_, arcos);
                 perto.insert(perto.end(), arcos.begin(), arcos.end());
@@ -2860,8 +2917,7 @@ public:
         bool direto;
     };
 
-    FacesDesenhadas(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices,
-                    const OutlinesDesenhados& outlines)
+    FacesDesenhadas(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices)
         : elementos_(elementos) {
         const size_t n = indices.size();
         std::unordered_map<size_t, size_t> local;
@@ -2877,27 +2933,14 @@ public:
             while (pai[k] != k) k = pai[k] = pai[pai[k]];
             return k;
         };
-        // Ends drawn at one point see the same ends near them: the first
-        // looks them up, the others join its corner (a piece drawn n times
-        // over would meet its copies n^2 times).
-        std::map<std::pair<double, double>, size_t> primeiraNoPonto;
-        for (size_t k = 0; k < n; ++k)
-            for (int32_t qual : {1, 2}) {
-                const Elemento p = pontoDe(qual, *elementos[indices[k]]);
-                const size_t ponta = 2 * k + static_cast<size_t>(qual - 1);
-                if (OutlinesDesenhados::noIndice(p.x, p.y)) {
-                    const auto [lugar, novo] = primeiraNoPonto.emplace(std::pair{p.x, p.y}, ponta);
-                    if (!novo) {
-                        pai[raiz(ponta)] = raiz(lugar->second);
-                        continue;
-                    }
-                }
-                outlines.pontasPerto(p.x, p.y, [&](size_t outro, int32_t q) {
-                    const auto achado = local.find(outro);
-                    if (achado == local.end()) return;
-                    pai[raiz(ponta)] = raiz(2 * achado->second + static_cast<size_t>(q - 1));
-                });
-            }
+        // A corner is a set of ends each within the tolerance of another of
+        // it. The ends are filed by cells half the tolerance wide: the ends
+        // of one cell lie within the tolerance of each other and join at
+        // once, and two cells' ends are weighed against each other only
+        // while the cells are not yet of one corner, so that many ends about
+        // one point (a pie's tips, drawn each a hair apart) join in the
+        // time of their number, not of its square.
+        agruparCantos(elementos, indices, pai, raiz);
         // Every end leaves its corner at an angle; the ends of a corner in
         // turn anticlockwise, ties apart as the class says.
         struct Braco {
@@ -3080,6 +3123,66 @@ public:
     }
 
 private:
+    // Joins in `pai` the ends (2 k + end - 1, k an index into `indices`)
+    // that lie within the joining tolerance of each other, as the corners
+    // their chains of such pairs make; an end at a point no cell can hold
+    // stays alone.
+    template <class Raiz>
+    static void agruparCantos(const std::vector<const Elemento*>& elementos, const std::vector<size_t>& indices,
+                              std::vector<size_t>& pai, Raiz& raiz) {
+        struct Ponta {
+            int64_t cx, cy;
+            double x, y;
+            size_t ponta;
+        };
+        const double tolerancia = toleranciaSistema;
+        const double lado = std::max(tolerancia, 1e-9) / 2 * (1 + 1e-9);
+        std::vector<Ponta> pontas;
+        pontas.reserve(2 * indices.size());
+        for (size_t k = 0; k < indices.size(); ++k)
+            for (int32_t qual : {1, 2}) {
+                const Elemento p = pontoDe(qual, *elementos[indices[k]]);
+                if (!OutlinesDesenhados::noIndice(p.x, p.y)) continue;
+                const double cx = std::floor(p.x / lado), cy = std::floor(p.y / lado);
+                if (!(std::fabs(cx) < 4e18 && std::fabs(cy) < 4e18)) continue;
+                pontas.push_back({static_cast<int64_t>(cx), static_cast<int64_t>(cy), p.x, p.y,
+                                  2 * k + static_cast<size_t>(qual - 1)});
+            }
+        const auto antes = [](const Ponta& a, const Ponta& b) { return a.cx != b.cx ? a.cx < b.cx : a.cy < b.cy; };
+        std::sort(pontas.begin(), pontas.end(), [&](const Ponta& a, const Ponta& b) {
+            return antes(a, b) || (!antes(b, a) && a.ponta < b.ponta);
+        });
+        const auto unir = [&](size_t a, size_t b) { pai[raiz(a)] = raiz(b); };
+        // Each cell's run of the list: its ends lie within half the
+        // tolerance times the square root of two of each other.
+        std::vector<std::pair<size_t, size_t>> celulas;
+        for (size_t de = 0; de < pontas.size();) {
+            size_t ate = de + 1;
+            while (ate < pontas.size() && !antes(pontas[de], pontas[ate])) ++ate;
+            for (size_t i = de + 1; i < ate; ++i) unir(pontas[i].ponta, pontas[de].ponta);
+            celulas.emplace_back(de, ate);
+            de = ate;
+        }
+        // Cells up to two apart on each axis may hold ends within the
+        // tolerance; each pair of cells weighed once, from the lesser.
+        for (const auto& [de, ate] : celulas) {
+            const Ponta& p = pontas[de];
+            for (int64_t dx = 0; dx <= 2; ++dx)
+                for (int64_t dy = -2; dy <= 2; ++dy) {
+                    if (dx == 0 && dy <= 0) continue;
+                    const Ponta chave{p.cx + dx, p.cy + dy, 0, 0, 0};
+                    auto q = std::lower_bound(pontas.begin(), pontas.end(), chave, antes);
+                    if (q == pontas.end() || antes(chave, *q)) continue;
+                    if (raiz(q->ponta) == raiz(p.ponta)) continue;
+                    bool juntas = false;
+                    for (auto r = q; r != pontas.end() && !antes(chave, *r) && !juntas; ++r)
+                        for (size_t i = de; i < ate && !juntas; ++i)
+                            if (std::hypot(pontas[i].x - r->x, pontas[i].y - r->y) <= tolerancia) juntas = true;
+                    if (juntas) unir(q->ponta, p.ponta);
+                }
+        }
+    }
+
     // The area a face's walk sweeps along one piece: the chord's and, for
     // an arc, the segment between chord and arc.
     static double areaDoLado(const Elemento& e, bool direto) {
@@ -3327,7 +3430,7 @@ Cruzamentos elementosCruzados() {
     std::unordered_map<size_t, std::unique_ptr<FacesDesenhadas>> facesPorOutline;
     const auto facesDe = [&](size_t r) -> const FacesDesenhadas& {
         std::unique_ptr<FacesDesenhadas>& f = facesPorOutline[r];
-        if (!f) f = std::make_unique<FacesDesenhadas>(elementos, membros[r], outlines);
+        if (!f) f = std::make_unique<FacesDesenhadas>(elementos, membros[r]);
         return *f;
     };
     // Whether elements i and j, of closed outlines that lie along each

@@ -4,6 +4,7 @@
 // about a point beside long diagonal lines must read only those near it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -204,5 +205,66 @@ TEST(IndicePerto, CheapBoundLeavesOutOnlyPiecesBeyondTheReach) {
                     if (dito && d > alcance + 10 * escala) ++ditos;
                 }
         EXPECT_GT(ditos, longe * 7 / 10) << "scale " << escala;
+    }
+}
+
+// Many long arcs round a few centres (nested circles, arcs of rings both
+// ways, centres a hair apart) beside lines across them: every piece within
+// the reach of a point or of a piece is visited, at every scale, and a
+// question about one ring reads its neighbours, not every ring round it.
+TEST(IndicePerto, AnswersEveryRingNearAndReadsOnlyTheRingsNear) {
+    for (double escala : {0.05, 1.0, 10.0}) {
+        std::mt19937 g(31);
+        std::uniform_real_distribution<double> u(0, 1);
+        std::vector<TrechoExato> pecas;
+        const int aneis = 400;
+        for (int k = 0; k < aneis; ++k) {
+            // Three groups apart, each ring 0.75 from the next of its group.
+            const double cx = (k % 3 == 0 ? 0 : 600) * escala + 1e-4 * escala * u(g), cy = (k % 3 == 2 ? 600 : 0) * escala;
+            const double varre = k % 4 == 0 ? 6.283185307179586 : (k % 2 ? 1 : -1) * (3.2 + 3 * u(g));
+            pecas.push_back(arcoPerto(cx, cy, (20 + 0.25 * k) * escala, 6.3 * u(g), varre));
+        }
+        for (int k = 0; k < 40; ++k) {
+            const double a = u(g) * 6.283185307179586, x = 600 * escala * u(g), y = 600 * escala * u(g), l = 400 * escala;
+            pecas.push_back(segmentoPerto(x - l * std::cos(a), y - l * std::sin(a), x + l * std::cos(a), y + l * std::sin(a)));
+        }
+        // Many short pieces beside them, as a drawing's details, so that
+        // the cells are short beside the rings.
+        for (int k = 0; k < 800; ++k) {
+            const double x = 900 * escala * u(g), y = 900 * escala * u(g);
+            pecas.push_back(segmentoPerto(x, y, x + 0.5 * escala, y + 0.3 * escala));
+        }
+        IndicePerto indice;
+        indice.indexar(pecas, 0.01 * escala);
+        for (double alcance : {0.0, 0.01 * escala, 0.6 * escala}) {
+            size_t maiorLeitura = 0;
+            for (size_t i = 0; i < pecas.size(); i += 13) {
+                std::set<size_t> visitadas;
+                indice.pertoDoTrecho(pecas[i], alcance, [&](size_t k) {
+                    visitadas.insert(k);
+                    return false;
+                });
+                for (size_t k = 0; k < pecas.size(); ++k)
+                    if (distanciaEntreTrechosExatos(pecas[i], pecas[k]) <= alcance)
+                        EXPECT_EQ(visitadas.count(k), 1u) << "scale " << escala << " pieces " << i << ", " << k;
+                if (i < static_cast<size_t>(aneis))
+                    maiorLeitura = std::max(maiorLeitura, static_cast<size_t>(std::count_if(visitadas.begin(), visitadas.end(),
+                                                                         [&](size_t k) { return k < static_cast<size_t>(aneis); })));
+                // A point on the ring, and one just off it.
+                const TrechoExato& t = pecas[i];
+                for (const double fora : {0.0, 0.7 * alcance}) {
+                    const double x = t.a.x + fora, y = t.a.y;
+                    std::set<size_t> perto;
+                    indice.perto(x, y, alcance, [&](size_t k) {
+                        perto.insert(k);
+                        return false;
+                    });
+                    for (size_t k = 0; k < pecas.size(); ++k)
+                        if (distanciaPontoTrechoExato(pecas[k], x, y) <= alcance)
+                            EXPECT_EQ(perto.count(k), 1u) << "scale " << escala << " point of " << i << ", piece " << k;
+                }
+            }
+            EXPECT_LT(maiorLeitura, static_cast<size_t>(10)) << "a ring read the rings far from it";
+        }
     }
 }
