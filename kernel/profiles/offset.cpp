@@ -2812,6 +2812,23 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
         r.definirZFim(b.z());
         entre.push_back(std::move(r));
     };
+    // Ends that a cut or a run-on has brought within the least miss of each
+    // other get no bridge: two lines then both end at the point halfway
+    // between them, so that the corner's round, made about that point, lies
+    // on both. Made about one end it stood off the other's carrier by up to
+    // the least miss, and the other's parallel came nearer the round than
+    // the clearance test lets by: the parallel was lost, the outline refused.
+    const auto unir = [&](const Elemento& de, const Elemento& ate) {
+        const double resto = distancia(de, ate);
+        if (resto > f || !(resto > 0) || a.tipo != tipoReta || b.tipo != tipoReta) return ponte(de, ate);
+        const Elemento meio = ponto((de.x + ate.x) / 2, (de.y + ate.y) / 2);
+        Elemento ra, rb;
+        if (criarRetaPorDoisPontos(pontoDo(1, a), meio, ra) != 0 || criarRetaPorDoisPontos(meio, pontoDo(2, b), rb) != 0)
+            return;
+        // Each takes the new carrier and ends, and keeps its marks and texts.
+        std::tie(a.x, a.y, a.raio, a.inicio, a.fim) = std::tie(ra.x, ra.y, ra.raio, ra.inicio, ra.fim);
+        std::tie(b.x, b.y, b.raio, b.inicio, b.fim) = std::tie(rb.x, rb.y, rb.raio, rb.inicio, rb.fim);
+    };
     // A cut keeps a piece's way and some length, and makes it no longer.
     const auto cortada = [f](const Elemento& antes, const Elemento& depois) {
         return comprimento(depois) > f && comprimento(depois) < comprimento(antes) + f;
@@ -2853,7 +2870,7 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
         c = b;
         ajustarInicio(c, meio);
         if (alongada(b, c)) b = c;
-        ponte(pontoDo(2, a), pontoDo(1, b));
+        unir(pontoDo(2, a), pontoDo(1, b));
         return entre;
     }
     double ladoInicio = 0, ladoFim = 0;
@@ -2866,12 +2883,12 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
     ajustarInicio(cortadaB, fimA);
     if (lado != 0 && ladoInicio >= -f && ladoFim <= f && cortada(a, cortadaA)) {
         a = cortadaA;
-        ponte(pontoDo(2, a), inicioB);
+        unir(pontoDo(2, a), inicioB);
         return entre;
     }
     if (lado != 0 && ladoFim >= -f && ladoInicio <= f && cortada(b, cortadaB)) {
         b = cortadaB;
-        ponte(fimA, pontoDo(1, b));
+        unir(fimA, pontoDo(1, b));
         return entre;
     }
     // Pieces that cross with both stubs behind the other piece meet where

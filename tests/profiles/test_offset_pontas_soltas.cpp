@@ -177,10 +177,10 @@ TEST_F(OffsetPontasSoltas, ParallelGoesRoundThinSpikesLeaningEitherWay) { confer
 // of corner.
 TEST_F(OffsetPontasSoltas, ParallelGoesRoundSidesCrossingBesideTheirCorners) { conferirPontas({-0.05, 0.05}); }
 
-// Sides missing in seeded directions, each its own: a few of these offsets
-// are still refused (the kerf leaves no path round), kept disabled until
-// they pass.
-TEST_F(OffsetPontasSoltas, DISABLED_ParallelOfPiecesMissingInSeededDirections) {
+// Sides missing in seeded directions, each its own: where the ends that
+// run on to meet one another stop within the least miss of each other, the
+// corner's round once stood off the next side and its parallel was lost.
+TEST_F(OffsetPontasSoltas, ParallelOfPiecesMissingInSeededDirections) {
     std::mt19937 gerador(20261217);
     std::uniform_real_distribution<double> volta(0, 2 * piSistema);
     std::vector<double> sorteados;
