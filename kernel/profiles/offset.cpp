@@ -41,6 +41,13 @@ constexpr double varreduraPonta = 1.5 * piSistema;
 constexpr double distanciaJuncao = 0.005;       // parallels that already meet
 constexpr double distanciaExtremo = 0.001;      // a cut point this near an end splits nothing
 constexpr double comprimentoMinimoPedaco = 0.01;
+// A piece a split or a trim leaves is tiny below the least piece, or below
+// the distance where that is smaller: at a small distance the path round a
+// drawn end that stands a hair proud of a side (a stub of a corner whose
+// pieces miss) is an arc shorter than the least piece, and without it the
+// chaining closed the gap with a chord nearer that end than the distance by
+// up to the stub.
+inline double menorPedaco(double d) { return std::min(comprimentoMinimoPedaco, std::fabs(d)); }
 // The longest side whose parallel the joints of its two corner arcs can
 // trim away: each takes up to the joint distance, and a piece no longer
 // than the shortest kept is dropped.
@@ -1993,7 +2000,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         for (size_t k = 0; k < pedacos.size(); ++k) {
             Elemento& p = pedacos[k];
             p.marcaTrabalho = e.marcaTrabalho;
-            if (comprimento(p) <= comprimentoMinimoPedaco) continue;
+            if (comprimento(p) <= menorPedaco(d)) continue;
             pontasSaida.push_back(pontasDe(p));
             MemoriaOffset::Recorte r;
             if (k == 0) std::tie(r.inicio, r.pontoInicio) = std::tie(recorte.inicio, recorte.pontoInicio);
@@ -2098,7 +2105,7 @@ bool recortadoLivre(Elemento& e, Pontas& pontas, const MemoriaOffset::Recorte& r
         Elemento t = e;
         if (inicio) ajustarInicio(t, ponto(r.pontoInicio.x, r.pontoInicio.y));
         if (fim) ajustarFim(t, ponto(r.pontoFim.x, r.pontoFim.y));
-        if (!(comprimento(t) > comprimentoMinimoPedaco) || comprimento(t) > comprimento(e)) continue;
+        if (!(comprimento(t) > menorPedaco(d)) || comprimento(t) > comprimento(e)) continue;
         const Pontas p = pontasDe(t);
         if (condenado(t, p, d, fonte)) continue;
         e = std::move(t);
@@ -2836,6 +2843,23 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
         r.definirZFim(b.z());
         entre.push_back(std::move(r));
     };
+    // Ends that a cut or a run-on has brought within the least miss of each
+    // other get no bridge: two lines then both end at the point halfway
+    // between them, so that the corner's round, made about that point, lies
+    // on both. Made about one end it stood off the other's carrier by up to
+    // the least miss, and the other's parallel came nearer the round than
+    // the clearance test lets by: the parallel was lost, the outline refused.
+    const auto unir = [&](const Elemento& de, const Elemento& ate) {
+        const double resto = distancia(de, ate);
+        if (resto > f || !(resto > 0) || a.tipo != tipoReta || b.tipo != tipoReta) return ponte(de, ate);
+        const Elemento meio = ponto((de.x + ate.x) / 2, (de.y + ate.y) / 2);
+        Elemento ra, rb;
+        if (criarRetaPorDoisPontos(pontoDo(1, a), meio, ra) != 0 || criarRetaPorDoisPontos(meio, pontoDo(2, b), rb) != 0)
+            return;
+        // Each takes the new carrier and ends, and keeps its marks and texts.
+        std::tie(a.x, a.y, a.raio, a.inicio, a.fim) = std::tie(ra.x, ra.y, ra.raio, ra.inicio, ra.fim);
+        std::tie(b.x, b.y, b.raio, b.inicio, b.fim) = std::tie(rb.x, rb.y, rb.raio, rb.inicio, rb.fim);
+    };
     // A cut keeps a piece's way and some length, and makes it no longer.
     const auto cortada = [f](const Elemento& antes, const Elemento& depois) {
         return comprimento(depois) > f && comprimento(depois) < comprimento(antes) + f;
@@ -2877,7 +2901,7 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
         c = b;
         ajustarInicio(c, meio);
         if (alongada(b, c)) b = c;
-        ponte(pontoDo(2, a), pontoDo(1, b));
+        unir(pontoDo(2, a), pontoDo(1, b));
         return entre;
     }
     double ladoInicio = 0, ladoFim = 0;
@@ -2890,12 +2914,12 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
     ajustarInicio(cortadaB, fimA);
     if (lado != 0 && ladoInicio >= -f && ladoFim <= f && cortada(a, cortadaA)) {
         a = cortadaA;
-        ponte(pontoDo(2, a), inicioB);
+        unir(pontoDo(2, a), inicioB);
         return entre;
     }
     if (lado != 0 && ladoFim >= -f && ladoInicio <= f && cortada(b, cortadaB)) {
         b = cortadaB;
-        ponte(fimA, pontoDo(1, b));
+        unir(fimA, pontoDo(1, b));
         return entre;
     }
     // Pieces that cross with both stubs behind the other piece meet where
@@ -2903,7 +2927,7 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
     if (lado != 0 && ladoInicio < -f && ladoFim < -f &&
         aoCruzamento([&](const Elemento& ca, const Elemento& cb, const Elemento&) { return cortada(a, ca) && cortada(b, cb); }))
         return entre;
-    if (lado != 0 && ladoInicio > f && ladoFim > f && cortada(a, cortadaA) && cortada(b, cortadaB)) {
+    if (lado != 0 && ladoInicio > f && ladoFim > f) {
         Elemento cabeca = b, cauda = a;
         if (aoCruzamento([&](const Elemento& ca, const Elemento& cb, const Elemento&) {
                 cabeca = b;
@@ -2912,8 +2936,14 @@ std::vector<Elemento> pecasEntre(Elemento& a, Elemento& b, double lado) {
                 ajustarInicio(cauda, pontoDo(1, cb));
                 return cortada(b, cabeca) && cortada(a, cauda);
             })) {
-            a = cortadaA;
-            b = cortadaB;
+            // Each piece stops at the foot of the other's end or at the
+            // crossing, whichever comes first along it (a and b now run to
+            // and from the crossing): where the pieces cross off square,
+            // one foot lies on the other's stub, or behind the other's
+            // start, and a step to it would turn the staircase over itself
+            // at that stub's tip, the tip then turning away from its round.
+            if (comprimento(cortadaA) > f && comprimento(cortadaA) < comprimento(a)) a = cortadaA;
+            if (comprimento(cortadaB) > f && comprimento(cortadaB) < comprimento(b)) b = cortadaB;
             ponte(pontoDo(2, a), inicioB);
             entre.push_back(std::move(cabeca));
             entre.push_back(std::move(cauda));
@@ -3026,17 +3056,30 @@ Perfil inserirArcosCantoEm(std::vector<Elemento> el, double d, bool fechado, Res
                     canto(saida.size() - 1, seguinte, ate, depois, pontaNoInicio ? varreduraPonta : varreduraMaximaCanto);
                     continue;
                 }
+                // Every stub of a staircase lies on the offset's side, so a
+                // joint where one of its pieces runs back along the other
+                // (a stub crossing its neighbour square on: the step out to
+                // it lies along it) is the tip of a spike that reaches into
+                // that side, rounded however it leans, as a lone bridge's
+                // tip is: its probes give the rounding's sense, and a tip
+                // without its round left the parallels of the spike's two
+                // sides apart. Pieces that meet at their crossing (nothing
+                // between them) join as any corner.
+                const bool escada = !entre.empty();
+                const auto cantoDaEscada = [&](size_t k, Elemento& depois, const Elemento& p) {
+                    const double curta = std::min(comprimento(saida[k]), comprimento(depois));
+                    if (escada && sentidoSemVolta(p, saida[k], depois, curta) == 0) canto(k, depois, p, s, varreduraPonta);
+                    else canto(k, depois, p, obterSentidoElementosNoPonto(p, saida[k], depois));
+                };
                 size_t anterior = indiceE;
                 for (Elemento& x : entre) {
-                    const Elemento p = pontoDo(1, x);
-                    canto(anterior, x, p, obterSentidoElementosNoPonto(p, saida[anterior], x));
+                    cantoDaEscada(anterior, x, pontoDo(1, x));
                     saida.push_back(std::move(x));
                     anterior = saida.size() - 1;
                 }
                 // The last joint at the end of what comes before, as any
                 // joint: the next piece starts at its foot.
-                const Elemento fim = pontoDo(2, saida[anterior]);
-                canto(anterior, seguinte, fim, obterSentidoElementosNoPonto(fim, saida[anterior], seguinte));
+                cantoDaEscada(anterior, seguinte, pontoDo(2, saida[anterior]));
                 continue;
             }
             // A plain corner turns as the tangents there turn (points 0.01
@@ -3174,6 +3217,21 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
         }
     } else {
         lacos.push_back(std::move(pedacos));
+    }
+    // A loop shorter than the least piece that is open by more than half its
+    // length is no loop but a sliver the trim left within the margin of the
+    // distance, joined to nothing: the parallel of a stub's side beside the
+    // round of a stub a hair away, which the round's clearance hides. Only
+    // where loops remain without it.
+    if (fechado && lacos.size() > 1) {
+        const auto lasca = [](const std::vector<Elemento>& laco) {
+            double total = 0;
+            for (const Elemento& e : laco) total += comprimento(e);
+            return total < comprimentoMinimoPedaco &&
+                   distancia(pontoDo(2, laco.back()), pontoDo(1, laco.front())) > total / 2;
+        };
+        const auto fim = std::remove_if(lacos.begin(), lacos.end(), lasca);
+        if (fim != lacos.begin()) lacos.erase(fim, lacos.end());
     }
     for (std::vector<Elemento>& laco : lacos) {
         const bool doisArcos =

@@ -139,9 +139,10 @@ std::vector<TracoDesenhado> poligonoComPontas(int lados, double raio, double fal
 
 // Offsets of polygons whose sides run on past their corners, the next side
 // starting `inclinacoes` beside each, grown and shrunk, sharp and round:
-// each made, in one loop, clear of every piece.
+// each made, in one loop, clear of every piece. The triangle's corners turn
+// by more than a right angle, the square's by one, the others' by less.
 void conferirPontas(const std::vector<double>& inclinacoes) {
-    for (const int lados : {4, 8, 40})
+    for (const int lados : {3, 4, 8, 40})
         for (const double falta : {0.001, 0.005, 0.0098})
             for (const double inclinacao : inclinacoes) {
                 const std::vector<TracoDesenhado> tracos = poligonoComPontas(lados, 5, falta, inclinacao);
@@ -168,16 +169,18 @@ void conferirPontas(const std::vector<double>& inclinacoes) {
 // lost its round, and the polygon was refused).
 TEST_F(OffsetPontasSoltas, ParallelGoesRoundThinSpikesLeaningEitherWay) { conferirPontas({-0.02, -0.01, 0.01, 0.02}); }
 
-// The next side starting farther beside the corner, on the offset's side,
-// crosses the side that runs on: the two stubs make a staircase whose tiny
-// pieces the offset cannot yet go round (refused), kept disabled until it
-// passes.
-TEST_F(OffsetPontasSoltas, DISABLED_ParallelGoesRoundSidesCrossingBesideTheirCorners) { conferirPontas({-0.05, 0.05}); }
+// The next side starting farther beside the corner, outside the side that
+// runs on, crosses it: each has a stub past the other, the two stubs a
+// staircase of tiny pieces, square on at the square's corners (each step out
+// along a stub), off square at the others (the foot of one stub's end then
+// lies on the other stub or behind its start). Once refused at every kind
+// of corner.
+TEST_F(OffsetPontasSoltas, ParallelGoesRoundSidesCrossingBesideTheirCorners) { conferirPontas({-0.05, 0.05}); }
 
-// Sides missing in seeded directions, each its own: a few of these offsets
-// are still refused (the kerf leaves no path round), kept disabled until
-// they pass.
-TEST_F(OffsetPontasSoltas, DISABLED_ParallelOfPiecesMissingInSeededDirections) {
+// Sides missing in seeded directions, each its own: where the ends that
+// run on to meet one another stop within the least miss of each other, the
+// corner's round once stood off the next side and its parallel was lost.
+TEST_F(OffsetPontasSoltas, ParallelOfPiecesMissingInSeededDirections) {
     std::mt19937 gerador(20261217);
     std::uniform_real_distribution<double> volta(0, 2 * piSistema);
     std::vector<double> sorteados;
