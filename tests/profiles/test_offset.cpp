@@ -1433,3 +1433,57 @@ TEST_F(Offset, AnOffsetInsideAnotherLeavesTheOuterOnesListsAlone) {
 }
 
 }  // namespace
+
+// Tiny round holes and parts: a circle of radius 0.01 to 0.1, drawn whole or
+// as two halves, either way round, at coordinates as drawn (4-6 decimals),
+// shrunk by every kerf up to just under its diameter and grown as much. The
+// path is the concentric circle of radius r - kerf/2 (or r + kerf/2)
+// wherever that radius exceeds the geometric tolerance; a kerf of the
+// diameter or more leaves no path inside.
+TEST_F(Offset, TinyCirclesAreOffsetToTheConcentricCircleWhereverItFits) {
+    const double cx = 123.45678, cy = -45.6789;
+    int32_t casos = 0;
+    for (const double r : {0.01, 0.015, 0.025, 0.04, 0.0625, 0.1})
+        for (const double fracao : {0.01, 0.2, 0.5, 0.64, 0.8, 0.9, 0.96, 0.99, 1.0, 1.3})
+            for (int32_t forma = 0; forma < 4; ++forma) {
+                // A whole circle starts at 0 as drawn; its halves anywhere.
+                const double s = forma % 2 == 0 ? 1 : -1, a = 17.25;
+                const Perfil p = forma < 2 ? perfilDe({arco(cx, cy, s * r, 0, s * 360)})
+                                           : perfilDe({arco(cx, cy, s * r, a, a + s * 180),
+                                                       arco(cx, cy, s * r, a + s * 180, a + s * 360)});
+                const double meioKerf = fracao * r;
+                for (const bool encolhe : {true, false}) {
+                    const double esperado = encolhe ? r - meioKerf : r + meioKerf;
+                    // Shrinking goes against the sense of the outline.
+                    const double d = (encolhe ? -s : s) * meioKerf;
+                    SCOPED_TRACE(testing::Message() << "r " << r << " kerf/2 " << meioKerf << " form " << forma
+                                                    << (encolhe ? " shrunk" : " grown"));
+                    Perfil q;
+                    const bool falhou = calcularPerfilParalelo(p, d, q, false);
+                    ++casos;
+                    if (esperado <= 0) {
+                        EXPECT_TRUE(falhou || q.elementosAtivos == 0);
+                        continue;
+                    }
+                    if (esperado <= 2 * toleranciaGeometrica) continue;
+                    EXPECT_FALSE(falhou);
+                    EXPECT_GT(q.elementosAtivos, 0);
+                    if (falhou || q.elementosAtivos == 0) continue;
+                    for (int32_t i = 0; i < q.elementosAtivos; ++i) {
+                        const Elemento& e = q.elementos[static_cast<size_t>(i)];
+                        EXPECT_EQ(e.tipo, tipoCirculo);
+                        EXPECT_NEAR(e.x, cx, 1e-9);
+                        EXPECT_NEAR(e.y, cy, 1e-9);
+                        EXPECT_NEAR(std::fabs(e.raio), esperado, 1e-9);
+                        for (int k = 0; k <= 8; ++k) {
+                            const Ponto2 pt = pontoEm(e, k / 8.0);
+                            EXPECT_NEAR(std::hypot(pt.x - cx, pt.y - cy), esperado, 1e-9);
+                        }
+                    }
+                    // One closed turn, the outline's own way.
+                    EXPECT_TRUE(fechadoEmLacos(q));
+                    EXPECT_NEAR(areaGreen(q), s * piSistema * esperado * esperado, 1e-9);
+                }
+            }
+    EXPECT_EQ(casos, 6 * 10 * 4 * 2);
+}
