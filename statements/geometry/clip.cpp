@@ -978,6 +978,14 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
             size_t melhor = 0;
             for (size_t k = 1; k < candidatos.size(); ++k)
                 if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;
+            // An overrun is the short stretch beyond a crossing. Where the
+            // crossing nearest an end lies past the element's middle, the
+            // end is free (its corner missed) and the crossings lie at the
+            // other end, a few hundredths apart: trimming to one of them
+            // would cut off the long part, the line as drawn, and leave a
+            // sliver of it.
+            const double cortado = std::fabs(calcularDistanciaNoElemento(e, extremo, candidatos[melhor]));
+            if (cortado > comprimento(e) / 2) continue;
             if (distancia(extremo, candidatos[melhor]) > tolG / 10) {
                 executarInterna(palavraChave(kw::CLIP) + std::to_string(qual) + ", " + nomeDoElemento(e) + ", " +
                                 nomePontoTemporario(candidatos[melhor]));

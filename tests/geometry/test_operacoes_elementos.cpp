@@ -205,6 +205,60 @@ TEST_F(Operacoes, ClipFourTrimsEndsToTheNearestCrossings) {
     EXPECT_EQ(elementosAjustados, 0);
 }
 
+// A square drawn inside a plate, its side along the plate's side with its
+// end moved aside by a miss onto the next side, whose other end is free:
+// the next side meets the plate's side at its end and the moved side a miss
+// before it, two crossings a few hundredths apart at one end. Every line
+// keeps its drawn length, up to an overrun of the coordinates' rounding past
+// a crossing at a small angle (the next side is not trimmed to the sliver),
+// at any angle, each line drawn either way, for misses about the joining
+// tolerance and beyond it. A long line crossed twice near one end loses
+// the overrun at that end only.
+TEST_F(Operacoes, ClipFourNeverCutsTheLongPartOfALine) {
+    const auto num = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6f", v);
+        return std::string(b);
+    };
+    for (const double angulo : {0.0, 0.37, 1.9, 4.1})
+        for (const double falta : {0.009, 0.0101, 0.02, 0.03})
+            for (int sentidos = 0; sentidos < 4; ++sentidos) {
+                SCOPED_TRACE("angle " + num(angulo) + ", miss " + num(falta) + ", ways " + std::to_string(sentidos));
+                const double c = std::cos(angulo), s = std::sin(angulo);
+                // The plate's four sides, then the square's next side and
+                // its moved side, in the square's own frame turned.
+                std::vector<std::array<double, 4>> retas = {
+                    {-20, -10, 5, -10}, {5, -10, 5, 10}, {5, 10, -20, 10}, {-20, 10, -20, -10},
+                    {5, 0, 0, 0}, {5, 5, 5 - falta, 0}};
+                if (sentidos & 1) retas[4] = {0, 0, 5, 0};
+                if (sentidos & 2) retas[5] = {5 - falta, 0, 5, 5};
+                documentoAtual = Documento{};
+                iniciarTabelaOrigens();
+                std::vector<std::string> linhas;
+                std::vector<double> comprimentos;
+                for (size_t k = 0; k < retas.size(); ++k) {
+                    const auto& r = retas[k];
+                    const double x1 = r[0] * c - r[1] * s + 3.1, y1 = r[0] * s + r[1] * c - 7.2;
+                    const double x2 = r[2] * c - r[3] * s + 3.1, y2 = r[2] * s + r[3] * c - 7.2;
+                    comprimentos.push_back(std::hypot(r[2] - r[0], r[3] - r[1]));
+                    linhas.push_back("L" + std::to_string(k + 1) + " = X" + num(x1) + ", Y" + num(y1) + ", X" + num(x2) +
+                                     ", Y" + num(y2));
+                }
+                programa(linhas);
+                ASSERT_EQ(executar("CLIP4, L1, TO, L6"), 0);
+                for (size_t k = 0; k < retas.size(); ++k) {
+                    const Elemento& e = documentoAtual.tabelaLinhas[k + 1];
+                    EXPECT_NEAR(std::fabs(e.fim - e.inicio), comprimentos[k], toleranciaSistema) << "L" << k + 1;
+                }
+            }
+    documentoAtual = Documento{};
+    iniciarTabelaOrigens();
+    programa({"L1 = X-1, Y0, X100, Y0", "L2 = X1, Y-5, X1, Y5", "L3 = X2, Y-5, X2, Y5"});
+    base = documentoAtual;
+    ASSERT_EQ(executar("CLIP4, L1, L2, L3"), 0);
+    EXPECT_EQ(mudancas(), "L1 1 0 > 100 0");
+}
+
 // Lines drawn across each other through one point that is no round number,
 // in a random order, written in full, to six decimals and to four (each end
 // rounded its own way): all of them cross at that point only, within the
