@@ -566,20 +566,31 @@ public:
     template <typename Aceitar>
     void consultar(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar&& aceitar,
                    const LimitesSuporte* limites = nullptr) const {
+        saida.clear();
+        auto guardar = [&](int32_t i) __attribute__((always_inline)) {
+            if (aceitar(i)) saida.push_back(i);
+            return false;
+        };
+        visitar(x, y, alcance, guardar, limites);
+    }
+
+    // The elements consultar would give, handed to `visita` one by one in
+    // ascending order as they are met, until it answers true.
+    template <typename Visita>
+    void visitar(double x, double y, double alcance, Visita&& visita, const LimitesSuporte* limites = nullptr) const {
         // Two walks, so that a query without the band asks nothing more per run.
-        if (limites) percorrer<true>(x, y, alcance, saida, aceitar, *limites);
-        else percorrer<false>(x, y, alcance, saida, aceitar, LimitesSuporte{});
+        if (limites) percorrer<true>(x, y, alcance, visita, *limites);
+        else percorrer<false>(x, y, alcance, visita, LimitesSuporte{});
     }
 
 private:
     // Flattened: a call per element kept (the list's growth, the caller's
     // test) would cost more than the walk's own work.
-    template <bool comLimites, typename Aceitar>
-    [[gnu::flatten]] void percorrer(double x, double y, double alcance, std::vector<int32_t>& saida, Aceitar& aceitar,
+    template <bool comLimites, typename Visita>
+    [[gnu::flatten]] void percorrer(double x, double y, double alcance, Visita& visita,
                                     const LimitesSuporte& limites) const {
-        saida.clear();
         for (size_t i = 0; i < todos_; ++i)
-            if (aceitar(static_cast<int32_t>(i))) saida.push_back(static_cast<int32_t>(i));
+            if (visita(static_cast<int32_t>(i))) return;
         if (raiz_ < 0) return;
         // The square of the reach, a little widened: a run is left out only
         // when its square distance clears it by more than the rounding of
@@ -598,7 +609,7 @@ private:
                     continue;
             if (no.filhos[0] < 0) {
                 for (int32_t i = no.primeiro; i < no.fim; ++i)
-                    if (aceitar(i)) saida.push_back(i);
+                    if (visita(i)) return;
                 continue;
             }
             // The right run first onto the stack, so that the left comes out first.
@@ -1063,11 +1074,25 @@ int32_t procurarNoRaio(double cx, double cy, double raioCirculo, PerfilFonte& fo
     const double alcance = alcanceNoRaio(cx, cy, r);
     if (std::isfinite(alcance)) {
         // Runs whose carriers the walk below would all turn away are left
-        // out whole.
+        // out whole. The walk meets the elements in ascending order, as
+        // respostaNoRaio takes them, and ends at the first near one, whose
+        // answer no later element changes: where many elements lie over
+        // each other about the point (an outline repeated on itself), a
+        // point inside them asks one or a few instead of all.
+        BuscaNoRaio busca(cx, cy, raioCirculo);
         ArvoreFaixas::LimitesSuporte limites;
-        const bool comLimites =
-            fonte.faixas.comSuportes() && BuscaNoRaio(cx, cy, raioCirculo).limitesDeSuporte(limites);
-        fonte.faixas.consultar(cx, cy, alcance, fonte.candidatos, aceitar, comLimites ? &limites : nullptr);
+        const bool comLimites = fonte.faixas.comSuportes() && busca.limitesDeSuporte(limites);
+        const int32_t n = emUso(*fonte.perfil);
+        fonte.faixas.visitar(
+            cx, cy, alcance,
+            [&](int32_t k) __attribute__((always_inline)) {
+                if (!aceitar(k)) return false;
+                const Elemento& e = elementos[k];
+                if (busca.suporteResponde(e)) busca.testar(k, e, fonte, n);
+                return busca.primeiroPerto >= 0;
+            },
+            comLimites ? &limites : nullptr);
+        return busca.respostaFinal();
     } else {
         fonte.indice.consultar(cx - r, cy - r, cx + r, cy + r, fonte.candidatos, false);
         std::erase_if(fonte.candidatos, [&](int32_t k) { return !aceitar(k); });

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -172,6 +173,49 @@ TEST_F(OffsetRaio, AnswersKeepTheDigestOfThePlainOrder) {
     }
     EXPECT_GT(achados, 4 * 1500 / 4);
     EXPECT_EQ(resumo, 0x5ba82cd932d03a5cu) << std::hex << resumo;
+}
+
+// An outline repeated turning by 60 degrees about one of its corners, each
+// copy turned from the one before, so that every sixth lies over the first
+// a few digits off (as a repetition statement leaves it), with the tiny
+// corner arcs of an offset's source: a point inside the copies has hundreds
+// of elements within its radius. The answers keep the digest of the walk
+// of every element in its order.
+TEST_F(OffsetRaio, CopiesLyingOverEachOtherKeepTheDigestOfThePlainOrder) {
+    std::vector<std::pair<double, double>> v = {{0, 0}, {20, 0}, {20, 8}, {16, 12}, {0, 12}};
+    const double c = std::cos(piSistema / 3), s = std::sin(piSistema / 3);
+    std::vector<Elemento> e;
+    for (int32_t copia = 0; copia < 60; ++copia) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            const auto& [ax, ay] = v[i];
+            const auto& [bx, by] = v[(i + 1) % v.size()];
+            e.push_back(reta(ax, ay, bx, by));
+            if (i % 2 == 1) e.push_back(arco(bx, by, 0.0001, 0, 90));
+        }
+        for (auto& [x, y] : v) std::tie(x, y) = std::pair{c * x - s * y, s * x + c * y};
+    }
+    Perfil p = perfilDe(e);
+    encadearElementosPerfil(p, 0.1);
+    std::mt19937 gerador(20261218);
+    auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
+    uint64_t resumo = 14695981039346656037u;
+    auto juntar = [&resumo](int64_t x) {
+        for (size_t i = 0; i < sizeof x; ++i)
+            resumo = (resumo ^ static_cast<unsigned char>(static_cast<uint64_t>(x) >> (8 * i))) * 1099511628211u;
+    };
+    int32_t achados = 0, nenhum = 0;
+    for (int32_t k = 0; k < 3000; ++k) {
+        const CasoGerado caso = casoGerado(p, k, entre);
+        for (const Elemento& q : caso.pontos) {
+            const int32_t achado = procurarElementoNoRaio(arco(q.x, q.y, caso.raio, 0, 360), p);
+            juntar(achado);
+            (achado >= 0 ? achados : nenhum)++;
+        }
+        juntar(algumPontoNoRaio(caso.pontos, caso.raio, p) ? 1 : 0);
+    }
+    EXPECT_GT(achados, 3000 / 2);
+    EXPECT_GT(nenhum, 3000 / 2);
+    EXPECT_EQ(resumo, 0x3579ba52d65c4d48u) << std::hex << resumo;
 }
 
 }  // namespace
