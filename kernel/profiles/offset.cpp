@@ -2650,18 +2650,9 @@ double somaDosLacos(const Perfil& perfil) {
     return soma;
 }
 
-// A sum of somaDosLacos as an area, 0 where the loops have vanished: where
-// they enclose no more than a strip as wide as the geometric tolerance along
-// half their length (a circle whose radius is within the tolerance, a loop
-// run out and back over itself). Measured against the loops' own length, not
-// by a fixed area, so that a tiny round hole keeps its path at every kerf
-// that leaves it a radius beyond the tolerance.
-double limiteDeArea(const Perfil& lacos) {
-    double comprimentoTotal = 0;
-    for (int32_t i = 0; i < emUso(lacos); ++i) comprimentoTotal += comprimento(lacos.elementos[static_cast<size_t>(i)]);
-    return std::fabs(toleranciaGeometrica) * comprimentoTotal / 2;
-}
-double areaMedida(double soma, double limite) { return std::fabs(soma) <= limite ? 0 : soma; }
+// A sum of somaDosLacos as an area: 0 below 0.001 in magnitude, as the
+// kernel's area.
+double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
 
 
 // The pieces of a closed offset sorted into their loops. Trimming keeps the
@@ -3307,11 +3298,11 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
     const double somaFonte = fechado ? somaDosLacos(p) : 0;
-    const double areaFonte = fechado ? areaMedida(somaFonte, limiteDeArea(p)) : 0;
+    const double areaFonte = areaMedida(somaFonte);
     std::vector<std::vector<Elemento>>& lacos = mem.lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos, mem)) return false;
     saida.reserve(lacos.size());
-    double area = 0, somaBruta = 0, limite = 0;
+    double area = 0, somaBruta = 0;
     bool contorno = false;
     for (auto& l : lacos) {
         if (l.empty()) continue;
@@ -3321,9 +3312,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
         if (fechado && elementoDeContorno(r.elementos[0])) {
             contorno = true;
             const double soma = somaDosLacos(r);
-            const double limiteLaco = limiteDeArea(r);
-            area += areaMedida(soma, limiteLaco);
-            limite += limiteLaco;
+            area += areaMedida(soma);
             somaBruta += soma;
             // A loop of a shrinking offset turned against its source is
             // cut inside out. The signs are those of the sums themselves:
@@ -3339,7 +3328,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     // more than it does).
     if (contorno && areaFonte == 0 && somaFonte != 0) {
         if (sinal(somaBruta) != sinal(somaFonte)) return false;
-    } else if (contorno && sinal(areaFonte) != sinal(areaMedida(area, limite))) {
+    } else if (contorno && sinal(areaFonte) != sinal(std::fabs(area) < 0.001 ? 0 : area)) {
         return false;
     }
     return !saida.empty();
