@@ -147,6 +147,12 @@ TEST_F(OffsetRaio, ThreePointsAnswerAsEachPointOnItsOwn) {
     EXPECT_GT(longe, casos / 10);
 }
 
+// Folds a value into an FNV-1a digest, byte by byte from the lowest.
+void juntarAoResumo(uint64_t& resumo, int64_t v) {
+    for (size_t i = 0; i < sizeof v; ++i)
+        resumo = (resumo ^ static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i))) * 1099511628211u;
+}
+
 // The element each point finds and the answer for the three, on the same
 // generated cases, folded (FNV-1a) into a digest that the test of each
 // element, foot and side in their plain order gave: the order in which the
@@ -155,10 +161,7 @@ TEST_F(OffsetRaio, AnswersKeepTheDigestOfThePlainOrder) {
     std::mt19937 gerador(20261217);
     auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
     uint64_t resumo = 14695981039346656037u;
-    auto juntar = [&resumo](int64_t v) {
-        for (size_t i = 0; i < sizeof v; ++i)
-            resumo = (resumo ^ static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i))) * 1099511628211u;
-    };
+    auto juntar = [&resumo](int64_t v) { juntarAoResumo(resumo, v); };
     int32_t achados = 0;
     for (const auto& fonte : fontesGeradas(entre)) {
         for (int32_t k = 0; k < 1500; ++k) {
@@ -199,10 +202,7 @@ TEST_F(OffsetRaio, CopiesLyingOverEachOtherKeepTheDigestOfThePlainOrder) {
     std::mt19937 gerador(20261218);
     auto entre = [&gerador](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gerador); };
     uint64_t resumo = 14695981039346656037u;
-    auto juntar = [&resumo](int64_t x) {
-        for (size_t i = 0; i < sizeof x; ++i)
-            resumo = (resumo ^ static_cast<unsigned char>(static_cast<uint64_t>(x) >> (8 * i))) * 1099511628211u;
-    };
+    auto juntar = [&resumo](int64_t v) { juntarAoResumo(resumo, v); };
     int32_t achados = 0, nenhum = 0;
     for (int32_t k = 0; k < 3000; ++k) {
         const CasoGerado caso = casoGerado(p, k, entre);
