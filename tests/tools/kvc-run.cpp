@@ -167,6 +167,7 @@
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -178,6 +179,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -232,15 +234,60 @@ struct Numero {
     double valor;
 };
 Numero numero(double valor) { return {valor}; }
-std::ostream& operator<<(std::ostream& saida, Numero n) {
-    // Room for the largest and the smallest finite double in fixed notation.
-    char texto[1100];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, n.valor, std::chars_format::fixed);
-    if (fim.ec != std::errc()) return saida << "?";
-    const auto tamanho = fim.ptr - texto;
-    if (tamanho == 2 && texto[0] == '-' && texto[1] == '0') return saida << "0";
-    return saida.write(texto, tamanho);
+// Room for the largest and the smallest finite double in fixed notation.
+using TextoNumero = std::array<char, 1100>;
+std::string_view formatar(TextoNumero& texto, double valor) {
+    const auto fim = std::to_chars(texto.data(), texto.data() + texto.size(), valor, std::chars_format::fixed);
+    if (fim.ec != std::errc()) return "?";
+    const std::string_view escrito(texto.data(), static_cast<size_t>(fim.ptr - texto.data()));
+    if (escrito == "-0") return "0";
+    return escrito;
 }
+std::ostream& operator<<(std::ostream& saida, Numero n) {
+    TextoNumero texto;
+    const std::string_view escrito = formatar(texto, n.valor);
+    return saida.write(escrito.data(), static_cast<std::streamsize>(escrito.size()));
+}
+
+// One line of the report's long tables (the elements, the profiles' pieces,
+// the element file's records) gathered in a buffer of its own and handed to
+// the stream at once, with the bytes the stream would write: a big drawing's
+// report holds millions of numbers, and each insertion into a stream costs
+// a sentry and a call through its buffer.
+class Linha {
+public:
+    Linha& operator<<(std::string_view t) {
+        texto_.append(t);
+        return *this;
+    }
+    Linha& operator<<(const char* t) { return *this << std::string_view(t); }
+    Linha& operator<<(char c) {
+        texto_.push_back(c);
+        return *this;
+    }
+    Linha& operator<<(const TextoCompacto& t) { return *this << t.vista(); }
+    Linha& operator<<(InteiroByte v) { return *this << static_cast<int32_t>(v); }
+    template <class Inteiro>
+        requires(std::is_integral_v<Inteiro> && !std::is_same_v<Inteiro, char> && !std::is_same_v<Inteiro, bool>)
+    Linha& operator<<(Inteiro v) {
+        std::array<char, 24> texto;
+        const auto fim = std::to_chars(texto.data(), texto.data() + texto.size(), v);
+        texto_.append(texto.data(), fim.ptr);
+        return *this;
+    }
+    Linha& operator<<(Numero n) {
+        TextoNumero texto;
+        return *this << formatar(texto, n.valor);
+    }
+    // Writes the line out and starts the next one empty.
+    void escrever(std::ostream& saida) {
+        saida.write(texto_.data(), static_cast<std::streamsize>(texto_.size()));
+        texto_.clear();
+    }
+
+private:
+    std::string texto_;
+};
 
 std::string umaLinha(std::string texto) {
     std::string resultado;
@@ -344,21 +391,23 @@ void responderCaixasComOk() {
 // The elements of a profile, one line each.
 void imprimirElementos(std::ostream& saida, const Perfil& p) {
     const size_t total = std::min(static_cast<size_t>(std::max(p.elementosAtivos, 0)), p.elementos.size());
+    Linha linha;
     for (size_t i = 0; i < total; ++i) {
         const Elemento& e = p.elementos[i];
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         obterCoordenadasDoElemento(1, e, x1, y1);
         obterCoordenadasDoElemento(2, e, x2, y2);
-        saida << "  " << e.nome << " number " << e.numero;
-        if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') saida << " entry " << e.marcaEntrada;
+        linha << "  " << e.nome << " number " << e.numero;
+        if (e.marcaEntrada != 0 && e.marcaEntrada != ' ') linha << " entry " << e.marcaEntrada;
         if (e.tipo == tipoPonto)
-            saida << " point x " << numero(e.x) << " y " << numero(e.y) << "\n";
+            linha << " point x " << numero(e.x) << " y " << numero(e.y) << "\n";
         else if (e.tipo == tipoCirculo)
-            saida << " arc centre " << numero(e.x) << " " << numero(e.y) << " r " << numero(e.raio) << " from "
+            linha << " arc centre " << numero(e.x) << " " << numero(e.y) << " r " << numero(e.raio) << " from "
                   << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2) << "\n";
         else
-            saida << " line from " << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2)
+            linha << " line from " << numero(x1) << " " << numero(y1) << " to " << numero(x2) << " " << numero(y2)
                   << "\n";
+        linha.escrever(saida);
     }
 }
 
@@ -413,22 +462,26 @@ void imprimirTabelas(std::ostream& saida) {
         for (size_t k = 1; k < tabela.size(); ++k)
             if (tabela[k].numero > 0) visitar(&tabela[k]);
     };
+    Linha linha;
     saida << "POINTS " << contarEmUso(d.tabelaPontos) << "\n";
     emUso(d.tabelaPontos, [&](const Elemento* e) {
-        saida << "P" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
+        linha << "P" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
               << " x " << numero(e->x) << " y " << numero(e->y) << "\n";
+        linha.escrever(saida);
     });
     saida << "LINES " << contarEmUso(d.tabelaLinhas) << "\n";
     emUso(d.tabelaLinhas, [&](const Elemento* e) {
-        saida << "L" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
+        linha << "L" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
               << " sin " << numero(e->x) << " cos " << numero(e->y) << " dist " << numero(e->raio) << " start "
               << numero(e->inicio) << " end " << numero(e->fim) << "\n";
+        linha.escrever(saida);
     });
     saida << "CIRCLES " << contarEmUso(d.tabelaCirculos) << "\n";
     emUso(d.tabelaCirculos, [&](const Elemento* e) {
-        saida << "C" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
+        linha << "C" << e->numero << " layer " << e->layer << " line " << e->linhaOrigem << " def " << e->definicao
               << " x " << numero(e->x) << " y " << numero(e->y) << " r " << numero(e->raio) << " start "
               << numero(e->inicio) << " end " << numero(e->fim) << "\n";
+        linha.escrever(saida);
     });
     const int32_t origens = std::min<int32_t>(d.maiorNumeroOrigem, static_cast<int32_t>(d.tabelaOrigens.size()) - 1);
     saida << "ORIGINS " << std::max(origens, 0) << "\n";
@@ -626,6 +679,7 @@ void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
         std::memcpy(&v, prf3.data() + i, 8);
         return v;
     };
+    Linha linha;
     for (size_t n = 355; n <= tef3.size() / 128; ++n) {
         const std::string r = tef3.substr((n - 1) * 128, 128);
         if (r[0] != 1) continue;
@@ -639,22 +693,22 @@ void imprimirFaixasPRF3(std::ostream& saida, const std::string& tef3) {
                 saida << "E" << e << " missing\n";
                 break;
             }
-            std::string texto = prf3.substr(201, 55);
+            std::string_view texto = std::string_view(prf3).substr(201, 55);
             texto = texto.substr(0, texto.find('\0'));
-            while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+            while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
             const char marca = prf3[190];
-            saida << "E" << e << " kinds " << inteiro16(0) << " " << inteiro16(2) << " numbers "
-                  << inteiro16(4) << " " << inteiro16(6) << " flags " << inteiro16(184)
-                  << " repeat " << inteiro16(186) << " " << inteiro16(188) << " mark "
-                  << (marca ? std::string(1, marca) : std::string("-")) << " text " << texto << "\n";
+            linha << "E" << e << " kinds " << inteiro16(0) << " " << inteiro16(2) << " numbers " << inteiro16(4) << " "
+                  << inteiro16(6) << " flags " << inteiro16(184) << " repeat " << inteiro16(186) << " "
+                  << inteiro16(188) << " mark " << (marca ? marca : '-') << " text " << texto << "\n";
             for (int lado = 0; lado < 2; ++lado) {
                 const size_t g = 8 + static_cast<size_t>(lado) * 72;
                 if (lado == 1 && prf3.compare(8, 72, prf3, 80, 72) == 0) break;
-                saida << "    " << (lado ? "B" : "A");
-                for (int k = 0; k < 5; ++k) saida << " " << numero(real(g + 8 * k));
-                saida << " from " << numero(real(g + 40)) << " " << numero(real(g + 48)) << " to "
+                linha << "    " << (lado ? "B" : "A");
+                for (int k = 0; k < 5; ++k) linha << " " << numero(real(g + 8 * k));
+                linha << " from " << numero(real(g + 40)) << " " << numero(real(g + 48)) << " to "
                       << numero(real(g + 56)) << " " << numero(real(g + 64)) << "\n";
             }
+            linha.escrever(saida);
             if (e == b) break;
         }
     }
