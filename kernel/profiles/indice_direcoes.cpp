@@ -75,6 +75,10 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
     sempre_.clear();
     posicoesGerais_.clear();
     familias_.clear();
+    comLista_.clear();
+    inicioGerais_.clear();
+    geraisPerto_.clear();
+    geraisSempre_.clear();
     feixes_.clear();
     elementos_ = &elementos;
     margem_ = margem;
@@ -532,6 +536,57 @@ void IndicePorDirecoes::indexar(const std::vector<const Elemento*>& elementos, d
         trechos.push_back(trechoExatoDoElemento(e));
     }
     geral_.indexar(trechos, 2 * margem + toleranciaSistema);
+    listarGeraisDosMembros();
+}
+
+void IndicePorDirecoes::listarGeraisDosMembros() {
+    if (familias_.empty() || posicoesGerais_.empty()) return;
+    const std::vector<const Elemento*>& elementos = *elementos_;
+    const size_t n = elementos.size();
+    const double alcance = 2 * margem_ + toleranciaSistema;
+    // The lines whose answers are listed: those the family's grid holds,
+    // measurable. A piece within `alcance` of one lies within `alcance` of
+    // its box in the family's frame too (shrunk along the lines, never
+    // widened), which the grid holds grown by the margin.
+    std::vector<TrechoExato> trechos(n);
+    comLista_.assign(n, false);
+    for (const Familia& f : familias_)
+        for (const size_t k : f.membros) {
+            trechos[k] = trechoExatoDoElemento(*elementos[k]);
+            comLista_[k] = trechos[k].tipo != 0 && finita(girada(*elementos[k], f, f.escala, margem_));
+        }
+    std::vector<std::pair<size_t, size_t>> pares;  // (line, piece of the drawing's index)
+    std::vector<uint32_t> marca(n, 0u);
+    uint32_t vez = 0;
+    for (size_t p = 0; p < posicoesGerais_.size(); ++p) {
+        const TrechoExato& outro = geral_.trecho(p);
+        const size_t k = posicoesGerais_[p];
+        if (outro.tipo == 0) {
+            geraisSempre_.push_back(k);
+            continue;
+        }
+        ++vez;
+        for (Familia& f : familias_) {
+            CaixaIndice q = girada(*elementos[k], f, f.escala, alcance);
+            const double folga = 1e-9 * (1 + std::max({std::fabs(q.xMin), std::fabs(q.yMin), std::fabs(q.xMax), std::fabs(q.yMax)}));
+            q = {q.xMin - folga, q.yMin - folga, q.xMax + folga, q.yMax + folga};
+            f.indice.consultar(q, [&](int32_t i) {
+                const size_t m = f.membros[static_cast<size_t>(i)];
+                if (!comLista_[m] || marca[m] == vez) return;
+                marca[m] = vez;
+                if (pertoDoGeral(trechos[m], outro, alcance)) pares.emplace_back(m, k);
+            });
+        }
+    }
+    std::sort(pares.begin(), pares.end());
+    inicioGerais_.assign(n + 1, 0);
+    geraisPerto_.reserve(pares.size());
+    size_t i = 0;
+    for (size_t m = 0; m < n; ++m) {
+        inicioGerais_[m] = geraisPerto_.size();
+        for (; i < pares.size() && pares[i].first == m; ++i) geraisPerto_.push_back(pares[i].second);
+    }
+    inicioGerais_[n] = geraisPerto_.size();
 }
 
 int64_t IndicePontos::celula(double v) const {

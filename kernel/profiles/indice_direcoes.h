@@ -31,6 +31,13 @@ public:
     void indexar(const std::vector<const Elemento*>& elementos, double margem, const std::vector<bool>& filar = {},
                  bool cruzamentos = false);
 
+    // How many lines are filed apart, by their direction.
+    size_t linhasApartadas() const {
+        size_t n = 0;
+        for (const Familia& f : familias_) n += f.membros.size();
+        return n;
+    }
+
     // Whether the box of e can be asked (a box of finite corners).
     static bool consultavel(const Elemento& e);
 
@@ -93,15 +100,20 @@ private:
         // The others by where they run: the boxes of nested outlines, of
         // long slanted sides in many directions, all overlap. Measured
         // exactly, so that only those are answered.
-        const TrechoExato trecho = trechoExatoDoElemento(e);
-        const double alcance = 2 * margem_ + toleranciaSistema;
-        geral_.pertoDoTrecho(trecho, alcance, [&](size_t k) {
-            const TrechoExato& outro = geral_.trecho(k);
-            if (trecho.tipo == 0 || outro.tipo == 0 ||
-                (!longeAlemDoAlcance(trecho, outro, alcance) && distanciaEntreTrechosExatos(trecho, outro) <= alcance))
-                visitar(posicoesGerais_[k]);
-            return false;
-        });
+        // A line filed apart got its answers when the index was built, from
+        // the other side: asked of the drawing's index, a long slanted line
+        // would read every cell along its length, however empty.
+        if (proprio != fora && proprio < comLista_.size() && comLista_[proprio]) {
+            for (const size_t k : geraisSempre_) visitar(k);
+            for (size_t i = inicioGerais_[proprio]; i < inicioGerais_[proprio + 1]; ++i) visitar(geraisPerto_[i]);
+        } else {
+            const TrechoExato trecho = trechoExatoDoElemento(e);
+            const double alcance = 2 * margem_ + toleranciaSistema;
+            geral_.pertoDoTrecho(trecho, alcance, [&](size_t k) {
+                if (pertoDoGeral(trecho, geral_.trecho(k), alcance)) visitar(posicoesGerais_[k]);
+                return false;
+            });
+        }
         for (Familia& f : familias_) {
             const CaixaIndice g = girada(e, f, f.escala, 0);
             if (!finita(g)) continue;
@@ -222,6 +234,18 @@ private:
         }
     }
 
+    // Whether the filed piece `outro` of the drawing's index answers a
+    // question about `trecho`: it comes within `alcance`, measured exactly,
+    // or either cannot be measured.
+    static bool pertoDoGeral(const TrechoExato& trecho, const TrechoExato& outro, double alcance) {
+        return trecho.tipo == 0 || outro.tipo == 0 ||
+               (!longeAlemDoAlcance(trecho, outro, alcance) && distanciaEntreTrechosExatos(trecho, outro) <= alcance);
+    }
+    // For each line filed apart, the pieces of the drawing's index that
+    // answer it (see pertoDoGeral), found by asking the families about each
+    // of those pieces.
+    void listarGeraisDosMembros();
+
     bool membroDe(size_t k, size_t feixe) const {
         return feixesDe_[k][0] == static_cast<int32_t>(feixe) || feixesDe_[k][1] == static_cast<int32_t>(feixe);
     }
@@ -249,6 +273,13 @@ private:
     std::vector<std::array<int32_t, 2>> feixesDe_;  // the stars each element belongs to (-1: none)
     std::vector<uint32_t> visto_;
     uint32_t carimbo_ = 0;
+    // The answers of each element from the drawing's index, one run after
+    // another (element k's from inicioGerais_[k] to inicioGerais_[k + 1]),
+    // kept for the elements of `comLista_`; the others ask the index itself.
+    std::vector<bool> comLista_;
+    std::vector<size_t> inicioGerais_;
+    std::vector<size_t> geraisPerto_;
+    std::vector<size_t> geraisSempre_;  // pieces that cannot be measured: they answer every line
 };
 
 // Points filed by square cells of a side `raio`, in one list sorted by cell,

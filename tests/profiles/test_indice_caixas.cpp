@@ -461,3 +461,136 @@ TEST(IndicePorDirecoes, FilesAStarWrittenToAFewDecimalsAsTheExactOne) {
         }
     }
 }
+
+// Two hatchings of long slanted lines (filed apart by their direction, their
+// boxes all overlapping) among pieces of the drawing written to four or six
+// decimals: short lines crossing them, touching them, passing them a hair
+// inside or outside the reach, long lines of other directions across them
+// all, whole circles round some of them and tangent to others. Asked about
+// each hatching line, the index visits every such piece that comes within
+// twice the margin and the joining tolerance of it (measured here, line to
+// line and line to circle), once, and none that stays farther.
+TEST(IndicePorDirecoes, AnswersALongSlantedLineByThePiecesNearItsRunOnly) {
+    std::mt19937 gerador(41);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int caso = 0; caso < 8; ++caso) {
+        SCOPED_TRACE("case " + std::to_string(caso));
+        const double margem = caso % 2 == 0 ? 0 : 0.01;
+        const double alcance = 2 * margem + toleranciaSistema;
+        const int decimais = caso % 4 < 2 ? 4 : 6;
+        const auto escrito = [&](double v) {
+            const double escala = std::pow(10.0, decimais);
+            return std::round(v * escala) / escala;
+        };
+        const double escala = caso < 4 ? 1 : 0.05 + 10 * u(gerador);
+        struct Peca {
+            bool circulo;
+            Segmento s;
+            double cx, cy, r;
+        };
+        std::vector<Peca> pecas;
+        std::vector<Elemento> elementos;
+        const auto linha = [&](double ax, double ay, double bx, double by) {
+            Elemento r;
+            ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(ax, ay, 0), criarPontoXYZ(bx, by, 0), r), 0);
+            calcularCaixaElemento(r);
+            elementos.push_back(r);
+            pecas.push_back({false, {ax, ay, bx, by}, 0, 0, 0});
+        };
+        // The hatchings: at 45 degrees, 1 apart along x, and along (-3, 4),
+        // 1.25 apart, their ends exact so that each shares one direction.
+        size_t hachuras = 0;
+        for (int k = 0; k < 150; ++k) {
+            const double x = escala * k, l = escala * (80 + k % 7);
+            if (u(gerador) < 0.5) linha(x, 0, x + l, l);
+            else linha(x + l, l, x, 0);
+        }
+        for (int k = 0; k < 100; ++k) {
+            const double x = escala * (200 + 1.25 * k), t = escala * (20 + k % 5);
+            linha(x, 0, x - 3 * t, 4 * t);
+        }
+        hachuras = pecas.size();
+        // A point of a hatching line, and the unit normal to it.
+        const auto sobre = [&](size_t k, double t, double& x, double& y, double& nx, double& ny) {
+            const Segmento& s = pecas[k].s;
+            x = s.ax + t * (s.bx - s.ax);
+            y = s.ay + t * (s.by - s.ay);
+            const double l = std::hypot(s.bx - s.ax, s.by - s.ay);
+            nx = -(s.by - s.ay) / l;
+            ny = (s.bx - s.ax) / l;
+        };
+        for (int i = 0; i < 300; ++i) {
+            const size_t k = static_cast<size_t>(u(gerador) * static_cast<double>(hachuras));
+            double x = 0, y = 0, nx = 0, ny = 0;
+            sobre(k, u(gerador) * 1.1 - 0.05, x, y, nx, ny);
+            const double forma = u(gerador);
+            // Off the line by nothing, a little, about the reach, or a cell.
+            const double d = forma < 0.2   ? 0
+                             : forma < 0.5 ? alcance * (0.5 + u(gerador))
+                             : forma < 0.8 ? alcance + (u(gerador) - 0.5) * 2e-4
+                                           : u(gerador) * 2;
+            const double px = x + d * nx, py = y + d * ny;
+            if (u(gerador) < 0.7) {
+                // A short line from there, away from the hatching line or along it.
+                // Never quite along either hatching, which would file it
+                // with that hatching's lines.
+                double a = u(gerador) * 2 * M_PI;
+                for (const double h : {M_PI / 4, std::atan2(4.0, -3.0)})
+                    if (std::fabs(std::remainder(a - h, M_PI)) < 1e-3) a += 2e-3;
+                const double l = 0.01 + u(gerador) * 0.5;
+                const double bx = px + l * std::cos(a), by = py + l * std::sin(a);
+                const double lado = (bx - x) * nx + (by - y) * ny;
+                if (lado * d < 0) linha(escrito(px), escrito(py), escrito(px - (bx - px)), escrito(py - (by - py)));
+                else linha(escrito(px), escrito(py), escrito(bx), escrito(by));
+            } else {
+                // A circle touching it there from one side, or round the point.
+                const double r = 0.05 + u(gerador) * 3;
+                const double lado = u(gerador) < 0.5 ? 1 : -1;
+                const double cx = u(gerador) < 0.7 ? escrito(px + lado * r * nx) : escrito(px), cy = u(gerador) < 0.7 ? escrito(py + lado * r * ny) : escrito(py);
+                Elemento c;
+                ASSERT_EQ(criarCirculoPorTresPontos(criarPontoXYZ(cx + r, cy, 0), criarPontoXYZ(cx, cy + r, 0),
+                                                    criarPontoXYZ(cx - r, cy, 0), c),
+                          0);
+                calcularCaixaElemento(c);
+                elementos.push_back(c);
+                pecas.push_back({true, {}, c.x, c.y, std::fabs(c.raio)});
+            }
+        }
+        // Long lines across both hatchings, a plate's sides round them.
+        for (int i = 0; i < 6; ++i) {
+            const double y = escala * (5 + u(gerador) * 100);
+            linha(escrito(-escala * 20), escrito(y), escrito(escala * 400), escrito(y + escala * (u(gerador) - 0.5) * 50));
+        }
+        linha(-escala * 30, -escala, escala * 420, -escala);
+        linha(escala * 420, -escala, escala * 420, escala * 200);
+        std::vector<const Elemento*> ponteiros;
+        for (const Elemento& e : elementos) ponteiros.push_back(&e);
+        IndicePorDirecoes indice;
+        indice.indexar(ponteiros, margem);
+        EXPECT_EQ(indice.linhasApartadas(), hachuras);
+        const auto distancia = [&](const Segmento& s, const Peca& p) {
+            if (!p.circulo) return distanciaEntreSegmentos(s, p.s);
+            const double perto = distanciaAoSegmento(p.cx, p.cy, s.ax, s.ay, s.bx, s.by);
+            const double longe = std::max(std::hypot(s.ax - p.cx, s.ay - p.cy), std::hypot(s.bx - p.cx, s.by - p.cy));
+            return perto > p.r ? perto - p.r : longe < p.r ? p.r - longe : 0.0;
+        };
+        size_t vistas = 0, longe = 0;
+        for (size_t k = 0; k < hachuras; ++k) {
+            std::vector<int> vezes(pecas.size(), 0);
+            indice.consultarElemento(k, [&](size_t j) { ++vezes[j]; }, [](double, double) {});
+            for (size_t j = hachuras; j < pecas.size(); ++j) {
+                ASSERT_LE(vezes[j], 1) << k << " " << j;
+                const double d = distancia(pecas[k].s, pecas[j]);
+                if (d < alcance - 1e-7) {
+                    EXPECT_EQ(vezes[j], 1) << k << " " << j << " at " << d;
+                    ++vistas;
+                } else if (d > alcance + 1e-7) {
+                    EXPECT_EQ(vezes[j], 0) << k << " " << j << " at " << d;
+                    ++longe;
+                }
+            }
+        }
+        EXPECT_GT(vistas, 100u);
+        EXPECT_GT(longe, vistas);
+    }
+}
