@@ -348,11 +348,11 @@ public:
 
     // What a ContencaoNoConjunto found for a list of polygons: keyed by
     // their numbers (ascending, none twice) with their records' ids, the
-    // numbers of the holders of each.
+    // holders of each by their places in the key.
     struct Conjunto {
         std::vector<std::pair<int32_t, uint32_t>> chave;
         std::vector<uint32_t> inicio;
-        std::vector<int32_t> donos;
+        std::vector<uint32_t> donos;
     };
     const Conjunto* conjunto(const std::vector<std::pair<int32_t, uint32_t>>& chave) const {
         for (const Conjunto& c : conjuntos_)
@@ -712,11 +712,8 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             for (size_t i = 0; i < m; ++i) {
                 const uint32_t k = lugarNaChave[i];
                 lista.clear();
-                for (uint32_t t = guardado->inicio[k]; t < guardado->inicio[k + 1]; ++t) {
-                    const auto achado = std::lower_bound(chave.begin(), chave.end(),
-                                                         std::pair<int32_t, uint32_t>{guardado->donos[t], 0u});
-                    lista.push_back(static_cast<int32_t>(lugarDaEntrada[static_cast<size_t>(achado - chave.begin())]));
-                }
+                for (uint32_t t = guardado->inicio[k]; t < guardado->inicio[k + 1]; ++t)
+                    lista.push_back(static_cast<int32_t>(lugarDaEntrada[guardado->donos[t]]));
                 std::sort(lista.begin(), lista.end());
                 donos_.insert(donos_.end(), lista.begin(), lista.end());
                 inicio_[i + 1] = static_cast<uint32_t>(donos_.size());
@@ -804,15 +801,54 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
         std::array<Direcao, 4> direcoes;
         // The diagonal frames are scaled by sqrt 2: so is the band.
         const std::array<double, 4> escala = {1, 1, std::numbers::sqrt2, std::numbers::sqrt2};
-        // The ray's index is made when a point first needs it.
+        // The ray's index is made when a point first needs it, along the
+        // direction across which the edges spread least; the second least
+        // only once a point's band meets many edges there (parts drawn along
+        // two diagonals), a ray along the other two meeting more. Whichever
+        // direction a ray takes, it finds the same loops near its point and
+        // the same crossings, so the answers do not depend on the choice.
         std::array<int32_t, 2> usadas = {0, 1};
-        bool raiosProntos = false;
+        int32_t direcoesProntas = 0;
+        constexpr size_t arestasParaSegundaDirecao = 512;
+        const auto indexarDirecao = [&](int32_t dir) {
+            Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+            std::vector<double> baixos, altos;
+            for (size_t i = 0; i < m; ++i) {
+                if (!laco[i]) continue;
+                const PoligonoPerfil& q = *poligono[i];
+                const int32_t n = pontos[i] & ~1;
+                double uAnterior = 0, vAnterior = 0, xAnterior = 0, yAnterior = 0;
+                for (int32_t k = 0; k <= n; ++k) {
+                    const auto& p = q.pontos[static_cast<size_t>(k < n ? k : 0)];
+                    double u, v;
+                    girar(dir, p[0], p[1], u, v);
+                    // Segment k - 1 .. k (odd k) or the step before point k
+                    // (even k, k = n the closing one); a step of no length
+                    // crosses nothing.
+                    if (k > 0 && !(k % 2 == 0 && p[0] == xAnterior && p[1] == yAnterior)) {
+                        direcao.arestas.push_back(
+                            {uAnterior, vAnterior, u, v, xAnterior, yAnterior, p[0], p[1], static_cast<uint32_t>(i)});
+                        baixos.push_back(std::min(vAnterior, v));
+                        altos.push_back(std::max(vAnterior, v));
+                    }
+                    uAnterior = u, vAnterior = v, xAnterior = p[0], yAnterior = p[1];
+                }
+            }
+            direcao.baixos = baixos;
+            direcao.altos = altos;
+            direcao.faixas.indexar(std::move(baixos), std::move(altos));
+        };
+        // The band's count of edges in a direction, from its sorted ends.
+        const auto arestasNaFaixa = [&](int32_t dir, double v, double faixa) {
+            const Direcao& direcao = direcoes[static_cast<size_t>(dir)];
+            return static_cast<size_t>(std::upper_bound(direcao.baixos.begin(), direcao.baixos.end(), v + faixa) -
+                                       direcao.baixos.begin()) -
+                   static_cast<size_t>(std::lower_bound(direcao.altos.begin(), direcao.altos.end(), v - faixa) -
+                                       direcao.altos.begin());
+        };
         const auto prepararRaios = [&]() {
-            if (raiosProntos) return;
-            raiosProntos = true;
-            // Only the two directions across which the edges spread least are
-            // filed (parts drawn along two diagonals get both): a ray along
-            // the other two would meet more edges.
+            if (direcoesProntas > 0) return;
+            direcoesProntas = 1;
             std::array<double, 4> largura{};
             for (size_t i = 0; i < m; ++i) {
                 if (!laco[i]) continue;
@@ -832,35 +868,16 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             std::stable_sort(ordemDirecoes.begin(), ordemDirecoes.end(),
                              [&largura](int32_t a, int32_t b) { return largura[static_cast<size_t>(a)] < largura[static_cast<size_t>(b)]; });
             usadas = {ordemDirecoes[0], ordemDirecoes[1]};
+            indexarDirecao(usadas[0]);
+        };
+        const auto prepararSegundaDirecao = [&]() {
+            if (direcoesProntas > 1) return;
+            direcoesProntas = 2;
+            indexarDirecao(usadas[1]);
             for (const int32_t dir : usadas) {
                 Direcao& direcao = direcoes[static_cast<size_t>(dir)];
-                std::vector<double> baixos, altos;
-                for (size_t i = 0; i < m; ++i) {
-                    if (!laco[i]) continue;
-                    const PoligonoPerfil& q = *poligono[i];
-                    const int32_t n = pontos[i] & ~1;
-                    double uAnterior = 0, vAnterior = 0, xAnterior = 0, yAnterior = 0;
-                    for (int32_t k = 0; k <= n; ++k) {
-                        const auto& p = q.pontos[static_cast<size_t>(k < n ? k : 0)];
-                        double u, v;
-                        girar(dir, p[0], p[1], u, v);
-                        // Segment k - 1 .. k (odd k) or the step before point k
-                        // (even k, k = n the closing one); a step of no length
-                        // crosses nothing.
-                        if (k > 0 && !(k % 2 == 0 && p[0] == xAnterior && p[1] == yAnterior)) {
-                            direcao.arestas.push_back(
-                                {uAnterior, vAnterior, u, v, xAnterior, yAnterior, p[0], p[1], static_cast<uint32_t>(i)});
-                            baixos.push_back(std::min(vAnterior, v));
-                            altos.push_back(std::max(vAnterior, v));
-                        }
-                        uAnterior = u, vAnterior = v, xAnterior = p[0], yAnterior = p[1];
-                    }
-                }
-                direcao.baixos = baixos;
-                direcao.altos = altos;
                 std::sort(direcao.baixos.begin(), direcao.baixos.end());
                 std::sort(direcao.altos.begin(), direcao.altos.end());
-                direcao.faixas.indexar(std::move(baixos), std::move(altos));
             }
         };
         // Each loop's centre (the middle of its box), the farthest its
@@ -937,26 +954,24 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
                 }
             } else {
                 prepararRaios();
-                int32_t melhor = 0;
-                size_t menos = std::numeric_limits<size_t>::max();
-                for (const int32_t dir : usadas) {
-                    const Direcao& direcao = direcoes[static_cast<size_t>(dir)];
-                    double u, v;
-                    girar(dir, p[0], p[1], u, v);
-                    const double faixa = perto * escala[static_cast<size_t>(dir)];
-                    const size_t quantas =
-                        static_cast<size_t>(std::upper_bound(direcao.baixos.begin(), direcao.baixos.end(), v + faixa) -
-                                            direcao.baixos.begin()) -
-                        static_cast<size_t>(std::lower_bound(direcao.altos.begin(), direcao.altos.end(), v - faixa) -
-                                            direcao.altos.begin());
-                    if (quantas < menos) menos = quantas, melhor = dir;
+                int32_t melhor = usadas[0];
+                if (direcoesProntas > 1) {
+                    size_t menos = std::numeric_limits<size_t>::max();
+                    for (const int32_t dir : usadas) {
+                        double u, v;
+                        girar(dir, p[0], p[1], u, v);
+                        const size_t quantas = arestasNaFaixa(dir, v, perto * escala[static_cast<size_t>(dir)]);
+                        if (quantas < menos) menos = quantas, melhor = dir;
+                    }
                 }
                 const Direcao& direcao = direcoes[static_cast<size_t>(melhor)];
                 double u, v;
                 girar(melhor, p[0], p[1], u, v);
                 const double faixa = perto * escala[static_cast<size_t>(melhor)];
+                size_t vistas = 0;
                 direcao.faixas.consultar(v - faixa, v + faixa, [&](uint32_t k) {
                     const Aresta& a = direcao.arestas[k];
+                    ++vistas;
                     if (a.dono == i) return;
                     if (!tocado[a.dono]) tocado[a.dono] = 1, tocados.push_back(a.dono);
                     voltas[a.dono] += localizacao::cruzamentoDaAresta(u, v, a.au, a.av, a.bu, a.bv);
@@ -972,6 +987,7 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
                     tocado[j] = proximo[j] = 0;
                 }
                 tocados.clear();
+                if (vistas > arestasParaSegundaDirecao) prepararSegundaDirecao();
             }
             for (const uint32_t j : pertoDoPonto[i]) perguntar(i, j, true);
             std::sort(pertoDoPonto[i].begin(), pertoDoPonto[i].end());
@@ -1015,7 +1031,7 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
         std::vector<uint32_t> lugarDaEntrada(m);
         for (size_t i = 0; i < m; ++i) lugarDaEntrada[lugarNaChave[i]] = static_cast<uint32_t>(i);
         for (size_t k = 0; k < m; ++k) {
-            for (const int32_t j : this->donos(lugarDaEntrada[k])) guardado.donos.push_back(numeros[static_cast<size_t>(j)]);
+            for (const int32_t j : this->donos(lugarDaEntrada[k])) guardado.donos.push_back(lugarNaChave[static_cast<size_t>(j)]);
             guardado.inicio[k + 1] = static_cast<uint32_t>(guardado.donos.size());
         }
         memoria->guardarConjunto(std::move(guardado));

@@ -176,6 +176,33 @@ TEST_F(ContencaoEmConjunto, LongDiagonalSlotsAnswerAsEveryPair) {
         }
 }
 
+// Rings of many short sides nested close together, so that the band round
+// a ray's point meets hundreds of edges whichever way it runs (the rays take
+// a second direction midway through the list), inside a plate with long
+// slots along a diagonal beside them.
+TEST_F(ContencaoEmConjunto, RaysThroughManyEdgesAnswerAsEveryPair) {
+    for (const double escala : {0.05, 1.0, 10.0}) {
+        std::vector<int32_t> numeros;
+        numeros.push_back(guardar(quadrado(0, 0, escala * 200)));
+        const int32_t n = 40;
+        for (int32_t k = 0; k < n; ++k)
+            numeros.push_back(guardar(anel(escala * 60, escala * 60, escala * (4 + 0.15 * (n - k)), 128, escala * 0.01,
+                                           k % 2 == 1, k)));
+        for (int32_t k = 0; k < 6; ++k) {
+            const double c = 110 + 12 * k;
+            numeros.push_back(guardar(rasgo(escala * c, escala * 5, escala * 195, escala * (200 - c), escala * 0.5)));
+        }
+        conferir(numeros, "scale " + std::to_string(escala));
+        if (escala == 10.0) {
+            // Measured from outside: ring k lies in the plate and in each ring
+            // drawn before it; each slot in the plate alone.
+            const auto donos = deUmaVez(numeros);
+            for (int32_t k = 0; k < n; ++k) EXPECT_EQ(donos[static_cast<size_t>(k) + 1].size(), static_cast<size_t>(k) + 1) << k;
+            for (size_t k = n + 1; k < numeros.size(); ++k) EXPECT_EQ(donos[k], std::vector<int32_t>{0}) << k;
+        }
+    }
+}
+
 // Outlines that are not one closed loop (a square whose sides miss each
 // other by more than the chaining allows, an open line), outlines of arcs
 // (circles, two half discs sharing their straight side), one that runs over
