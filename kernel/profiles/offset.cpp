@@ -2038,6 +2038,29 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
     q = std::move(saida);
 }
 
+// How much nearer than the clearance test's limit a parallel may pass the
+// marker arc of a corner whose two drawn ends miss each other by no more
+// than the least miss: such ends are joined without a bridge, the one
+// standing off the other's carrier by the miss, and the parallel of that
+// other piece passes the end as much nearer than the distance, as it passes
+// the ends of any joint made within that miss. The true joint of the two
+// parallels, the round about the end carried on until it meets the other
+// parallel, parts from that parallel by no more than the miss; dropping the
+// whole parallel instead left no path round an outline that has room.
+// Zero for every other element, and beyond the geometric tolerance only.
+double degrauNoCanto(int32_t k, const PerfilFonte& fonte) {
+    const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
+    if (s.tipo != tipoCirculo || s.marcaTrabalho != marcaCanto || std::fabs(s.raio) != raioArcoCanto) return 0;
+    const int32_t n = emUso(*fonte.perfil);
+    if (n < 3) return 0;
+    const Xy canto{s.x, s.y};
+    const Xy& fimAntes = fonte.pontas[static_cast<size_t>((k - 1 + n) % n)].fim;
+    const Xy& inicioDepois = fonte.pontas[static_cast<size_t>((k + 1) % n)].inicio;
+    const double degrau = std::min(std::max(distancia(canto, fimAntes), distancia(canto, inicioDepois)),
+                                   folgaPontasPerfil());
+    return std::max(0.0, degrau - std::fabs(toleranciaGeometrica));
+}
+
 // Whether a piece comes closer to the source than the distance: its ends
 // (`pontas`, as pontasDe gives them) and middle tested with a full circle of
 // radius d, then its crossings with the source's contour elements, then its
@@ -2112,7 +2135,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
     for (const int32_t k : fonte.candidatos) {
         const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
         if (s.marcaEntrada != 0) continue;
-        if (calcularDistanciaEntreTrechos(e, s) < limite) return true;
+        const double medida = calcularDistanciaEntreTrechos(e, s);
+        if (medida < limite && !(medida >= limite - degrauNoCanto(k, fonte))) return true;
     }
     return false;
 }
@@ -2532,7 +2556,15 @@ void cantosVivos(std::vector<Elemento>& q, bool fechado, double d, MemoriaOffset
                 // distance from the arc's centre.
                 const double alcance =
                     std::max(10 * margemDistancia, 0.5 * std::hypot(x.x - e.x, x.y - e.y));
-                if (cruzarPerto(a, b, x, alcance, quina)) {
+                // Two parallels of nearly one circle (arcs of nearly one
+                // centre whose ends miss) cross only about where they last
+                // met, at their far ends from a corner their pieces' miss
+                // rounds: a corner taken at that crossing cut both
+                // neighbours down to nothing. A crossing that lies past
+                // the middle of both is the other corner's.
+                if (cruzarPerto(a, b, x, alcance, quina) &&
+                    !(a.tipo == tipoCirculo && b.tipo == tipoCirculo && fracaoAoLongo(a, quina) < 0.5 &&
+                      fracaoAoLongo(b, quina) > 0.5)) {
                     if (!chanfrar && guarda.vizinhos(a, b, quina, quina)) {
                         ajustarFim(a, quina);
                         ajustarInicio(b, quina);

@@ -721,53 +721,53 @@ TEST_F(OffsetDoisCantos, CirclesOfArcsOfNearlyOneCentreAreOffsetExactlyWhereTheP
 // from the first's by up to a thousandth of the diameter, starting where the
 // first ends and ending on its own circle at the first's start angle, off
 // that start by about as much (within the import's joining tolerance).
-// Every start, both directions, sizes from 0.1 to 500, shrunk by `dentro`
-// and grown by `fora` (fractions of the inscribed radius; 0 the least
-// distance; above 1 beyond the reach, taken of its bound).
+// Every split at every size from 0.1 to 500, both directions, shrunk by
+// `dentro` and grown by `fora` (fractions of the inscribed radius; 0 the
+// least distance; above 1 beyond the reach, taken of its bound).
 void conferirDoisArcos(const std::vector<double>& dentro, const std::vector<double>& fora) {
     std::mt19937 sorteio(20261220);
     auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
     Contagem contagem;
-    const double tamanhos[] = {0.1, 0.4, 3, 20, 500};
-    int32_t vez = 0;
-    for (const double parte : {10.0, 60.0, 135.0, 250.0, 340.0})
-        for (const double desvio : {1e-6, 1e-5, 1e-4, 2e-4, 5e-4, 1e-3}) {
-            const double tamanho = tamanhos[vez++ % 5], r = tamanho / 2, giro = entre(0, 360);
-            const double cx = 7 * tamanho, cy = -3 * tamanho;
-            // The second centre, and the second arc's radius through the first's end.
-            const double fim1 = giro + parte, angulo = entre(0, 2 * piSistema);
-            // The import joins ends within its tolerance (0.01) only: the
-            // centres part by no more than half that.
-            const double parte2 = std::min(desvio * tamanho, 0.005);
-            const double c2x = cx + parte2 * std::cos(angulo), c2y = cy + parte2 * std::sin(angulo);
-            const Ponto2 juncao{cx + r * std::cos(fim1 * piSistema / 180), cy + r * std::sin(fim1 * piSistema / 180)};
-            const double r2 = std::hypot(juncao.x - c2x, juncao.y - c2y);
-            const double inicio2 =
-                fim1 + std::remainder(std::atan2(juncao.y - c2y, juncao.x - c2x) * 180 / piSistema - fim1, 360.0);
-            const double fim2 = giro + 360;
-            const Elemento a = arco(cx, cy, r, giro, fim1), b = arco(c2x, c2y, r2, inicio2, fim2);
-            const Elemento ar = arco(cx, cy, -r, fim1, giro), br = arco(c2x, c2y, -r2, fim2, inicio2);
-            const Inscrito ins = raioInscrito(perfilDe({a, b}));
-            ASSERT_GT(ins.menor, 0);
-            const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
-            auto distancia = [&](double f) { return f == 0 ? minimo : f > 1 ? f * ins.maior : f * ins.menor; };
-            for (const bool vivos : {false, true})
-                for (int32_t forma = 0; forma < 4; ++forma) {
-                    const Perfil fonte = forma == 0   ? perfilDe({a, b})
-                                         : forma == 1 ? perfilDe({b, a})
-                                         : forma == 2 ? perfilDe({br, ar})
-                                                      : perfilDe({ar, br});
-                    const double lado = areaDe(fonte) > 0 ? 1 : -1;
-                    char nome[160];
-                    std::snprintf(nome, sizeof nome, "two arcs %.0f/%.0f apart %g size %g form %d%s", parte,
-                                  360 - parte, desvio, tamanho, forma, vivos ? " sharp" : "");
-                    contagem.tipoAtual = "two arcs";
-                    for (const double f : dentro)
-                        conferir(fonte, -lado * distancia(f), true, ins, tamanho, nome, contagem, vivos);
-                    for (const double f : fora)
-                        conferir(fonte, lado * distancia(f), false, ins, tamanho, nome, contagem, vivos);
-                }
-        }
+    for (const double tamanho : {0.1, 0.4, 3.0, 20.0, 500.0})
+        for (const double parte : {10.0, 60.0, 135.0, 250.0, 340.0})
+            for (const double desvio : {1e-6, 1e-5, 1e-4, 2e-4, 5e-4, 1e-3}) {
+                const double r = tamanho / 2, giro = entre(0, 360);
+                const double cx = 7 * tamanho, cy = -3 * tamanho;
+                // The second centre, and the second arc's radius through the first's end.
+                const double fim1 = giro + parte, angulo = entre(0, 2 * piSistema);
+                // The import joins ends within its tolerance (0.01) only: the
+                // centres part by no more than half that.
+                const double parte2 = std::min(desvio * tamanho, 0.005);
+                const double c2x = cx + parte2 * std::cos(angulo), c2y = cy + parte2 * std::sin(angulo);
+                const Ponto2 juncao{cx + r * std::cos(fim1 * piSistema / 180),
+                                    cy + r * std::sin(fim1 * piSistema / 180)};
+                const double r2 = std::hypot(juncao.x - c2x, juncao.y - c2y);
+                const double inicio2 =
+                    fim1 + std::remainder(std::atan2(juncao.y - c2y, juncao.x - c2x) * 180 / piSistema - fim1, 360.0);
+                const double fim2 = giro + 360;
+                const Elemento a = arco(cx, cy, r, giro, fim1), b = arco(c2x, c2y, r2, inicio2, fim2);
+                const Elemento ar = arco(cx, cy, -r, fim1, giro), br = arco(c2x, c2y, -r2, fim2, inicio2);
+                const Inscrito ins = raioInscrito(perfilDe({a, b}));
+                ASSERT_GT(ins.menor, 0);
+                const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
+                auto distancia = [&](double f) { return f == 0 ? minimo : f > 1 ? f * ins.maior : f * ins.menor; };
+                for (const bool vivos : {false, true})
+                    for (int32_t forma = 0; forma < 4; ++forma) {
+                        const Perfil fonte = forma == 0   ? perfilDe({a, b})
+                                             : forma == 1 ? perfilDe({b, a})
+                                             : forma == 2 ? perfilDe({br, ar})
+                                                          : perfilDe({ar, br});
+                        const double lado = areaDe(fonte) > 0 ? 1 : -1;
+                        char nome[160];
+                        std::snprintf(nome, sizeof nome, "two arcs %.0f/%.0f apart %g size %g form %d%s", parte,
+                                      360 - parte, desvio, tamanho, forma, vivos ? " sharp" : "");
+                        contagem.tipoAtual = "two arcs";
+                        for (const double f : dentro)
+                            conferir(fonte, -lado * distancia(f), true, ins, tamanho, nome, contagem, vivos);
+                        for (const double f : fora)
+                            conferir(fonte, lado * distancia(f), false, ins, tamanho, nome, contagem, vivos);
+                    }
+            }
     for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
     EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
 }
@@ -781,10 +781,11 @@ TEST_F(OffsetDoisCantos, TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetExactlyWh
 
 // The widest distances, where the parallels' ends at the miss lie apart by
 // more than a corner arc's least length and a corner arc joins them: shrunk
-// to 0.8 and 0.96 of the reach with sharp corners (circles of 500), grown
-// by 0.96 to three times the reach (circles of 20 whose arcs miss by
-// 0.002), 21 of the 1,200 are still refused; kept disabled until they pass.
-TEST_F(OffsetDoisCantos, DISABLED_TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetAtTheWidestKerfs) {
+// to 0.8 and 0.96 of the reach, grown by 0.96 to three times the reach. The
+// parallel of one arc passes the other's drawn end, which stands off its
+// circle by the miss, and the two parallels cross again only at their far
+// ends: with sharp corners too, the path must keep both parallels.
+TEST_F(OffsetDoisCantos, TwoArcsOfNearlyOneCircleSplitAnywhereAreOffsetAtTheWidestKerfs) {
     conferirDoisArcos({0.8, 0.96}, {0.96, 1.5, 3});
 }
 
