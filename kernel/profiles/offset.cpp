@@ -2682,10 +2682,68 @@ double somaDosLacos(const Perfil& perfil) {
     return soma;
 }
 
-// A sum of somaDosLacos as an area: 0 below 0.001 in magnitude, as the
-// kernel's area.
-double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
+// A sum of somaDosLacos as an area, 0 where the loops have vanished: where
+// they enclose no more than a strip as wide as the geometric tolerance along
+// half their length (a circle whose radius is within the tolerance, a loop
+// run out and back over itself). Measured against the loops' own length, not
+// by a fixed area, so that a tiny round hole keeps its path at every kerf
+// that leaves it a radius beyond the tolerance.
+double limiteDeArea(const Perfil& lacos) {
+    double comprimentoTotal = 0;
+    for (int32_t i = 0; i < emUso(lacos); ++i) comprimentoTotal += comprimento(lacos.elementos[static_cast<size_t>(i)]);
+    return std::fabs(toleranciaGeometrica) * comprimentoTotal / 2;
+}
+double areaMedida(double soma, double limite) { return std::fabs(soma) <= limite ? 0 : soma; }
 
+
+// Whether a point comes nearer the source than the distance itself, less
+// twice the tolerance: the clearance test's circle widened by its margin.
+bool pontoMaisPerto(const Elemento& p, double d, PerfilFonte& fonte) {
+    const double raio = d + sinal(d) * (margemDistancia - 2 * toleranciaGeometrica);
+    return procurarNoRaio(p.x, p.y, raio, fonte) >= 0;
+}
+
+// Whether a piece's ends or middle come so near.
+bool maisPertoQueADistancia(const Elemento& e, double d, PerfilFonte& fonte) {
+    for (const int32_t qual : {1, 3, 2})
+        if (pontoMaisPerto(pontoDo(qual, e), d, fonte)) return true;
+    return false;
+}
+
+// Where a loop goes on across a gap wider than a corner arc's standing-off
+// (a piece too short to keep was dropped beside a tip, or the trim left the
+// pieces apart), the piece before and the piece after are run on to the
+// crossing of their carriers nearest the gap: a straight step across the
+// gap cut off the tip of a shrunk cusp, where the region at the distance
+// runs on to the sides' crossing (a small spindle's loop shrank to less
+// than its region), and stood inside a grown outline's notch, whose corner
+// lies at that crossing too. Only where the crossing lies within reach of
+// the gap, neither piece runs back past its other end, and the crossing and
+// the runs on keep the distance from the source; elsewhere the step stays.
+void cruzarNaLacuna(Elemento& a, Elemento& b, double d, PerfilFonte& fonte) {
+    if (a.tipo == tipoPonto || b.tipo == tipoPonto) return;
+    const Elemento fimA = pontoDo(2, a), inicioB = pontoDo(1, b);
+    const double lacuna = distancia(fimA, inicioB);
+    if (!(lacuna > 2 * toleranciaGeometrica)) return;
+    const Elemento meio = ponto((fimA.x + inicioB.x) / 2, (fimA.y + inicioB.y) / 2);
+    Elemento x;
+    if (!cruzarPerto(a, b, meio, std::max(2 * lacuna, menorPedaco(d)), x)) return;
+    if (passaDaOutraPonta(a, 2, x) || passaDaOutraPonta(b, 1, x)) return;
+    Elemento novoA = a, novoB = b;
+    ajustarFim(novoA, x);
+    ajustarInicio(novoB, x);
+    // The runs on (or back) between each old end and the crossing.
+    Elemento trechoA = novoA, trechoB = novoB;
+    if (posicaoAoLongo(a, x) > extensaoAoLongo(a)) ajustarInicio(trechoA, fimA);
+    else trechoA = ponto(x.x, x.y);
+    if (posicaoAoLongo(b, x) < 0) ajustarFim(trechoB, inicioB);
+    else trechoB = ponto(x.x, x.y);
+    // Measured without the clearance test's margin.
+    for (const Elemento* q : {&x, &trechoA, &trechoB})
+        if (pontoMaisPerto(q->tipo == tipoPonto ? *q : pontoDo(3, *q), d, fonte)) return;
+    a = std::move(novoA);
+    b = std::move(novoB);
+}
 
 // The pieces of a closed offset sorted into their loops. Trimming keeps the
 // pieces in the order of the elements they came from, so where the parallel
@@ -2694,7 +2752,9 @@ double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
 // the piece whose start meets the current end (the next one in order when it
 // meets exactly, else the nearest within the chaining distance, or the
 // first free piece of the run that start lies in) until it closes; a loop
-// of the several that goes round nothing is dropped. The loops come in the
+// of the several that goes round nothing is dropped, and each gap a loop
+// goes on across is closed at the pieces' crossing where that keeps the
+// distance (cruzarNaLacuna). The loops come in the
 // order of their first pieces, so a parallel that does not split keeps its
 // order. False when a walk finds no piece to go on with before it closes:
 // that loop cannot be cut.
@@ -2703,7 +2763,7 @@ double areaMedida(double soma) { return std::fabs(soma) < 0.001 ? 0 : soma; }
 // keeps its list as it is. `pontas`: the pieces' ends as pontasDe gives
 // them (trimming worked them out).
 bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::vector<std::vector<Elemento>>& lacos,
-                    MemoriaOffset& mem) {
+                    double d, MemoriaOffset& mem) {
     lacos.clear();
     const size_t m = pedacos.size();
     if (m == 0) return true;
@@ -2795,7 +2855,50 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::v
         }
         fins.push_back(ordem.size());
     }
-    bool emOrdem = fins.size() == 1;
+    // Across each gap the walks went on across (the loop's closing one
+    // too), a short piece standing beside the gap that comes nearer the
+    // source than the distance itself goes: the clearance test lets a piece
+    // a hair inside its margin through, and beside a tip, where a piece on
+    // the region's edge was too short to keep and dropped, the parallel of a
+    // piece the dropped one would have cut back stands up to that margin
+    // inside the distance. Then the pieces on either side are run on to
+    // their crossing where it keeps the distance. `usado` marks the pieces
+    // that go with 2.
+    const double lacunaMinima = 2 * toleranciaGeometrica;
+    auto lacuna = [&](size_t i, size_t j) { return std::hypot(ix[j] - fx[i], iy[j] - fy[i]) > lacunaMinima; };
+    bool algumFora = false;
+    for (size_t de = 0, f = 0; f < fins.size(); de = fins[f++]) {
+        const size_t ate = fins[f];
+        if (ate - de < 2) continue;
+        bool comLacuna = false;
+        for (size_t k = de; k < ate; ++k) {
+            const size_t i = ordem[k], j = ordem[k + 1 < ate ? k + 1 : de], h = ordem[k > de ? k - 1 : ate - 1];
+            if (!lacuna(i, j) && !lacuna(h, i)) continue;
+            comLacuna = true;
+            if (comprimento(pedacos[i]) < menorPedaco(d) && maisPertoQueADistancia(pedacos[i], d, mem.fonte)) {
+                usado[i] = 2;
+                algumFora = true;
+            }
+        }
+        if (!comLacuna) continue;
+        // The kept pieces in turn, each with the next kept one.
+        size_t primeiroMantido = ate;
+        for (size_t k = de; k < ate && primeiroMantido == ate; ++k)
+            if (usado[ordem[k]] == 1) primeiroMantido = k;
+        if (primeiroMantido == ate) continue;
+        for (size_t k = primeiroMantido; k < ate;) {
+            size_t seguinte = k + 1;
+            while (seguinte < ate && usado[ordem[seguinte]] != 1) ++seguinte;
+            const size_t i = ordem[k], j = ordem[seguinte < ate ? seguinte : primeiroMantido];
+            if (i != j && lacuna(i, j)) {
+                cruzarNaLacuna(pedacos[i], pedacos[j], d, mem.fonte);
+                obterCoordenadasDoElemento(2, pedacos[i], fx[i], fy[i]);
+                obterCoordenadasDoElemento(1, pedacos[j], ix[j], iy[j]);
+            }
+            k = seguinte;
+        }
+    }
+    bool emOrdem = fins.size() == 1 && !algumFora;
     for (size_t k = 0; emOrdem && k < m; ++k) emOrdem = ordem[k] == k;
     if (emOrdem) {
         lacos.push_back(std::move(pedacos));
@@ -2808,17 +2911,27 @@ bool separarEmLacos(std::vector<Elemento>& pedacos, const Pontas* pontas, std::v
         // round nothing: a stray bit of a parallel that stands off the
         // outline by just under the distance, within the clearance test's
         // margin (beside a cusp's tip, grown, where its sides' parallels
-        // turn almost about their centres), closed on itself by the
-        // chaining. It has no place in the path.
+        // turn almost about their centres; the parallel of a stub's side
+        // beside the round of a stub a hair away, a sliver shorter than the
+        // least piece that the round's clearance hides), closed on itself
+        // by the chaining. It has no place in the path.
         double longo = 0;
-        for (size_t k = de; k < ate; ++k) longo += comprimento(pedacos[ordem[k]]);
-        const size_t primeiro = ordem[de], ultimo = ordem[ate - 1];
-        if (std::hypot(ix[primeiro] - fx[ultimo], iy[primeiro] - fy[ultimo]) > longo / 2) {
+        size_t primeiro = m, ultimo = m, mantidos = 0;
+        for (size_t k = de; k < ate; ++k) {
+            const size_t i = ordem[k];
+            if (usado[i] != 1) continue;
+            longo += comprimento(pedacos[i]);
+            if (primeiro == m) primeiro = i;
+            ultimo = i;
+            ++mantidos;
+        }
+        if (mantidos == 0 || std::hypot(ix[primeiro] - fx[ultimo], iy[primeiro] - fy[ultimo]) > longo / 2) {
             de = ate;
             continue;
         }
-        lacos.push_back(mem.elementos.tomar(ate - de));
-        for (; de < ate; ++de) lacos.back().push_back(std::move(pedacos[ordem[de]]));
+        lacos.push_back(mem.elementos.tomar(mantidos));
+        for (; de < ate; ++de)
+            if (usado[ordem[de]] == 1) lacos.back().push_back(std::move(pedacos[ordem[de]]));
     }
     mem.elementos.devolver(pedacos);
     return true;
@@ -3267,28 +3380,13 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
     const bool comEntradas = std::any_of(pedacos.begin(), pedacos.end(),
                                          [](const Elemento& e) { return !elementoDeContorno(e); });
     if (fechado && !comEntradas) {
-        if (!separarEmLacos(pedacos, mem.pontasPecas.data(), lacos, mem)) {
+        if (!separarEmLacos(pedacos, mem.pontasPecas.data(), lacos, d, mem)) {
             lacos.clear();
             soltarFonte();
             return false;
         }
     } else {
         lacos.push_back(std::move(pedacos));
-    }
-    // A loop shorter than the least piece that is open by more than half its
-    // length is no loop but a sliver the trim left within the margin of the
-    // distance, joined to nothing: the parallel of a stub's side beside the
-    // round of a stub a hair away, which the round's clearance hides. Only
-    // where loops remain without it.
-    if (fechado && lacos.size() > 1) {
-        const auto lasca = [](const std::vector<Elemento>& laco) {
-            double total = 0;
-            for (const Elemento& e : laco) total += comprimento(e);
-            return total < comprimentoMinimoPedaco &&
-                   distancia(pontoDo(2, laco.back()), pontoDo(1, laco.front())) > total / 2;
-        };
-        const auto fim = std::remove_if(lacos.begin(), lacos.end(), lasca);
-        if (fim != lacos.begin()) lacos.erase(fim, lacos.end());
     }
     for (std::vector<Elemento>& laco : lacos) {
         const bool doisArcos =
@@ -3330,11 +3428,11 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     encadearElementosPerfil(p, distanciaEncadeamento);
     const bool fechado = testarPerfilFechado(p);
     const double somaFonte = fechado ? somaDosLacos(p) : 0;
-    const double areaFonte = areaMedida(somaFonte);
+    const double areaFonte = fechado ? areaMedida(somaFonte, limiteDeArea(p)) : 0;
     std::vector<std::vector<Elemento>>& lacos = mem.lacos;
     if (!nucleoLacos(std::move(p), d, fechado, semArredondamento, lacos, mem)) return false;
     saida.reserve(lacos.size());
-    double area = 0, somaBruta = 0;
+    double area = 0, somaBruta = 0, limite = 0;
     bool contorno = false;
     for (auto& l : lacos) {
         if (l.empty()) continue;
@@ -3344,7 +3442,9 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
         if (fechado && elementoDeContorno(r.elementos[0])) {
             contorno = true;
             const double soma = somaDosLacos(r);
-            area += areaMedida(soma);
+            const double limiteLaco = limiteDeArea(r);
+            area += areaMedida(soma, limiteLaco);
+            limite += limiteLaco;
             somaBruta += soma;
             // A loop of a shrinking offset turned against its source is
             // cut inside out. The signs are those of the sums themselves:
@@ -3360,7 +3460,7 @@ bool calcularOffsetComValidacao(const Perfil& perfil, double d, bool semArredond
     // more than it does).
     if (contorno && areaFonte == 0 && somaFonte != 0) {
         if (sinal(somaBruta) != sinal(somaFonte)) return false;
-    } else if (contorno && sinal(areaFonte) != sinal(std::fabs(area) < 0.001 ? 0 : area)) {
+    } else if (contorno && sinal(areaFonte) != sinal(areaMedida(area, limite))) {
         return false;
     }
     return !saida.empty();

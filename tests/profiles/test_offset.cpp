@@ -1432,4 +1432,63 @@ TEST_F(Offset, AnOffsetInsideAnotherLeavesTheOuterOnesListsAlone) {
     esperarMesmosLacos(dentro, sozinhoInterno);
 }
 
+// Tiny round holes and parts: a circle of radius 0.01 to 0.1 drawn whole or
+// as two, three or four arcs, either way round, at coordinates as drawn
+// (4-6 decimals), shrunk by every kerf up to just under its diameter and
+// grown as much. The path is the concentric circle of radius r - kerf/2 (or
+// r + kerf/2) wherever that radius exceeds the geometric tolerance (half a
+// tolerance beyond it included); a kerf of the diameter or more leaves no
+// path inside.
+TEST_F(Offset, TinyCirclesAreOffsetToTheConcentricCircleWhereverItFits) {
+    const double cx = 123.45678, cy = -45.6789;
+    int32_t casos = 0;
+    for (const double r : {0.01, 0.015, 0.025, 0.04, 0.0625, 0.1}) {
+        std::vector<double> meiosKerf;
+        for (const double fracao : {0.01, 0.2, 0.5, 0.64, 0.8, 0.9, 0.96, 1.0, 1.3}) meiosKerf.push_back(fracao * r);
+        // Just wider than the tolerance left, and within it.
+        meiosKerf.push_back(r - 1.5 * toleranciaGeometrica);
+        meiosKerf.push_back(r - 0.5 * toleranciaGeometrica);
+        for (int32_t partes = 1; partes <= 4; ++partes)
+            for (const double s : {1.0, -1.0}) {
+                // A whole circle starts at 0 as drawn; its arcs anywhere.
+                std::vector<Elemento> arcos;
+                const double a = partes == 1 ? 0 : 17.25;
+                for (int32_t k = 0; k < partes; ++k)
+                    arcos.push_back(arco(cx, cy, s * r, a + s * 360.0 * k / partes, a + s * 360.0 * (k + 1) / partes));
+                const Perfil p = perfilDe(arcos);
+                for (const double meioKerf : meiosKerf)
+                    for (const bool encolhe : {true, false}) {
+                        const double esperado = encolhe ? r - meioKerf : r + meioKerf;
+                        // Shrinking goes against the sense of the outline.
+                        const double d = (encolhe ? -s : s) * meioKerf;
+                        SCOPED_TRACE(testing::Message() << "r " << r << " kerf/2 " << meioKerf << " arcs " << partes
+                                                        << (s > 0 ? "" : " clockwise") << (encolhe ? " shrunk" : " grown"));
+                        Perfil q;
+                        const bool falhou = calcularPerfilParalelo(p, d, q, false);
+                        ++casos;
+                        if (esperado <= 0) {
+                            EXPECT_TRUE(falhou || q.elementosAtivos == 0);
+                            continue;
+                        }
+                        if (esperado <= toleranciaGeometrica) continue;
+                        EXPECT_FALSE(falhou);
+                        EXPECT_GT(q.elementosAtivos, 0);
+                        if (falhou || q.elementosAtivos == 0) continue;
+                        for (int32_t i = 0; i < q.elementosAtivos; ++i) {
+                            const Elemento& e = q.elementos[static_cast<size_t>(i)];
+                            EXPECT_EQ(e.tipo, tipoCirculo);
+                            for (int k = 0; k <= 8; ++k) {
+                                const Ponto2 pt = pontoEm(e, k / 8.0);
+                                EXPECT_NEAR(std::hypot(pt.x - cx, pt.y - cy), esperado, 1e-9);
+                            }
+                        }
+                        // One closed turn, the outline's own way.
+                        EXPECT_TRUE(fechadoEmLacos(q));
+                        EXPECT_NEAR(areaGreen(q), s * piSistema * esperado * esperado, 1e-9);
+                    }
+            }
+    }
+    EXPECT_EQ(casos, 6 * 11 * 4 * 2 * 2);
+}
+
 }  // namespace

@@ -816,10 +816,11 @@ TEST_F(OffsetDoisCantos, CurvesWithCuspsPointingOutAreOffsetExactlyWhereThePathF
     });
 }
 
-// The blunted spindle of chord 0.1 grown by three times its reach comes up
-// to 0.0007 nearer than the distance beside its tips (18 of its 432
-// offsets); kept disabled until it passes.
-TEST_F(OffsetDoisCantos, DISABLED_BluntSpindlesAreOffsetExactlyWhereThePathFits) {
+// The blunted spindles, among them one of chord 0.1 grown by three times
+// its reach: beside its tips the parallels of the sides' short pieces stand
+// within the clearance test's margin of the distance and the pieces on the
+// region's edge between them are too short to keep.
+TEST_F(OffsetDoisCantos, BluntSpindlesAreOffsetExactlyWhereThePathFits) {
     conferirLista(curvasComCuspides(), 15, true, [](const Contorno& k) { return std::string(k.tipo) == "blunt spindle"; });
 }
 
