@@ -267,6 +267,20 @@ void IndicePerto::distanciasAosCentros(const CaixaIndice& centros, double& menor
     maior = longe + f;
 }
 
+bool IndicePerto::aoAlcance(const TrechoExato& t, double x, double y, double alcance) {
+    if (t.tipo != 2) return true;
+    // The foot on the segment, compared by squares: a root for every line
+    // a question reads would cost as much as the reading saves.
+    const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y, px = x - t.a.x, py = y - t.a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double u = l2 > 0 ? std::clamp((px * dx + py * dy) / l2, 0.0, 1.0) : 0.0;
+    const double ex = px - u * dx, ey = py - u * dy;
+    // Widened far past the rounding of this and of the callers' measures.
+    const double r = alcance * (1 + 1e-9) + 8 * (folga(x, y) + folga(t.a.x, t.a.y) + folga(t.b.x, t.b.y));
+    // Not finite compares false and is read, as before.
+    return !(ex * ex + ey * ey > r * r);
+}
+
 void IndicePerto::liberar() {
     *this = IndicePerto();
 }

@@ -51,7 +51,11 @@ public:
         pergunta_.tipo = 1;
         pergunta_.a = {x, y};
         alcancePergunta_ = alcance;
-        return pertoDeCaixas(1, [&](size_t) { return caixaDoPonto(x, y, alcance); }, visitar);
+        // A line is read only where it comes within the reach: where many
+        // slant through the cell (a star's, a hatching's), their stretches'
+        // boxes meet the question's far more often than the lines do.
+        return pertoDeCaixas(1, [&](size_t) { return caixaDoPonto(x, y, alcance); },
+                             [&](size_t k) { return aoAlcance(trechos_[k], x, y, alcance) && visitar(k); });
     }
 
     // The same about a piece: every filed piece that may come within
@@ -83,6 +87,9 @@ public:
     double passo() const { return passo_; }
 
 private:
+    // Whether the line t may come within `alcance` of (x, y): never false
+    // where the exact measure finds it within; true for other kinds.
+    static bool aoAlcance(const TrechoExato& t, double x, double y, double alcance);
     CaixaIndice caixaDoPonto(double x, double y, double alcance) const {
         return {x - alcance, y - alcance, x + alcance, y + alcance};
     }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "kernel/nucleo/distancia_trechos.h"
@@ -265,6 +266,59 @@ TEST(IndicePerto, AnswersEveryRingNearAndReadsOnlyTheRingsNear) {
                 }
             }
             EXPECT_LT(maiorLeitura, static_cast<size_t>(10)) << "a ring read the rings far from it";
+        }
+    }
+}
+
+// Lines of stars written to 4 and 6 decimals, long diagonals across them and
+// a hatching, asked at their ends, on their runs, a reach off them and on
+// the cells' borders: every line within the reach is read (once), and a
+// line is read only where it comes within the reach, however many slant
+// through the cell about the question.
+TEST(IndicePerto, ReadsEveryLineWithinTheReachAndNoLineBeyondIt) {
+    for (const double casas : {1e4, 1e6}) {
+        const auto arredondar = [casas](double v) { return std::round(v * casas) / casas; };
+        std::vector<TrechoExato> linhas;
+        const int n = 1500;
+        for (int k = 0; k < n; ++k) {
+            const double a = 3.141592653589793 * k / n, l = 40 + (k * 37 % 60);
+            const double cx = k % 3 == 0 ? 12.3456789 : 300.5, cy = k % 3 == 0 ? -7.654321 : 200.25;
+            linhas.push_back(segmentoPerto(arredondar(cx - l * std::cos(a)), arredondar(cy - l * std::sin(a)),
+                                           arredondar(cx + l * std::cos(a)), arredondar(cy + l * std::sin(a))));
+        }
+        for (int k = 0; k < 200; ++k) {
+            const double d = 0.25 * k;
+            linhas.push_back(segmentoPerto(arredondar(-100 + d), arredondar(-100 - d), arredondar(500 + d), arredondar(500 - d)));
+        }
+        IndicePerto indice;
+        indice.indexar(linhas, 0.04);
+        const double passo = indice.passo();
+        std::vector<std::pair<double, double>> pontos;
+        for (size_t k = 0; k < linhas.size(); k += 7) {
+            const TrechoExato& t = linhas[k];
+            pontos.emplace_back(t.a.x, t.a.y);
+            pontos.emplace_back(t.b.x, t.b.y);
+            pontos.emplace_back((t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2);
+            // A reach off the line, square to it.
+            const double l = std::hypot(t.b.x - t.a.x, t.b.y - t.a.y);
+            pontos.emplace_back(t.b.x - 0.04 * (t.b.y - t.a.y) / l, t.b.y + 0.04 * (t.b.x - t.a.x) / l);
+            // On the borders of the cells about its end.
+            pontos.emplace_back(std::round(t.b.x / passo) * passo, t.b.y);
+            pontos.emplace_back(t.b.x, std::round(t.b.y / passo) * passo);
+        }
+        for (const double alcance : {0.0, 0.04, 1.0}) {
+            for (const auto& [x, y] : pontos) {
+                std::multiset<size_t> lidas;
+                indice.perto(x, y, alcance, [&](size_t k) {
+                    lidas.insert(k);
+                    return false;
+                });
+                for (size_t k = 0; k < linhas.size(); ++k) {
+                    const double d = distanciaPontoTrechoExato(linhas[k], x, y);
+                    if (d <= alcance) EXPECT_EQ(lidas.count(k), 1u) << "line " << k << " at " << x << ", " << y;
+                    if (lidas.count(k)) EXPECT_LE(d, alcance + 1e-7) << "line " << k << " read beyond the reach";
+                }
+            }
         }
     }
 }
