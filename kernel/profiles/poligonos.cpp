@@ -673,6 +673,24 @@ inline void girar(int32_t direcao, double x, double y, double& u, double& v) {
     }
 }
 
+// Puts a list of places in a list of m in ascending order, each once. A list
+// that holds a good part of the places (an outline held by most of those
+// nested round it) is marked in `marcas` and read back in order, which costs
+// the list's length and m, not a sort.
+template <class T>
+void ordenarLugares(std::vector<T>& lista, size_t m, std::vector<char>& marcas) {
+    if (lista.size() * 16 < m) {
+        std::sort(lista.begin(), lista.end());
+        lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+        return;
+    }
+    marcas.assign(m, 0);
+    for (const T k : lista) marcas[static_cast<size_t>(k)] = 1;
+    lista.clear();
+    for (size_t k = 0; k < m; ++k)
+        if (marcas[k]) lista.push_back(static_cast<T>(k));
+}
+
 }  // namespace
 
 ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, IndiceCaixas* indiceDaLista) {
@@ -709,12 +727,13 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             std::vector<uint32_t> lugarDaEntrada(m);
             for (size_t i = 0; i < m; ++i) lugarDaEntrada[lugarNaChave[i]] = static_cast<uint32_t>(i);
             std::vector<int32_t> lista;
+            std::vector<char> marcas;
             for (size_t i = 0; i < m; ++i) {
                 const uint32_t k = lugarNaChave[i];
                 lista.clear();
                 for (uint32_t t = guardado->inicio[k]; t < guardado->inicio[k + 1]; ++t)
                     lista.push_back(static_cast<int32_t>(lugarDaEntrada[guardado->donos[t]]));
-                std::sort(lista.begin(), lista.end());
+                ordenarLugares(lista, m, marcas);
                 donos_.insert(donos_.end(), lista.begin(), lista.end());
                 inicio_[i + 1] = static_cast<uint32_t>(donos_.size());
             }
@@ -803,13 +822,15 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
         const std::array<double, 4> escala = {1, 1, std::numbers::sqrt2, std::numbers::sqrt2};
         // The ray's index is made when a point first needs it, along the
         // direction across which the edges spread least; the second least
-        // only once a point's band meets many edges there (parts drawn along
-        // two diagonals), a ray along the other two meeting more. Whichever
+        // only once a point's band meets an eighth of all the edges there
+        // (parts drawn along two diagonals), a ray along the other two
+        // meeting more. Long contours round each other meet some edges of
+        // each in any direction: one direction serves them. Whichever
         // direction a ray takes, it finds the same loops near its point and
         // the same crossings, so the answers do not depend on the choice.
         std::array<int32_t, 2> usadas = {0, 1};
         int32_t direcoesProntas = 0;
-        constexpr size_t arestasParaSegundaDirecao = 512;
+        size_t arestasParaSegundaDirecao = 512;
         const auto indexarDirecao = [&](int32_t dir) {
             Direcao& direcao = direcoes[static_cast<size_t>(dir)];
             std::vector<double> baixos, altos;
@@ -869,6 +890,8 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
                              [&largura](int32_t a, int32_t b) { return largura[static_cast<size_t>(a)] < largura[static_cast<size_t>(b)]; });
             usadas = {ordemDirecoes[0], ordemDirecoes[1]};
             indexarDirecao(usadas[0]);
+            arestasParaSegundaDirecao =
+                std::max(arestasParaSegundaDirecao, direcoes[static_cast<size_t>(usadas[0])].arestas.size() / 8);
         };
         const auto prepararSegundaDirecao = [&]() {
             if (direcoesProntas > 1) return;
@@ -908,7 +931,10 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             return *arvores[i];
         };
         const auto juntos = [&](size_t i, size_t j) {
-            const double centros = std::hypot(centro[i][0] - centro[j][0], centro[i][1] - centro[j][1]);
+            // The bound only spares the segments' pairing where it leaves
+            // twice the near distance: a last digit of it changes nothing.
+            const double dx = centro[i][0] - centro[j][0], dy = centro[i][1] - centro[j][1];
+            const double centros = std::sqrt(dx * dx + dy * dy);
             const double folga = std::max(raioMenor[j] - centros - raioMaior[i], raioMenor[i] - centros - raioMaior[j]);
             if (folga > 2 * perto) return false;
             return ArvoreDeSegmentos::perto(arvore(i), *poligono[i], arvore(j), *poligono[j], perto);
@@ -975,7 +1001,10 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
                     if (a.dono == i) return;
                     if (!tocado[a.dono]) tocado[a.dono] = 1, tocados.push_back(a.dono);
                     voltas[a.dono] += localizacao::cruzamentoDaAresta(u, v, a.au, a.av, a.bu, a.bv);
-                    if (!proximo[a.dono] && distanciaPontoSegmento(p[0], p[1], {a.ax, a.ay}, {a.bx, a.by}) <= perto)
+                    // An edge within the near distance of the point comes
+                    // within the band's width of it along the ray too.
+                    if (!proximo[a.dono] && std::min(a.au, a.bu) <= u + faixa && std::max(a.au, a.bu) >= u - faixa &&
+                        distanciaPontoSegmento(p[0], p[1], {a.ax, a.ay}, {a.bx, a.by}) <= perto)
                         proximo[a.dono] = 1;
                 });
                 for (const uint32_t j : tocados) {
@@ -991,8 +1020,15 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
             }
             for (const uint32_t j : pertoDoPonto[i]) perguntar(i, j, true);
             std::sort(pertoDoPonto[i].begin(), pertoDoPonto[i].end());
-            std::sort(brutos[i].begin(), brutos[i].end());
         }
+        // Each loop's list of far loops round its point is sorted when first
+        // searched: nested outlines search few of them.
+        std::vector<char> ordenado(m, 0);
+        const auto emVoltaDoPonto = [&](size_t j, uint32_t i) {
+            if (!ordenado[j]) ordenado[j] = 1, std::sort(brutos[j].begin(), brutos[j].end());
+            return std::binary_search(brutos[j].begin(), brutos[j].end(), i) ||
+                   std::binary_search(pertoDoPonto[j].begin(), pertoDoPonto[j].end(), i);
+        };
         // Loop i lies in loop j when j winds round i's first point and i not
         // round j's, the two far from each other; where each winds round
         // the other's point (loops that run over themselves), or the two
@@ -1004,22 +1040,27 @@ ContencaoNoConjunto::ContencaoNoConjunto(std::span<const int32_t> numeros, Indic
                     continue;
                 }
                 // Whether j's point lies in i is known from j's own question:
-                // near i, the test decides.
-                if (!std::binary_search(brutos[j].begin(), brutos[j].end(), static_cast<uint32_t>(i)) &&
-                    !std::binary_search(pertoDoPonto[j].begin(), pertoDoPonto[j].end(), static_cast<uint32_t>(i))) {
+                // near i, the test decides. A loop winds round no point
+                // outside its box, and a point near it lies within the near
+                // distance and a quarter of its box: j's point farther out
+                // is neither (the outer of two nested loops, mostly).
+                const PoligonoPerfil& a = *poligono[i];
+                const auto& q = poligono[j]->pontos[0];
+                const double margem = 2 * perto;
+                const bool foraDaCaixa = !(q[0] >= a.xMin - margem && q[0] <= a.xMax + margem &&
+                                           q[1] >= a.yMin - margem && q[1] <= a.yMax + margem);
+                if (foraDaCaixa || !emVoltaDoPonto(j, static_cast<uint32_t>(i))) {
                     donos[i].push_back(j);
                     continue;
                 }
-                const PoligonoPerfil& a = *poligono[i];
-                const auto& q = poligono[j]->pontos[0];
                 if (q[0] > a.xMin && q[0] < a.xMax && q[1] > a.yMin && q[1] < a.yMax) continue;
                 perguntar(i, j);
             }
     }
+    std::vector<char> marcas;
     for (size_t i = 0; i < m; ++i) {
         std::vector<uint32_t>& lista = donos[i];
-        std::sort(lista.begin(), lista.end());
-        lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+        ordenarLugares(lista, m, marcas);
         donos_.insert(donos_.end(), lista.begin(), lista.end());
         inicio_[i + 1] = static_cast<uint32_t>(donos_.size());
         std::vector<uint32_t>().swap(lista);

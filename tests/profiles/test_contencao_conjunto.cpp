@@ -203,6 +203,109 @@ TEST_F(ContencaoEmConjunto, RaysThroughManyEdgesAnswerAsEveryPair) {
     }
 }
 
+namespace {
+
+using Vertices = std::vector<std::pair<double, double>>;
+
+// Where a point lies against a polygon by the even-odd rule, apart from the
+// kernel: 1 inside, -1 outside, 0 on a side (within `tol`).
+int32_t parOuImpar(const Vertices& v, double x, double y, double tol) {
+    bool dentro = false;
+    for (size_t k = 0; k < v.size(); ++k) {
+        const auto [ax, ay] = v[k];
+        const auto [bx, by] = v[(k + 1) % v.size()];
+        const double l = std::hypot(bx - ax, by - ay);
+        const double t = ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / (l * l);
+        const double px = ax + std::clamp(t, 0.0, 1.0) * (bx - ax), py = ay + std::clamp(t, 0.0, 1.0) * (by - ay);
+        if (std::hypot(x - px, y - py) <= tol) return 0;
+        if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay)) dentro = !dentro;
+    }
+    return dentro ? 1 : -1;
+}
+
+// Whether polygon a lies in polygon b, read from their vertices: none of a
+// outside b and one inside (the middles of its sides where every vertex
+// lies on b), and none of b inside a.
+bool dentroPorVertices(const Vertices& a, const Vertices& b, double tol) {
+    bool algum = false;
+    for (const auto& [x, y] : a) {
+        const int32_t lugar = parOuImpar(b, x, y, tol);
+        if (lugar < 0) return false;
+        algum = algum || lugar > 0;
+    }
+    for (size_t k = 0; !algum && k < a.size(); ++k) {
+        const auto& [ax, ay] = a[k];
+        const auto& [bx, by] = a[(k + 1) % a.size()];
+        const int32_t lugar = parOuImpar(b, (ax + bx) / 2, (ay + by) / 2, tol);
+        if (lugar < 0) return false;
+        algum = lugar > 0;
+    }
+    if (!algum) return false;
+    for (const auto& [x, y] : b)
+        if (parOuImpar(a, x, y, tol) > 0) return false;
+    return true;
+}
+
+Vertices quadradoV(double x, double y, double lado) { return {{x, y}, {x + lado, y}, {x + lado, y + lado}, {x, y + lado}}; }
+
+}  // namespace
+
+// Holes in holes in holes in a plate, islands in a hole (one touching it at
+// a corner), two holes meeting at a corner, a square in a corner of another
+// along two of its sides: every outline from each of its corners, turning
+// either way, listed in two orders, at scales 0.05 to 10, checked against
+// the even-odd rule read apart from the kernel.
+TEST_F(ContencaoEmConjunto, HolesIslandsAndTouchingCornersAnswerAsTheEvenOddRule) {
+    const std::vector<Vertices> formas = {
+        quadradoV(0, 0, 200),
+        // Five deep.
+        quadradoV(20, 20, 80), quadradoV(30, 30, 60), quadradoV(40, 40, 40), quadradoV(50, 50, 20), quadradoV(56, 56, 8),
+        // A hole with islands, one touching its right side at a corner.
+        quadradoV(110, 20, 80), quadradoV(115, 25, 20), quadradoV(150, 25, 20), quadradoV(115, 60, 30),
+        {{170, 80}, {180, 70}, {190, 80}, {180, 90}},
+        // Two holes meeting at a corner.
+        quadradoV(20, 120, 30), quadradoV(50, 150, 30),
+        // A square in a corner of another, along two of its sides.
+        quadradoV(110, 110, 60), quadradoV(110, 110, 20)};
+    for (const double escala : {0.05, 1.0, 10.0})
+        for (int32_t variante = 0; variante < 8; ++variante) {
+            std::vector<Vertices> desenhadas;
+            std::vector<int32_t> numeros;
+            for (size_t f = 0; f < formas.size(); ++f) {
+                Vertices v;
+                for (const auto& [x, y] : formas[f]) v.emplace_back(escala * x, escala * y);
+                std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>((f + static_cast<size_t>(variante)) % v.size()), v.end());
+                if ((variante + static_cast<int32_t>(f)) % 2 == 1) std::reverse(v.begin(), v.end());
+                desenhadas.push_back(v);
+                numeros.push_back(guardar(poligonoFechado(v)));
+            }
+            if (variante >= 4) {
+                std::reverse(numeros.begin(), numeros.end());
+                std::reverse(desenhadas.begin(), desenhadas.end());
+            }
+            std::vector<std::vector<int32_t>> esperados(numeros.size());
+            for (size_t i = 0; i < numeros.size(); ++i)
+                for (size_t j = 0; j < numeros.size(); ++j)
+                    if (j != i && dentroPorVertices(desenhadas[i], desenhadas[j], 1e-9 * escala))
+                        esperados[i].push_back(static_cast<int32_t>(j));
+            SCOPED_TRACE("scale " + std::to_string(escala) + " variant " + std::to_string(variante));
+            if (variante == 0) {
+                // The rule's own reading: the fifth square deep lies in the
+                // plate and the four round it; the island at the corner in
+                // its hole and the plate; each of the two meeting holes in
+                // the plate alone; the square in the corner in the other.
+                EXPECT_EQ(esperados[5], (std::vector<int32_t>{0, 1, 2, 3, 4}));
+                EXPECT_EQ(esperados[10], (std::vector<int32_t>{0, 6}));
+                EXPECT_EQ(esperados[11], std::vector<int32_t>{0});
+                EXPECT_EQ(esperados[12], std::vector<int32_t>{0});
+                EXPECT_EQ(esperados[14], (std::vector<int32_t>{0, 13}));
+            }
+            EXPECT_EQ(deUmaVez(numeros), esperados);
+            const MemoriaContencao memoria;
+            EXPECT_EQ(deUmaVez(numeros), esperados);
+        }
+}
+
 // Outlines that are not one closed loop (a square whose sides miss each
 // other by more than the chaining allows, an open line), outlines of arcs
 // (circles, two half discs sharing their straight side), one that runs over
