@@ -189,7 +189,12 @@ void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin
     for (int32_t q = -4; q <= 4; ++q) {
         const double a = q * meioPiSistema;
         double delta = e.raio >= 0 ? a - inicio : inicio - a;
-        if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
+        // A clockwise arc whose start lies below 0 runs below -2pi, where
+        // the table has no quadrant: that quadrant is its own a turn up.
+        if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) {
+            delta += doisPiSistema;
+            if (!(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
+        }
         const double cx = e.x + r * tabela.cosseno[q + 4], cy = e.y + r * tabela.seno[q + 4];
         xMin = std::min(xMin, cx);
         xMax = std::max(xMax, cx);
@@ -1902,6 +1907,14 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         return resposta == 1;
     };
     std::vector<int32_t>& candidatos = mem.candidatos;
+    // How near an end of both a crossing of two parallels a joint apart is
+    // their joint: within the least split, but at a distance below twice
+    // that, within half the distance. There a corner's round between them
+    // is shorter than the least split, and the crossing of a parallel with
+    // the round beyond its end (where a drawn end that misses stands off the
+    // parallel's own piece) is the corner the clearance filter cuts both
+    // back to: taken as their joint, the parallel was dropped whole.
+    const double extremoJuncao = std::min(distanciaExtremo, std::fabs(d) / 2);
     for (int32_t i = 0; i + 1 < n; ++i) {
         pararSeInterrompido();
         const Elemento& a = q[static_cast<size_t>(i)];
@@ -1956,8 +1969,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
             const int32_t perto = std::min(passos, voltando), longe = std::max(passos, voltando);
             const bool vizinhos = perto == 1 || (perto == 2 && longe > 2);
             auto naJuncao = [&](const Elemento& p) {
-                return vizinhos && algumPerto(p, inicioA, fimA, distanciaExtremo) &&
-                       algumPerto(p, inicioB, fimB, distanciaExtremo);
+                return vizinhos && algumPerto(p, inicioA, fimA, extremoJuncao) &&
+                       algumPerto(p, inicioB, fimB, extremoJuncao);
             };
             for (int32_t m = 0; m < 2; ++m) {
                 if (m == 1 && x.n < 2) break;
