@@ -48,6 +48,13 @@ constexpr double comprimentoMinimoPedaco = 0.01;
 // chaining closed the gap with a chord nearer that end than the distance by
 // up to the stub.
 inline double menorPedaco(double d) { return std::min(comprimentoMinimoPedaco, std::fabs(d)); }
+// A piece of a corner's round is kept down to a tenth of that, measured
+// whole by the clearance filter: where a drawn end stands off the next
+// piece by a miss, the round about it runs from its joint with one parallel
+// to its crossing with the other over an angle the miss sets against the
+// distance, and without that piece the chaining closed the gap with a chord
+// nearer the end than the distance.
+inline double menorRedondo(double d) { return menorPedaco(d) / 10; }
 // The longest side whose parallel the joints of its two corner arcs can
 // trim away: each takes up to the joint distance, and a piece no longer
 // than the shortest kept is dropped.
@@ -2038,7 +2045,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         for (size_t k = 0; k < pedacos.size(); ++k) {
             Elemento& p = pedacos[k];
             p.marcaTrabalho = e.marcaTrabalho;
-            if (comprimento(p) <= menorPedaco(d)) continue;
+            if (comprimento(p) <= (p.marcaTrabalho == marcaCanto ? menorRedondo(d) : menorPedaco(d))) continue;
             pontasSaida.push_back(pontasDe(p));
             MemoriaOffset::Recorte r;
             if (k == 0) std::tie(r.inicio, r.pontoInicio) = std::tie(recorte.inicio, recorte.pontoInicio);
@@ -2079,7 +2086,8 @@ double degrauNoCanto(int32_t k, const PerfilFonte& fonte) {
 // radius d, then its crossings with the source's contour elements, then its
 // exact least distance to each of them within reach. Inlined into the
 // clearance pass, which asks it for every piece.
-[[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
+[[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte,
+                                             bool inteiro = false) {
     const Xy pontos[3] = {pontas.inicio, pontas.fim, xyDo(3, e)};
     if (fonte.umaCaminhada) {
         if (algumNoRaio(pontos, d, fonte)) return true;
@@ -2138,7 +2146,7 @@ double degrauNoCanto(int32_t k, const PerfilFonte& fonte) {
     double curvatura = meio * meio / (4 * std::max(alcance, 1e-300));
     if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0)
         curvatura += std::fabs(e.raio) * (1 - std::cos(std::min(meio / std::fabs(e.raio), piSistema) / 2));
-    if (curvatura <= 1e-5) return false;
+    if (curvatura <= 1e-5 && !inteiro) return false;
     const double arredondamento =
         1e-9 * (1 + alcance + std::max({std::fabs(caixa.xMin), std::fabs(caixa.xMax), std::fabs(caixa.yMin),
                                         std::fabs(caixa.yMax)}));
@@ -3252,7 +3260,9 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
             else pararSeInterrompido();
         }
-        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte) &&
+        const bool redondoCurto =
+            pedacos[i].marcaTrabalho == marcaCanto && comprimento(pedacos[i]) <= menorPedaco(d);
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte, redondoCurto) &&
             !recortadoLivre(pedacos[i], mem.pontasPecas[i], mem.recortes[i], d, fonte))
             continue;
         if (mantidos != i) {

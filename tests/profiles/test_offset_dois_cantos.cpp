@@ -846,9 +846,13 @@ TEST_F(OffsetDoisCantos, DISABLED_BluntSpindlesAreOffsetExactlyWhereThePathFits)
 // rays to the first's ends (each miss up to about twice that, bridged by
 // the offset). Circles of radius 0.025 to 10, split anywhere, both
 // directions, shrunk and grown by kerfs of a hundredth to 0.8 of the
-// radius (halved, as the path's distance) that `tomar` takes, from the
-// least distance the offset tells up.
-void conferirArcosDePontasSoltas(const std::function<bool(double raio, double fracao)>& tomar) {
+// radius (halved, as the path's distance), from the least distance the
+// offset tells up. The smallest grown by 0.01, where a drawn end stands
+// 0.0013 off the other arc, keep the round about that end from their
+// joint to its crossing with the other arc's parallel, shorter than the
+// least piece: without it a chord closed the gap 0.0025 nearer the end
+// than the distance.
+TEST_F(OffsetDoisCantos, TwoArcsWhoseEndsMissAreOffsetExactlyWhereThePathFits) {
     std::mt19937 sorteio(20261221);
     auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
     Contagem contagem;
@@ -877,7 +881,7 @@ void conferirArcosDePontasSoltas(const std::function<bool(double raio, double fr
                         contagem.tipoAtual = "two arcs missing";
                         for (const double fracao : {0.01, 0.1, 0.4, 0.8}) {
                             const double d = fracao * raio / 4;
-                            if (d < 10 * toleranciaGeometrica || !tomar(raio, fracao)) continue;
+                            if (d < 10 * toleranciaGeometrica) continue;
                             conferir(fonte, -lado * d, true, ins, 2 * r, nome, contagem, vivos);
                             conferir(fonte, lado * d, false, ins, 2 * r, nome, contagem, vivos);
                         }
@@ -885,20 +889,6 @@ void conferirArcosDePontasSoltas(const std::function<bool(double raio, double fr
                 }
     for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
     EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
-}
-
-TEST_F(OffsetDoisCantos, TwoArcsWhoseEndsMissAreOffsetExactlyWhereThePathFits) {
-    conferirArcosDePontasSoltas([](double raio, double fracao) { return !(raio < 0.1 && fracao > 0.5); });
-}
-
-// The smallest circles at the widest kerf: grown by 0.01 (0.4 of the
-// radius 0.025), the round about a drawn end that stands 0.0013 off the
-// other arc meets that arc's parallel 0.008 from its joint, a piece shorter
-// than the least the offset keeps, and the gap left is closed by a chord
-// 0.0025 nearer the end than the distance (2 of the 960 offsets); kept
-// disabled until they pass.
-TEST_F(OffsetDoisCantos, DISABLED_TwoArcsWhoseEndsMissAreOffsetAtTheSmallestCirclesWidestKerf) {
-    conferirArcosDePontasSoltas([](double raio, double fracao) { return raio < 0.1 && fracao > 0.5; });
 }
 
 }  // namespace
