@@ -48,6 +48,13 @@ constexpr double comprimentoMinimoPedaco = 0.01;
 // chaining closed the gap with a chord nearer that end than the distance by
 // up to the stub.
 inline double menorPedaco(double d) { return std::min(comprimentoMinimoPedaco, std::fabs(d)); }
+// A piece of a corner's round is kept down to a tenth of that, measured
+// whole by the clearance filter: where a drawn end stands off the next
+// piece by a miss, the round about it runs from its joint with one parallel
+// to its crossing with the other over an angle the miss sets against the
+// distance, and without that piece the chaining closed the gap with a chord
+// nearer the end than the distance.
+inline double menorRedondo(double d) { return menorPedaco(d) / 10; }
 // The longest side whose parallel the joints of its two corner arcs can
 // trim away: each takes up to the joint distance, and a piece no longer
 // than the shortest kept is dropped.
@@ -189,7 +196,12 @@ void caixaDe(const Elemento& e, const Pontas& pontas, double& xMin, double& yMin
     for (int32_t q = -4; q <= 4; ++q) {
         const double a = q * meioPiSistema;
         double delta = e.raio >= 0 ? a - inicio : inicio - a;
-        if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
+        // A clockwise arc whose start lies below 0 runs below -2pi, where
+        // the table has no quadrant: that quadrant is its own a turn up.
+        if (!completo && !(delta >= -1e-12 && delta <= varredura + 1e-12)) {
+            delta += doisPiSistema;
+            if (!(delta >= -1e-12 && delta <= varredura + 1e-12)) continue;
+        }
         const double cx = e.x + r * tabela.cosseno[q + 4], cy = e.y + r * tabela.seno[q + 4];
         xMin = std::min(xMin, cx);
         xMax = std::max(xMax, cx);
@@ -1902,6 +1914,14 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         return resposta == 1;
     };
     std::vector<int32_t>& candidatos = mem.candidatos;
+    // How near an end of both a crossing of two parallels a joint apart is
+    // their joint: within the least split, but at a distance below twice
+    // that, within half the distance. There a corner's round between them
+    // is shorter than the least split, and the crossing of a parallel with
+    // the round beyond its end (where a drawn end that misses stands off the
+    // parallel's own piece) is the corner the clearance filter cuts both
+    // back to: taken as their joint, the parallel was dropped whole.
+    const double extremoJuncao = std::min(distanciaExtremo, std::fabs(d) / 2);
     for (int32_t i = 0; i + 1 < n; ++i) {
         pararSeInterrompido();
         const Elemento& a = q[static_cast<size_t>(i)];
@@ -1956,8 +1976,8 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
             const int32_t perto = std::min(passos, voltando), longe = std::max(passos, voltando);
             const bool vizinhos = perto == 1 || (perto == 2 && longe > 2);
             auto naJuncao = [&](const Elemento& p) {
-                return vizinhos && algumPerto(p, inicioA, fimA, distanciaExtremo) &&
-                       algumPerto(p, inicioB, fimB, distanciaExtremo);
+                return vizinhos && algumPerto(p, inicioA, fimA, extremoJuncao) &&
+                       algumPerto(p, inicioB, fimB, extremoJuncao);
             };
             for (int32_t m = 0; m < 2; ++m) {
                 if (m == 1 && x.n < 2) break;
@@ -2025,7 +2045,7 @@ void aparar(std::vector<Elemento>& q, double d, bool fechado, bool tampas, Memor
         for (size_t k = 0; k < pedacos.size(); ++k) {
             Elemento& p = pedacos[k];
             p.marcaTrabalho = e.marcaTrabalho;
-            if (comprimento(p) <= menorPedaco(d)) continue;
+            if (comprimento(p) <= (p.marcaTrabalho == marcaCanto ? menorRedondo(d) : menorPedaco(d))) continue;
             pontasSaida.push_back(pontasDe(p));
             MemoriaOffset::Recorte r;
             if (k == 0) std::tie(r.inicio, r.pontoInicio) = std::tie(recorte.inicio, recorte.pontoInicio);
@@ -2066,7 +2086,8 @@ double degrauNoCanto(int32_t k, const PerfilFonte& fonte) {
 // radius d, then its crossings with the source's contour elements, then its
 // exact least distance to each of them within reach. Inlined into the
 // clearance pass, which asks it for every piece.
-[[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte) {
+[[gnu::always_inline]] inline bool condenado(const Elemento& e, const Pontas& pontas, double d, PerfilFonte& fonte,
+                                             bool inteiro = false) {
     const Xy pontos[3] = {pontas.inicio, pontas.fim, xyDo(3, e)};
     if (fonte.umaCaminhada) {
         if (algumNoRaio(pontos, d, fonte)) return true;
@@ -2125,7 +2146,7 @@ double degrauNoCanto(int32_t k, const PerfilFonte& fonte) {
     double curvatura = meio * meio / (4 * std::max(alcance, 1e-300));
     if (e.tipo == tipoCirculo && std::fabs(e.raio) > 0)
         curvatura += std::fabs(e.raio) * (1 - std::cos(std::min(meio / std::fabs(e.raio), piSistema) / 2));
-    if (curvatura <= 1e-5) return false;
+    if (curvatura <= 1e-5 && !inteiro) return false;
     const double arredondamento =
         1e-9 * (1 + alcance + std::max({std::fabs(caixa.xMin), std::fabs(caixa.xMax), std::fabs(caixa.yMin),
                                         std::fabs(caixa.yMax)}));
@@ -3352,7 +3373,9 @@ bool nucleoLacos(Perfil p, double d, bool fechado, bool semArredondamento, std::
             if (servicosPerfis::progresso) servicosPerfis::progresso(static_cast<int32_t>(i), total);
             else pararSeInterrompido();
         }
-        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte) &&
+        const bool redondoCurto =
+            pedacos[i].marcaTrabalho == marcaCanto && comprimento(pedacos[i]) <= menorPedaco(d);
+        if (pedacos[i].marcaEntrada == 0 && condenado(pedacos[i], mem.pontasPecas[i], d, fonte, redondoCurto) &&
             !recortadoLivre(pedacos[i], mem.pontasPecas[i], mem.recortes[i], d, fonte))
             continue;
         if (mantidos != i) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apoio_perfis.h"
@@ -715,6 +716,29 @@ TEST_F(OffsetDoisCantos, CirclesOfArcsOfNearlyOneCentreAreOffsetExactlyWhereTheP
     conferirLista(quaseCirculos(), 100, true);
 }
 
+// The outline of the arcs a then b (each counter-clockwise, b starting
+// where a ends) from either start, run either way (the arcs reversed),
+// sharp-cornered or round: `conferirForma` gets each source, the sign of a
+// distance that grows it, the form (0 a-b, 1 b-a, 2 and 3 the same run
+// back) and whether its corners are sharp.
+void cadaFormaDosDoisArcos(const Elemento& a, const Elemento& b,
+                           const std::function<void(const Perfil&, double, int32_t, bool)>& conferirForma) {
+    auto invertido = [](Elemento e) {
+        e.raio = -e.raio;
+        std::swap(e.inicio, e.fim);
+        return e;
+    };
+    const Elemento ar = invertido(a), br = invertido(b);
+    for (const bool vivos : {false, true})
+        for (int32_t forma = 0; forma < 4; ++forma) {
+            const Perfil fonte = forma == 0   ? perfilDe({a, b})
+                                 : forma == 1 ? perfilDe({b, a})
+                                 : forma == 2 ? perfilDe({br, ar})
+                                              : perfilDe({ar, br});
+            conferirForma(fonte, areaDe(fonte) > 0 ? 1 : -1, forma, vivos);
+        }
+}
+
 // A circle of arcs of nearly one centre as the import leaves it when it
 // joins the arcs of one centre: two arcs split anywhere, the first on its
 // own circle through both corners, the second on a circle whose centre parts
@@ -746,27 +770,20 @@ void conferirDoisArcos(const std::vector<double>& dentro, const std::vector<doub
                     fim1 + std::remainder(std::atan2(juncao.y - c2y, juncao.x - c2x) * 180 / piSistema - fim1, 360.0);
                 const double fim2 = giro + 360;
                 const Elemento a = arco(cx, cy, r, giro, fim1), b = arco(c2x, c2y, r2, inicio2, fim2);
-                const Elemento ar = arco(cx, cy, -r, fim1, giro), br = arco(c2x, c2y, -r2, fim2, inicio2);
                 const Inscrito ins = raioInscrito(perfilDe({a, b}));
                 ASSERT_GT(ins.menor, 0);
                 const double minimo = std::max(1e-3 * tamanho, 10 * toleranciaGeometrica);
                 auto distancia = [&](double f) { return f == 0 ? minimo : f > 1 ? f * ins.maior : f * ins.menor; };
-                for (const bool vivos : {false, true})
-                    for (int32_t forma = 0; forma < 4; ++forma) {
-                        const Perfil fonte = forma == 0   ? perfilDe({a, b})
-                                             : forma == 1 ? perfilDe({b, a})
-                                             : forma == 2 ? perfilDe({br, ar})
-                                                          : perfilDe({ar, br});
-                        const double lado = areaDe(fonte) > 0 ? 1 : -1;
-                        char nome[160];
-                        std::snprintf(nome, sizeof nome, "two arcs %.0f/%.0f apart %g size %g form %d%s", parte,
-                                      360 - parte, desvio, tamanho, forma, vivos ? " sharp" : "");
-                        contagem.tipoAtual = "two arcs";
-                        for (const double f : dentro)
-                            conferir(fonte, -lado * distancia(f), true, ins, tamanho, nome, contagem, vivos);
-                        for (const double f : fora)
-                            conferir(fonte, lado * distancia(f), false, ins, tamanho, nome, contagem, vivos);
-                    }
+                cadaFormaDosDoisArcos(a, b, [&](const Perfil& fonte, double lado, int32_t forma, bool vivos) {
+                    char nome[160];
+                    std::snprintf(nome, sizeof nome, "two arcs %.0f/%.0f apart %g size %g form %d%s", parte,
+                                  360 - parte, desvio, tamanho, forma, vivos ? " sharp" : "");
+                    contagem.tipoAtual = "two arcs";
+                    for (const double f : dentro)
+                        conferir(fonte, -lado * distancia(f), true, ins, tamanho, nome, contagem, vivos);
+                    for (const double f : fora)
+                        conferir(fonte, lado * distancia(f), false, ins, tamanho, nome, contagem, vivos);
+                });
             }
     for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
     EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
@@ -822,6 +839,57 @@ TEST_F(OffsetDoisCantos, CurvesWithCuspsPointingOutAreOffsetExactlyWhereThePathF
 // region's edge between them are too short to keep.
 TEST_F(OffsetDoisCantos, BluntSpindlesAreOffsetExactlyWhereThePathFits) {
     conferirLista(curvasComCuspides(), 15, true, [](const Contorno& k) { return std::string(k.tipo) == "blunt spindle"; });
+}
+
+// A circle drawn as two arcs whose ends miss each other's: the first about
+// the circle's centre, the second about a centre up to 0.001 off it, of a
+// radius of its own within as much, its ends where its circle meets the
+// rays to the first's ends (each miss up to about twice that, bridged by
+// the offset). Circles of radius 0.025 to 10, split anywhere, both
+// directions, shrunk and grown by kerfs of a hundredth to 0.8 of the
+// radius (halved, as the path's distance), from the least distance the
+// offset tells up. The smallest grown by 0.01, where a drawn end stands
+// 0.0013 off the other arc, keep the round about that end from their
+// joint to its crossing with the other arc's parallel, shorter than the
+// least piece: without it a chord closed the gap 0.0025 nearer the end
+// than the distance.
+TEST_F(OffsetDoisCantos, TwoArcsWhoseEndsMissAreOffsetExactlyWhereThePathFits) {
+    std::mt19937 sorteio(20261221);
+    auto entre = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(sorteio); };
+    Contagem contagem;
+    for (const double raio : {0.05, 0.4, 4.0, 10.0})
+        for (const double r : {raio, raio / 2})
+            for (const double parte : {10.0, 90.0, 180.0, 250.0, 350.0})
+                for (const double afastamento : {1e-6, 1e-5, 1e-4, 3e-4, 8e-4, 1e-3}) {
+                    const double giro = entre(0, 360), fim = giro + parte, angulo = entre(0, 2 * piSistema);
+                    const double cx = 3 * raio, cy = 1.5 * raio;
+                    const double ox = cx + afastamento * std::cos(angulo), oy = cy + afastamento * std::sin(angulo);
+                    const double r2 = r + afastamento * entre(-1, 1);
+                    auto noCirculo = [&](double graus) {
+                        const double t = graus * piSistema / 180;
+                        return Ponto2{cx + r * std::cos(t), cy + r * std::sin(t)};
+                    };
+                    const Ponto2 p = noCirculo(giro), q = noCirculo(fim);
+                    const double a1 = std::atan2(q.y - oy, q.x - ox) * 180 / piSistema;
+                    double a2 = std::atan2(p.y - oy, p.x - ox) * 180 / piSistema;
+                    while (a2 <= a1) a2 += 360;
+                    const Elemento a = arco(cx, cy, r, giro, fim), b = arco(ox, oy, r2, a1, a2);
+                    const Inscrito ins = raioInscrito(perfilDe({a, b}));
+                    cadaFormaDosDoisArcos(a, b, [&](const Perfil& fonte, double lado, int32_t forma, bool vivos) {
+                        char nome[160];
+                        std::snprintf(nome, sizeof nome, "two arcs missing radius %g split %g off %g form %d%s", r,
+                                      parte, afastamento, forma, vivos ? " sharp" : "");
+                        contagem.tipoAtual = "two arcs missing";
+                        for (const double fracao : {0.01, 0.1, 0.4, 0.8}) {
+                            const double d = fracao * raio / 4;
+                            if (d < 10 * toleranciaGeometrica) continue;
+                            conferir(fonte, -lado * d, true, ins, 2 * r, nome, contagem, vivos);
+                            conferir(fonte, lado * d, false, ins, 2 * r, nome, contagem, vivos);
+                        }
+                    });
+                }
+    for (const std::string& e : contagem.exemplos) ADD_FAILURE() << e;
+    EXPECT_EQ(contagem.falhas, 0) << "of " << contagem.casos << " offsets";
 }
 
 }  // namespace
