@@ -217,6 +217,47 @@ bool arcoPorTresPontos(PontoCurva a, PontoCurva m, PontoCurva b, Elemento& c) {
     return phi > varreduraMinima && phi < doisPiSistema - varreduraMinima;
 }
 
+// The arc from a to b that leaves a in the direction `rumo`, when it sweeps
+// enough to place its ends.
+bool arcoComRumo(PontoCurva a, PontoCurva rumo, PontoCurva b, Elemento& c) {
+    const double l = std::hypot(rumo.x, rumo.y);
+    const double dx = b.x - a.x, dy = b.y - a.y, d2 = dx * dx + dy * dy;
+    if (!(l > 0) || !(d2 > 0)) return false;
+    const double tx = rumo.x / l, ty = rumo.y / l;
+    // Its signed curvature: positive where it turns left (anticlockwise).
+    const double k = 2 * (tx * dy - ty * dx) / d2;
+    if (k == 0 || !std::isfinite(1 / k)) return false;
+    c = Elemento{};
+    c.tipo = tipoCirculo;
+    c.x = a.x - ty / k;
+    c.y = a.y + tx / k;
+    c.raio = 1 / k;
+    c.inicio = std::atan2(a.y - c.y, a.x - c.x);
+    c.fim = std::atan2(b.y - c.y, b.x - c.x);
+    normalizarAngulosArco(c);
+    const double phi = varredura(c);
+    return phi > varreduraMinima && phi < doisPiSistema - varreduraMinima;
+}
+
+// The same arc run the other way.
+Elemento arcoInvertido(Elemento c) {
+    c.raio = -c.raio;
+    std::swap(c.inicio, c.fim);
+    normalizarAngulosArco(c);
+    return c;
+}
+
+// Whether the chord from a to b runs along `rumo` as nearly as an arc that
+// could be placed would: no arc leaving a that way sweeps enough.
+bool cordaNoRumo(PontoCurva a, PontoCurva rumo, PontoCurva b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double angulo = std::atan2(rumo.x * dy - rumo.y * dx, rumo.x * dx + rumo.y * dy);
+    return std::fabs(angulo) <= varreduraMinima / 2;
+}
+
+// The direction run backwards.
+PontoCurva oposto(PontoCurva r) { return {-r.x, -r.y}; }
+
 // Whether the curve's points, in order from a (the arc's start) to b (its
 // end), run along the arc c: each within `limite` of its circle, none past
 // its ends, and going round it once in its direction. A circle near every
@@ -239,9 +280,39 @@ bool curvaSegueArco(PontoCurva a, const std::vector<PontoCurva>& pontos, PontoCu
     return avancar(b) && std::fabs(percorrido - total) < piSistema;
 }
 
+// The ends of a curve whose pieces keep a direction there: the parameters
+// of its start and end and the directions.
+struct Extremos {
+    double de = 0, ate = 0;
+    RumosExtremos rumos;
+    const PontoCurva* rumoInicio(double t) const { return rumos.temInicio && t == de ? &rumos.inicio : nullptr; }
+    const PontoCurva* rumoFim(double t) const { return rumos.temFim && t == ate ? &rumos.fim : nullptr; }
+};
+
+// The arc from a to b (m a point of the curve between them) that keeps the
+// direction at an end where one is kept (at the start where both are: the
+// caller halves such a span), else the one through the three points; and
+// whether the chord would keep that direction as nearly.
+bool arcoDaPeca(PontoCurva a, PontoCurva m, PontoCurva b, const PontoCurva* rumoInicio, const PontoCurva* rumoFim,
+                Elemento& c, bool& cordaServe) {
+    cordaServe = true;
+    if (rumoInicio) {
+        cordaServe = cordaNoRumo(a, *rumoInicio, b);
+        return arcoComRumo(a, *rumoInicio, b, c);
+    }
+    if (rumoFim) {
+        cordaServe = cordaNoRumo(b, oposto(*rumoFim), a);
+        if (!arcoComRumo(b, oposto(*rumoFim), a, c)) return false;
+        c = arcoInvertido(c);
+        return true;
+    }
+    return arcoPorTresPontos(a, m, b, c);
+}
+
 class Aproximacao {
 public:
-    Aproximacao(const CurvaParametrica& P, double limite) : P_(P), limite_(limite) {}
+    Aproximacao(const CurvaParametrica& P, double limite, const Extremos& extremos)
+        : P_(P), limite_(limite), extremos_(extremos) {}
 
     // The span from de to ate (ends a and b) as pieces appended to `saida`:
     // halved until an arc or the chord serves.
@@ -266,13 +337,23 @@ public:
             const bool mesmoPonto = v.a.x == v.b.x && v.a.y == v.b.y;
             // An arc where one serves, so that a curve bends from piece to
             // piece; the chord where the span is straight (no arc through
-            // its points sweeps enough to place its ends).
+            // its points sweeps enough to place its ends). A span that
+            // runs from the start to the end where both keep a direction
+            // is halved (no one arc keeps both) unless its chord runs
+            // along both.
+            const PontoCurva* rumoInicio = extremos_.rumoInicio(v.de);
+            const PontoCurva* rumoFim = extremos_.rumoFim(v.ate);
+            const bool ambos = rumoInicio && rumoFim && !ultimo;
             Elemento c;
-            if (arcoPorTresPontos(v.a, m, v.b, c) && curvaSegueArco(v.a, amostras_, v.b, c, ultimo ? 1e300 : limite_)) {
+            bool cordaServe = true;
+            if (ambos) {
+                cordaServe = cordaNoRumo(v.a, *rumoInicio, v.b) && cordaNoRumo(v.b, oposto(*rumoFim), v.a);
+            } else if (arcoDaPeca(v.a, m, v.b, rumoInicio, rumoFim, c, cordaServe) &&
+                       curvaSegueArco(v.a, amostras_, v.b, c, ultimo ? 1e300 : limite_)) {
                 saida.push_back({c, v.de, v.ate, v.a, v.b});
                 continue;
             }
-            if (desvioCorda <= limite_ || (ultimo && mesmoPonto)) {
+            if ((desvioCorda <= limite_ && cordaServe) || (ultimo && mesmoPonto)) {
                 // A span whose ends coincide and whose points stay by them
                 // is no piece at all.
                 if (!mesmoPonto) saida.push_back({reta(v.a, v.b), v.de, v.ate, v.a, v.b});
@@ -295,6 +376,7 @@ private:
 
     const CurvaParametrica& P_;
     double limite_;
+    const Extremos& extremos_;
     std::vector<PontoCurva> amostras_;
 };
 
@@ -303,9 +385,11 @@ private:
 // from both among sixteen along each piece follows the curve within
 // `tolerancia` at those points; the outer ends stay where they were. Each
 // piece is sampled over its own span, so that a piece where the curve
-// hardly moves (a degenerate span) takes no samples from the other. False,
-// p unchanged, where none does.
-bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, double tolerancia) {
+// hardly moves (a degenerate span) takes no samples from the other. Where
+// the two reach an end of the curve that keeps its direction, the arc keeps
+// it too. False, p unchanged, where none does.
+bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, double tolerancia,
+                 const Extremos& extremos) {
     PecaCurva juntas{Elemento{}, p.de, q.ate, p.a, q.b};
     std::vector<PontoCurva> amostras;
     for (const PecaCurva* parte : {static_cast<const PecaCurva*>(&p), &q}) {
@@ -320,10 +404,17 @@ bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, do
     }
     double desvioCorda = 0;
     for (const PontoCurva& s : amostras) desvioCorda = std::max(desvioCorda, distanciaAoSegmento(s, juntas.a, juntas.b));
+    const PontoCurva* rumoInicio = extremos.rumoInicio(juntas.de);
+    const PontoCurva* rumoFim = extremos.rumoFim(juntas.ate);
+    const bool ambos = rumoInicio && rumoFim;
     Elemento c;
-    if (arcoPorTresPontos(juntas.a, m, juntas.b, c) && curvaSegueArco(juntas.a, amostras, juntas.b, c, tolerancia)) {
+    bool cordaServe = true;
+    if (ambos)
+        cordaServe = cordaNoRumo(juntas.a, *rumoInicio, juntas.b) && cordaNoRumo(juntas.b, oposto(*rumoFim), juntas.a);
+    if (!ambos && arcoDaPeca(juntas.a, m, juntas.b, rumoInicio, rumoFim, c, cordaServe) &&
+        curvaSegueArco(juntas.a, amostras, juntas.b, c, tolerancia)) {
         juntas.elemento = c;
-    } else if (desvioCorda <= tolerancia && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
+    } else if (desvioCorda <= tolerancia && cordaServe && (juntas.a.x != juntas.b.x || juntas.a.y != juntas.b.y)) {
         juntas.elemento = reta(juntas.a, juntas.b);
     } else {
         return false;
@@ -335,15 +426,17 @@ bool juntarPecas(const CurvaParametrica& P, PecaCurva& p, const PecaCurva& q, do
 // Each piece whose chord is shorter than `menorPeca` made one with the
 // piece before it, or else with the one after it, where juntarPecas can;
 // one pass, each piece tried once.
-void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas, double menorPeca, double tolerancia) {
+void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas, double menorPeca, double tolerancia,
+                       const Extremos& extremos) {
     const auto curta = [menorPeca](const PecaCurva& p) { return std::hypot(p.b.x - p.a.x, p.b.y - p.a.y) < menorPeca; };
     std::vector<PecaCurva> saida;
     saida.reserve(pecas.size());
     for (size_t i = 0; i < pecas.size(); ++i) {
         PecaCurva atual = pecas[i];
         const bool anteriorCurta = !saida.empty() && curta(saida.back());
-        if ((curta(atual) || anteriorCurta) && !saida.empty() && juntarPecas(P, saida.back(), atual, tolerancia)) continue;
-        if (curta(atual) && i + 1 < pecas.size() && juntarPecas(P, atual, pecas[i + 1], tolerancia)) ++i;
+        if ((curta(atual) || anteriorCurta) && !saida.empty() && juntarPecas(P, saida.back(), atual, tolerancia, extremos))
+            continue;
+        if (curta(atual) && i + 1 < pecas.size() && juntarPecas(P, atual, pecas[i + 1], tolerancia, extremos)) ++i;
         saida.push_back(atual);
     }
     pecas = std::move(saida);
@@ -353,9 +446,10 @@ void juntarPecasCurtas(const CurvaParametrica& P, std::vector<PecaCurva>& pecas,
 
 void aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
                             bool fechada, double tolerancia, double menorPeca,
-                            const std::function<void(const Elemento&)>& guardar) {
+                            const std::function<void(const Elemento&)>& guardar, const RumosExtremos& rumos) {
     if (quebras.size() < 2) return;
-    Aproximacao aproximacao(P, std::max(std::fabs(tolerancia), 1e-12) / 2);
+    const Extremos extremos{quebras.front(), quebras.back(), rumos};
+    Aproximacao aproximacao(P, std::max(std::fabs(tolerancia), 1e-12) / 2, extremos);
     const int32_t partes = std::max(1, divisoes);
     std::vector<PecaCurva> pecas;
     const PontoCurva primeiro = P(quebras.front());
@@ -372,7 +466,7 @@ void aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>
             a = b;
         }
     }
-    if (menorPeca > 0) juntarPecasCurtas(P, pecas, menorPeca, std::max(std::fabs(tolerancia), 1e-12));
+    if (menorPeca > 0) juntarPecasCurtas(P, pecas, menorPeca, std::max(std::fabs(tolerancia), 1e-12), extremos);
     for (const PecaCurva& p : pecas) guardar(p.elemento);
 }
 
@@ -499,6 +593,26 @@ PontoCurva CurvaNURBS::ponto(double u) const {
         }
     if (pesos_.empty()) return {dx[p], dy[p]};
     return {dx[p] / dw[p], dy[p] / dw[p]};
+}
+
+RumosExtremos CurvaNURBS::rumos() const {
+    RumosExtremos r;
+    const size_t n = controles_.size();
+    const auto rumo = [&](size_t ponta, bool adiante, PontoCurva& saida) {
+        const PontoCurva p = controles_[ponta];
+        for (size_t k = 1; k < n; ++k) {
+            const PontoCurva q = controles_[adiante ? ponta + k : ponta - k];
+            if (q.x != p.x || q.y != p.y) {
+                saida = adiante ? PontoCurva{q.x - p.x, q.y - p.y} : PontoCurva{p.x - q.x, p.y - q.y};
+                return true;
+            }
+        }
+        return false;
+    };
+    if (n == 0) return r;
+    if (presaInicio_) r.temInicio = rumo(0, true, r.inicio);
+    if (presaFim_) r.temFim = rumo(n - 1, false, r.fim);
+    return r;
 }
 
 std::vector<double> CurvaNURBS::quebras() const {

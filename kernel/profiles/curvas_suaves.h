@@ -15,6 +15,18 @@ struct PontoCurva {
 // A curve in the plane by its point at each parameter.
 using CurvaParametrica = std::function<PontoCurva(double)>;
 
+// The directions in which a curve leaves its start and reaches its end,
+// where they are known exactly (a clamped spline's end legs). The pieces at
+// those ends keep them: two curves that leave one point along one tangent
+// (the sides of a cusp, as two smooth halves of a drawing meet) are then
+// replaced by pieces that leave it along that tangent too, where arcs each
+// through three points of its own curve leave it a hair apart and cross
+// beside it.
+struct RumosExtremos {
+    bool temInicio = false, temFim = false;
+    PontoCurva inicio, fim;  // directions, of any length but zero
+};
+
 // Replaces the curve P from the first of `quebras` to the last (increasing
 // parameters; the curve may turn sharply at each of them) by arcs and lines
 // handed to `guardar` in order, each running from where the one before
@@ -28,10 +40,12 @@ using CurvaParametrica = std::function<PontoCurva(double)>;
 // joining tolerance of the profiles the pieces will be chained into, where a
 // piece that short makes the chain fork or close early) is made one with a
 // neighbour wherever one arc or line through both still lies within
-// `tolerancia` of the curve; 0 leaves every piece.
+// `tolerancia` of the curve; 0 leaves every piece. With `rumos`, the first
+// piece leaves the start and the last reaches the end along the directions
+// given (a line only where the curve runs straight on along them).
 void aproximarCurvaPorArcos(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes,
                             bool fechada, double tolerancia, double menorPeca,
-                            const std::function<void(const Elemento&)>& guardar);
+                            const std::function<void(const Elemento&)>& guardar, const RumosExtremos& rumos = {});
 
 // Why a spline cannot be read.
 enum class DefeitoSpline {
@@ -91,6 +105,9 @@ public:
     // The distinct knots from the start to the end: the curve may turn
     // sharply only there.
     std::vector<double> quebras() const;
+    // The directions of its clamped ends (towards the first control point
+    // that differs from the end's own); none at an end that is not clamped.
+    RumosExtremos rumos() const;
 
 private:
     int32_t grau_ = 3;

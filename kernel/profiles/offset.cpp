@@ -2424,6 +2424,10 @@ struct GuardaCanto {
 // Of two arcs, the chamfer keeps the √2 radius from the centre farther
 // towards the corner, so that it stays clear of both. False, with nothing
 // added, when the tangents do not cross or cross behind the corner.
+// How far out, in radii of its corner arc, a sharp corner may lie: that of
+// a turn within a hundredth of a degree of a half turn.
+constexpr double esquinaMaisLonge = 1e4;
+
 bool esquinaPelasTangentes(const Elemento& primeiro, const Elemento& ultimo, const GuardaCanto& guarda,
                            std::vector<Elemento>& saida) {
     const Elemento p1 = pontoDo(1, primeiro), p2 = pontoDo(2, ultimo);
@@ -2433,6 +2437,11 @@ bool esquinaPelasTangentes(const Elemento& primeiro, const Elemento& ultimo, con
     // the corner: they stay round, which keeps the distance.
     if (!adianteDoCanto(primeiro, ultimo, x)) return false;
     const double cx = (primeiro.x + ultimo.x) / 2, cy = (primeiro.y + ultimo.y) / 2;
+    // A corner that turns back along itself (the tip of a cusp whose sides
+    // leave it along one tangent) has tangents that meet as far out as
+    // rounding puts them, or nowhere: it stays round.
+    const double raio = std::max(std::fabs(primeiro.raio), std::fabs(ultimo.raio));
+    if (std::hypot(x.x - cx, x.y - cy) > esquinaMaisLonge * raio) return false;
     const bool chanfrar = chanfrarGiro(std::fabs(calcularAnguloEntreElementos(t1, t2)));
     ajustarInicio(t1, p1);
     ajustarFim(t1, x);

@@ -1285,19 +1285,31 @@ private:
     // and lines in the drawing's: each point of the curve is carried into
     // the drawing before it is followed, so that a block scaled unequally in
     // x and y, or a tilted plane, bends it as it should.
-    void guardarCurva(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes, bool fechada) {
+    void guardarCurva(const CurvaParametrica& P, const std::vector<double>& quebras, int32_t divisoes, bool fechada,
+                      RumosExtremos rumos = {}) {
         CurvaParametrica curva = P;
-        if (!plano_.neutro())
+        if (!plano_.neutro()) {
             curva = [this, &P](double t) {
                 PontoCurva q = P(t);
                 mapearPonto(q.x, q.y);
                 return q;
             };
+            // The map is affine: a direction goes as the step it makes.
+            const auto mapear = [this](PontoCurva d) {
+                double x0 = 0, y0 = 0, x1 = d.x, y1 = d.y;
+                mapearPonto(x0, y0);
+                mapearPonto(x1, y1);
+                return PontoCurva{x1 - x0, y1 - y0};
+            };
+            rumos.inicio = mapear(rumos.inicio);
+            rumos.fim = mapear(rumos.fim);
+        }
         // No piece shorter than the joining tolerance where a longer one
         // serves: such pieces of a small ellipse made its chain fork, or
         // close a piece early and leave the last one as a profile of its own.
-        aproximarCurvaPorArcos(curva, quebras, divisoes, fechada, toleranciaGeometrica, toleranciaSistema,
-                               [this](const Elemento& peca) { guardarNoDesenho(peca, true); });
+        aproximarCurvaPorArcos(
+            curva, quebras, divisoes, fechada, toleranciaGeometrica, toleranciaSistema,
+            [this](const Elemento& peca) { guardarNoDesenho(peca, true); }, rumos);
     }
 
     bool lerSolido(Cursor& c, Par& par) {
@@ -1490,7 +1502,9 @@ private:
         // Ends that meet within the tolerance close it exactly.
         const PontoCurva p0 = curva.ponto(quebras.front()), p1 = curva.ponto(quebras.back());
         const bool fechada = std::hypot(p1.x - p0.x, p1.y - p0.y) <= toleranciaGeometrica;
-        guardarCurva([&curva](double u) { return curva.ponto(u); }, quebras, 1, fechada);
+        // Its clamped ends keep their legs' directions: where two splines
+        // meet along one tangent, their pieces meet so too and never cross.
+        guardarCurva([&curva](double u) { return curva.ponto(u); }, quebras, 1, fechada, curva.rumos());
         return tem;
     }
 

@@ -315,17 +315,22 @@ TEST_F(CurvasDeDesenho, CircleOfSixBezierSplinesBecomesOneProfile) {
         perimetro += comprimentoDaCurva(c);
     }
     EXPECT_NEAR(std::fabs(areaDoPerfil(*feitos[0])), std::fabs(verdadeira), tolerancia * perimetro);
-    // No piece strays from its cubic.
+    // No piece strays from the cubics. Each cubic leaves its ends along
+    // its end legs, so the pieces at a join of two (which meet there along
+    // one tangent) may lie on one circle and be made one arc across it:
+    // each point is measured against the nearest cubic.
+    std::vector<Distancia> distancias;
+    std::vector<Curva> curvas;
+    for (const Nurbs& n : partes) curvas.push_back(n.curva());
+    for (const Curva& c : curvas) distancias.emplace_back(c, 400);
     for (const Elemento& e : pecasLidas()) {
-        double d = 1e300;
-        for (const Nurbs& n : partes) {
-            const Curva c = n.curva();
-            const Distancia dist(c, 400);
-            double pior = 0;
-            for (const P2& q : pontosDaPeca(e, 8)) pior = std::max(pior, dist(q));
-            d = std::min(d, pior);
+        double pior = 0;
+        for (const P2& q : pontosDaPeca(e, 8)) {
+            double d = 1e300;
+            for (const Distancia& dist : distancias) d = std::min(d, dist(q));
+            pior = std::max(pior, d);
         }
-        EXPECT_LE(d, tolerancia);
+        EXPECT_LE(pior, tolerancia);
     }
 }
 

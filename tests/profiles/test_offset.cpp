@@ -664,6 +664,51 @@ TEST_F(Offset, SharpCornersAreChamferedBetween99And178Degrees) {
     EXPECT_EQ(chanfros, 2);
 }
 
+// A tip whose two sides leave it along one tangent (arcs tangent there, as
+// the import reads the sides of a logo's cusp) turns by a half turn. Grown
+// with sharp corners, at every size and turn, its corner is never sent out
+// to where tangents that rounding leaves a hair from parallel meet (a point
+// millions of distances off, beyond what an NC word holds): a turn within a
+// hundredth of a degree of a half turn stays round. The path keeps the
+// distance.
+TEST_F(Offset, ATipWhoseSidesLeaveItAlongOneTangentIsNeverSentFarOut) {
+    for (const double s : {0.1, 1.0, 20.0})
+        for (const double giro : {0.0, 50.0, 200.0})
+            for (const double fator : {0.01, 0.1})
+                for (const double desvio : {0.0, 1e-12, 1e-9, 1e-6}) {
+                SCOPED_TRACE("size " + std::to_string(s) + ", turn " + std::to_string(giro) + ", distance " +
+                             std::to_string(fator) + ", tangents apart by " + std::to_string(desvio));
+                const double g = giro * piSistema / 180, c = std::cos(g), sn = std::sin(g);
+                const auto em = [&](double x, double y) { return std::pair{x * c - y * sn + 3, x * sn + y * c - 1}; };
+                // The tip at (0, 0) turned: the lower side a circle of
+                // radius 2s, the upper one of radius s, both tangent to the x
+                // axis there (the upper one's tangent turned by `desvio`, as
+                // rounding leaves it); a line closes them.
+                const auto [cbx, cby] = em(0, 2 * s);
+                const auto [cax, cay] = em(-s * std::sin(desvio), s * std::cos(desvio));
+                const auto [bx, by] = em(2 * s * std::sin(piSistema / 6), 2 * s - 2 * s * std::cos(piSistema / 6));
+                const auto [ax, ay] = em(s * std::sin(piSistema / 3), s - s * std::cos(piSistema / 3));
+                const double fimA = -90 + giro + desvio * 180 / piSistema;
+                const Perfil ponta = perfilDe({arco(cbx, cby, 2 * s, -90 + giro, -60 + giro), reta(bx, by, ax, ay),
+                                               arco(cax, cay, -s, -30 + giro, fimA)});
+                const double d = fator * s;
+                Perfil r;
+                ASSERT_FALSE(calcularPerfilParalelo(ponta, d, r, true));
+                EXPECT_TRUE(fechadoEmLacos(r));
+                double menor = 1e300, maior = 0;
+                for (int32_t i = 0; i < r.elementosAtivos; ++i)
+                    for (int k = 0; k <= 20; ++k) {
+                        const double m = distanciaAoPerfil(pontoEm(r.elementos[static_cast<size_t>(i)], k / 20.0), ponta);
+                        menor = std::min(menor, m);
+                        maior = std::max(maior, m);
+                    }
+                EXPECT_NEAR(menor, d, 2e-4);
+                // Ten thousand times the corner's radius (the distance and
+                // its standing-off).
+                EXPECT_LE(maior, 1e4 * (d + 1e-4));
+            }
+}
+
 // Sharp corners lie where the moved sides meet, whatever the distance: every
 // line of the result runs at exactly the distance from the side it comes
 // from (no side a little farther out, no short piece at a corner), and a

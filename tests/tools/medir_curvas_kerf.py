@@ -470,10 +470,13 @@ def logo_s_tangente(g):
 
     def eixo(x):
         return 0.12 * math.sin(VOLTA * x)
-    # Both sides' first legs run from the tip along the axis' tangent there.
-    perna = 0.06
+    # Both sides' first legs run from the tip along the axis' tangent there,
+    # half way to the sides' first points (a leg running past them would
+    # fold the side back on itself into a hairpin finer than the joining
+    # tolerance, a feature of its own).
     inclinacao = 0.12 * VOLTA * math.cos(VOLTA * 0.5)
     norma = math.hypot(1, inclinacao)
+    perna = min(0.06, 0.5 * (0.5 - 0.5 * math.cos(math.pi / n)) * norma)
     a, b = ponto(0.5, eixo(0.5)), ponto(-0.5, eixo(-0.5))
     a1 = ponto(0.5 - perna / norma, eixo(0.5) - perna * inclinacao / norma)
     b1 = ponto(-0.5 + perna / norma, eixo(-0.5) + perna * inclinacao / norma)
