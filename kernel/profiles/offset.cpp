@@ -2740,6 +2740,27 @@ bool maisPertoQueADistancia(const Elemento& e, double d, PerfilFonte& fonte) {
     return false;
 }
 
+// Whether a run on comes nearer the source than pontoMaisPerto allows
+// anywhere along it, by its exact least distance to each source element
+// within reach. Its ends and middle do not tell: a run on of an arc's
+// parallel past the end of that arc's source leaves the source behind, and
+// where the next source element is an arc of nearly the same circle (its
+// centre a hair off) the run on bows towards it between points that keep
+// the distance.
+bool trechoMaisPerto(const Elemento& t, double d, PerfilFonte& fonte) {
+    if (t.tipo == tipoPonto) return false;
+    Elemento caixa = t;
+    calcularCaixaElemento(caixa);
+    const double alcance = std::fabs(d), limite = alcance - 2 * std::fabs(toleranciaGeometrica);
+    fonte.indice.consultar(caixa.xMin - alcance, caixa.yMin - alcance, caixa.xMax + alcance, caixa.yMax + alcance,
+                           fonte.candidatos, false);
+    for (const int32_t k : fonte.candidatos) {
+        const Elemento& s = fonte.perfil->elementos[static_cast<size_t>(k)];
+        if (s.marcaEntrada == 0 && calcularDistanciaEntreTrechos(t, s) < limite) return true;
+    }
+    return false;
+}
+
 // Where a loop goes on across a gap wider than a corner arc's standing-off
 // (a piece too short to keep was dropped beside a tip, or the trim left the
 // pieces apart), the piece before and the piece after are run on to the
@@ -2748,8 +2769,10 @@ bool maisPertoQueADistancia(const Elemento& e, double d, PerfilFonte& fonte) {
 // runs on to the sides' crossing (a small spindle's loop shrank to less
 // than its region), and stood inside a grown outline's notch, whose corner
 // lies at that crossing too. Only where the crossing lies within reach of
-// the gap, neither piece runs back past its other end, and the crossing and
-// the runs on keep the distance from the source; elsewhere the step stays.
+// the gap, neither piece runs back to or past its other end (a crossing at a
+// piece's other end is the loop's other joint: a loop of two pieces would
+// vanish), and the crossing and the runs on keep the distance from the
+// source all along; elsewhere the step stays.
 void cruzarNaLacuna(Elemento& a, Elemento& b, double d, PerfilFonte& fonte) {
     if (a.tipo == tipoPonto || b.tipo == tipoPonto) return;
     const Elemento fimA = pontoDo(2, a), inicioB = pontoDo(1, b);
@@ -2762,6 +2785,8 @@ void cruzarNaLacuna(Elemento& a, Elemento& b, double d, PerfilFonte& fonte) {
     Elemento novoA = a, novoB = b;
     ajustarFim(novoA, x);
     ajustarInicio(novoB, x);
+    const double resto = 2 * std::fabs(toleranciaGeometrica);
+    if (!(comprimento(novoA) > resto && comprimento(novoB) > resto)) return;
     // The runs on (or back) between each old end and the crossing.
     Elemento trechoA = novoA, trechoB = novoB;
     if (posicaoAoLongo(a, x) > extensaoAoLongo(a)) ajustarInicio(trechoA, fimA);
@@ -2771,6 +2796,7 @@ void cruzarNaLacuna(Elemento& a, Elemento& b, double d, PerfilFonte& fonte) {
     // Measured without the clearance test's margin.
     for (const Elemento* q : {&x, &trechoA, &trechoB})
         if (pontoMaisPerto(q->tipo == tipoPonto ? *q : pontoDo(3, *q), d, fonte)) return;
+    if (trechoMaisPerto(trechoA, d, fonte) || trechoMaisPerto(trechoB, d, fonte)) return;
     a = std::move(novoA);
     b = std::move(novoB);
 }
