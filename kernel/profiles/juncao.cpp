@@ -8,17 +8,42 @@
 
 namespace {
 
+// The coordinates of an element's start (1), end (2) or middle (3), as
+// obterPontoDoElemento gives them, without making the point's record and
+// name: two pieces are joined at every step of a chain and again by the
+// profile statement, and only the ends' places are weighed.
+struct Ponto {
+    double x = 0, y = 0;
+};
+Ponto pontoDe(int32_t qual, const Elemento& e) {
+    if (e.tipo == tipoPonto) return {e.x, e.y};
+    if (!tipoComoReta(e.tipo) && e.tipo != tipoCirculo) return {};
+    Ponto p;
+    obterCoordenadasDoElemento(qual, e, p.x, p.y);
+    return p;
+}
+Ponto pontoDe(const Elemento& ponto) { return {ponto.x, ponto.y}; }
+// As calcularDistanciaEntrePontos measures.
+double distancia(Ponto a, Ponto b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+// As calcularPontoMedio makes it.
+Elemento pontoMedio(Ponto a, Ponto b) {
+    Elemento p;
+    p.tipo = tipoPonto;
+    p.x = (a.x + b.x) / 2;
+    p.y = (a.y + b.y) / 2;
+    return p;
+}
+
 // Whether line b starts where line a ends (within t) and ends beyond a's
 // end, so that it goes on from a instead of lying over it.
 bool linhaSeguinte(double t, const Elemento& a, const Elemento& b) {
     if (a.tipo != tipoReta || b.tipo != tipoReta) return false;
-    Elemento inicioA, fimA, inicioB, fimB;
-    obterPontoDoElemento(1, a, inicioA);
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
-    obterPontoDoElemento(2, b, fimB);
+    const Ponto inicioA = pontoDe(1, a), fimA = pontoDe(2, a), inicioB = pontoDe(1, b), fimB = pontoDe(2, b);
     const double avanco = (fimB.x - fimA.x) * (fimA.x - inicioA.x) + (fimB.y - fimA.y) * (fimA.y - inicioA.y);
-    return calcularDistanciaEntrePontos(fimA, inicioB) <= t && avanco > 0;
+    return distancia(fimA, inicioB) <= t && avanco > 0;
 }
 
 // How arc b stands to arc a when their circles agree within the joining
@@ -60,13 +85,9 @@ bool sobrepostos(double t, const Elemento& a, const Elemento& b) {
 }
 
 VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
-    Elemento inicioA, fimA, inicioB, fimB;
-    obterPontoDoElemento(1, a, inicioA);
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
-    obterPontoDoElemento(2, b, fimB);
-    const bool seguinte = calcularDistanciaEntrePontos(fimA, inicioB) <= t;
-    const bool anterior = calcularDistanciaEntrePontos(fimB, inicioA) <= t;
+    const Ponto inicioA = pontoDe(1, a), fimA = pontoDe(2, a), inicioB = pontoDe(1, b), fimB = pontoDe(2, b);
+    const bool seguinte = distancia(fimA, inicioB) <= t;
+    const bool anterior = distancia(fimB, inicioA) <= t;
     if (anterior && !seguinte) return VizinhoArco::anterior;
     if (umCirculo(a, b)) return VizinhoArco::mesmoCirculo;
     if (seguinte && !anterior) return VizinhoArco::seguinte;
@@ -83,10 +104,8 @@ VizinhoArco vizinhoArco(double t, const Elemento& a, const Elemento& b) {
 // perturbed by rounding, cross up to their gap over their angle from the
 // joint, behind one of them or beyond the other.
 bool pertoDasPontas(double t, const Elemento& a, const Elemento& b, const Elemento& s) {
-    Elemento fimA, inicioB;
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
-    const double d1 = calcularDistanciaEntrePontos(s, fimA), d2 = calcularDistanciaEntrePontos(s, inicioB);
+    const Ponto fimA = pontoDe(2, a), inicioB = pontoDe(1, b);
+    const double d1 = distancia(pontoDe(s), fimA), d2 = distancia(pontoDe(s), inicioB);
     if (d1 <= t && d2 <= t) return true;  // most joins: no length to measure
     const double perto = std::max(t, std::min(medirComprimentoDoElemento(a), medirComprimentoDoElemento(b)) / 2);
     return d1 <= perto && d2 <= perto;
@@ -98,9 +117,8 @@ bool pertoDasPontas(double t, const Elemento& a, const Elemento& b, const Elemen
 // small circles cross twice within t of the ends: the pieces about the sharp
 // end of a small flattened ellipse, trimmed at the far crossing, crossed.
 Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
-    Elemento fimA, inicioB, s1, s2;
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
+    const Ponto fimA = pontoDe(2, a), inicioB = pontoDe(1, b);
+    Elemento s1, s2;
     int32_t mascara = 0;
     double tolerancia = t;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, true, false, true);
@@ -109,10 +127,10 @@ Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
     for (int32_t k = 0; k < n && k < 2; ++k) {
         const Elemento& s = k == 0 ? s1 : s2;
         if (!pertoDasPontas(t, a, b, s)) continue;
-        const double d = calcularDistanciaEntrePontos(s, fimA) + calcularDistanciaEntrePontos(s, inicioB);
+        const double d = distancia(pontoDe(s), fimA) + distancia(pontoDe(s), inicioB);
         if (!melhor || d < menor) melhor = &s, menor = d;
     }
-    return melhor ? *melhor : calcularPontoMedio(fimA, inicioB);
+    return melhor ? *melhor : pontoMedio(fimA, inicioB);
 }
 
 // Whether b starts where a ends (within t) and does not lie back over a:
@@ -123,16 +141,14 @@ Elemento juncaoDasPontas(double t, const Elemento& a, const Elemento& b) {
 // shorter than t has both ends within it of a's end: it starts there only
 // when its start is the nearer end.
 bool pecaSeguinte(double t, const Elemento& a, const Elemento& b) {
-    Elemento fimA, inicioB, fimB, meioB;
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
-    obterPontoDoElemento(2, b, fimB);
+    const Ponto fimA = pontoDe(2, a), inicioB = pontoDe(1, b), fimB = pontoDe(2, b);
+    const double folga = distancia(fimA, inicioB);
+    if (!(folga <= t && !(distancia(fimA, fimB) < folga))) return false;
+    Elemento meioB;
     obterPontoDoElemento(3, b, meioB);
-    double distancia = 0;
+    double fora = 0;
     const double sobre = std::min(t, medirComprimentoDoElemento(b) / 4);
-    const double folga = calcularDistanciaEntrePontos(fimA, inicioB);
-    return folga <= t && !(calcularDistanciaEntrePontos(fimA, fimB) < folga) &&
-           !testarPontoNoElemento(sobre, meioB, a, distancia);
+    return !testarPontoNoElemento(sobre, meioB, a, fora);
 }
 
 }  // namespace
@@ -178,13 +194,13 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
         // the next side, not the same line.
         if (a.tipo == tipoReta && !linhaSeguinte(t, a, b)) return 0;
     }
-    double distancia = 0;
-    if (a.tipo == tipoPonto && testarPontoNoElemento(t, a, b, distancia) && std::fabs(distancia) <= t) {
+    double desvio = 0;
+    if (a.tipo == tipoPonto && testarPontoNoElemento(t, a, b, desvio) && std::fabs(desvio) <= t) {
         p1 = a;
         p2 = a;
         return 1;
     }
-    if (b.tipo == tipoPonto && testarPontoNoElemento(t, b, a, distancia) && std::fabs(distancia) <= t) {
+    if (b.tipo == tipoPonto && testarPontoNoElemento(t, b, a, desvio) && std::fabs(desvio) <= t) {
         p1 = b;
         p2 = b;
         return 1;
@@ -195,26 +211,22 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     int32_t mascara = 0;
     double tolerancia = t;
     const int32_t n = calcularIntersecaoDeElementos(a, b, s1, s2, mascara, tolerancia, false);
-    Elemento inicioA, fimA, inicioB, fimB;
-    obterPontoDoElemento(1, a, inicioA);
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
-    obterPontoDoElemento(2, b, fimB);
+    const Ponto inicioA = pontoDe(1, a), fimA = pontoDe(2, a), inicioB = pontoDe(1, b), fimB = pontoDe(2, b);
     // A piece shorter than the tolerance has both ends within it of a's
     // end: it follows a from the end that lies nearer, so that the short
     // piece at the end of a flattened curve is not taken the wrong way
     // round (which made the chain fork there, the nearer end's
     // neighbour standing as near as the piece's far end).
-    const double folgaInicio = calcularDistanciaEntrePontos(fimA, inicioB);
-    const bool comeca = folgaInicio <= t && !(calcularDistanciaEntrePontos(fimA, fimB) < folgaInicio);
+    const double folgaInicio = distancia(fimA, inicioB);
+    const bool comeca = folgaInicio <= t && !(distancia(fimA, fimB) < folgaInicio);
     if (n <= 0) {
         if (!pelasPontas) return 0;
         if (comeca) {
             p1 = p2 = juncaoDasPontas(t, a, b);
             return 1;
         }
-        if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {
-            p1 = p2 = calcularPontoMedio(fimA, fimB);
+        if (distancia(fimA, fimB) <= t) {
+            p1 = p2 = pontoMedio(fimA, fimB);
             return -1;
         }
         return 0;
@@ -222,8 +234,8 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
     if (n == 1) s2 = s1;
     p1 = s1;
     p2 = s2;
-    const double d1 = calcularDistanciaEntrePontos(s1, fimA);
-    const double d2 = calcularDistanciaEntrePontos(s2, fimA);
+    const double d1 = distancia(pontoDe(s1), fimA);
+    const double d2 = distancia(pontoDe(s2), fimA);
     if (comeca) {
         // The import and the profile statement join a crossing far from the
         // ends where the ends meet: trimmed there, one element would turn
@@ -234,16 +246,14 @@ int32_t calcularIntersecaoConcordancia(double t, const Elemento& a, const Elemen
         }
         return d2 < d1 ? 2 : 1;
     }
-    if (calcularDistanciaEntrePontos(fimA, fimB) <= t) {
+    if (distancia(fimA, fimB) <= t) {
         const bool primeiroMaisLonge = d1 > d2;
         if (b.tipo == tipoReta) return primeiroMaisLonge ? -1 : -2;
         return primeiroMaisLonge ? -2 : -1;
     }
     int32_t codigo = 0;
-    if ((mascara & mascaraS1EmA) && (mascara & mascaraS1EmB) && calcularDistanciaEntrePontos(s1, inicioA) > t)
-        codigo = 3;
-    if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && calcularDistanciaEntrePontos(s2, inicioA) > t)
-        codigo = 4;
+    if ((mascara & mascaraS1EmA) && (mascara & mascaraS1EmB) && distancia(pontoDe(s1), inicioA) > t) codigo = 3;
+    if ((mascara & mascaraS2EmA) && (mascara & mascaraS2EmB) && distancia(pontoDe(s2), inicioA) > t) codigo = 4;
     return codigo;
 }
 
@@ -255,18 +265,23 @@ double folgaPontasPerfil() { return std::max(2 * std::fabs(toleranciaGeometrica)
 
 bool juncaoGuardaPontas(const Elemento& a, const Elemento& b, const Elemento& p) {
     const double folga = folgaPontasPerfil();
-    Elemento ate = a, desde = b, fimA, inicioB;
-    obterPontoDoElemento(2, a, fimA);
-    obterPontoDoElemento(1, b, inicioB);
+    // The ends as bare point records: the test below reads only their
+    // places.
+    const auto registro = [](Ponto q) {
+        Elemento e;
+        e.tipo = tipoPonto;
+        e.x = q.x;
+        e.y = q.y;
+        return e;
+    };
+    const Elemento fimA = registro(pontoDe(2, a)), inicioB = registro(pontoDe(1, b));
+    Elemento ate = a, desde = b;
     ajustarLimiteDoElemento(2, ate, p, ate.tipo == tipoCirculo);
     ajustarLimiteDoElemento(1, desde, p, desde.tipo == tipoCirculo);
     const auto sobre = [folga](const Elemento& q, const Elemento& e) {
         double distancia = 0;
         return testarPontoNoElemento(folga, q, e, distancia) && std::fabs(distancia) <= folga;
     };
-    Elemento fimAte, inicioDesde;
-    obterPontoDoElemento(2, ate, fimAte);
-    obterPontoDoElemento(1, desde, inicioDesde);
-    return calcularDistanciaEntrePontos(fimAte, inicioDesde) <= folga && (sobre(fimA, ate) || sobre(fimA, desde)) &&
+    return distancia(pontoDe(2, ate), pontoDe(1, desde)) <= folga && (sobre(fimA, ate) || sobre(fimA, desde)) &&
            (sobre(inicioB, ate) || sobre(inicioB, desde));
 }

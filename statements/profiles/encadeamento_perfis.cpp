@@ -97,10 +97,13 @@ bool mesmoElemento(const Elemento& a, const Elemento& b) {
     // pieces of the outline, not one piece entered twice, though their ends
     // meet either way round.
     if ((a.tipo == tipoReta || a.tipo == tipoCirculo) && !a.nome.empty() && !b.nome.empty() && a.nome != b.nome) {
-        Elemento meioA, meioB;
-        obterPontoDoElemento(3, a, meioA);
-        obterPontoDoElemento(3, b, meioB);
-        if (calcularDistanciaEntrePontos(meioA, meioB) > toleranciaSistema) return false;
+        // Their middles' places, as calcularDistanciaEntrePontos measures
+        // them (no point records: asked of every entry a statement is
+        // composed of).
+        double xa = 0, ya = 0, xb = 0, yb = 0;
+        obterCoordenadasDoElemento(3, a, xa, ya);
+        obterCoordenadasDoElemento(3, b, xb, yb);
+        if (std::sqrt((xb - xa) * (xb - xa) + (yb - ya) * (yb - ya)) > toleranciaSistema) return false;
     }
     bool mesmoPortador = false;
     switch (a.tipo) {
@@ -731,9 +734,21 @@ public:
     explicit TracosContados(double tolerancia)
         : tolerancia_(tolerancia), lado_(4 * (tolerancia > 1e-9 && std::isfinite(tolerancia) ? tolerancia : 1e-9)) {}
 
-    void juntar(const Elemento& e) {
-        const size_t k = elementos_.size();
-        elementos_.push_back(e);
+    // Counted at once, filed by its cells only when a later question needs
+    // them: a search mostly counts one way on and asks nothing after it.
+    void juntar(const Elemento& e) { elementos_.push_back(e); }
+
+    // Whether the candidate is one counted drawn again.
+    bool duplicado(const Elemento& candidato) const {
+        // The first way on met is nobody's copy.
+        if (elementos_.empty()) return false;
+        while (arquivados_ < elementos_.size()) arquivar(arquivados_++);
+        return procurarDuplicado(candidato);
+    }
+
+private:
+    void arquivar(size_t k) const {
+        const Elemento& e = elementos_[k];
         const std::array<double, 4> p = pontas(e);
         Celula c{};
         if (!celulas(p, c)) {
@@ -748,10 +763,7 @@ public:
         porCelula_[c].push_back(k);
     }
 
-    // Whether the candidate is one counted drawn again.
-    bool duplicado(const Elemento& candidato) const {
-        // The first way on met is nobody's copy.
-        if (elementos_.empty()) return false;
+    bool procurarDuplicado(const Elemento& candidato) const {
         const auto mesmo = [&](size_t k) { return testarMesmoTraco(elementos_[k], candidato, tolerancia_); };
         if (std::any_of(sempre_.begin(), sempre_.end(), mesmo)) return true;
         const std::array<double, 4> p = pontas(candidato);
@@ -791,7 +803,6 @@ public:
         return false;
     }
 
-private:
     using Celula = std::array<int64_t, 4>;
     struct Espalhar {
         // In unsigned arithmetic, which wraps where a signed product would
@@ -820,8 +831,10 @@ private:
     }
     double tolerancia_, lado_;
     std::vector<Elemento> elementos_;
-    std::vector<size_t> sempre_;
-    std::unordered_map<Celula, std::vector<size_t>, Espalhar> porCelula_;
+    // The first elements_ filed in sempre_ or porCelula_.
+    mutable size_t arquivados_ = 0;
+    mutable std::vector<size_t> sempre_;
+    mutable std::unordered_map<Celula, std::vector<size_t>, Espalhar> porCelula_;
 };
 
 class Definicao {
@@ -863,6 +876,8 @@ private:
     ListaPendente pendentes_;
     GradeElementos grade_, pontas_;
     ElementosPerto perto_;
+    // The elements near the chain's end at the last step (procurarContinuacao).
+    std::vector<GradeElementos::Item> pertoDoFim_;
     int32_t resultado_ = 0;
     bool primeiraSelecaoFeita_ = false;
     // The program the command started on: once the window holds another,
@@ -2091,9 +2106,13 @@ private:
                 }
             }
         };
-        const auto aceitar = [&](Elemento e) {
+        const auto aceitar = [&](const Elemento& e) {
             if (e.nome == elementoAnterior_.nome || !naListaPendente(e.nome) || jaNaCadeia(e.nome)) return false;
-            return calcularComprimentoDoElemento(e) > toleranciaGeometrica;
+            // An arc is measured on a copy whose angles are put in order;
+            // any other element as it is, uncopied (asked at every step).
+            if (e.tipo != tipoCirculo) return medirComprimentoDoElemento(e) > toleranciaGeometrica;
+            Elemento arco = e;
+            return calcularComprimentoDoElemento(arco) > toleranciaGeometrica;
         };
         const auto candidato = [&](const Elemento& e, int32_t tipo) {
             if (e.tipo != tipo || e.numero == 0) return false;
@@ -2116,7 +2135,9 @@ private:
         // of the arcs about the last one's when it is an arc. The boxes of
         // all elements near the last one hold, in a hatching, every line
         // that passes near it, and the chaining of n lines weighed n^2.
-        std::vector<GradeElementos::Item> perto;
+        // Kept from one step to the next: a batch asks at every step.
+        std::vector<GradeElementos::Item>& perto = pertoDoFim_;
+        perto.clear();
         bool porGrade = false;
         std::pair<int64_t, int64_t> celulaFim{0, 0};
         if (lote()) {
@@ -2408,10 +2429,12 @@ std::string comporLinhaPerfil(const std::vector<EntradaDefinicaoPerfil>& entrada
         participa[i] = !mesmoElemento(entradas[i].elemento, entradas[i - 1].elemento);
     for (size_t i = 1; i < entradas.size(); ++i) {
         if (!participa[i]) continue;
-        Elemento e = entradas[i].elemento;
-        if (e.tipo > tipoPonto && i + 1 < entradas.size() && entradas[i + 1].elemento.tipo == tipoPonto &&
-            calcularComprimentoDoElemento(e) < 0.001)
-            continue;
+        const Elemento& e = entradas[i].elemento;
+        if (e.tipo > tipoPonto && i + 1 < entradas.size() && entradas[i + 1].elemento.tipo == tipoPonto) {
+            // Measured on a copy, whose arc angles the measure puts in order.
+            Elemento copia = e;
+            if (calcularComprimentoDoElemento(copia) < 0.001) continue;
+        }
         linha += entradas[i].texto;
     }
     return linha;
