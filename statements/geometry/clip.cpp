@@ -915,7 +915,22 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
             extremos.emplace_back(x, y);
         }
     IndicePontos pontas;
-    pontas.indexar(extremos, toleranciaSistema);
+    pontas.indexar(extremos, toleranciaSistema, true);
+    // Whether end `qual` of element i meets an end of another element
+    // within the joining tolerance, measured between the ends as listed.
+    const auto juntaNoExtremo = [&](int32_t i, int32_t qual) {
+        const auto [px, py] = extremos[2 * static_cast<size_t>(i) + static_cast<size_t>(qual - 1)];
+        return pontas.consultarAte(px, py, [&](size_t k) {
+            const int32_t j = static_cast<int32_t>(k / 2);
+            const Elemento& x = lista[static_cast<size_t>(j)];
+            if (j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return false;
+            for (const size_t ponta : {2 * static_cast<size_t>(j), 2 * static_cast<size_t>(j) + 1}) {
+                const double dx = extremos[ponta].first - px, dy = extremos[ponta].second - py;
+                if (std::sqrt(dx * dx + dy * dy) <= toleranciaSistema) return true;
+            }
+            return false;
+        });
+    };
     std::vector<int32_t> vizinhos;
     for (int32_t i = 0; i < total; ++i) {
         atualizarProgresso(i, total, false);
@@ -927,19 +942,18 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         // joint, and trimming one of them back to that crossing would open a
         // gap wider than the tolerance the chaining joins. An element whose
         // two ends are joints keeps them, whatever it crosses.
-        std::array<bool, 2> junta{};
-        for (int32_t qual : {1, 2}) {
-            const Elemento extremo = pontoDoElemento(qual, e);
-            bool& aqui = junta[static_cast<size_t>(qual - 1)];
-            pontas.consultar(extremo.x, extremo.y, [&](size_t k) {
-                const int32_t j = static_cast<int32_t>(k / 2);
-                const Elemento& x = lista[static_cast<size_t>(j)];
-                if (aqui || j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return;
-                aqui = distancia(extremo, pontoDoElemento(1, x)) <= toleranciaSistema ||
-                       distancia(extremo, pontoDoElemento(2, x)) <= toleranciaSistema;
-            });
-        }
-        if (junta[0] && junta[1]) continue;
+        // Asked first only where both ends share their cells with other
+        // ends, as the corners of outlines do; a free end (a spoke's outer
+        // one) is asked only where the crossings ask for it.
+        std::array<int8_t, 2> junta{-1, -1};
+        const auto ehJunta = [&](int32_t qual) {
+            int8_t& aqui = junta[static_cast<size_t>(qual - 1)];
+            if (aqui < 0) aqui = static_cast<int8_t>(juntaNoExtremo(i, qual));
+            return aqui == 1;
+        };
+        if (pontas.acompanhado(2 * static_cast<size_t>(i)) && pontas.acompanhado(2 * static_cast<size_t>(i) + 1) &&
+            ehJunta(1) && ehJunta(2))
+            continue;
         std::vector<Elemento> candidatos;
         vizinhos.clear();
         if (IndicePorDirecoes::consultavel(e)) {
@@ -987,7 +1001,7 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         if (distintos < 2) continue;
         bool ajustou = false;
         for (int32_t qual : {1, 2}) {
-            if (junta[static_cast<size_t>(qual - 1)]) continue;
+            if (ehJunta(qual)) continue;
             const Elemento extremo = pontoDoElemento(qual, e);
             size_t melhor = 0;
             for (size_t k = 1; k < candidatos.size(); ++k)
