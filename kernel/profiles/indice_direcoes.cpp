@@ -594,7 +594,7 @@ int64_t IndicePontos::celula(double v) const {
     return static_cast<int64_t>(std::clamp(std::floor(v / lado_), -limite, limite));
 }
 
-void IndicePontos::indexar(const std::vector<std::pair<double, double>>& pontos, double raio) {
+void IndicePontos::indexar(const std::vector<std::pair<double, double>>& pontos, double raio, bool companhia) {
     lado_ = raio > 1e-12 && std::isfinite(raio) ? raio : 1e-12;
     entradas_.clear();
     sempre_.clear();
@@ -610,4 +610,25 @@ void IndicePontos::indexar(const std::vector<std::pair<double, double>>& pontos,
     std::sort(entradas_.begin(), entradas_.end(), [](const Entrada& a, const Entrada& b) {
         return antes(a, b) || (!antes(b, a) && a.k < b.k);
     });
+    // Whether a point has company: another point in its cell of a grid
+    // twice as coarse, or of that grid shifted by one cell. Two points
+    // within `raio` of each other share a cell of one of them but where
+    // they lie apart across both axes near borders of both.
+    acompanhado_.assign(pontos.size(), false);
+    if (!companhia) return;
+    std::vector<Entrada> grossas;
+    grossas.reserve(entradas_.size());
+    for (const double desvio : {0.0, lado_}) {
+        grossas.clear();
+        for (const Entrada& e : entradas_) {
+            const auto [x, y] = pontos[e.k];
+            grossas.push_back({celula((x + desvio) / 2), celula((y + desvio) / 2), e.k});
+        }
+        std::sort(grossas.begin(), grossas.end(), [](const Entrada& a, const Entrada& b) {
+            return antes(a, b) || (!antes(b, a) && a.k < b.k);
+        });
+        for (size_t i = 1; i < grossas.size(); ++i)
+            if (grossas[i].cx == grossas[i - 1].cx && grossas[i].cy == grossas[i - 1].cy)
+                acompanhado_[grossas[i].k] = acompanhado_[grossas[i - 1].k] = true;
+    }
 }

@@ -288,23 +288,44 @@ private:
 // boxes holds a bounded number of cells across).
 class IndicePontos {
 public:
-    void indexar(const std::vector<std::pair<double, double>>& pontos, double raio);
+    // With `companhia`, each point's company is worked out too (see
+    // acompanhado).
+    void indexar(const std::vector<std::pair<double, double>>& pontos, double raio, bool companhia = false);
 
     // Calls `visitar(k)` for every filed point k that may lie within `raio`
     // of (x, y) (those of the nine cells about it; the caller tests the
     // distance), and for every point that could not be filed (not finite).
     template <class Visitar>
     void consultar(double x, double y, Visitar visitar) const {
-        for (const size_t k : sempre_) visitar(k);
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        consultarAte(x, y, [&](size_t k) {
+            visitar(k);
+            return false;
+        });
+    }
+
+    // The same, stopping at the first point for which `visitar(k)` returns
+    // true (then true): a point where thousands of ends meet is answered by
+    // the first of them that will do.
+    template <class Visitar>
+    bool consultarAte(double x, double y, Visitar visitar) const {
+        for (const size_t k : sempre_)
+            if (visitar(k)) return true;
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
         const int64_t cx = celula(x), cy = celula(y);
         for (int64_t dx = -1; dx <= 1; ++dx) {
             const Entrada de{cx + dx, cy - 1, 0};
             for (auto q = std::lower_bound(entradas_.begin(), entradas_.end(), de, antes);
                  q != entradas_.end() && q->cx == cx + dx && q->cy <= cy + 1; ++q)
-                visitar(q->k);
+                if (visitar(q->k)) return true;
         }
+        return false;
     }
+
+    // Whether another point lies in point k's cell of a grid twice as
+    // coarse, or of that grid shifted by half its cell: points that meet
+    // (the ends of an outline's pieces at its corners) nearly always do; a
+    // point alone in both may still lie near one.
+    bool acompanhado(size_t k) const { return k < acompanhado_.size() && acompanhado_[k]; }
 
     // The cell (x, y) lies in: two points of one cell are asked about the
     // same nine cells, and get the same points.
@@ -320,4 +341,5 @@ private:
     double lado_ = 1;
     std::vector<Entrada> entradas_;
     std::vector<size_t> sempre_;
+    std::vector<bool> acompanhado_;
 };

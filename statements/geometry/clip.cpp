@@ -891,13 +891,20 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
     std::vector<const Elemento*> elementos;
     elementos.reserve(lista.size());
     for (const Elemento& e : lista) elementos.push_back(&e);
+    // Filed when first asked: where every end is a joint (closed outlines
+    // as drawn) nothing is trimmed and nothing is asked.
     IndicePorDirecoes indice;
-    // Elements merged away (no number left) meet nothing: they are not
-    // filed, where a star's merged half would crowd its point.
-    std::vector<bool> filar;
-    filar.reserve(lista.size());
-    for (const Elemento& e : lista) filar.push_back(e.numero != 0 && e.tipo >= tipoReta);
-    indice.indexar(elementos, 0, filar, true);
+    bool indexado = false;
+    const auto indexar = [&] {
+        if (indexado) return;
+        indexado = true;
+        // Elements merged away (no number left) meet nothing: they are not
+        // filed, where a star's merged half would crowd its point.
+        std::vector<bool> filar;
+        filar.reserve(lista.size());
+        for (const Elemento& e : lista) filar.push_back(e.numero != 0 && e.tipo >= tipoReta);
+        indice.indexar(elementos, 0, filar, true);
+    };
     // The ends, two an element, by cells of the joining tolerance.
     std::vector<std::pair<double, double>> extremos;
     extremos.reserve(2 * lista.size());
@@ -908,15 +915,49 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
             extremos.emplace_back(x, y);
         }
     IndicePontos pontas;
-    pontas.indexar(extremos, toleranciaSistema);
+    pontas.indexar(extremos, toleranciaSistema, true);
+    // Whether end `qual` of element i meets an end of another element
+    // within the joining tolerance, measured between the ends as listed.
+    const auto juntaNoExtremo = [&](int32_t i, int32_t qual) {
+        const auto [px, py] = extremos[2 * static_cast<size_t>(i) + static_cast<size_t>(qual - 1)];
+        return pontas.consultarAte(px, py, [&](size_t k) {
+            const int32_t j = static_cast<int32_t>(k / 2);
+            const Elemento& x = lista[static_cast<size_t>(j)];
+            if (j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return false;
+            for (const size_t ponta : {2 * static_cast<size_t>(j), 2 * static_cast<size_t>(j) + 1}) {
+                const double dx = extremos[ponta].first - px, dy = extremos[ponta].second - py;
+                if (std::sqrt(dx * dx + dy * dy) <= toleranciaSistema) return true;
+            }
+            return false;
+        });
+    };
     std::vector<int32_t> vizinhos;
     for (int32_t i = 0; i < total; ++i) {
         atualizarProgresso(i, total, false);
         const Elemento& e = lista[static_cast<size_t>(i)];
         if (e.numero == 0 || e.tipo < tipoReta || comprimento(e) <= 0.001 || testarCirculoCompleto(e)) continue;
+        // An end that meets an end of another element within the joining
+        // tolerance is a joint, not an overshoot: two sides that meet at a
+        // small angle with their ends a little apart cross far from the
+        // joint, and trimming one of them back to that crossing would open a
+        // gap wider than the tolerance the chaining joins. An element whose
+        // two ends are joints keeps them, whatever it crosses.
+        // Asked first only where both ends share their cells with other
+        // ends, as the corners of outlines do; a free end (a spoke's outer
+        // one) is asked only where the crossings ask for it.
+        std::array<int8_t, 2> junta{-1, -1};
+        const auto ehJunta = [&](int32_t qual) {
+            int8_t& aqui = junta[static_cast<size_t>(qual - 1)];
+            if (aqui < 0) aqui = static_cast<int8_t>(juntaNoExtremo(i, qual));
+            return aqui == 1;
+        };
+        if (pontas.acompanhado(2 * static_cast<size_t>(i)) && pontas.acompanhado(2 * static_cast<size_t>(i) + 1) &&
+            ehJunta(1) && ehJunta(2))
+            continue;
         std::vector<Elemento> candidatos;
         vizinhos.clear();
         if (IndicePorDirecoes::consultavel(e)) {
+            indexar();
             // The lines of a star that leave its point in other directions
             // than this one cross it there, where both end, and nowhere else.
             indice.consultarElemento(
@@ -960,21 +1001,8 @@ CodigoMensagem apararExtremos(LinhaPrograma& linha) {
         if (distintos < 2) continue;
         bool ajustou = false;
         for (int32_t qual : {1, 2}) {
+            if (ehJunta(qual)) continue;
             const Elemento extremo = pontoDoElemento(qual, e);
-            // An end that meets an end of another element within the
-            // joining tolerance is a joint, not an overshoot: two sides that
-            // meet at a small angle with their ends a little apart cross far
-            // from the joint, and trimming one of them back to that crossing
-            // would open a gap wider than the tolerance the chaining joins.
-            bool junta = false;
-            pontas.consultar(extremo.x, extremo.y, [&](size_t k) {
-                const int32_t j = static_cast<int32_t>(k / 2);
-                const Elemento& x = lista[static_cast<size_t>(j)];
-                if (junta || j == i || x.numero == 0 || x.tipo < tipoReta || testarCirculoCompleto(x)) return;
-                junta = distancia(extremo, pontoDoElemento(1, x)) <= toleranciaSistema ||
-                        distancia(extremo, pontoDoElemento(2, x)) <= toleranciaSistema;
-            });
-            if (junta) continue;
             size_t melhor = 0;
             for (size_t k = 1; k < candidatos.size(); ++k)
                 if (distancia(extremo, candidatos[k]) < distancia(extremo, candidatos[melhor])) melhor = k;

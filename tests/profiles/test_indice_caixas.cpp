@@ -233,6 +233,14 @@ struct Segmento {
     double ax, ay, bx, by;
 };
 
+// The line from (ax, ay) to (bx, by), its box worked out, as the index reads it.
+Elemento retaComCaixa(double ax, double ay, double bx, double by) {
+    Elemento r;
+    EXPECT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(ax, ay, 0), criarPontoXYZ(bx, by, 0), r), 0);
+    calcularCaixaElemento(r);
+    return r;
+}
+
 // The distance between two segments: zero where they cross, else the least
 // of the four from an end to the other.
 double distanciaEntreSegmentos(const Segmento& s, const Segmento& r) {
@@ -266,10 +274,7 @@ TEST(IndicePorDirecoes, LeavesOutOnlyTheLinesOfAStarThatMeetAtItsPoint) {
         std::vector<Elemento> linhas;
         std::vector<Segmento> segmentos;
         const auto linha = [&](double ax, double ay, double bx, double by) {
-            Elemento r;
-            ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(ax, ay, 0), criarPontoXYZ(bx, by, 0), r), 0);
-            calcularCaixaElemento(r);
-            linhas.push_back(r);
+            linhas.push_back(retaComCaixa(ax, ay, bx, by));
             segmentos.push_back({ax, ay, bx, by});
         };
         const int estrelas = 1 + caso % 3;
@@ -491,15 +496,11 @@ TEST(IndicePorDirecoes, AnswersALongSlantedLineByThePiecesNearItsRunOnly) {
         std::vector<Peca> pecas;
         std::vector<Elemento> elementos;
         const auto linha = [&](double ax, double ay, double bx, double by) {
-            Elemento r;
-            ASSERT_EQ(criarRetaPorDoisPontos(criarPontoXYZ(ax, ay, 0), criarPontoXYZ(bx, by, 0), r), 0);
-            calcularCaixaElemento(r);
-            elementos.push_back(r);
+            elementos.push_back(retaComCaixa(ax, ay, bx, by));
             pecas.push_back({false, {ax, ay, bx, by}, 0, 0, 0});
         };
         // The hatchings: at 45 degrees, 1 apart along x, and along (-3, 4),
         // 1.25 apart, their ends exact so that each shares one direction.
-        size_t hachuras = 0;
         for (int k = 0; k < 150; ++k) {
             const double x = escala * k, l = escala * (80 + k % 7);
             if (u(gerador) < 0.5) linha(x, 0, x + l, l);
@@ -509,7 +510,7 @@ TEST(IndicePorDirecoes, AnswersALongSlantedLineByThePiecesNearItsRunOnly) {
             const double x = escala * (200 + 1.25 * k), t = escala * (20 + k % 5);
             linha(x, 0, x - 3 * t, 4 * t);
         }
-        hachuras = pecas.size();
+        const size_t hachuras = pecas.size();
         // A point of a hatching line, and the unit normal to it.
         const auto sobre = [&](size_t k, double t, double& x, double& y, double& nx, double& ny) {
             const Segmento& s = pecas[k].s;
